@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package Feldwerk needs to build, run and test, but only those still missing.
+# This is the one list of the project's dependencies; add new packages here and nowhere else.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  # Qt 6 (Widgets, PrintSupport, Test) and its image plug-ins
+  qt6-base-dev qt6-image-formats-plugins
+  # image codecs
+  libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
+  # scanning
+  libsane-dev sane-utils
+  # metric twins of Arial, Times New Roman and Courier New
+  fonts-liberation
+  # hashing for the batch tool's image digest
+  libssl-dev
+  # tests, benchmarks and the peers our files are checked against
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick netpbm poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installiere fehlende Pakete: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

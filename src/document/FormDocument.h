@@ -1,0 +1,117 @@
+#pragma once
+// The one form document: the image of the paper form, the two reference points with their
+// millimetres on paper, the print shift, the field definitions and the data records.
+// Field and record numbers are 1-based, as the user sees them; the order of the fields is their
+// stacking order (a later field lies above an earlier one).
+
+#include "document/FieldFont.h"
+#include "document/Geometry.h"
+#include "raster/dib.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One field definition.
+struct TEditRec {
+    TRect rre;                // box in image pixels; left <= right, top <= bottom after every edit
+    FieldFont Schrift;
+    std::string name = "Kein Name";
+    int32_t future2 = 0;
+    int32_t future1 = 0;
+    int32_t multiline = 0;    // non-zero: word-wrapped inside the box
+    int32_t ausricht = 0;     // 0 left, 1 centred, 2 right; anything else left
+    friend bool operator==(const TEditRec&, const TEditRec&) = default;
+};
+
+// One value of a record, with its own copy of the field's layout taken when the record was built.
+struct TFieldRec {
+    TRect rre;
+    FieldFont Schrift;
+    std::string text;
+    std::string name;
+    int32_t future2 = 0;
+    int32_t future1 = 0;
+    int32_t multiline = 0;
+    int32_t ausricht = 0;
+    friend bool operator==(const TFieldRec&, const TFieldRec&) = default;
+};
+
+// One data record.
+struct TDatensatz {
+    std::vector<TFieldRec> Fields;
+    int32_t anzfields() const { return static_cast<int32_t>(Fields.size()); }
+    friend bool operator==(const TDatensatz&, const TDatensatz&) = default;
+};
+
+// A value carrying the layout of field `e` and no text.
+TFieldRec valueFromField(const TEditRec& e);
+
+// The name that makes a field print the current date (exactly, case-sensitive).
+inline constexpr const char* kDateFieldName = "<datum>";
+bool isDateField(const std::string& name);
+
+class FormDocument {
+public:
+    // The empty document of the program's start: blank 320 × 200 image of 8 bits, no fields and no
+    // records, both points (0, 0), point 1 at 0/0 mm and point 2 at 210/297 mm, no shift.
+    FormDocument();
+
+    dib di;
+    TPoint Point1;
+    TPoint Point2;
+    double Ax1ED = 0.0;   // point 1 from the left edge of the paper, mm
+    double AY1ED = 0.0;   // point 1 from the top edge, mm
+    double Ax2Ed = 210.0; // point 2 from the left edge, mm
+    double AY2Ed = 297.0; // point 2 from the top edge, mm
+    double VerschX = 0.0; // print shift to the right, mm
+    double VerschY = 0.0; // print shift downwards, mm
+    std::vector<TEditRec> Edits;
+    std::vector<TDatensatz> Data;
+    int32_t EditNr = 0;   // selected field, 0: none
+    TRect cuting;         // selection of the retouch view, image pixels
+
+    // The font new fields get ("Standartschrift festlegen...").
+    FieldFont defaultFont;
+
+    // The field definitions may differ from the structure last taken over into the records.
+    bool maybechanged = false;
+    // The form file reader decodes texts in the old 8-bit encoding.
+    bool noutf8now = false;
+
+    int32_t AnzEdit() const { return static_cast<int32_t>(Edits.size()); }
+    int32_t AnzData() const { return static_cast<int32_t>(Data.size()); }
+    // Field or record `nr` (1-based); the caller makes sure it exists.
+    TEditRec& edit(int32_t nr) { return Edits[static_cast<std::size_t>(nr - 1)]; }
+    const TEditRec& edit(int32_t nr) const { return Edits[static_cast<std::size_t>(nr - 1)]; }
+    TDatensatz& record(int32_t nr) { return Data[static_cast<std::size_t>(nr - 1)]; }
+    const TDatensatz& record(int32_t nr) const { return Data[static_cast<std::size_t>(nr - 1)]; }
+
+    // The selected field, or null when `EditNr` names none.
+    TEditRec* selectedField();
+    const TEditRec* selectedField() const;
+
+    // Appends a field named "Kein Name" with the default font; the caller sets its box.
+    void AddNewField();
+    // Removes field `nr`; out of range does nothing. `EditNr` is left for the caller.
+    void DeleteField(int32_t nr);
+    // Moves field `nr` to the top of the stack (the end of the list).
+    void BringToTop(int32_t nr);
+    // The topmost field whose box contains the point, edges included; 0 if none.
+    int32_t GetActiveField(int32_t x, int32_t y) const;
+
+    // Removes every field definition; no field is selected afterwards.
+    void clearFields();
+    // Removes every data record.
+    void FreeDatas();
+
+    // The whole image as the retouch selection.
+    void resetCuting();
+
+    // What "Neu" does to the document once the user agreed: no fields, no records, the blank
+    // image, both points (0, 0) and every reference millimetre 1.0; shift and default font stay.
+    void resetToNew();
+
+    // Replaces the image by a new blank 320 × 200 image of 8 bits.
+    static dib blankImage();
+};

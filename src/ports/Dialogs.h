@@ -1,0 +1,20 @@
+#pragma once
+// How the core asks the user something or tells them something: a modal message box. The platform
+// shows a real box; tests answer from a script.
+
+#include <string>
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+// The caption of boxes that bring none of their own.
+inline constexpr const char* kApplicationTitle = "Feldwerk 4.5";
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // An empty caption shows the application title.
+    virtual MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The progress bar of the status bar: it grows without erasing and is repainted whole only when the
+// value goes down.
+
+#include "document/Geometry.h"
+
+#include <cstdint>
+
+class StatusProgress {
+public:
+    enum class Paint { More, Full };
+
+    // Stores `pro` and says how to show it: More (paint the filled part over what is there) when it
+    // did not go down, Full (repaint the whole panel) when it did.
+    Paint SetProStatus(int32_t pro);
+
+    int32_t StatusPosition() const { return position_; }
+
+    // The filled part of panel `r` at the current position: from r.Left to
+    // r.Left + (r.Right - r.Left) × StatusPosition div 100, full height.
+    TRect filled(const TRect& r) const;
+
+private:
+    int32_t position_ = 0;
+};

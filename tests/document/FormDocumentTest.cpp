@@ -1,0 +1,236 @@
+#include "document/FormDocument.h"
+#include "document/DocumentTexts.h"
+#include "document/NewDocument.h"
+#include "raster/Pixkern3.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document with three overlapping fields named A, B and C (C on top).
+FormDocument threeFields()
+{
+    FormDocument doc;
+    const TRect boxes[] = {{0, 0, 100, 100}, {50, 50, 150, 150}, {90, 90, 95, 95}};
+    const char* names[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+        doc.AddNewField();
+        doc.edit(doc.AnzEdit()).rre = boxes[i];
+        doc.edit(doc.AnzEdit()).name = names[i];
+    }
+    return doc;
+}
+
+std::string order(const FormDocument& doc)
+{
+    std::string s;
+    for (const TEditRec& e : doc.Edits)
+        s += e.name;
+    return s;
+}
+
+TEST(FormDocument, StartsEmptyWithTheBlankImage)
+{
+    FormDocument doc;
+    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_EQ(doc.AnzData(), 0);
+    EXPECT_EQ(doc.EditNr, 0);
+    EXPECT_EQ(DibBreit(doc.di), 320);
+    EXPECT_EQ(DibHoch(doc.di), 200);
+    EXPECT_EQ(DibTief(doc.di), 8);
+    EXPECT_EQ(doc.cuting, (TRect{0, 0, 319, 199}));
+    EXPECT_EQ(doc.Point1, TPoint{});
+    EXPECT_EQ(doc.Point2, TPoint{});
+    EXPECT_DOUBLE_EQ(doc.Ax2Ed, 210.0);
+    EXPECT_DOUBLE_EQ(doc.AY2Ed, 297.0);
+    EXPECT_FALSE(doc.maybechanged);
+}
+
+TEST(FormDocument, HitTestingFindsTheTopmostFieldEdgesIncluded)
+{
+    const FormDocument doc = threeFields();
+    struct Hit {
+        int32_t x, y, field;
+    } hits[] = {
+        {0, 0, 1},      {100, 100, 2},  // an edge belongs to the box; the later box wins the overlap
+        {92, 92, 3},    {95, 95, 3},    {96, 96, 2},
+        {150, 150, 2},  {151, 150, 0},  {-1, 0, 0},
+    };
+    for (const Hit& h : hits)
+        EXPECT_EQ(doc.GetActiveField(h.x, h.y), h.field) << h.x << "," << h.y;
+}
+
+TEST(FormDocument, BringToTopMovesOneFieldAndKeepsTheOthersInOrder)
+{
+    struct Case {
+        int32_t nr;
+        const char* after;
+    } cases[] = {{1, "BCA"}, {2, "ACB"}, {3, "ABC"}, {0, "ABC"}, {4, "ABC"}};
+    for (const Case& c : cases) {
+        FormDocument doc = threeFields();
+        doc.BringToTop(c.nr);
+        EXPECT_EQ(order(doc), c.after) << c.nr;
+    }
+}
+
+TEST(FormDocument, DeleteFieldClosesTheGapAndIgnoresNumbersOutOfRange)
+{
+    struct Case {
+        int32_t nr;
+        const char* after;
+    } cases[] = {{1, "BC"}, {2, "AC"}, {3, "AB"}, {0, "ABC"}, {4, "ABC"}, {-1, "ABC"}};
+    for (const Case& c : cases) {
+        FormDocument doc = threeFields();
+        doc.EditNr = 2;
+        doc.DeleteField(c.nr);
+        EXPECT_EQ(order(doc), c.after) << c.nr;
+        EXPECT_EQ(doc.EditNr, 2) << "the caller decides the selection";
+    }
+    FormDocument empty;
+    empty.DeleteField(1);
+    EXPECT_EQ(empty.AnzEdit(), 0);
+}
+
+TEST(FormDocument, ANewFieldHasTheDefaultFontWhateverTheSelectedFieldUses)
+{
+    FormDocument doc;
+    doc.defaultFont.name = "Courier New";
+    doc.defaultFont.size = 12;
+    doc.AddNewField();
+    doc.edit(1).Schrift.name = "Times New Roman";
+    doc.edit(1).Schrift.style = FieldFont::Bold;
+    doc.edit(1).multiline = 1;
+    doc.EditNr = 1;
+
+    doc.AddNewField();
+    const TEditRec& added = doc.edit(2);
+    EXPECT_EQ(added.name, "Kein Name");
+    EXPECT_EQ(added.Schrift, doc.defaultFont);
+    EXPECT_EQ(added.future1, 0);
+    EXPECT_EQ(added.future2, 0);
+    EXPECT_EQ(added.multiline, 0);
+    EXPECT_EQ(added.ausricht, 0);
+}
+
+TEST(FormDocument, SelectedFieldOnlyForAValidNumber)
+{
+    FormDocument doc = threeFields();
+    for (int32_t nr : {-1, 0, 4}) {
+        doc.EditNr = nr;
+        EXPECT_EQ(doc.selectedField(), nullptr) << nr;
+    }
+    doc.EditNr = 3;
+    ASSERT_NE(doc.selectedField(), nullptr);
+    EXPECT_EQ(doc.selectedField()->name, "C");
+}
+
+TEST(FormDocument, ARecordKeepsItsOwnCopyOfTheFieldLayout)
+{
+    FormDocument doc = threeFields();
+    TDatensatz record;
+    for (const TEditRec& e : doc.Edits)
+        record.Fields.push_back(valueFromField(e));
+    doc.Data.push_back(record);
+
+    doc.edit(1).rre = TRect{1, 2, 3, 4};
+    doc.edit(1).Schrift.size = 30;
+    EXPECT_EQ(doc.record(1).Fields[0].rre, (TRect{0, 0, 100, 100}));
+    EXPECT_EQ(doc.record(1).Fields[0].Schrift.size, 10);
+    EXPECT_EQ(doc.record(1).Fields[0].name, "A");
+    EXPECT_TRUE(doc.record(1).Fields[0].text.empty());
+}
+
+TEST(FormDocument, DateFieldNameIsExactAndCaseSensitive)
+{
+    EXPECT_TRUE(isDateField("<datum>"));
+    for (const char* other : {"<Datum>", "<DATUM>", "datum", "<datum> ", ""})
+        EXPECT_FALSE(isDateField(other)) << other;
+}
+
+class NewCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc = threeFields();
+        doc.EditNr = 2;
+        doc.Data.push_back(TDatensatz{{valueFromField(doc.edit(1))}});
+        doc.di = newdib(40, 30, 24, nullptr, 0);
+        doc.resetCuting();
+        doc.Point1 = {5, 6};
+        doc.Point2 = {30, 20};
+        doc.Ax1ED = 10;
+        doc.AY1ED = 20;
+        doc.Ax2Ed = 150;
+        doc.AY2Ed = 250;
+        doc.VerschX = 1.5;
+        doc.VerschY = -2.5;
+        doc.maybechanged = true;
+        doc.defaultFont.name = "Times New Roman";
+    }
+    FormDocument doc;
+};
+
+TEST_F(NewCommand, AnsweringNoKeepsEverything)
+{
+    ScriptedDialogs dialogs({MsgResult::No});
+    EXPECT_FALSE(NewBtnClick(doc, dialogs));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Alle nicht gesicherten Daten gehen verloren! Wollen Sie fortfahren?");
+    EXPECT_EQ(dialogs.shown[0].caption, "Neues Formular erstellen");
+    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Question);
+    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
+
+    EXPECT_EQ(order(doc), "ABC");
+    EXPECT_EQ(doc.EditNr, 2);
+    EXPECT_EQ(doc.AnzData(), 1);
+    EXPECT_EQ(DibBreit(doc.di), 40);
+    EXPECT_EQ(doc.Point1, (TPoint{5, 6}));
+    EXPECT_DOUBLE_EQ(doc.Ax1ED, 10);
+    EXPECT_TRUE(doc.maybechanged);
+}
+
+TEST_F(NewCommand, AnsweringYesEmptiesTheDocumentButKeepsShiftAndDefaultFont)
+{
+    ScriptedDialogs dialogs({MsgResult::Yes});
+    EXPECT_TRUE(NewBtnClick(doc, dialogs));
+    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_EQ(doc.EditNr, 0);
+    EXPECT_EQ(doc.AnzData(), 0);
+    EXPECT_EQ(DibBreit(doc.di), 320);
+    EXPECT_EQ(DibHoch(doc.di), 200);
+    EXPECT_EQ(DibTief(doc.di), 8);
+    EXPECT_EQ(doc.cuting, (TRect{0, 0, 319, 199}));
+    EXPECT_EQ(doc.Point1, TPoint{});
+    EXPECT_EQ(doc.Point2, TPoint{});
+    for (double mm : {doc.Ax1ED, doc.AY1ED, doc.Ax2Ed, doc.AY2Ed})
+        EXPECT_DOUBLE_EQ(mm, 1.0);
+    EXPECT_DOUBLE_EQ(doc.VerschX, 1.5);
+    EXPECT_DOUBLE_EQ(doc.VerschY, -2.5);
+    EXPECT_EQ(doc.defaultFont.name, "Times New Roman");
+    EXPECT_FALSE(doc.maybechanged);
+}
+
+TEST(FieldFontSetting, RoundTripsAndRejectsDamagedText)
+{
+    FieldFont f;
+    f.name = "Odd|Name\\X";
+    f.size = 14;
+    f.height = -19;
+    f.color = 0x00FF8040;
+    f.style = FieldFont::Bold | FieldFont::Underline;
+    f.pitch = FieldFont::FixedPitch;
+    f.charset = 0;
+    FieldFont back;
+    ASSERT_TRUE(FieldFont::fromSetting(f.toSetting(), back));
+    EXPECT_EQ(back, f);
+
+    for (const char* bad : {"", "Arial", "Arial|10|-13|0|0|0", "Arial|x|-13|0|0|0|1", "Arial|10|-13|0|99|0|1",
+                            "|10|-13|0|0|0|1", "Arial|0|-13|0|0|0|1"}) {
+        FieldFont untouched;
+        EXPECT_FALSE(FieldFont::fromSetting(bad, untouched)) << bad;
+        EXPECT_EQ(untouched, FieldFont{});
+    }
+}
+
+} // namespace

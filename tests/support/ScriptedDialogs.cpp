@@ -1,0 +1,13 @@
+#include "support/ScriptedDialogs.h"
+
+MsgResult ScriptedDialogs::messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                                      MsgButtons buttons)
+{
+    shown.push_back(ShownBox{text, caption, icon, buttons});
+    if (!answers_.empty()) {
+        const MsgResult r = answers_.front();
+        answers_.pop_front();
+        return r;
+    }
+    return (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgResult::Yes : MsgResult::Ok;
+}
