@@ -14,8 +14,8 @@ packages=(
   libsane-dev sane-utils
   # metric twins of Arial, Times New Roman and Courier New
   fonts-liberation
-  # hashing for the batch tool's image digest
-  libssl-dev
+  # the batch tool: hashing of image rows and JSON output
+  libssl-dev nlohmann-json3-dev
   # tests, benchmarks and the peers our files are checked against
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick netpbm poppler-utils
 )

@@ -1,1 +1,68 @@
-int main() { return 0; }
+// feldwerk-batch: the headless companion of Feldwerk. It links the core and Qt's painting but no
+// widgets, so it runs on machines without a display.
+
+#include "app/batch/BatchCommands.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kVersion = "4.5";
+
+void printHelp()
+{
+    std::cout << "Aufruf: feldwerk-batch BEFEHL [ARGUMENTE]\n"
+                 "Feldwerk ohne Fenster: Formulardateien untersuchen, Bilder umwandeln, Datensätze drucken.\n\n"
+                 "Befehle:\n";
+    for (const BatchCommand& c : batchCommands())
+        std::cout << "  " << c.usage << "\n";
+    std::cout << "\n  --help       diese Hilfe\n"
+                 "  --version    die Programmversion\n\n"
+                 "Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (mit einer Meldung auf stderr).\n";
+}
+
+} // namespace
+
+int batchFail(const std::string& message)
+{
+    std::cerr << "feldwerk-batch: " << message << std::endl;
+    return 1;
+}
+
+const std::vector<BatchCommand>& batchCommands()
+{
+    static const std::vector<BatchCommand> commands = {
+    };
+    return commands;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return batchFail("kein Befehl angegeben (--help zeigt die Befehle)");
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        printHelp();
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "feldwerk-batch " << kVersion << std::endl;
+        return 0;
+    }
+
+    // Painting text needs a GUI application; the offscreen platform needs no display.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+
+    const BatchArgs args(argv + 2, argv + argc);
+    for (const BatchCommand& c : batchCommands()) {
+        if (command == c.name)
+            return c.run(args);
+    }
+    return batchFail("unbekannter Befehl: " + command);
+}

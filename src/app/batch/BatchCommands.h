@@ -1,0 +1,20 @@
+#pragma once
+// The commands of feldwerk-batch. Each takes the arguments after its name and returns the exit
+// status: 0 on success, 1 after printing a one-line message to stderr.
+
+#include <string>
+#include <vector>
+
+using BatchArgs = std::vector<std::string>;
+
+struct BatchCommand {
+    const char* name;
+    const char* usage;   // one line for --help
+    int (*run)(const BatchArgs& args);
+};
+
+// Prints "feldwerk-batch: <message>" to stderr and returns 1.
+int batchFail(const std::string& message);
+
+// The command table (BatchMain.cpp).
+const std::vector<BatchCommand>& batchCommands();
