@@ -7,7 +7,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target feldwerk feldwerk-batch
 example=examples/Ueberweisung.frm
 if [ -f "$example" ]; then
-  exec build/release/src/app/feldwerk "$example" "$@"
+  exec build/release/bin/feldwerk "$example" "$@"
 else
-  exec build/release/src/app/feldwerk "$@"
+  exec build/release/bin/feldwerk "$@"
 fi
