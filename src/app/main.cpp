@@ -1,1 +1,41 @@
-int main() { return 0; }
+// Feldwerk: fills in pre-printed paper forms by printer.
+
+#include "app/MainUnit.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Without a display Qt would abort; say what is missing instead.
+bool haveDisplay()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform)
+        return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr,
+                     "Feldwerk braucht eine grafische Oberfläche, findet aber keine (DISPLAY ist nicht gesetzt).\n"
+                     "Starten Sie Feldwerk in einer Desktop-Sitzung oder mit \"xvfb-run -a feldwerk\".\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("feldwerk"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Feldwerk 4.5"));
+    QApplication::setApplicationVersion(QStringLiteral("4.5"));
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    TMainForm w(arguments);
+    w.show();
+    return app.exec();
+}

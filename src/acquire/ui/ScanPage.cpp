@@ -1,0 +1,89 @@
+#include "acquire/ui/ScanPage.h"
+
+#include "app/PictureButton.h"
+#include "document/FormDocument.h"
+#include "platform/QtText.h"
+#include "shell/ShellTexts.h"
+#include "shell/TabWarnings.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ScanPage::ScanPage(FormDocument& doc, QWidget* parent)
+    : PageFrame(qs(ShellTexts::kHeadlineScan), kPageScan, true, parent), doc_(doc)
+{
+    const QColor buttonColor(40, 110, 60);
+    TSetupBtn = new PictureButton(QStringLiteral("Gerät wählen"), QSize(115, 35), buttonColor);
+    TSetupBtn->setObjectName(QStringLiteral("TSetupBtn"));
+    TSetupBtn->setToolTip(
+        QStringLiteral("Klicken Sie hier, um das Gerät zu wählen, von dem das Bild geholt werden soll"));
+    ScanBtn = new PictureButton(QStringLiteral("Scannen"), QSize(115, 35), buttonColor);
+    ScanBtn->setObjectName(QStringLiteral("ScanBtn"));
+    ScanBtn->setToolTip(QStringLiteral("Klicken Sie hier, um das Benutzerinterface des Gerätes zu starten"));
+
+    OpenPicBtn = new QPushButton(QStringLiteral("Bild öffnen..."));
+    OpenPicBtn->setObjectName(QStringLiteral("OpenPicBtn"));
+    OpenPicBtn->setToolTip(QStringLiteral("Lädt ein Bild - Alternative zum scannen"));
+    SaveBtn = new QPushButton(QStringLiteral("Bild Speichern &unter..."));
+    SaveBtn->setObjectName(QStringLiteral("SaveBtn"));
+    SaveBtn->setToolTip(QStringLiteral("Bild in einer Datei speichern"));
+
+    ScanUsingWIAChecked =
+        new QCheckBox(QStringLiteral("Zum Scannen die WIA Schnittstelle anstatt der TWAIN Schnittstelle benutzen"));
+    ScanUsingWIAChecked->setObjectName(QStringLiteral("ScanUsingWIAChecked"));
+
+    auto makeReadOut = [](const char* name) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(true);
+        e->setMaximumWidth(120);
+        return e;
+    };
+    BreitED = makeReadOut("BreitED");
+    HochED = makeReadOut("HochED");
+    Tief = makeReadOut("Tief");
+
+    auto* preview = new QFrame;
+    preview->setObjectName(QStringLiteral("PrevPaintBox"));
+    preview->setFrameShape(QFrame::StyledPanel);
+    preview->setToolTip(QStringLiteral("Zeigt eine Vorschau des geladenen Bildes"));
+    preview->setMinimumSize(200, 200);
+    PrevPaintBox = preview;
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(TSetupBtn);
+    buttons->addWidget(ScanBtn);
+    buttons->addSpacing(12);
+    buttons->addWidget(OpenPicBtn);
+    buttons->addWidget(SaveBtn);
+    buttons->addSpacing(12);
+    auto* readOuts = new QFormLayout;
+    readOuts->addRow(QStringLiteral("Breite:"), BreitED);
+    readOuts->addRow(QStringLiteral("Höhe:"), HochED);
+    readOuts->addRow(QStringLiteral("Farben:"), Tief);
+    buttons->addLayout(readOuts);
+    buttons->addStretch(1);
+
+    auto* grid = new QGridLayout(body());
+    grid->addLayout(buttons, 0, 0);
+    grid->addWidget(PrevPaintBox, 0, 1);
+    grid->addWidget(ScanUsingWIAChecked, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+
+    refresh();
+}
+
+void ScanPage::refresh()
+{
+    BreitED->setText(QString::number(DibBreit(doc_.di)) + QStringLiteral(" Pixels"));
+    HochED->setText(QString::number(DibHoch(doc_.di)) + QStringLiteral(" Pixels"));
+    Tief->setText(QString::number(zweihoch(DibTief(doc_.di))));
+    PrevPaintBox->update();
+}

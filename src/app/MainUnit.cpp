@@ -1,0 +1,336 @@
+#include "app/MainUnit.h"
+
+#include "acquire/ui/ScanPage.h"
+#include "app/AboutBox.h"
+#include "app/HelpWindow.h"
+#include "app/MainSettings.h"
+#include "app/PageFrame.h"
+#include "app/PictureButton.h"
+#include "app/Pictures.h"
+#include "app/ProgressPanel.h"
+#include "document/DocumentTexts.h"
+#include "document/NewDocument.h"
+#include "fields/ui/FieldsPage.h"
+#include "platform/AppEvents.h"
+#include "platform/QtText.h"
+#include "platform/ScreenDepth.h"
+#include "platform/widgets/QtDialogs.h"
+#include "print/ui/PrintPage.h"
+#include "records/ui/RecordsPage.h"
+#include "retouch/ui/RetouchPage.h"
+#include "shell/ShellTexts.h"
+#include "shell/TabWarnings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// The calibration's start values: a test square measured at exactly 100 mm.
+constexpr double kCalibrationSquareMm = 100.0;
+constexpr double kMmPerInch = 25.39995;
+} // namespace
+
+TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<MainSettings> settings)
+    : arguments_(std::move(arguments)),
+      ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
+      dialogs_(dialogs ? dialogs : ownDialogs_.get()),
+      settings_(settings ? std::move(settings) : std::make_unique<MainSettings>())
+{
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowTitle(qs(ShellTexts::kWindowCaption));
+    setWindowIcon(QIcon(Pictures::appPicture(64)));
+    installScreenDepthProvider();
+    openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    buildToolStrip();
+    buildPages();
+    buildBottomBar();
+
+    StatusPanel = new ProgressPanel;
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setFixedHeight(19);
+    statusBar()->setSizeGripEnabled(true);
+    statusBar()->addWidget(StatusPanel);
+
+    resize(781, 566);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    loadSettings();
+    refreshViews();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildToolStrip()
+{
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("ToolStrip"));
+    strip->setFixedHeight(27);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(0);
+
+    auto makeTool = [&](const QString& caption, const QString& hint, Pictures::Tool icon, int width,
+                        const QKeySequence& key, const char* name) {
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setToolTip(key.isEmpty() ? hint : hint + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        b->setIcon(Pictures::toolIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setMinimumWidth(width);
+        b->setFixedHeight(25);
+        if (!key.isEmpty()) {
+            auto* sc = new QShortcut(key, this);
+            connect(sc, &QShortcut::activated, b, &QToolButton::click);
+        }
+        row->addWidget(b);
+        return b;
+    };
+    NewBtn = makeTool(qs(DocumentTexts::kNewCaption), qs(DocumentTexts::kNewHint), Pictures::Tool::New, 121,
+                      QKeySequence::New, "NewBtn");
+    SpeedButton1 = makeTool(qs(ShellTexts::kOpenCaption), qs(ShellTexts::kOpenHint), Pictures::Tool::Open, 121,
+                            QKeySequence::Open, "SpeedButton1");
+    SpeedButton2 = makeTool(qs(ShellTexts::kSaveAsCaption), qs(ShellTexts::kSaveAsHint), Pictures::Tool::SaveAs,
+                            121, QKeySequence(Qt::CTRL | Qt::Key_S), "SpeedButton2");
+    SpeedButton3 = makeTool(qs(ShellTexts::kOpenOldCaption), qs(ShellTexts::kOpenOldHint), Pictures::Tool::OpenOld,
+                            152, QKeySequence(), "SpeedButton3");
+    row->addStretch(1);
+    connect(NewBtn, &QToolButton::clicked, this, &TMainForm::NewBtnClick);
+
+    centralWidget()->layout()->addWidget(strip);
+}
+
+void TMainForm::buildPages()
+{
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(false);
+
+    scanPage = new ScanPage(doc_);
+    retouchPage = new RetouchPage(doc_);
+    sizePage = new PageFrame(QString(), kPageSize, true);
+    fieldsPage = new FieldsPage(doc_);
+    recordsPage = new RecordsPage(doc_);
+    printPage = new PrintPage(doc_);
+
+    QWidget* pages[] = {scanPage, retouchPage, sizePage, fieldsPage, recordsPage, printPage};
+    for (int i = 0; i < 6; ++i) {
+        pages[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        PageControl1->addTab(pages[i], Pictures::tabIcon(i), qs(ShellTexts::kTabNames[i]));
+    }
+    PageControl1->setCurrentIndex(kPageScan);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && fieldsPage && fieldsPage->isAncestorOf(now) && !(old && fieldsPage->isAncestorOf(old)))
+            TabSheet3Enter();
+    });
+
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(PageControl1, 1);
+}
+
+void TMainForm::buildBottomBar()
+{
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("BottomBar"));
+    bar->setFixedHeight(45);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 6, 0, 6);
+
+    wwwBtn = new QToolButton;
+    wwwBtn->setObjectName(QStringLiteral("wwwBtn"));
+    wwwBtn->setText(qs(ShellTexts::kHomePage));
+    wwwBtn->setToolTip(qs(ShellTexts::kHomePageHint));
+    wwwBtn->setIcon(QIcon(Pictures::globe(24)));
+    wwwBtn->setIconSize(QSize(24, 24));
+    wwwBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    wwwBtn->setAutoRaise(true);
+    wwwBtn->setMinimumWidth(137);
+    wwwBtn->setFixedHeight(33);
+    wwwBtn->setCursor(Qt::PointingHandCursor);
+    connect(wwwBtn, &QToolButton::clicked, this, &TMainForm::wwwBtnClick);
+    row->addWidget(wwwBtn);
+    row->addStretch(1);
+
+    auto* panel = new QWidget;
+    panel->setFixedSize(342, 33);
+    const QColor base(160, 40, 40);
+    ueberbtn = new PictureButton(QStringLiteral("Info"), QSize(101, 30), base, panel);
+    HilfeBtn = new PictureButton(QStringLiteral("Hilfe"), QSize(101, 30), base, panel);
+    EndeBtn = new PictureButton(QStringLiteral("Ende"), QSize(101, 30), base, panel);
+    const struct {
+        PictureButton* button;
+        const char* name;
+        const char* hint;
+        int x;
+    } buttons[] = {{ueberbtn, "ueberbtn", ShellTexts::kAboutHint, 25},
+                   {HilfeBtn, "HilfeBtn", ShellTexts::kHelpHint, 129},
+                   {EndeBtn, "EndeBtn", ShellTexts::kQuitHint, 233}};
+    for (const auto& b : buttons) {
+        b.button->setObjectName(QString::fromLatin1(b.name));
+        b.button->setToolTip(qs(b.hint));
+        b.button->move(b.x, 1);
+    }
+    connect(ueberbtn, &PictureButton::clicked, this, &TMainForm::AboutBitBtnClick);
+    connect(HilfeBtn, &PictureButton::clicked, this, &TMainForm::HelpBtnClick);
+    connect(EndeBtn, &PictureButton::clicked, this, &TMainForm::QuitBtnClick);
+    row->addWidget(panel);
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &TMainForm::HelpBtnClick);
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &TMainForm::QuitBtnClick);
+
+    centralWidget()->layout()->addWidget(bar);
+}
+
+void TMainForm::loadSettings()
+{
+    QByteArray geometry;
+    settings_->load(props_, geometry);
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    doc_.defaultFont = props_.MainFontDialog;
+    scanPage->ScanUsingWIAChecked->setChecked(props_.ScanUsingWIAChecked);
+}
+
+void TMainForm::saveSettings()
+{
+    props_.MainFontDialog = doc_.defaultFont;
+    props_.ScanUsingWIAChecked = scanPage->ScanUsingWIAChecked->isChecked();
+    settings_->save(props_, saveGeometry());
+}
+
+void TMainForm::refreshViews()
+{
+    scanPage->refresh();
+    retouchPage->refresh();
+    sizePage->update();
+    fieldsPage->refresh();
+    recordsPage->refresh();
+    printPage->refresh();
+}
+
+void TMainForm::SetProStatus(int pro) { StatusPanel->SetProStatus(pro); }
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == AppEvents::kProgress) {
+        SetProStatus(static_cast<ProgressEvent*>(event)->percent());
+        return true;
+    }
+    if (event->type() == AppEvents::kScannedImage) {
+        WMUser2(static_cast<ScannedImageEvent*>(event)->token());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::WMUser2(uint32_t /*token*/)
+{
+    // The scanning library delivers its images here once scanning is part of the program.
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TMainForm::FormShow()
+{
+    if (!params) {
+        params = true;
+        if (!arguments_.isEmpty()) {
+            const QString name = arguments_.first();
+            // Opened once the window is on the screen, so that a message box has its parent.
+            QTimer::singleShot(0, this, [this, name] {
+                dialogs_->messageBox(ShellTexts::commandLineOpenFailed(ss(name)), "", MsgIcon::Error,
+                                     MsgButtons::Ok);
+            });
+        }
+    }
+    zoll2mmX = kCalibrationSquareMm * kMmPerInch / 100.0;
+    zoll2mmY = kCalibrationSquareMm * kMmPerInch / 100.0;
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    return dialogs_->messageBox(ShellTexts::kQuitQuestion, ShellTexts::kQuitCaption, MsgIcon::Information,
+                                MsgButtons::OkCancel) == MsgResult::Ok;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    saveSettings();
+    event->accept();
+    if (helpWindow_)
+        helpWindow_->close();
+    QCoreApplication::quit();
+}
+
+void TMainForm::NewBtnClick()
+{
+    if (!::NewBtnClick(doc_, *dialogs_))
+        return;
+    refreshViews();
+}
+
+void TMainForm::QuitBtnClick()
+{
+    EndeBtn->restore();
+    close();
+}
+
+void TMainForm::HelpBtnClick()
+{
+    HilfeBtn->restore();
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void TMainForm::AboutBitBtnClick()
+{
+    ueberbtn->restore();
+    if (!aboutBox_) {
+        aboutBox_ = new AboutBox(this);
+        connect(aboutBox_, &AboutBox::homePageRequested, this, &TMainForm::wwwBtnClick);
+    }
+    aboutBox_->exec();
+}
+
+void TMainForm::wwwBtnClick() { openUrl(QUrl(qs(ShellTexts::kHomePageUrl))); }
+
+void TMainForm::PageControl1Change(int index)
+{
+    ::PageControl1Change(doc_, *dialogs_, index);
+    if (index == kPageFields)
+        TabSheet3Enter();
+}
+
+void TMainForm::TabSheet3Enter() { ::TabSheet3Enter(doc_, *dialogs_); }

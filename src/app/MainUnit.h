@@ -1,0 +1,107 @@
+#pragma once
+// TMainForm, the main window: the tool strip with the document commands, the six tabs in working
+// order, the bottom bar (home page, about, help, quit), the status bar with the progress panel. It
+// owns the one form document and the settings kept between runs.
+
+#include "app/HelpWindow.h"
+#include "app/MainSettings.h"
+#include "document/FormDocument.h"
+#include "shell/StoredProperties.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class AboutBox;
+class Dialogs;
+class FieldsPage;
+class PictureButton;
+class PrintPage;
+class ProgressPanel;
+class QTabWidget;
+class QToolButton;
+class RecordsPage;
+class RetouchPage;
+class ScanPage;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the command-line arguments after the program name; the first names a form
+    // file opened at the first showing. `dialogs` answers the message boxes (null: real boxes).
+    // `settings` is where the window keeps its settings between runs (null: the user's file).
+    TMainForm(QStringList arguments = {}, Dialogs* dialogs = nullptr, std::unique_ptr<MainSettings> settings = nullptr);
+    ~TMainForm() override;
+
+    FormDocument& document() { return doc_; }
+    StoredProperties& storedProperties() { return props_; }
+
+    // Millimetres per inch of the printer as the calibration corrects them.
+    double zoll2mmX = 25.39995;
+    double zoll2mmY = 25.39995;
+    // The command-line form file has been handled.
+    bool params = false;
+
+    // Shows a percentage in the status bar; 0 clears it.
+    void SetProStatus(int pro);
+    // Redraws every view of the document after it changed as a whole.
+    void refreshViews();
+
+    // Commands, named after their controls.
+    void NewBtnClick();
+    void QuitBtnClick();
+    void HelpBtnClick();
+    void AboutBitBtnClick();
+    void wwwBtnClick();
+
+    // Opens web addresses; tests replace it.
+    std::function<void(const QUrl&)> openUrl;
+
+    QTabWidget* PageControl1 = nullptr;
+    QToolButton* NewBtn = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* wwwBtn = nullptr;
+    PictureButton* ueberbtn = nullptr;
+    PictureButton* HilfeBtn = nullptr;
+    PictureButton* EndeBtn = nullptr;
+    ProgressPanel* StatusPanel = nullptr;
+    ScanPage* scanPage = nullptr;
+    RetouchPage* retouchPage = nullptr;
+    QWidget* sizePage = nullptr;
+    FieldsPage* fieldsPage = nullptr;
+    RecordsPage* recordsPage = nullptr;
+    PrintPage* printPage = nullptr;
+    HelpWindow* helpWindow() const { return helpWindow_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolStrip();
+    void buildPages();
+    void buildBottomBar();
+    void loadSettings();
+    void saveSettings();
+    void FormShow();
+    bool FormCloseQuery();
+    void PageControl1Change(int index);
+    void TabSheet3Enter();
+    void WMUser2(uint32_t token);
+
+    FormDocument doc_;
+    StoredProperties props_;
+    QStringList arguments_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_;
+    std::unique_ptr<MainSettings> settings_;
+    QPointer<HelpWindow> helpWindow_;
+    AboutBox* aboutBox_ = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "app/ProgressPanel.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
+{
+    setFixedWidth(50);
+    setObjectName(QStringLiteral("StatusPanel"));
+    setToolTip(QStringLiteral("Fortschritt"));
+}
+
+void ProgressPanel::SetProStatus(int pro)
+{
+    lastPaint_ = progress_.SetProStatus(pro);
+    const TRect r{0, 0, width(), height()};
+    if (lastPaint_ == StatusProgress::Paint::More) {
+        // Paint only the filled part over what is shown.
+        const TRect f = progress_.filled(r);
+        repaint(QRect(f.Left, f.Top, f.Right - f.Left, f.Bottom - f.Top));
+    } else {
+        repaint();
+    }
+}
+
+void ProgressPanel::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const TRect r{0, 0, width(), height()};
+    const TRect f = progress_.filled(r);
+    const QRect filled(f.Left, f.Top, f.Right - f.Left, f.Bottom - f.Top);
+    p.fillRect(event->rect(), palette().color(QPalette::Button));
+    p.fillRect(filled.intersected(event->rect()), QColor(0, 0, 128));
+}

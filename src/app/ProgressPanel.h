@@ -1,0 +1,25 @@
+#pragma once
+// The progress bar in the status bar: a 50-pixel panel filled in navy blue from the left. It grows
+// without erasing what is there and is repainted whole when the value goes down.
+
+#include "shell/StatusProgress.h"
+
+#include <QWidget>
+
+class ProgressPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressPanel(QWidget* parent = nullptr);
+
+    void SetProStatus(int pro);
+    int StatusPosition() const { return progress_.StatusPosition(); }
+    // How the last value was shown (for tests): More or Full.
+    StatusProgress::Paint lastPaint() const { return lastPaint_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    StatusProgress progress_;
+    StatusProgress::Paint lastPaint_ = StatusProgress::Paint::Full;
+};

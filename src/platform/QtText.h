@@ -1,0 +1,10 @@
+#pragma once
+// The core keeps its texts in UTF-8 std::string; Qt wants QString.
+
+#include <QString>
+
+#include <string>
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qs(const char* s) { return QString::fromUtf8(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }

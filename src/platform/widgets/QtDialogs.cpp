@@ -1,0 +1,41 @@
+#include "platform/widgets/QtDialogs.h"
+
+#include "platform/QtText.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+MsgResult QtDialogs::messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                                MsgButtons buttons)
+{
+    QMessageBox box(parent_);
+    box.setText(qs(text));
+    box.setWindowTitle(caption.empty() ? qs(kApplicationTitle) : qs(caption));
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    // German button texts, whatever the system's language.
+    if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
+    if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
+    if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));
+    if (auto* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
+
+    switch (box.exec()) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    default: return MsgResult::Cancel;
+    }
+}

@@ -1,0 +1,214 @@
+// The main window as a person meets it: tabs, "Neu", the closing question, the picture buttons,
+// progress, help and the settings kept between runs.
+
+#include "app/MainUnit.h"
+#include "app/PictureButton.h"
+#include "app/ProgressPanel.h"
+#include "platform/AppEvents.h"
+#include "raster/Pixkern3.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString settingsFile() const { return dir_.filePath(QStringLiteral("feldwerk.ini")); }
+    std::unique_ptr<TMainForm> makeWindow(ScriptedDialogs& dialogs)
+    {
+        return std::make_unique<TMainForm>(QStringList{}, &dialogs, std::make_unique<MainSettings>(settingsFile()));
+    }
+    // Keyboard shortcuts reach only the active window.
+    static void activate(QWidget* w)
+    {
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+private slots:
+    void sixTabsInWorkingOrder()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        w->show();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessmar Feldwerk 4.5"));
+        const QStringList expected = {QStringLiteral("Scannen"), QStringLiteral("Retuschieren"),
+                                      QStringLiteral("Größe festlegen"), QStringLiteral("Formularfelder"),
+                                      QStringLiteral("Daten eingeben"), QStringLiteral("Drucken")};
+        QCOMPARE(w->PageControl1->count(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(w->PageControl1->tabText(i), expected[i]);
+            QVERIFY(!w->PageControl1->tabIcon(i).isNull());
+        }
+        QCOMPARE(w->PageControl1->currentIndex(), 0);
+        auto* width = w->findChild<QLineEdit*>(QStringLiteral("BreitED"));
+        QVERIFY(width);
+        QCOMPARE(width->text(), QStringLiteral("320 Pixels"));
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Tief"))->text(), QStringLiteral("256"));
+    }
+
+    void changingToRecordsWarnsOnceAfterAFieldChange()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        w->show();
+        w->document().maybechanged = true;
+        QTest::mouseClick(w->PageControl1->tabBar(), Qt::LeftButton, {},
+                          w->PageControl1->tabBar()->tabRect(4).center());
+        QCOMPARE(w->PageControl1->currentIndex(), 4);
+        QCOMPARE(dialogs.shown.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(dialogs.shown[0].caption),
+                 QStringLiteral("WARNUNG: Formularfelder möglicherweise geändert"));
+        w->PageControl1->setCurrentIndex(5);
+        w->PageControl1->setCurrentIndex(4);
+        QCOMPARE(dialogs.shown.size(), size_t{1});
+    }
+
+    void newAnsweredNoKeepsTheDocumentAndYesEmptiesIt()
+    {
+        ScriptedDialogs dialogs({MsgResult::No, MsgResult::Yes});
+        auto w = makeWindow(dialogs);
+        w->show();
+        FormDocument& doc = w->document();
+        doc.AddNewField();
+        doc.di = newdib(64, 48, 24, nullptr, 0);
+        w->refreshViews();
+        activate(w.get());
+        auto* width = w->findChild<QLineEdit*>(QStringLiteral("BreitED"));
+        QCOMPARE(width->text(), QStringLiteral("64 Pixels"));
+
+        w->NewBtn->click();
+        QCOMPARE(doc.AnzEdit(), 1);
+        QCOMPARE(DibBreit(doc.di), 64);
+
+        QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(dialogs.shown.size(), size_t{2});
+        QCOMPARE(doc.AnzEdit(), 0);
+        QCOMPARE(DibBreit(doc.di), 320);
+        QCOMPARE(width->text(), QStringLiteral("320 Pixels"));
+    }
+
+    void closingAsksAndCancelKeepsTheWindowOpen()
+    {
+        ScriptedDialogs dialogs({MsgResult::Cancel, MsgResult::Ok});
+        auto w = makeWindow(dialogs);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->document().AddNewField();
+
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->document().AnzEdit(), 1);
+        QCOMPARE(QString::fromStdString(dialogs.shown.back().text),
+                 QStringLiteral("Hiermit beenden Sie Feldwerk. ACHTUNG: Nicht gespeicherte Daten gehen verloren."));
+        QVERIFY2(!QFile::exists(settingsFile()), "nothing is saved when the user cancels");
+
+        // The quit picture button: press, release on it.
+        QTest::mouseClick(w->EndeBtn, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(dialogs.shown.size(), size_t{2});
+        QVERIFY(QFile::exists(settingsFile()));
+    }
+
+    void windowPlacementAndPropertiesComeBackOnTheNextStart()
+    {
+        const QRect placed(40, 50, 900, 640);
+        {
+            ScriptedDialogs dialogs;
+            auto w = makeWindow(dialogs);
+            w->show();
+            w->setGeometry(placed);
+            w->document().defaultFont.name = "Courier New";
+            w->storedProperties().FBreitEd = 148.0;
+            QVERIFY(w->close());
+        }
+        ScriptedDialogs dialogs;
+        auto again = makeWindow(dialogs);
+        QCOMPARE(again->geometry().size(), placed.size());
+        QCOMPARE(again->document().defaultFont.name, std::string("Courier New"));
+        QCOMPARE(again->storedProperties().FBreitEd, 148.0);
+
+        QSettings raw(settingsFile(), QSettings::IniFormat);
+        QVERIFY(raw.childGroups().contains(QStringLiteral("TMainForm")));
+        QCOMPARE(raw.value(QStringLiteral("TMainForm/FBreitEd.Value")).toDouble(), 148.0);
+    }
+
+    void pictureButtonReleasedOutsideDoesNothing()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        PictureButton* quit = w->EndeBtn;
+        QTest::mousePress(quit, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(quit->pressedShown());
+        QMouseEvent moveOut(QEvent::MouseMove, QPointF(200, 5), quit->mapToGlobal(QPointF(200, 5)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(quit, &moveOut);
+        QVERIFY(!quit->pressedShown());
+        QMouseEvent moveIn(QEvent::MouseMove, QPointF(5, 5), quit->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(quit, &moveIn);
+        QVERIFY(quit->pressedShown());
+        QTest::mouseRelease(quit, Qt::LeftButton, {}, QPoint(200, 5));
+        QVERIFY(!quit->pressedShown());
+        QVERIFY2(dialogs.shown.empty(), "no closing question: the release was outside");
+        QVERIFY(w->isVisible());
+    }
+
+    void progressEventsReachTheStatusPanel()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        w->show();
+        for (int pro : {30, 60}) {
+            ProgressEvent e(pro);
+            QCoreApplication::sendEvent(w.get(), &e);
+            QCOMPARE(w->StatusPanel->StatusPosition(), pro);
+            QCOMPARE(w->StatusPanel->lastPaint(), StatusProgress::Paint::More);
+        }
+        ProgressEvent back(20);
+        QCoreApplication::sendEvent(w.get(), &back);
+        QCOMPARE(w->StatusPanel->lastPaint(), StatusProgress::Paint::Full);
+
+        // What the panel shows: navy blue up to 20 % of its width, then the button face.
+        const QImage shot = w->StatusPanel->grab().toImage();
+        const int filled = shot.width() * 20 / 100;
+        QCOMPARE(shot.pixelColor(filled / 2, shot.height() / 2), QColor(0, 0, 128));
+        QVERIFY(shot.pixelColor(filled + 3, shot.height() / 2) != QColor(0, 0, 128));
+    }
+
+    void helpShowsTheProgramsOwnPageAndTheHomePageOpens()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        QUrl opened;
+        w->openUrl = [&](const QUrl& url) { opened = url; };
+        activate(w.get());
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QVERIFY(w->helpWindow());
+        QVERIFY(w->helpWindow()->isVisible());
+        const QString text = w->helpWindow()->browser()->toPlainText();
+        for (const char* section : {"Scannen", "Retuschieren", "Größe festlegen", "Formularfelder", "Daten eingeben",
+                                    "Drucken"})
+            QVERIFY2(text.contains(QString::fromUtf8(section)), section);
+
+        w->wwwBtn->click();
+        QVERIFY(opened.isValid());
+        QVERIFY(!opened.host().isEmpty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
