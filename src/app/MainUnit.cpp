@@ -2,6 +2,7 @@
 
 #include "acquire/ui/ScanPage.h"
 #include "app/AboutBox.h"
+#include "app/CursorTable.h"
 #include "app/HelpWindow.h"
 #include "app/MainSettings.h"
 #include "app/PageFrame.h"
@@ -50,6 +51,10 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     setWindowTitle(qs(ShellTexts::kWindowCaption));
     setWindowIcon(QIcon(Pictures::appPicture(64)));
     installScreenDepthProvider();
+    registerCursors();
+    progpath = QCoreApplication::applicationDirPath();
+    if (!progpath.endsWith(QLatin1Char('/')))
+        progpath += QLatin1Char('/');
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
     auto* central = new QWidget;

@@ -45,6 +45,8 @@ public:
     double zoll2mmY = 25.39995;
     // The command-line form file has been handled.
     bool params = false;
+    // The folder of the program file, ending in '/'.
+    QString progpath;
 
     // Shows a percentage in the status bar; 0 clears it.
     void SetProStatus(int pro);
