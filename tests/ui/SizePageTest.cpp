@@ -64,6 +64,8 @@ private slots:
         QTest::mouseClick(keep, Qt::LeftButton);   // tick: the height follows at once
         QCOMPARE(height->value(), 131.25);
 
+        // Point 2 selected on the other page: its mirror edits must follow the new geometry.
+        child<QRadioButton>(page, "Op3Check")->click();   // the page is hidden behind "Easy Modus"
         QSignalSpy taken(&page, &SizePage::formSizeTaken);
         QTest::mouseClick(child<QPushButton>(page, "EasyOvertakeBtn"), Qt::LeftButton);
         QCOMPARE(taken.count(), 1);
@@ -71,6 +73,8 @@ private slots:
         QCOMPARE(doc.Point2, (TPoint{320, 200}));
         QCOMPARE(doc.Ax2Ed, 210.0);
         QCOMPARE(doc.AY2Ed, 131.25);
+        QCOMPARE(child<QDoubleSpinBox>(page, "AbstXED")->value(), 210.0);
+        QCOMPARE(child<QDoubleSpinBox>(page, "AbstYED")->value(), 131.25);
         QVERIFY(page.IsFormSizeOk(true));
         QVERIFY(dialogs.shown.empty());
     }

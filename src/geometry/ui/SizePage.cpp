@@ -137,6 +137,9 @@ QWidget* SizePage::buildEasyPage()
             [this](bool checked) { size_.AutoSverhCheckClick(checked, imageWidth(), imageHeight()); });
     connect(EasyOvertakeBtn, &QPushButton::clicked, this, [this] {
         size_.EasyOvertakeBtnClick(doc_);
+        // Keep the mirror edits on the new millimetres: a stale mirror would write its old other
+        // value back into the point at the next edit.
+        editor_.loadMirror();
         PaintBox2->update();
         emit formSizeTaken();
     });
