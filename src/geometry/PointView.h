@@ -1,0 +1,51 @@
+#pragma once
+// The decisions of the reference-point view: where the image goes, where the marker of the selected
+// point sits, which point a click means, and the view scale it leaves behind. The widget only
+// forwards events and draws what this says.
+
+#include "document/Geometry.h"
+#include "geometry/ImageFit.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// Half the side of the marker square.
+inline constexpr int32_t kMarkerRadius = 16;
+
+// The marker centred on a point: a dotted square outline as one closed polyline, and two diagonals
+// drawn in XOR so they stay visible on any background.
+struct MarkerShape {
+    std::array<TPoint, 5> outline;
+    std::array<TPoint, 2> diagonal1;   // top-left to bottom-right
+    std::array<TPoint, 2> diagonal2;   // top-right to bottom-left
+};
+MarkerShape markerShape(TPoint centre);
+
+struct PointViewPaint {
+    ImageFit fit;                    // draw the whole image into (0, 0)-(fit.xx, fit.yy)
+    std::optional<TPoint> marker;    // centre of the marker, view pixels
+    TRect fillRight;                 // then fill these two with the work-space colour
+    TRect fillBelow;
+};
+
+class PointView {
+public:
+    // View `viewWidth` × `viewHeight`, image W × H, `marked` the selected point (image pixels) or
+    // none. The marker sits at (trunc(X × xx / W), trunc(Y × yy / H)).
+    PointViewPaint PaintBox2Paint(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth, int32_t imageHeight,
+                                  std::optional<TPoint> marked);
+
+    // A press at (X, Y) in view pixels: the image point (round(X / kx), round(Y / ky)), halves to
+    // even, not limited to the image; none when nothing is drawn.
+    std::optional<TPoint> PaintBox2MouseDown(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
+                                             int32_t imageWidth, int32_t imageHeight);
+
+    // View pixels per image pixel from the last paint or press.
+    double cutsx() const { return cutsx_; }
+    double cutsy() const { return cutsy_; }
+
+private:
+    double cutsx_ = 0.0;
+    double cutsy_ = 0.0;
+};

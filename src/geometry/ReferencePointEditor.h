@@ -1,0 +1,62 @@
+#pragma once
+// The "Profi Modus" page: one of the two reference points is selected; a click on the point view
+// places it, and two mirror edits show and change its millimetres from the left and the top paper
+// edge. The document holds the points and millimetres; the mirror values here are exact copies of
+// the selected point's millimetres, which the page's edits only show.
+//
+// While `donotch` is true the program itself is filling the edits, and their changes are not
+// copied back into the point.
+
+#include "document/Geometry.h"
+#include "geometry/PointView.h"
+
+#include <functional>
+#include <optional>
+
+class FormDocument;
+
+enum class SelectedPoint { First, Second };   // "1. / 2. markanten Punkt festlegen"
+
+class ReferencePointEditor {
+public:
+    explicit ReferencePointEditor(FormDocument& doc) : doc_(doc) {}
+
+    SelectedPoint selected() const { return selected_; }
+    double AbstXED() const { return abstX_; }
+    double AbstYED() const { return abstY_; }
+
+    // A radio button was clicked: select that point and show its millimetres.
+    void Op2CheckClick();
+    void Op3CheckClick();
+    void select(SelectedPoint p);
+
+    // With `donotch` set, copy the selected point's millimetres into the mirror (and its edits).
+    // Run after "Neu", after a form file was read and at start-up.
+    void loadMirror();
+
+    // The user changed a mirror edit: unless the program is filling them, take the value and copy
+    // both mirror values into the selected point (`AbstXEDChange`).
+    void abstXEdited(double mm);
+    void abstYEdited(double mm);
+
+    // The point view: what to draw into a view of this size, and the press that places the
+    // selected point. A press returns whether a point was placed.
+    PointViewPaint PaintBox2Paint(int32_t viewWidth, int32_t viewHeight);
+    bool PaintBox2MouseDown(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight);
+
+    const PointView& view() const { return view_; }
+
+    TPoint& selectedPoint();
+
+    bool donotch = false;
+    std::function<void(double, double)> showMirror;   // set AbstXED and AbstYED to these values
+
+private:
+    void AbstXEDChange();
+
+    FormDocument& doc_;
+    SelectedPoint selected_ = SelectedPoint::First;
+    double abstX_ = 0.0;
+    double abstY_ = 0.0;
+    PointView view_;
+};

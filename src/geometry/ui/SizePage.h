@@ -1,0 +1,88 @@
+#pragma once
+// The contents of the tab "Größe festlegen": the inner pages "Easy Modus" (form width and height,
+// "&Übernehmen") and "Profi Modus" (two reference points clicked on the image, their millimetres in
+// two mirror edits, the zoomable point view and the explanation). The page works on the main
+// window's document; the rules live in FormSizeCoupling and ReferencePointEditor.
+
+#include "geometry/FormSizeCoupling.h"
+#include "geometry/ReferencePointEditor.h"
+
+#include <QWidget>
+
+class Dialogs;
+class FormDocument;
+class PointViewBox;
+class QCheckBox;
+class QDoubleSpinBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+
+class SizePage : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the start-up work of the page: the width-to-height coupling with the document's image
+    // and the mirror edits loaded from the selected point.
+    SizePage(FormDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // After the document changed in any way (new, form file read, scan, image opened or changed):
+    // reload the mirror edits from the selected point and repaint the point view.
+    void refresh();
+    // Width-to-height coupling with the current image; after a form file or an image file was
+    // opened, after cutting and after resizing (not after scanning or "Neu").
+    void FBreitEdChange();
+
+    // The geometry check of the document, with its messages when `show`.
+    bool IsFormSizeOk(bool show);
+
+    // View pixels per image pixel of the point view's last paint or press.
+    double cutsx() const { return editor_.view().cutsx(); }
+    double cutsy() const { return editor_.view().cutsy(); }
+
+    // The settings kept between runs ("FBreitEd.Value", "FHochEd.Value", "AutoSverhCheck.Checked").
+    // Setting them restores the value as stored, without coupling.
+    double FBreitEdValue() const { return size_.width(); }
+    double FHochEdValue() const { return size_.height(); }
+    bool AutoSverhCheckChecked() const { return size_.keepAspect(); }
+    void setFBreitEdValue(double mm);
+    void setFHochEdValue(double mm);
+    void setAutoSverhCheckChecked(bool checked);
+
+signals:
+    // "&Übernehmen" has set the reference points: the main window shows "Formularfelder".
+    void formSizeTaken();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildEasyPage();
+    QWidget* buildProfiPage();
+    void showSizes();
+    void ZoomEd2Change();
+    void TabSheet8Resize();
+    void resizePointView();
+    int32_t imageWidth() const;
+    int32_t imageHeight() const;
+
+    FormDocument& doc_;
+    Dialogs& dialogs_;
+    FormSizeCoupling size_;
+    ReferencePointEditor editor_;
+
+    QTabWidget* tabs_ = nullptr;
+    QDoubleSpinBox* FBreitEd = nullptr;
+    QDoubleSpinBox* FHochEd = nullptr;
+    QCheckBox* AutoSverhCheck = nullptr;
+    QPushButton* EasyOvertakeBtn = nullptr;
+    QRadioButton* Op2Check = nullptr;
+    QRadioButton* Op3Check = nullptr;
+    QDoubleSpinBox* AbstXED = nullptr;
+    QDoubleSpinBox* AbstYED = nullptr;
+    QDoubleSpinBox* ZoomEd2 = nullptr;
+    QScrollArea* EditScrollBox = nullptr;
+    PointViewBox* PaintBox2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+};
