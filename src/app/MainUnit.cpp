@@ -12,6 +12,7 @@
 #include "document/DocumentTexts.h"
 #include "document/NewDocument.h"
 #include "fields/ui/FieldsPage.h"
+#include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
 #include "platform/QtText.h"
 #include "platform/ScreenDepth.h"
@@ -132,7 +133,8 @@ void TMainForm::buildPages()
 
     scanPage = new ScanPage(doc_);
     retouchPage = new RetouchPage(doc_);
-    sizePage = new PageFrame(QString(), kPageSize, true);
+    sizePage = new SizePage(doc_, *dialogs_);
+    connect(sizePage, &SizePage::formSizeTaken, this, [this] { PageControl1->setCurrentIndex(kPageFields); });
     fieldsPage = new FieldsPage(doc_);
     recordsPage = new RecordsPage(doc_);
     printPage = new PrintPage(doc_);
@@ -215,12 +217,18 @@ void TMainForm::loadSettings()
         restoreGeometry(geometry);
     doc_.defaultFont = props_.MainFontDialog;
     scanPage->ScanUsingWIAChecked->setChecked(props_.ScanUsingWIAChecked);
+    sizePage->setFBreitEdValue(props_.FBreitEd);
+    sizePage->setFHochEdValue(props_.FHochEd);
+    sizePage->setAutoSverhCheckChecked(props_.AutoSverhCheck);
 }
 
 void TMainForm::saveSettings()
 {
     props_.MainFontDialog = doc_.defaultFont;
     props_.ScanUsingWIAChecked = scanPage->ScanUsingWIAChecked->isChecked();
+    props_.FBreitEd = sizePage->FBreitEdValue();
+    props_.FHochEd = sizePage->FHochEdValue();
+    props_.AutoSverhCheck = sizePage->AutoSverhCheckChecked();
     settings_->save(props_, saveGeometry());
 }
 
@@ -228,7 +236,7 @@ void TMainForm::refreshViews()
 {
     scanPage->refresh();
     retouchPage->refresh();
-    sizePage->update();
+    sizePage->refresh();
     fieldsPage->refresh();
     recordsPage->refresh();
     printPage->refresh();

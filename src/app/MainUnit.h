@@ -27,6 +27,7 @@ class QToolButton;
 class RecordsPage;
 class RetouchPage;
 class ScanPage;
+class SizePage;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -75,7 +76,7 @@ public:
     ProgressPanel* StatusPanel = nullptr;
     ScanPage* scanPage = nullptr;
     RetouchPage* retouchPage = nullptr;
-    QWidget* sizePage = nullptr;
+    SizePage* sizePage = nullptr;
     FieldsPage* fieldsPage = nullptr;
     RecordsPage* recordsPage = nullptr;
     PrintPage* printPage = nullptr;

@@ -4,6 +4,7 @@
 #include "app/MainUnit.h"
 #include "app/PictureButton.h"
 #include "app/ProgressPanel.h"
+#include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
 #include "raster/Pixkern3.h"
 #include "support/ScriptedDialogs.h"
@@ -130,14 +131,16 @@ private slots:
             w->show();
             w->setGeometry(placed);
             w->document().defaultFont.name = "Courier New";
-            w->storedProperties().FBreitEd = 148.0;
+            w->sizePage->setFBreitEdValue(148.0);
+            w->sizePage->setAutoSverhCheckChecked(false);
             QVERIFY(w->close());
         }
         ScriptedDialogs dialogs;
         auto again = makeWindow(dialogs);
         QCOMPARE(again->geometry().size(), placed.size());
         QCOMPARE(again->document().defaultFont.name, std::string("Courier New"));
-        QCOMPARE(again->storedProperties().FBreitEd, 148.0);
+        QCOMPARE(again->sizePage->FBreitEdValue(), 148.0);
+        QVERIFY(!again->sizePage->AutoSverhCheckChecked());
 
         QSettings raw(settingsFile(), QSettings::IniFormat);
         QVERIFY(raw.childGroups().contains(QStringLiteral("TMainForm")));
