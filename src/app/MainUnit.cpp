@@ -211,6 +211,10 @@ void TMainForm::buildBottomBar()
 
 void TMainForm::loadSettings()
 {
+    // What is not stored keeps the value the page starts with.
+    props_.FBreitEd = sizePage->FBreitEdValue();
+    props_.FHochEd = sizePage->FHochEdValue();
+    props_.AutoSverhCheck = sizePage->AutoSverhCheckChecked();
     QByteArray geometry;
     settings_->load(props_, geometry);
     if (!geometry.isEmpty())
