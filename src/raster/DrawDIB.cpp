@@ -1,0 +1,301 @@
+#include "raster/DrawDIB.h"
+
+#include "raster/RasterViewTexts.h"
+#include "raster/Halftone.h"
+#include "raster/PixelBuffer.h"
+#include "raster/Pixkern3.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the row scalers write 32-bit pixels as B, G, R, 0xFF");
+
+// Round to the nearest integer, halves to the even neighbour.
+int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+// a * b / c as a floating-point division of the integer product, rounded.
+int32_t scaleRound(int64_t a, int64_t b, int64_t c) { return roundEven(static_cast<double>(a * b) / static_cast<double>(c)); }
+
+// The scaled rows are built in bands of about this many bytes and handed to the device band by
+// band: few device calls, and the band stays in the cache between being written and being drawn.
+constexpr std::size_t kBandBytes = 256 * 1024;
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+// The row-wise nearest-neighbour scaler behind stretchdib24 and stretchdib8. Each destination
+// row i takes source row (counted from the top) y1 + yw * i div height, each destination column ii
+// source column x1 + xw * ii div width. A source row outside the picture gives a black row; a
+// source row equal to the previous copied one repeats the last row built, without reading the
+// source again. Columns whose source lies outside the picture stay black. The rows reach the
+// device as 32-bit pixels, which a true-colour device takes without conversion; for 8-bit images
+// each index is looked up in the image's 256 colour-table entries.
+template <int SourceBits>
+void stretchRows(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const dib& di, int32_t x1,
+                 int32_t y1, int32_t xw, int32_t yw)
+{
+    const int32_t W = DibBreit(di);
+    const int32_t H = DibHoch(di);
+    if (!di.hasPixels() || width <= 0 || height <= 0 || W <= 0 || H <= 0)
+        return;
+
+    // Column table: the source pixel of each destination column; fx..tx are the columns inside.
+    std::vector<int32_t> columns(static_cast<std::size_t>(width));
+    int32_t fx = width;
+    int32_t tx = 0;
+    for (int32_t ii = 0; ii < width; ++ii) {
+        const int64_t sx = int64_t{x1} + int64_t{xw} * ii / width;
+        columns[static_cast<std::size_t>(ii)] = static_cast<int32_t>(std::clamp<int64_t>(sx, -1, W));
+        if (sx >= 0 && sx < W) {
+            if (fx == width)
+                fx = ii;
+            tx = ii;
+        }
+    }
+
+    std::array<uint32_t, 256> lut{};
+    if constexpr (SourceBits == 8) {
+        for (std::size_t i = 0; i < lut.size(); ++i) {
+            const RgbQuad& q = di.pmi->bmiColors[i];
+            lut[i] = kOpaque | (uint32_t{q.rgbRed} << 16) | (uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
+        }
+    }
+
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const int32_t bandRows = static_cast<int32_t>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(height)));
+    PixelBuffer band(rowBytes * static_cast<std::size_t>(bandRows));
+    if (band.empty())
+        return;
+
+    BitmapInfo bandInfo;
+    bandInfo.bmiHeader.biWidth = width;
+    bandInfo.bmiHeader.biBitCount = 32;
+    DibRows rows;
+    rows.info = &bandInfo;
+    rows.bits = band.data();
+    rows.bytew = static_cast<int32_t>(rowBytes);
+    rows.topDown = true;
+
+    const int64_t noRow = INT64_MIN;
+    int64_t previousRow = noRow;          // source row of the last copied row
+    const uint8_t* lastBuilt = nullptr;   // the last row built, copied or black
+    int32_t bandStart = 0;
+    int32_t inBand = 0;
+
+    for (int32_t i = 0; i < height; ++i) {
+        auto* out = reinterpret_cast<uint32_t*>(band.data() + rowBytes * static_cast<std::size_t>(inBand));
+        const int64_t sourceRow = int64_t{H} - y1 - int64_t{yw} * i / height - 1;  // memory order
+        if (sourceRow < 0 || sourceRow > H - 1) {
+            std::memset(out, 0, rowBytes);
+        } else if (sourceRow != previousRow || !lastBuilt) {
+            const uint8_t* src = di.row(static_cast<int32_t>(sourceRow));
+            if constexpr (SourceBits == 24) {
+                // Whole 4-byte loads, except where they would run past the image's last byte.
+                const bool lastRow = sourceRow == H - 1;
+                for (int32_t ii = fx; ii <= tx; ++ii) {
+                    const uint8_t* p = src + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(ii)]) * 3;
+                    uint32_t v;
+                    if (!lastRow || p + 4 <= src + di.bytew)
+                        std::memcpy(&v, p, 4);
+                    else
+                        v = uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16);
+                    out[ii] = v | kOpaque;
+                }
+            } else {
+                for (int32_t ii = fx; ii <= tx; ++ii)
+                    out[ii] = lut[src[columns[static_cast<std::size_t>(ii)]]];
+            }
+            previousRow = sourceRow;
+        } else if (lastBuilt != reinterpret_cast<const uint8_t*>(out)) {
+            std::memcpy(out, lastBuilt, rowBytes);
+        }
+        lastBuilt = reinterpret_cast<const uint8_t*>(out);
+
+        if (++inBand == bandRows || i == height - 1) {
+            bandInfo.bmiHeader.biHeight = inBand;
+            pdc.setDIBitsToDevice(xx1, yy1 + bandStart, width, inBand, 0, 0, rows);
+            bandStart += inBand;
+            inBand = 0;
+        }
+    }
+}
+
+// The device refused to stretch: sample the image at the destination's size ourselves and copy
+// that unscaled. A destination one pixel wide (or high) samples the first source column (row),
+// as column (row) 0 does at every other size. Returns whether the device took the copy.
+bool drawSampled(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const dib& di, int32_t xx1,
+                 int32_t yy1, int32_t xx2, int32_t yy2)
+{
+    const int bits = DibTief(di);
+    const int32_t colors = DibFarben(di);
+    dib sampled = newdib(x2, y2, bits, di.pmi.get(), colors <= 256 ? colors : 0);
+    if (!sampled.hasPixels())
+        return false;
+
+    std::vector<int32_t> columns(static_cast<std::size_t>(x2));
+    for (int32_t x = 0; x < x2; ++x)
+        columns[static_cast<std::size_t>(x)] =
+            x2 == 1 ? xx1 : static_cast<int32_t>(int64_t{xx2 - 1} * x / (x2 - 1) + xx1);
+
+    for (int32_t y = 0; y < y2; ++y) {
+        const int32_t sy = y2 == 1 ? yy1 : static_cast<int32_t>(int64_t{yy2 - 1} * y / (y2 - 1) + yy1);
+        const uint8_t* src = di.row(sy);
+        uint8_t* dst = sampled.row(y);
+        switch (bits) {
+        case 1:
+        case 4:
+            for (int32_t x = 0; x < x2; ++x)
+                setpixel(sampled, x, y, getpixel(di, columns[static_cast<std::size_t>(x)], sy));
+            break;
+        case 8:
+            for (int32_t x = 0; x < x2; ++x)
+                dst[x] = src[columns[static_cast<std::size_t>(x)]];
+            break;
+        case 24:
+            for (int32_t x = 0; x < x2; ++x)
+                std::memcpy(dst + static_cast<std::ptrdiff_t>(x) * 3,
+                            src + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(x)]) * 3, 3);
+            break;
+        default:
+            break;
+        }
+    }
+    const bool copied = dc.setDIBitsToDevice(x1, y1, x2, y2, 0, 0, dibRows(sampled));
+    deldib(sampled);
+    return copied;
+}
+
+void showDrawMessage(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, "", MsgIcon::None, MsgButtons::Ok); }
+
+// The last resort: the whole image into a bitmap of the device's own kind, then a stretching
+// block copy from there.
+void drawThroughBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const dib& di, int32_t xx1,
+                       int32_t yy1, int32_t xx2, int32_t yy2, RasterOp mode, Dialogs& dialogs)
+{
+    const int32_t H = DibHoch(di);
+    std::unique_ptr<DeviceBitmap> bitmap = dc.createCompatibleBitmap(DibBreit(di), H);
+    if (!bitmap) {
+        showDrawMessage(dialogs, kDrawNoBitmap);
+        return;
+    }
+    if (!bitmap->setDIBits(dibRows(di))) {
+        showDrawMessage(dialogs, kDrawNoSetDIBits);
+        return;
+    }
+    // The bitmap holds the picture top row first, so the bottom-origin source y is turned round.
+    if (!dc.stretchBlt(x1, y1, x2, y2, *bitmap, xx1, H - yy1 - yy2, xx2, yy2, mode))
+        showDrawMessage(dialogs, kDrawNoStretchBlt);
+}
+
+} // namespace
+
+void stretchdib24(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const dib& di,
+                  int32_t x1, int32_t y1, int32_t xw, int32_t yw)
+{
+    if (DibTief(di) == 24)
+        stretchRows<24>(pdc, xx1, yy1, width, height, di, x1, y1, xw, yw);
+}
+
+void stretchdib8(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const dib& di,
+                 int32_t x1, int32_t y1, int32_t xw, int32_t yw)
+{
+    if (DibTief(di) == 8)
+        stretchRows<8>(pdc, xx1, yy1, width, height, di, x1, y1, xw, yw);
+}
+
+void DrawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const dib& di, int32_t xx1,
+             int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode, bool aktiv, const void* lpp,
+             Dialogs& dialogs)
+{
+    (void)aktiv;
+    (void)lpp;
+    const bool printer = dc.technology() == DeviceTechnology::RasterPrinter;
+    dc.setStretchMode(StretchMode::ColorOnColor);
+
+    const int32_t W = DibBreit(di);
+    const int32_t H = DibHoch(di);
+    const int bits = DibTief(di);
+    if (!di.hasPixels() || W <= 0 || H <= 0)
+        return;
+
+    // Clip the source to the image and shrink the destination in proportion. An empty source or
+    // one wholly outside the image draws nothing.
+    if (xx2 <= 0 || yy2 <= 0)
+        return;
+    if (int64_t{xx1} + xx2 > W) {
+        const int32_t n = W - xx1;
+        if (n <= 0)
+            return;
+        x2 = scaleRound(x2, n, xx2);
+        xx2 = n;
+    }
+    if (yy1 < 0) {
+        if (yy2 + yy1 <= 0)
+            return;
+        y2 = scaleRound(int64_t{yy2} + yy1, y2, yy2);
+        yy2 = yy2 + yy1;
+        yy1 = 0;
+    }
+    if (int64_t{yy1} + yy2 > H) {
+        const int32_t n = H - yy1;
+        if (n <= 0)
+            return;
+        const int32_t r = scaleRound(y2, n, yy2);
+        y1 = y1 + y2 - r;
+        y2 = r;
+        yy2 = n;
+    }
+    if (xx1 < 0) {
+        if (xx2 + xx1 <= 0)
+            return;
+        const int32_t r = scaleRound(int64_t{xx2} + xx1, x2, xx2);
+        x1 = x1 + x2 - r;
+        x2 = r;
+        xx2 = xx2 + xx1;
+        xx1 = 0;
+    }
+    if (x2 <= 0 || y2 <= 0)
+        return;
+
+    if (bits == 24 && getglbpp() <= 8 && ht) {
+        if (x2 < xx2 || y2 < yy2) {
+            dib copy = DIBHalftoneDIBXY(di, scaleRound(W, x2, xx2), scaleRound(H, y2, yy2));
+            if (copy.hasPixels()) {
+                const int32_t sx = scaleRound(DibBreit(copy), xx1, W);
+                const int32_t sy = scaleRound(DibHoch(copy), yy1, H);
+                dc.stretchDIBits(x1, y1, x2, y2, sx, sy, x2, y2, dibRows(copy), mode);
+                deldib(copy);
+                return;
+            }
+        } else {
+            dib copy = DIBHalftoneDIB(di);
+            if (copy.hasPixels()) {
+                dc.stretchDIBits(x1, y1, x2, y2, xx1, yy1, xx2, yy2, dibRows(copy), mode);
+                deldib(copy);
+                return;
+            }
+        }
+        // No memory for the halftoned copy: draw the image as it is.
+    }
+
+    if (bits == 24 && !printer) {
+        stretchdib24(dc, x1, y1, x2, y2, di, xx1, H - yy1 - yy2, xx2, yy2);
+        return;
+    }
+    if (bits == 8 && !printer) {
+        stretchdib8(dc, x1, y1, x2, y2, di, xx1, H - yy1 - yy2, xx2, yy2);
+        return;
+    }
+
+    const bool canCopyDibs = dc.rasterCaps().dibToDev;
+    if (dc.stretchDIBits(x1, y1, x2, y2, xx1, yy1, xx2, yy2, dibRows(di), mode))
+        return;
+    if (canCopyDibs && drawSampled(dc, x1, y1, x2, y2, di, xx1, yy1, xx2, yy2))
+        return;
+    drawThroughBitmap(dc, x1, y1, x2, y2, di, xx1, yy1, xx2, yy2, mode, dialogs);
+}

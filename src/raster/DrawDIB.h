@@ -1,0 +1,27 @@
+#pragma once
+// Putting an image, or a part of it, onto a screen, a printer or a bitmap. Every view and the
+// printout draw images through DrawDIB.
+
+#include "ports/Dialogs.h"
+#include "raster/DeviceContext.h"
+#include "raster/dib.h"
+
+#include <cstdint>
+
+// Draws the source rectangle (xx1, yy1, xx2, yy2) of `di` into the destination (x1, y1, x2, y2).
+// The source y `yy1` counts rows from the bottom of the picture (memory order); to draw the top
+// part of a picture pass yy1 = height - top - yy2. A source reaching beyond the image is clipped,
+// shrinking the destination in proportion. With `ht`, a true-colour image on a screen of 8 bits or
+// fewer is drawn through a halftoned copy. `aktiv` and `lpp` are kept for the callers and have no
+// effect. Messages go to `dialogs`; they appear only when a device refuses every way of drawing.
+void DrawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const dib& di, int32_t xx1,
+             int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode, bool aktiv, const void* lpp,
+             Dialogs& dialogs);
+
+// The screen scalers: nearest neighbour row by row into the destination (xx1, yy1, width, height)
+// from the source (x1, y1, xw, yw), whose y1 counts from the top of the picture. Destination pixels
+// whose source lies outside the picture are black.
+void stretchdib24(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const dib& di,
+                  int32_t x1, int32_t y1, int32_t xw, int32_t yw);
+void stretchdib8(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const dib& di,
+                 int32_t x1, int32_t y1, int32_t xw, int32_t yw);

@@ -1,0 +1,233 @@
+#include "platform/QtDeviceContext.h"
+
+#include "raster/DrawDIB.h"
+#include "raster/Pixkern3.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr QRgb kBackground = 0xFF102030;
+
+dib makeImage(int32_t width, int32_t height, int bits)
+{
+    dib d = newdib(width, height, bits, nullptr, 0);
+    if (bits <= 8)
+        for (int i = 0; i < (1 << bits); ++i)
+            setPaletteEntry(d, i, static_cast<uint8_t>(i * 3), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 11));
+    const uint32_t mask = bits == 24 ? 0xFFFFFFu : (1u << bits) - 1u;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            setpixel(d, x, y, (static_cast<uint32_t>(x * 31 + y * 17 + x * y) * 2654435761u >> 5) & mask);
+    return d;
+}
+
+QRgb colorAt(const dib& d, int32_t x, int32_t memoryRow)
+{
+    const uint32_t v = getpixel(d, x, memoryRow);
+    if (DibTief(d) == 24)
+        return qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v >> 16));
+    const RgbQuad& q = d.pmi->bmiColors[v];
+    return qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue);
+}
+
+QImage canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(kBackground);
+    return image;
+}
+
+// What the screen scalers put at each destination pixel: the row and column rule, black outside.
+struct ScreenCase {
+    int bits;
+    int32_t x1, y1, x2, y2, xx1, yy1, xx2, yy2;
+};
+
+class DrawDIBOnQImage : public ::testing::TestWithParam<ScreenCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Screen, DrawDIBOnQImage,
+                         ::testing::Values(ScreenCase{24, 3, 5, 150, 90, 7, 4, 50, 33},
+                                           ScreenCase{24, 0, 0, 23, 17, 0, 0, 61, 43},
+                                           ScreenCase{8, 3, 5, 150, 90, 7, 4, 50, 33},
+                                           ScreenCase{8, 1, 2, 29, 19, 5, 3, 56, 40}),
+                         [](const auto& info) { return std::to_string(info.param.bits) + "bit_" + std::to_string(info.index); });
+
+TEST_P(DrawDIBOnQImage, ScreenPixelsAreThoseOfTheRowRule)
+{
+    const ScreenCase c = GetParam();
+    const int32_t W = 61;
+    const int32_t H = 43;
+    dib image = makeImage(W, H, c.bits);
+    QImage target = canvas(160, 100);
+    ScriptedDialogs dialogs;
+    {
+        QPainter painter(&target);
+        QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
+        DrawDIB(dc, c.x1, c.y1, c.x2, c.y2, image, c.xx1, c.yy1, c.xx2, c.yy2, true, RasterOp::SrcCopy, true, nullptr,
+                dialogs);
+    }
+    const int32_t topRow = H - c.yy1 - c.yy2;  // source y from the top
+    for (int32_t y = 0; y < target.height(); ++y)
+        for (int32_t x = 0; x < target.width(); ++x) {
+            const int32_t i = y - c.y1;
+            const int32_t ii = x - c.x1;
+            QRgb expected = kBackground;
+            if (i >= 0 && i < c.y2 && ii >= 0 && ii < c.x2)
+                expected = colorAt(image, c.xx1 + c.xx2 * ii / c.x2, H - 1 - (topRow + c.yy2 * i / c.y2));
+            ASSERT_EQ(target.pixel(x, y), expected) << x << "," << y;
+        }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Unscaled, every depth lands pixel for pixel the right way up, on a printer-like device (the
+// device stretches) and through a compatible bitmap.
+TEST(QtDeviceContext, EveryDepthLandsTheRightWayUp)
+{
+    for (int bits : {1, 4, 8, 24}) {
+        SCOPED_TRACE(bits);
+        const int32_t W = 37;
+        const int32_t H = 21;
+        dib image = makeImage(W, H, bits);
+        QImage viaStretch = canvas(50, 30);
+        QImage viaBitmap = canvas(50, 30);
+        ScriptedDialogs dialogs;
+        {
+            QPainter painter(&viaStretch);
+            QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
+            DrawDIB(dc, 4, 5, W, H, image, 0, 0, W, H, false, RasterOp::SrcCopy, true, nullptr, dialogs);
+        }
+        {
+            QPainter painter(&viaBitmap);
+            QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
+            auto bitmap = dc.createCompatibleBitmap(W, H);
+            ASSERT_TRUE(bitmap);
+            ASSERT_TRUE(bitmap->setDIBits(dibRows(image)));
+            ASSERT_TRUE(dc.stretchBlt(4, 5, W, H, *bitmap, 0, 0, W, H, RasterOp::SrcCopy));
+        }
+        for (int32_t y = 0; y < H; ++y)
+            for (int32_t x = 0; x < W; ++x) {
+                ASSERT_EQ(viaStretch.pixel(4 + x, 5 + y), colorAt(image, x, H - 1 - y)) << x << "," << y;
+                ASSERT_EQ(viaBitmap.pixel(4 + x, 5 + y), colorAt(image, x, H - 1 - y)) << x << "," << y;
+            }
+        EXPECT_EQ(viaStretch.pixel(3, 5), kBackground);
+        EXPECT_EQ(viaStretch.pixel(4 + W, 5 + H - 1), kBackground);
+        EXPECT_EQ(viaStretch.pixel(4, 5 + H), kBackground);
+    }
+}
+
+TEST(QtDeviceContext, SourceBlocksReachingOutsideTheRowsDrawOnlyTheInside)
+{
+    dib image = makeImage(10, 10, 24);
+    QImage target = canvas(40, 40);
+    {
+        QPainter painter(&target);
+        QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
+        // Columns -5..14 and memory rows -5..14 one to one at (10, 10): only the image itself shows.
+        ASSERT_TRUE(dc.stretchDIBits(10, 10, 20, 20, -5, -5, 20, 20, dibRows(image), RasterOp::SrcCopy));
+    }
+    EXPECT_EQ(target.pixel(14, 14), kBackground);
+    // Image column 0 at x 15; memory row 9 (the top) at y 10 + (15 - 10) = 15.
+    EXPECT_EQ(target.pixel(15, 15), colorAt(image, 0, 9));
+    EXPECT_EQ(target.pixel(24, 24), colorAt(image, 9, 0));
+    EXPECT_EQ(target.pixel(25, 24), kBackground);
+    EXPECT_EQ(target.pixel(24, 25), kBackground);
+}
+
+TEST(QtDeviceContext, ShapesCoverTheirPixelsTheWayTheProgramExpects)
+{
+    QImage target = canvas(40, 40);
+    {
+        QPainter painter(&target);
+        QtDeviceContext dc(painter, DeviceTechnology::Bitmap);
+        dc.fillRect({0, 0, 40, 40}, 0x00FFFFFF);
+        dc.setPen({PenStyle::Solid, 1, 0x000000FF});  // red
+        dc.setBrush({BrushStyle::Solid, 0x0000FF00});  // green
+        dc.rectangle({2, 3, 12, 10});
+        // A line stops short of its end point.
+        dc.moveTo(20, 5);
+        dc.lineTo(30, 5);
+        // A dotted rubber band drawn twice in NOT-XOR mode leaves no trace.
+        dc.setDrawMode(DrawMode::NotXorPen);
+        dc.setPen({PenStyle::Dot, 1, 0x00000000});
+        dc.setBrush({BrushStyle::Hollow, 0});
+        dc.rectangle({5, 20, 35, 35});
+        dc.rectangle({5, 20, 35, 35});
+        dc.setDrawMode(DrawMode::CopyPen);
+    }
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb green = qRgb(0, 255, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(target.pixel(2, 3), red);
+    EXPECT_EQ(target.pixel(11, 9), red);
+    EXPECT_EQ(target.pixel(12, 9), white);
+    EXPECT_EQ(target.pixel(11, 10), white);
+    EXPECT_EQ(target.pixel(5, 6), green);
+    EXPECT_EQ(target.pixel(20, 5), red);
+    EXPECT_EQ(target.pixel(29, 5), red);
+    EXPECT_EQ(target.pixel(30, 5), white);
+    for (int y = 19; y <= 35; ++y)
+        for (int x = 4; x <= 35; ++x)
+            ASSERT_EQ(target.pixel(x, y), white) << x << "," << y;
+}
+
+TEST(QtDeviceContext, TextStaysInsideItsRectangleAndIsMeasured)
+{
+    QImage target = canvas(200, 60);
+    DcSize extent;
+    DcRect needed;
+    {
+        QPainter painter(&target);
+        QtDeviceContext dc(painter, DeviceTechnology::Bitmap);
+        dc.fillRect({0, 0, 200, 60}, 0x00FFFFFF);
+        FieldFont font;
+        font.height = -20;
+        dc.selectFont(font);
+        dc.setTextColor(0);
+        dc.setBkMode(BkMode::Transparent);
+        extent = dc.textExtent("Feldwerk");
+        needed = dc.measureText("Feldwerk Feldwerk Feldwerk", {0, 0, 90, 0}, TextFlags::WordBreak);
+        dc.drawText("Feldwerk Feldwerk Feldwerk", {10, 10, 100, 40}, TextFlags::WordBreak);
+    }
+    EXPECT_GT(extent.cx, 40);
+    EXPECT_GE(extent.cy, 20);
+    EXPECT_GE(needed.height(), 2 * extent.cy);  // wraps onto several lines
+    int inside = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool dark = qGray(target.pixel(x, y)) < 128;
+            if (x >= 10 && x < 100 && y >= 10 && y < 40)
+                inside += dark;
+            else
+                ASSERT_FALSE(dark) << x << "," << y;
+        }
+    EXPECT_GT(inside, 50);
+}
+
+TEST(QtDeviceContext, PrinterReportsResolutionAndPrintableArea)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(testing::TempDir() + "/feldwerk-dc-test.pdf"));
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
+    EXPECT_EQ(dc.logPixelsX(), printer.resolution());
+    const DcPoint offset = dc.printableOffset();
+    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect full = printer.pageLayout().fullRectPixels(printer.resolution());
+    EXPECT_EQ(offset.x, paint.left() - full.left());
+    EXPECT_EQ(offset.y, paint.top() - full.top());
+    EXPECT_GT(offset.x, 0);
+    EXPECT_EQ(dc.size().cx, printer.width());
+    painter.end();
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "raster/FitRule.h"
+#include "raster/ImageReadouts.h"
+#include "raster/Pixkern3.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FitRule, WholeImageAspectKeptWidthFirst)
+{
+    struct Case {
+        int32_t viewW, viewH, imageW, imageH;
+        FitSize expected;
+    };
+    const Case cases[] = {
+        {400, 300, 320, 200, {400, 250}},   // as wide as the view
+        {400, 200, 320, 200, {320, 200}},   // too tall at full width: as tall as the view
+        {300, 300, 300, 301, {299, 300}},   // 300 * 301 div 300 = 301 > 300; 300 * 300 div 301 = 299
+        {300, 300, 300, 300, {300, 300}},   // equal is not too tall
+        {100, 500, 3, 7, {100, 233}},       // divisions truncate
+        {200, 100, 4960, 7016, {70, 100}},  // an A4 scan in a wide box
+        {200, 100, 0, 0, {0, 0}},           // no image
+        {0, 100, 320, 200, {0, 0}},         // no room
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitImage(c.viewW, c.viewH, c.imageW, c.imageH), c.expected)
+            << c.viewW << "x" << c.viewH << " " << c.imageW << "x" << c.imageH;
+}
+
+TEST(ImageReadouts, WidthHeightAndNumberOfColours)
+{
+    const ImageReadouts start = imageReadouts(newdib(320, 200, 8, nullptr, 0));
+    EXPECT_EQ(start.breit, "320 Pixels");
+    EXPECT_EQ(start.hoch, "200 Pixels");
+    EXPECT_EQ(start.tief, "256");
+
+    const ImageReadouts scan = imageReadouts(newdib(4960, 7016, 24, nullptr, 0));
+    EXPECT_EQ(scan.breit, "4960 Pixels");
+    EXPECT_EQ(scan.tief, "16777216");
+    EXPECT_EQ(imageReadouts(newdib(3, 2, 1, nullptr, 0)).tief, "2");
+
+    const ImageReadouts none = imageReadouts(dib{});
+    EXPECT_EQ(none.breit, "0 Pixels");
+    EXPECT_EQ(none.tief, "1");
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#pragma once
+// A DeviceContext that records every call and paints image calls onto a small canvas of its own, so
+// a test sees both which way a picture took and what it looks like. Each image operation can be
+// told to refuse, as real devices sometimes do.
+
+#include "raster/DeviceContext.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class DcOp {
+    SetStretchMode,
+    StretchDIBits,
+    SetDIBitsToDevice,
+    CreateCompatibleBitmap,
+    SetDIBits,
+    StretchBlt,
+    SetPen,
+    SetBrush,
+    SetDrawMode,
+    MoveTo,
+    LineTo,
+    Rectangle,
+    Ellipse,
+    FillRect,
+    SetClipRect,
+    ClearClip,
+    SelectFont,
+    SetTextColor,
+    SetBkMode,
+    SetBkColor,
+    DrawText,
+};
+
+struct DcCall {
+    DcOp op;
+    DcRect dest{};              // destination (x, y, x + w, y + h), rectangles, points in left/top
+    DcRect source{};            // source block (sx, sy, sx + sw, sy + sh) of image calls
+    int bits = 0;               // bits per pixel of the rows handed over
+    DcSize rowsSize{};          // their width and height
+    bool topDown = false;
+    RasterOp rop = RasterOp::SrcCopy;
+    bool succeeded = true;      // what the call answered
+    uint32_t value = 0;         // colour, flags or mode of the other calls
+    std::string text;
+};
+
+class RecordingDeviceContext : public DeviceContext {
+public:
+    // Canvas pixels nothing has been drawn onto.
+    static constexpr uint32_t kUntouched = 0xFF000000u;
+
+    RecordingDeviceContext(DeviceTechnology technology, int bitsPerPixel, int32_t canvasWidth = 64,
+                           int32_t canvasHeight = 64);
+
+    // What the device refuses.
+    bool refuseStretchDIBits = false;
+    bool refuseSetDIBitsToDevice = false;
+    bool refuseCreateBitmap = false;
+    bool refuseSetDIBits = false;
+    bool refuseStretchBlt = false;
+    RasterCaps caps;
+
+    std::vector<DcCall> calls;
+
+    // Calls of one kind, in order.
+    std::vector<DcCall> callsOf(DcOp op) const;
+    // A canvas pixel as 0x00RRGGBB, or kUntouched; kUntouched outside the canvas too.
+    uint32_t pixel(int32_t x, int32_t y) const;
+    int32_t canvasWidth() const { return width_; }
+    int32_t canvasHeight() const { return height_; }
+    StretchMode stretchMode() const { return stretchMode_; }
+
+    DeviceTechnology technology() const override { return technology_; }
+    RasterCaps rasterCaps() const override { return caps; }
+    int bitsPerPixel() const override { return bitsPerPixel_; }
+    int logPixelsX() const override { return technology_ == DeviceTechnology::RasterPrinter ? 600 : 96; }
+    int logPixelsY() const override { return logPixelsX(); }
+    DcSize size() const override { return {width_, height_}; }
+    DcPoint printableOffset() const override { return {}; }
+
+    void setStretchMode(StretchMode mode) override;
+    bool stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                       const DibRows& rows, RasterOp rop) override;
+    bool setDIBitsToDevice(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
+                           const DibRows& rows) override;
+    std::unique_ptr<DeviceBitmap> createCompatibleBitmap(int32_t width, int32_t height) override;
+    bool stretchBlt(int32_t x, int32_t y, int32_t w, int32_t h, const DeviceBitmap& source, int32_t sx, int32_t sy,
+                    int32_t sw, int32_t sh, RasterOp rop) override;
+
+    void setPen(const DcPen& pen) override;
+    void setBrush(const DcBrush& brush) override;
+    void setDrawMode(DrawMode mode) override;
+    void moveTo(int32_t x, int32_t y) override;
+    void lineTo(int32_t x, int32_t y) override;
+    void rectangle(const DcRect& r) override;
+    void ellipse(const DcRect& r) override;
+    void fillRect(const DcRect& r, uint32_t color) override;
+    void setClipRect(const DcRect& r) override;
+    void clearClip() override;
+    void selectFont(const FieldFont& font) override;
+    void setTextColor(uint32_t color) override;
+    void setBkMode(BkMode mode) override;
+    void setBkColor(uint32_t color) override;
+    // Every character is 8 x 16 pixels.
+    DcSize textExtent(const std::string& text) override;
+    int32_t drawText(const std::string& text, const DcRect& r, uint32_t flags) override;
+    DcRect measureText(const std::string& text, const DcRect& r, uint32_t flags) override;
+
+private:
+    void put(int32_t x, int32_t y, uint32_t rgb);
+
+    DeviceTechnology technology_;
+    int bitsPerPixel_;
+    int32_t width_;
+    int32_t height_;
+    std::vector<uint32_t> canvas_;
+    StretchMode stretchMode_ = StretchMode::ColorOnColor;
+};
+
+// The colour (0x00RRGGBB) of column x of memory row `row`, at any depth the port knows.
+uint32_t dibRowsColor(const DibRows& rows, int32_t x, int32_t row);
