@@ -15,7 +15,7 @@
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
 #include "platform/QtText.h"
-#include "platform/ScreenDepth.h"
+#include "platform/QtScreenDepth.h"
 #include "platform/widgets/QtDialogs.h"
 #include "print/ui/PrintPage.h"
 #include "records/ui/RecordsPage.h"
@@ -51,7 +51,7 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(qs(ShellTexts::kWindowCaption));
     setWindowIcon(QIcon(Pictures::appPicture(64)));
-    installScreenDepthProvider();
+    installQtScreenDepth();
     registerCursors();
     progpath = QCoreApplication::applicationDirPath();
     if (!progpath.endsWith(QLatin1Char('/')))
@@ -131,7 +131,7 @@ void TMainForm::buildPages()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(false);
 
-    scanPage = new ScanPage(doc_);
+    scanPage = new ScanPage(doc_, *dialogs_);
     retouchPage = new RetouchPage(doc_);
     sizePage = new SizePage(doc_, *dialogs_);
     connect(sizePage, &SizePage::formSizeTaken, this, [this] { PageControl1->setCurrentIndex(kPageFields); });

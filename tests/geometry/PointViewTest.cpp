@@ -10,30 +10,6 @@
 
 namespace {
 
-TEST(ImageFit, WidthFirstThenHeightWithIntegerDivision)
-{
-    struct Case {
-        int32_t pw, ph, w, h, xx, yy;
-    } cases[] = {
-        {400, 300, 320, 200, 400, 250},    // wide image: full width
-        {400, 200, 320, 200, 320, 200},    // too tall at full width: full height
-        {100, 100, 10, 1000, 1, 100},      // a strip
-        {333, 1000, 1000, 999, 333, 332},  // 333 × 999 div 1000 = 332 (truncated)
-        {0, 0, 320, 200, 0, 0},
-        {400, 300, 0, 0, 0, 0},            // no image
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.pw << "x" << c.ph << " " << c.w << "x" << c.h);
-        const ImageFit f = fitImage(c.pw, c.ph, c.w, c.h);
-        EXPECT_EQ(f.xx, c.xx);
-        EXPECT_EQ(f.yy, c.yy);
-        if (c.w > 0) {
-            EXPECT_DOUBLE_EQ(f.scaleX, static_cast<double>(c.xx) / c.w);
-            EXPECT_DOUBLE_EQ(f.scaleY, static_cast<double>(c.yy) / c.h);
-        }
-    }
-}
-
 TEST(ImageFit, ZoomedViewSizeRoundsHalvesToEven)
 {
     EXPECT_EQ(zoomedViewSize(0.5, 101, 103), (ViewSize{50, 52}));

@@ -10,21 +10,31 @@ TEST(FitRule, WholeImageAspectKeptWidthFirst)
 {
     struct Case {
         int32_t viewW, viewH, imageW, imageH;
-        FitSize expected;
+        int32_t xx, yy;
     };
     const Case cases[] = {
-        {400, 300, 320, 200, {400, 250}},   // as wide as the view
-        {400, 200, 320, 200, {320, 200}},   // too tall at full width: as tall as the view
-        {300, 300, 300, 301, {299, 300}},   // 300 * 301 div 300 = 301 > 300; 300 * 300 div 301 = 299
-        {300, 300, 300, 300, {300, 300}},   // equal is not too tall
-        {100, 500, 3, 7, {100, 233}},       // divisions truncate
-        {200, 100, 4960, 7016, {70, 100}},  // an A4 scan in a wide box
-        {200, 100, 0, 0, {0, 0}},           // no image
-        {0, 100, 320, 200, {0, 0}},         // no room
+        {400, 300, 320, 200, 400, 250},   // as wide as the view
+        {400, 200, 320, 200, 320, 200},   // too tall at full width: as tall as the view
+        {300, 300, 300, 301, 299, 300},   // 300 * 301 div 300 = 301 > 300; 300 * 300 div 301 = 299
+        {300, 300, 300, 300, 300, 300},   // equal is not too tall
+        {100, 500, 3, 7, 100, 233},       // divisions truncate
+        {333, 1000, 1000, 999, 333, 332}, // 333 × 999 div 1000 = 332
+        {100, 100, 10, 1000, 1, 100},     // a strip
+        {200, 100, 4960, 7016, 70, 100},  // an A4 scan in a wide box
+        {200, 100, 0, 0, 0, 0},           // no image
+        {0, 100, 320, 200, 0, 0},         // no room
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(fitImage(c.viewW, c.viewH, c.imageW, c.imageH), c.expected)
-            << c.viewW << "x" << c.viewH << " " << c.imageW << "x" << c.imageH;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.viewW << "x" << c.viewH << " " << c.imageW << "x" << c.imageH);
+        const ImageFit f = fitImage(c.viewW, c.viewH, c.imageW, c.imageH);
+        EXPECT_EQ(f.xx, c.xx);
+        EXPECT_EQ(f.yy, c.yy);
+        EXPECT_EQ(f.empty(), c.xx == 0 || c.yy == 0);
+        if (c.imageW > 0) {
+            EXPECT_DOUBLE_EQ(f.scaleX, static_cast<double>(c.xx) / c.imageW);
+            EXPECT_DOUBLE_EQ(f.scaleY, static_cast<double>(c.yy) / c.imageH);
+        }
+    }
 }
 
 TEST(ImageReadouts, WidthHeightAndNumberOfColours)

@@ -1,21 +1,22 @@
 #include "acquire/ui/ScanPage.h"
 
+#include "acquire/ui/ScanPreview.h"
 #include "app/PictureButton.h"
 #include "document/FormDocument.h"
 #include "platform/QtText.h"
+#include "raster/ImageReadouts.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ScanPage::ScanPage(FormDocument& doc, QWidget* parent)
+ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     : PageFrame(qs(ShellTexts::kHeadlineScan), kPageScan, true, parent), doc_(doc)
 {
     const QColor buttonColor(40, 110, 60);
@@ -49,12 +50,11 @@ ScanPage::ScanPage(FormDocument& doc, QWidget* parent)
     HochED = makeReadOut("HochED");
     Tief = makeReadOut("Tief");
 
-    auto* preview = new QFrame;
-    preview->setObjectName(QStringLiteral("PrevPaintBox"));
-    preview->setFrameShape(QFrame::StyledPanel);
-    preview->setToolTip(QStringLiteral("Zeigt eine Vorschau des geladenen Bildes"));
-    preview->setMinimumSize(200, 200);
-    PrevPaintBox = preview;
+    PrevPaintBox = new ScanPreview(dialogs);
+    PrevPaintBox->setObjectName(QStringLiteral("PrevPaintBox"));
+    PrevPaintBox->setToolTip(QStringLiteral("Zeigt eine Vorschau des geladenen Bildes"));
+    PrevPaintBox->setMinimumSize(200, 200);
+    PrevPaintBox->setImage(&doc_.di);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(TSetupBtn);
@@ -82,8 +82,9 @@ ScanPage::ScanPage(FormDocument& doc, QWidget* parent)
 
 void ScanPage::refresh()
 {
-    BreitED->setText(QString::number(DibBreit(doc_.di)) + QStringLiteral(" Pixels"));
-    HochED->setText(QString::number(DibHoch(doc_.di)) + QStringLiteral(" Pixels"));
-    Tief->setText(QString::number(zweihoch(DibTief(doc_.di))));
+    const ImageReadouts r = imageReadouts(doc_.di);
+    BreitED->setText(qs(r.breit));
+    HochED->setText(qs(r.hoch));
+    Tief->setText(qs(r.tief));
     PrevPaintBox->update();
 }

@@ -4,17 +4,18 @@
 
 #include "app/PageFrame.h"
 
+class Dialogs;
 class FormDocument;
+class ScanPreview;
 class PictureButton;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QFrame;
 
 class ScanPage : public PageFrame {
     Q_OBJECT
 public:
-    explicit ScanPage(FormDocument& doc, QWidget* parent = nullptr);
+    ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Shows the document's image: preview and read-outs.
     void refresh();
@@ -27,7 +28,7 @@ public:
     QLineEdit* BreitED = nullptr;
     QLineEdit* HochED = nullptr;
     QLineEdit* Tief = nullptr;
-    QWidget* PrevPaintBox = nullptr;
+    ScanPreview* PrevPaintBox = nullptr;
 
 private:
     FormDocument& doc_;

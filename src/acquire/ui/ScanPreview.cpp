@@ -32,10 +32,10 @@ void ScanPreview::PrevPaintBoxPaint(QPainter& painter)
         return;
     const int32_t imageWidth = DibBreit(*image_);
     const int32_t imageHeight = DibHoch(*image_);
-    const FitSize drawn = fitImage(width(), height(), imageWidth, imageHeight);
-    if (drawn.width <= 0 || drawn.height <= 0)
+    const ImageFit drawn = fitImage(width(), height(), imageWidth, imageHeight);
+    if (drawn.empty())
         return;
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-    DrawDIB(dc, 0, 0, drawn.width, drawn.height, *image_, 0, 0, imageWidth, imageHeight, true, RasterOp::SrcCopy, true,
+    DrawDIB(dc, 0, 0, drawn.xx, drawn.yy, *image_, 0, 0, imageWidth, imageHeight, true, RasterOp::SrcCopy, true,
             nullptr, dialogs_);
 }

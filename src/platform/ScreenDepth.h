@@ -1,4 +1,0 @@
-#pragma once
-// Tells the image library how deep the screen is (getglbpp).
-
-void installScreenDepthProvider();
