@@ -33,9 +33,14 @@ int batchFail(const std::string& message)
     return 1;
 }
 
+extern const BatchCommand kInfoCommand;
+extern const BatchCommand kResaveCommand;
+
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
+        kInfoCommand,
+        kResaveCommand,
     };
     return commands;
 }

@@ -1,0 +1,25 @@
+#include "document/FormFileCommands.h"
+
+#include "document/FormFileTexts.h"
+
+bool openFormCommand(FormDocument& doc, const std::filesystem::path& file, bool oldEncoding, Dialogs& dialogs,
+                     ProgressSink* progress)
+{
+    FormReadResult result = OpenFORM(file, oldEncoding, progress);
+    if (!result) {
+        dialogs.messageBox(FormFileTexts::kOpenFailed, "", MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    adoptForm(doc, std::move(*result.form));
+    return true;
+}
+
+bool saveFormCommand(const FormDocument& doc, const std::filesystem::path& file, Dialogs& dialogs,
+                     ProgressSink* progress)
+{
+    const FormFileStatus status = SaveFORM(doc, file, progress);
+    if (status == FormFileStatus::Ok)
+        return true;
+    dialogs.messageBox(FormFileTexts::saveFailed(file.string(), status), "", MsgIcon::Error, MsgButtons::Ok);
+    return false;
+}
