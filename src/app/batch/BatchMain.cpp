@@ -33,9 +33,12 @@ int batchFail(const std::string& message)
     return 1;
 }
 
+BatchCommand scanBatchCommand(); // ScanCommand.cpp
+
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
+        scanBatchCommand(),
     };
     return commands;
 }
