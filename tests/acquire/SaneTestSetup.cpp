@@ -2,6 +2,7 @@
 
 #include "raster/Pixkern3.h"
 
+#include <dlfcn.h>
 #include <png.h>
 
 #include <cstdlib>
@@ -11,6 +12,10 @@
 void useSaneTestScanners()
 {
     setenv("SANE_CONFIG_DIR", FELDWERK_SOURCE_DIR "/tests/acquire/sane", 1);
+    // SANE unloads its backends at sane_exit; keeping the test backend loaded lets the leak checker
+    // name it (it keeps buffers of cancelled scans, see tests/lsan.supp).
+    static void* keep = dlopen("/usr/lib/x86_64-linux-gnu/sane/libsane-test.so.1", RTLD_NOW | RTLD_NODELETE);
+    (void)keep;
 }
 
 dib loadPngForTest(const std::string& path)
