@@ -33,14 +33,16 @@ int batchFail(const std::string& message)
     return 1;
 }
 
-extern const BatchCommand kInfoCommand;
-extern const BatchCommand kResaveCommand;
+extern const BatchCommand kInfoCommand;    // InfoCommand.cpp
+extern const BatchCommand kResaveCommand;  // ResaveCommand.cpp
+BatchCommand scanBatchCommand();           // ScanCommand.cpp
 
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
         kInfoCommand,
         kResaveCommand,
+        scanBatchCommand(),
     };
     return commands;
 }

@@ -1,0 +1,235 @@
+#include "acquire/ui/ScanController.h"
+
+#include "acquire/AcquireTexts.h"
+#include "acquire/ui/ScanDeviceDialog.h"
+#include "acquire/ui/ScanSettingsDialog.h"
+#include "ports/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <QThread>
+#include <QWidget>
+
+namespace {
+constexpr const char* kScannerSetting = "Scanner/Geraet";
+}
+
+ScanController::ScanController(QWidget* window, Dialogs& dialogs, QObject* parent)
+    : QObject(parent), window_(window), dialogs_(dialogs), program_(std::make_unique<ScanimageProgram>())
+{
+}
+
+ScanController::~ScanController()
+{
+    cancelScan();
+    if (job_)
+        job_->wait();
+    // The second route's worker may wait for this thread: keep serving it until it has ended.
+    while (secondRoute_.joinable() && busy_) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    if (secondRoute_.joinable())
+        secondRoute_.join();
+}
+
+void ScanController::setScanimageProgram(const std::string& program)
+{
+    program_ = std::make_unique<ScanimageProgram>(program);
+}
+
+template <typename F>
+void ScanController::onUiThread(F&& f)
+{
+    if (QThread::currentThread() == thread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::BlockingQueuedConnection);
+}
+
+AcquireActions ScanController::actionsForWorker()
+{
+    AcquireActions a;
+    a.dialogs = nullptr; // messages go through onUiThread below
+    a.chooseDevice = [this](const std::vector<ScanDeviceInfo>& devices) {
+        std::optional<std::string> chosen;
+        onUiThread([&] { chosen = ScanDeviceDialog::choose(window_, devices, {}); });
+        return chosen;
+    };
+    a.loadImage = [this](const std::string& path) { return loader_ ? loader_(path) : dib{}; };
+    a.useScannedDib = [this](dib d) {
+        auto image = std::make_shared<dib>(std::move(d));
+        onUiThread([&] {
+            if (useScannedDib_)
+                useScannedDib_(std::move(*image));
+        });
+    };
+    a.firstRouteScan = [this] { QMetaObject::invokeMethod(this, [this] { TWAIN_ScanImage(*this); }, Qt::QueuedConnection); };
+    a.firstRouteSelect = [this] {
+        QMetaObject::invokeMethod(this, [this] { TWAIN_SelectScanner(*this); }, Qt::QueuedConnection);
+    };
+    a.progress = [this](int p) { postProgress(p); };
+    return a;
+}
+
+namespace {
+// Message boxes of the worker's flow, shown on the window's thread.
+class ForwardingDialogs : public Dialogs {
+public:
+    explicit ForwardingDialogs(std::function<MsgResult(const std::string&, const std::string&, MsgIcon, MsgButtons)> f)
+        : f_(std::move(f))
+    {
+    }
+    MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) override
+    {
+        return f_(text, caption, icon, buttons);
+    }
+
+private:
+    std::function<MsgResult(const std::string&, const std::string&, MsgIcon, MsgButtons)> f_;
+};
+} // namespace
+
+void ScanController::ScanImageNow(bool useSecondRoute)
+{
+    if (busy_) {
+        showMessage(AcquireTexts::kScanAlreadyRunning);
+        return;
+    }
+    if (!useSecondRoute) {
+        TWAIN_ScanImage(*this);
+        return;
+    }
+    if (secondRoute_.joinable())
+        secondRoute_.join();
+    busy_ = true;
+    showProgressWindow();
+    secondRoute_ = std::thread([this, actions = actionsForWorker()]() mutable {
+        ForwardingDialogs forward([this](const std::string& text, const std::string& caption, MsgIcon icon,
+                                         MsgButtons buttons) {
+            MsgResult r = MsgResult::Ok;
+            onUiThread([&] { r = dialogs_.messageBox(text, caption, icon, buttons); });
+            return r;
+        });
+        actions.dialogs = &forward;
+        scanImageNow(true, *program_, actions);
+        QMetaObject::invokeMethod(this, [this] { endScan(); }, Qt::QueuedConnection);
+        busy_ = false;
+    });
+}
+
+void ScanController::SelectButtonClick(bool useSecondRoute)
+{
+    if (!useSecondRoute) {
+        TWAIN_SelectScanner(*this);
+        return;
+    }
+    // Listing through the program is quick; a missing program falls back at once.
+    AcquireActions a;
+    a.dialogs = &dialogs_;
+    a.chooseDevice = [this](const std::vector<ScanDeviceInfo>& devices) {
+        return ScanDeviceDialog::choose(window_, devices, {});
+    };
+    a.firstRouteSelect = [this] { TWAIN_SelectScanner(*this); };
+    ScanimageProgram program;
+    selectScanDevice(true, program, a);
+}
+
+void ScanController::cancelScan()
+{
+    if (job_)
+        job_->cancel();
+    if (program_)
+        program_->cancel();
+}
+
+void ScanController::showProgressWindow()
+{
+    if (!progressWindow_) {
+        progressWindow_ = new QProgressDialog(QString::fromUtf8(AcquireTexts::kScanning),
+                                              QString::fromUtf8(AcquireTexts::kCancelButton), 0, 100, window_);
+        progressWindow_->setWindowTitle(QString::fromUtf8(AcquireTexts::kScannerCaption));
+        progressWindow_->setWindowModality(Qt::NonModal);
+        progressWindow_->setMinimumDuration(0);
+        progressWindow_->setAutoReset(false);
+        progressWindow_->setAutoClose(false);
+        connect(progressWindow_, &QProgressDialog::canceled, this, [this] { cancelScan(); });
+    }
+    progressWindow_->setValue(0);
+    progressWindow_->show();
+}
+
+void ScanController::endScan()
+{
+    if (progressWindow_)
+        progressWindow_->hide();
+    emit progressChanged(0);
+    emit scanEnded();
+}
+
+std::optional<std::string> ScanController::chooseScanner(const std::vector<ScanDeviceInfo>& devices,
+                                                         const std::string& current)
+{
+    return ScanDeviceDialog::choose(window_, devices, current);
+}
+
+bool ScanController::editScanSettings(ScanDevice& device)
+{
+    ScanSettingsDialog dialog(device, window_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ScanController::showMessage(const std::string& text)
+{
+    dialogs_.messageBox(text, AcquireTexts::kScannerCaption, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+std::string ScanController::rememberedScanner()
+{
+    return QSettings().value(QString::fromLatin1(kScannerSetting)).toString().toStdString();
+}
+
+void ScanController::rememberScanner(const std::string& name)
+{
+    QSettings().setValue(QString::fromLatin1(kScannerSetting), QString::fromStdString(name));
+}
+
+void ScanController::scanStarted(std::shared_ptr<ScanJob> job)
+{
+    job_ = std::move(job);
+    showProgressWindow();
+}
+
+void ScanController::postProgress(int percent)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, percent] {
+            if (progressWindow_ && progressWindow_->isVisible())
+                progressWindow_->setValue(percent);
+            emit progressChanged(percent);
+        },
+        Qt::QueuedConnection);
+}
+
+void ScanController::postImage(uint32_t id)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            endScan();
+            emit scannedImageReady(id);
+        },
+        Qt::QueuedConnection);
+}
+
+void ScanController::postFailure(const std::string& text)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            endScan();
+            showMessage(text);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,254 @@
+#include "acquire/ui/ScanSettingsDialog.h"
+
+#include "acquire/AcquireTexts.h"
+#include "acquire/ui/ScanAreaView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Settings shown in the first group (or used by the dialog itself) instead of their own group.
+const std::set<std::string> kBasicSettings = {"mode", "resolution", "tl-x", "tl-y", "br-x", "br-y", "preview"};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString numberText(double v, ScanOptionType type)
+{
+    return type == ScanOptionType::Fixed ? QString::number(v, 'f', 2) : QString::number(std::lround(v));
+}
+
+} // namespace
+
+ScanSettingsDialog::ScanSettingsDialog(ScanDevice& device, QWidget* parent)
+    : QDialog(parent), device_(device), scroll_(new QScrollArea(this)), view_(new ScanAreaView(this)),
+      previewButton_(new QPushButton(QString::fromUtf8(AcquireTexts::kPreviewButton), this)),
+      scanButton_(new QPushButton(QString::fromUtf8(AcquireTexts::kScanButton), this)),
+      progress_(new QProgressBar(this))
+{
+    setWindowTitle(QString::fromUtf8(AcquireTexts::kSettingsDialogTitle) + QStringLiteral(" - ") + q(device.name()));
+    auto* top = new QHBoxLayout;
+    scroll_->setWidgetResizable(true);
+    top->addWidget(scroll_, 3);
+    auto* right = new QVBoxLayout;
+    auto* hint = new QLabel(QString::fromUtf8(AcquireTexts::kPreviewHint), this);
+    hint->setWordWrap(true);
+    right->addWidget(view_, 1);
+    right->addWidget(hint);
+    right->addWidget(previewButton_);
+    top->addLayout(right, 2);
+
+    auto* buttons = new QHBoxLayout;
+    auto* cancel = new QPushButton(QString::fromUtf8(AcquireTexts::kCancelButton), this);
+    progress_->setRange(0, 100);
+    progress_->setVisible(false);
+    buttons->addWidget(progress_, 1);
+    buttons->addStretch();
+    buttons->addWidget(scanButton_);
+    buttons->addWidget(cancel);
+    for (QPushButton* b : {previewButton_, scanButton_, cancel})
+        b->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+
+    connect(scanButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(previewButton_, &QPushButton::clicked, this, [this] { startPreview(); });
+    view_->areaChosen = [this](const ScanArea& a) { change([this, a](std::string* e) { return device_.setArea(a, e); }); };
+    view_->setVisible(device_.hasArea());
+    previewButton_->setVisible(device_.hasArea());
+    hint->setVisible(device_.hasArea());
+    if (device_.hasArea())
+        view_->setFullArea(device_.fullArea());
+    rebuild();
+    resize(760, 560);
+}
+
+ScanSettingsDialog::~ScanSettingsDialog()
+{
+    device_.cancel();
+    if (previewThread_.joinable())
+        previewThread_.join();
+}
+
+void ScanSettingsDialog::change(const std::function<bool(std::string*)>& set)
+{
+    std::string error;
+    if (!set(&error))
+        QMessageBox::warning(this, QString::fromUtf8(AcquireTexts::kScannerCaption), q(error));
+    // Rebuild after the signal that brought us here has returned: its widget is replaced.
+    QTimer::singleShot(0, this, [this] { rebuild(); });
+}
+
+QWidget* ScanSettingsDialog::editorFor(const ScanOption& o, QWidget* parent, bool withTitle)
+{
+    const std::string name = o.name;
+    QWidget* editor = nullptr;
+    const QString unit = QString::fromUtf8(scanUnitText(o.unit));
+    if (o.count > 1) {
+        editor = new QLabel(QStringLiteral("(%1 Werte)").arg(o.count), parent);
+    } else if (o.type == ScanOptionType::Bool) {
+        auto* box = new QCheckBox(withTitle ? q(o.title) : QString(), parent);
+        box->setChecked(o.number() != 0.0);
+        connect(box, &QCheckBox::toggled, this,
+                [this, name](bool on) { change([this, name, on](std::string* e) { return device_.setBool(name, on, e); }); });
+        editor = box;
+    } else if (o.type == ScanOptionType::Button) {
+        auto* button = new QPushButton(q(o.title), parent);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this,
+                [this, name] { change([this, name](std::string* e) { return device_.press(name, e); }); });
+        editor = button;
+    } else if (o.constraint == ScanConstraint::StringList || o.constraint == ScanConstraint::WordList) {
+        auto* combo = new QComboBox(parent);
+        if (o.constraint == ScanConstraint::StringList) {
+            for (const std::string& s : o.strings)
+                combo->addItem(q(s), q(s));
+            combo->setCurrentIndex(combo->findData(q(o.text)));
+            connect(combo, &QComboBox::activated, this, [this, name, combo](int) {
+                const std::string v = combo->currentData().toString().toStdString();
+                change([this, name, v](std::string* e) { return device_.setText(name, v, e); });
+            });
+        } else {
+            for (double w : o.words)
+                combo->addItem(numberText(w, o.type) + (unit.isEmpty() ? QString() : QStringLiteral(" ") + unit), w);
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->itemData(i).toDouble() == o.number())
+                    combo->setCurrentIndex(i);
+            connect(combo, &QComboBox::activated, this, [this, name, combo](int) {
+                const double v = combo->currentData().toDouble();
+                change([this, name, v](std::string* e) { return device_.setNumber(name, v, e); });
+            });
+        }
+        editor = combo;
+    } else if (o.type == ScanOptionType::String) {
+        auto* line = new QLineEdit(q(o.text), parent);
+        connect(line, &QLineEdit::editingFinished, this, [this, name, line] {
+            const std::string v = line->text().toStdString();
+            change([this, name, v](std::string* e) { return device_.setText(name, v, e); });
+        });
+        editor = line;
+    } else {
+        auto* spin = new QDoubleSpinBox(parent);
+        spin->setDecimals(o.type == ScanOptionType::Fixed ? 2 : 0);
+        if (o.constraint == ScanConstraint::Range) {
+            spin->setRange(o.min, o.max);
+            spin->setSingleStep(o.quant > 0 ? o.quant : 1.0);
+        } else {
+            spin->setRange(-1e9, 1e9);
+        }
+        if (!unit.isEmpty())
+            spin->setSuffix(QStringLiteral(" ") + unit);
+        spin->setValue(o.number());
+        connect(spin, &QDoubleSpinBox::editingFinished, this, [this, name, spin, old = o.number()] {
+            const double v = spin->value();
+            if (v != old)
+                change([this, name, v](std::string* e) { return device_.setNumber(name, v, e); });
+        });
+        editor = spin;
+    }
+    if (!o.description.empty())
+        editor->setToolTip(q(o.description));
+    editor->setEnabled(o.editable() && !busy_);
+    return editor;
+}
+
+void ScanSettingsDialog::rebuild()
+{
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+
+    // Mode, resolution and area first.
+    auto* basic = new QGroupBox(QString::fromUtf8(AcquireTexts::kBasicGroup), content);
+    auto* basicForm = new QFormLayout(basic);
+    if (const ScanOption* o = device_.option("mode"))
+        basicForm->addRow(QString::fromUtf8(AcquireTexts::kModeLabel), editorFor(*o, basic, false));
+    if (const ScanOption* o = device_.option("resolution"))
+        basicForm->addRow(QString::fromUtf8(AcquireTexts::kResolutionLabel), editorFor(*o, basic, false));
+    for (const char* n : {"tl-x", "tl-y", "br-x", "br-y"})
+        if (const ScanOption* o = device_.option(n))
+            basicForm->addRow(q(o->title) + QStringLiteral(":"), editorFor(*o, basic, false));
+    layout->addWidget(basic);
+
+    // Every other setting in the device's own groups.
+    QGroupBox* group = nullptr;
+    QFormLayout* form = nullptr;
+    for (const ScanOption& o : device_.options()) {
+        if (o.type == ScanOptionType::Group) {
+            group = nullptr;
+            continue;
+        }
+        if (kBasicSettings.count(o.name) || (!o.active && o.advanced))
+            continue;
+        if (!group) {
+            group = new QGroupBox(o.group.empty() ? QString::fromUtf8(AcquireTexts::kOtherGroup) : q(o.group), content);
+            form = new QFormLayout(group);
+            layout->addWidget(group);
+        }
+        const QString title = q(o.title) + (o.advanced ? QString::fromUtf8(AcquireTexts::kAdvancedSuffix) : QString());
+        if (o.type == ScanOptionType::Bool || o.type == ScanOptionType::Button)
+            form->addRow(editorFor(o, group, true));
+        else
+            form->addRow(title + QStringLiteral(":"), editorFor(o, group, false));
+    }
+    layout->addStretch();
+    scroll_->setWidget(content); // deletes the previous controls
+
+    if (device_.hasArea())
+        view_->setArea(device_.area());
+}
+
+void ScanSettingsDialog::setBusy(bool busy)
+{
+    busy_ = busy;
+    previewButton_->setEnabled(!busy);
+    scanButton_->setEnabled(!busy);
+    view_->setEnabled(!busy);
+    progress_->setVisible(busy);
+    progress_->setValue(0);
+    progress_->setFormat(busy ? QString::fromUtf8(AcquireTexts::kPreviewRunning) : QString());
+    rebuild();
+}
+
+void ScanSettingsDialog::startPreview()
+{
+    if (busy_)
+        return;
+    if (previewThread_.joinable())
+        previewThread_.join();
+    setBusy(true);
+    previewThread_ = std::thread([this] {
+        ScanArea shown;
+        auto out = std::make_shared<ScanOutcome>(device_.previewScan(
+            [this](int p) { QMetaObject::invokeMethod(this, [this, p] { progress_->setValue(p); }, Qt::QueuedConnection); },
+            &shown));
+        QMetaObject::invokeMethod(this, [this, out, shown] { previewDone(*out, shown); }, Qt::QueuedConnection);
+    });
+}
+
+void ScanSettingsDialog::previewDone(const ScanOutcome& out, const ScanArea& shown)
+{
+    setBusy(false);
+    if (out.status == ScanStatus::Done)
+        view_->setPreview(out.image, shown);
+    else if (out.status == ScanStatus::Failed)
+        QMessageBox::warning(this, QString::fromUtf8(AcquireTexts::kScannerCaption), q(out.message));
+}

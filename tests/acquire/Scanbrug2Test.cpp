@@ -1,0 +1,191 @@
+// The scanning library as the window uses it: choose, scan on the worker thread, take the image.
+
+#include "SaneTestSetup.h"
+
+#include "acquire/ScanDevice.h"
+#include "acquire/Scanbrug2.h"
+#include "raster/Pixkern3.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// A window as the library sees it: answers from the test, records what is posted.
+class TestHost : public ScanHost {
+public:
+    std::optional<std::string> chooseScanner(const std::vector<ScanDeviceInfo>& devices, const std::string&) override
+    {
+        ++choices;
+        listed = devices;
+        return choice;
+    }
+    bool editScanSettings(ScanDevice& device) override
+    {
+        ++settingsShown;
+        if (settings)
+            return settings(device);
+        return false;
+    }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    std::string rememberedScanner() override { return remembered; }
+    void rememberScanner(const std::string& name) override { remembered = name; }
+    void scanStarted(std::shared_ptr<ScanJob> j) override { job = std::move(j); }
+
+    void postProgress(int percent) override
+    {
+        std::lock_guard lock(mutex);
+        progress.push_back(percent);
+        if (onProgress)
+            onProgress(percent);
+    }
+    void postImage(uint32_t id) override
+    {
+        std::lock_guard lock(mutex);
+        imageId = id;
+        ended = true;
+        changed.notify_all();
+    }
+    void postFailure(const std::string& text) override
+    {
+        std::lock_guard lock(mutex);
+        failure = text;
+        ended = true;
+        changed.notify_all();
+    }
+    bool waitForEnd()
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(30), [this] { return ended; });
+    }
+
+    std::optional<std::string> choice;
+    std::function<bool(ScanDevice&)> settings;
+    std::function<void(int)> onProgress;
+    std::string remembered;
+    int choices = 0;
+    int settingsShown = 0;
+    std::vector<ScanDeviceInfo> listed;
+    std::vector<std::string> messages;
+    std::shared_ptr<ScanJob> job;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ended = false;
+    uint32_t imageId = 0;
+    std::string failure;
+    std::vector<int> progress;
+};
+
+bool smallGreyScan(ScanDevice& d)
+{
+    std::string error;
+    return d.setMode(ScanColorMode::Gray, &error) && d.setResolution(254, &error) && d.setArea({0, 0, 20, 10}, &error);
+}
+
+class Scanbrug2 : public ::testing::Test {
+protected:
+    void SetUp() override { useSaneTestScanners(); }
+    void TearDown() override
+    {
+        if (host.job) {
+            host.job->cancel();
+            host.job->wait();
+        }
+    }
+    TestHost host;
+};
+
+TEST_F(Scanbrug2, SelectingListsTheDevicesAndRemembersTheChoice)
+{
+    host.choice = "test:1";
+    TWAIN_SelectScanner(host);
+    EXPECT_EQ(host.listed.size(), 2u);
+    EXPECT_EQ(host.remembered, "test:1");
+
+    host.choice.reset(); // cancelled: the earlier choice stays
+    TWAIN_SelectScanner(host);
+    EXPECT_EQ(host.remembered, "test:1");
+}
+
+TEST_F(Scanbrug2, TheImageArrivesThroughTheHostAndIsTakenOnce)
+{
+    host.remembered = "test:0";
+    host.settings = smallGreyScan;
+    TWAIN_ScanImage(host);
+    ASSERT_TRUE(host.job);
+    ASSERT_TRUE(host.waitForEnd());
+    host.job->wait();
+    ASSERT_EQ(host.failure, "");
+    EXPECT_EQ(host.choices, 0) << "the remembered device is opened without asking";
+
+    dib image = GetScanedDib(host.imageId);
+    ASSERT_TRUE(image.hasPixels());
+    EXPECT_EQ(DibBreit(image), 200);
+    EXPECT_EQ(DibHoch(image), 100);
+    EXPECT_EQ(DibTief(image), 8);
+    EXPECT_FALSE(GetScanedDib(host.imageId).hasPixels());
+    EXPECT_FALSE(GetScanedDib(0xDEADBEEF).hasPixels());
+    EXPECT_EQ(host.progress.back(), 0);
+}
+
+TEST_F(Scanbrug2, WithoutAChoiceTheUserIsAskedAndCancellingChangesNothing)
+{
+    TWAIN_ScanImage(host); // no remembered device, two devices, the user cancels the list
+    EXPECT_EQ(host.choices, 1);
+    EXPECT_EQ(host.settingsShown, 0);
+    EXPECT_FALSE(host.job);
+
+    host.choice = "test:0";
+    TWAIN_ScanImage(host); // the settings dialog is cancelled
+    EXPECT_EQ(host.settingsShown, 1);
+    EXPECT_FALSE(host.job);
+    EXPECT_EQ(host.remembered, "test:0");
+}
+
+TEST_F(Scanbrug2, CancellingARunningScanPostsAGermanReasonAndNoImage)
+{
+    host.remembered = "test:0";
+    host.settings = [](ScanDevice& d) {
+        std::string error;
+        return d.setResolution(100, &error) && d.setBool("read-delay", true, &error) &&
+               d.setNumber("read-delay-duration", 5000, &error);
+    };
+    host.onProgress = [this](int p) {
+        if (p >= 1)
+            host.job->cancel();
+    };
+    TWAIN_ScanImage(host);
+    ASSERT_TRUE(host.waitForEnd());
+    EXPECT_EQ(host.imageId, 0u);
+    EXPECT_EQ(host.failure, "Der Scanvorgang wurde abgebrochen. Das Bild wurde nicht verändert.");
+}
+
+TEST_F(Scanbrug2, AScanWhileAnotherRunsIsRefusedAndADeviceThatIsGoneIsReported)
+{
+    host.remembered = "test:0";
+    host.settings = [](ScanDevice& d) {
+        std::string error;
+        return d.setResolution(50, &error) && d.setBool("read-delay", true, &error) &&
+               d.setNumber("read-delay-duration", 200000, &error);
+    };
+    TWAIN_ScanImage(host);
+    ASSERT_TRUE(host.job);
+    TestHost second;
+    second.remembered = "test:1";
+    TWAIN_ScanImage(second);
+    EXPECT_EQ(second.messages, (std::vector<std::string>{"Es läuft bereits ein Scanvorgang."}));
+    host.job->cancel();
+    host.job->wait();
+
+    // A remembered device that is no longer there: the list is shown instead.
+    TestHost gone;
+    gone.remembered = "test:7";
+    TWAIN_ScanImage(gone);
+    EXPECT_EQ(gone.choices, 1);
+}
+
+} // namespace
