@@ -1,0 +1,26 @@
+#pragma once
+// Small pictures for the codec tests, and ways to compare them.
+
+#include "raster/dib.h"
+
+#include <cstdint>
+#include <string>
+
+// A `width` × `height` picture at `bits` (1, 4, 8, 24) with a colourful, non-standard palette and a
+// mix of long runs (for run-length coders) and noise.
+dib makeTestImage(int32_t width, int32_t height, int bits);
+// A picture without sharp detail (for lossy formats): colour gradients, or bands of palette colours
+// that change smoothly from entry to entry.
+dib makeSmoothImage(int32_t width, int32_t height, int bits);
+// An 8-bit picture with a grey-ramp palette.
+dib makeGreyImage(int32_t width, int32_t height);
+
+// RGB (red in bits 0-7) of a pixel counted from the top.
+uint32_t colourAt(const dib& d, int32_t x, int32_t yFromTop);
+
+// Empty when both pictures have the same size, depth, palette and pixels; else what differs first.
+std::string exactDifference(const dib& expected, const dib& actual);
+// Empty when sizes match and every pixel's colour is within `tolerance` per channel (any depths).
+std::string colourDifference(const dib& expected, const dib& actual, int tolerance);
+// The mean absolute difference per channel over all pixels (sizes must match).
+double meanColourError(const dib& a, const dib& b);
