@@ -68,8 +68,9 @@ TEST_P(RoundTrip, ReadsBackWhatWasWritten)
         EXPECT_EQ(DibTief(read.image), 24);
         // Hard colour edges (1 and 4 bits) suffer from chroma subsampling; the mean stays small.
         EXPECT_LT(meanColourError(original, read.image), 6.0);
-        if (bits >= 8)
+        if (bits >= 8) {
             EXPECT_EQ(colourDifference(original, read.image, 24), "");
+        }
         break;
     case Expect::Quantised:
         EXPECT_LE(DibTief(read.image), 8);
