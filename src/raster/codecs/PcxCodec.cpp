@@ -63,7 +63,7 @@ DecodeResult readPcx(ByteSource& in, ProgressSink* progress)
     ByteSource hs(header);
     if (hs.u8() != 0x0A)
         return decodeFailure(CodecStatus::UnknownFormat);
-    hs.u8();   // version
+    const int version = hs.u8();
     const uint8_t encoding = hs.u8();
     const int bpp = hs.u8();
     const int xmin = hs.u16le(), ymin = hs.u16le(), xmax = hs.u16le(), ymax = hs.u16le();
@@ -73,6 +73,7 @@ DecodeResult readPcx(ByteSource& in, ProgressSink* progress)
     hs.seek(65);
     const int planes = hs.u8();
     const int bytesPerLine = hs.u16le();
+    const int paletteInfo = hs.u16le();
     if (xmax < xmin || ymax < ymin || encoding > 1)
         return decodeFailure(CodecStatus::Damaged);
     const int64_t width = int64_t{xmax} - xmin + 1;
@@ -114,6 +115,8 @@ DecodeResult readPcx(ByteSource& in, ProgressSink* progress)
             const uint8_t* p = all.data() + all.size() - 768;
             for (int i = 0; i < 256; ++i)
                 setPaletteEntry(image, i, p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+        } else if (version >= 5 && paletteInfo == 1) {
+            return decodeFailure(CodecStatus::Truncated, "Farbtabelle fehlt");   // announced as colour
         } else {
             setGreyPalette(image);   // no colour table: a grey picture
         }

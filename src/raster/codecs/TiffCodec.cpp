@@ -29,6 +29,7 @@ struct MemoryFile {
     std::vector<uint8_t>* out = nullptr;
     std::size_t pos = 0;
     std::string error;
+    bool cutShort = false;   // a tag's data was missing
 };
 
 extern "C" tmsize_t readProc(thandle_t h, void* buf, tmsize_t size)
@@ -117,7 +118,19 @@ extern "C" int errorHandler(TIFF*, void* user, const char* module, const char* f
     return 1;
 }
 
-extern "C" int warningHandler(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+// Warnings pass, except those that say a tag's data lies beyond the end of the file: libtiff then
+// carries on with a made-up value (a grey colour map, say), and a cut file would read as a picture.
+extern "C" int warningHandler(TIFF*, void* user, const char* module, const char* fmt, va_list ap)
+{
+    auto* m = static_cast<MemoryFile*>(user);
+    char text[256];
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    if (std::strstr(text, "IO error") || std::strstr(text, "past end"))
+        m->cutShort = true;
+    if (m->cutShort && m->error.empty())
+        m->error = std::string(module ? module : "libtiff") + ": " + text;
+    return 1;
+}
 
 struct TiffCloser {
     void operator()(TIFF* t) const { TIFFClose(t); }
@@ -216,6 +229,8 @@ DecodeResult readTiff(ByteSource& in, ProgressSink* progress)
     if (!tif)
         return decodeFailure(CodecStatus::Damaged, file.error);
     TIFF* t = tif.get();
+    if (file.cutShort)
+        return decodeFailure(CodecStatus::Truncated, file.error);
 
     uint32_t w = 0, h = 0;
     uint16_t bps = 1, spp = 1, photometric = PHOTOMETRIC_MINISWHITE, planar = PLANARCONFIG_CONTIG;

@@ -71,6 +71,61 @@ dib makeGreyImage(int32_t width, int32_t height)
     return d;
 }
 
+dib makeFewColourImage(int32_t width, int32_t height, int colours)
+{
+    dib d = newdib(width, height, 24, nullptr, 0);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t i = (x / 3 + y / 2 * 5 + noise(x, y) % 2) % static_cast<uint32_t>(colours);
+            setpixel(d, x, y, (i * 0x4F1BC3u + 0x102030u) & 0xFFFFFFu);
+        }
+    return d;
+}
+
+dib makeBilevelImage(int32_t width, int32_t height)
+{
+    dib d = newdib(width, height, 1, nullptr, 0);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            setpixel(d, x, y, (x / 4 + y / 3) % 2 == 0 || noise(x, y) % 7 == 0);
+    return d;
+}
+
+std::vector<uint8_t> toPnm(const dib& d)
+{
+    const int32_t w = DibBreit(d), h = DibHoch(d);
+    const bool bw = DibTief(d) == 1 && d.pmi->bmiColors[0] == RgbQuad{0, 0, 0, 0} && d.pmi->bmiColors[1] == RgbQuad{255, 255, 255, 0};
+    bool grey = DibTief(d) == 8;
+    for (int i = 0; grey && i < 256; ++i)
+        grey = d.pmi->bmiColors[i] == RgbQuad{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0};
+    const std::string header = std::string(bw ? "P4" : grey ? "P5" : "P6") + "\n" + std::to_string(w) + " " +
+                               std::to_string(h) + (bw ? "\n" : "\n255\n");
+    std::vector<uint8_t> out(header.begin(), header.end());
+    for (int32_t y = 0; y < h; ++y) {
+        if (bw) {
+            for (int32_t x = 0; x < w; x += 8) {
+                uint8_t b = 0;
+                for (int32_t i = 0; i < 8 && x + i < w; ++i)
+                    if (getpixel(d, x + i, h - 1 - y) == 0)   // black is 1 in a PBM
+                        b |= static_cast<uint8_t>(0x80 >> i);
+                out.push_back(b);
+            }
+            continue;
+        }
+        for (int32_t x = 0; x < w; ++x) {
+            const uint32_t c = colourAt(d, x, y);
+            if (grey) {
+                out.push_back(static_cast<uint8_t>(c));
+            } else {
+                out.push_back(static_cast<uint8_t>(c));
+                out.push_back(static_cast<uint8_t>(c >> 8));
+                out.push_back(static_cast<uint8_t>(c >> 16));
+            }
+        }
+    }
+    return out;
+}
+
 uint32_t colourAt(const dib& d, int32_t x, int32_t yFromTop)
 {
     const uint32_t v = getpixel(d, x, DibHoch(d) - 1 - yFromTop);
