@@ -36,6 +36,7 @@ int batchFail(const std::string& message)
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
+        {"convert", "convert EINGABE AUSGABE   ein Bild in das Format der Endung von AUSGABE umwandeln", runConvert},
     };
     return commands;
 }
