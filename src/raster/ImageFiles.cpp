@@ -304,7 +304,10 @@ EncodeResult SaveDib(const dib& image, const std::string& path, int formatNumber
     std::filesystem::path dir = target.parent_path();
     if (dir.empty())
         dir = ".";
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = target.filename().string();
+    name.insert(name.begin(), '.');
+    name.append(".XXXXXX");
+    std::string tmpl = (dir / name).string();
     const int fd = mkstemp(tmpl.data());
     if (fd < 0)
         return encodeFailure(CodecStatus::FileNotWritable, std::strerror(errno));

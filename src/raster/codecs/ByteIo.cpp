@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <sys/types.h>
+
 bool ByteSource::seek(std::size_t pos)
 {
     if (pos > data_.size()) {
@@ -115,11 +117,24 @@ bool VectorSink::write(const void* data, std::size_t count)
         return false;
     try {
         const auto* p = static_cast<const uint8_t*>(data);
-        bytes_.insert(bytes_.end(), p, p + count);
+        if (pos_ > bytes_.size())
+            bytes_.resize(pos_, 0);
+        const std::size_t overwrite = std::min(count, bytes_.size() - pos_);
+        std::copy(p, p + overwrite, bytes_.begin() + static_cast<std::ptrdiff_t>(pos_));
+        bytes_.insert(bytes_.end(), p + overwrite, p + count);
+        pos_ += count;
     } catch (...) {
         ok_ = false;
     }
     return ok_;
+}
+
+bool VectorSink::seek(uint64_t pos)
+{
+    if (!ok_ || pos > SIZE_MAX)
+        return false;
+    pos_ = static_cast<std::size_t>(pos);
+    return true;
 }
 
 namespace {
@@ -139,11 +154,14 @@ bool FileSink::write(const void* data, std::size_t count)
             return false;
         if (count >= kFileBufferSize) {
             ok_ = std::fwrite(data, 1, count, file_) == count;
+            pos_ += count;
+            size_ = std::max(size_, pos_);
             return ok_;
         }
     }
     const auto* p = static_cast<const uint8_t*>(data);
     buffer_.insert(buffer_.end(), p, p + count);
+    pos_ += count;
     return true;
 }
 
@@ -152,5 +170,18 @@ bool FileSink::flush()
     if (ok_ && !buffer_.empty())
         ok_ = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
     buffer_.clear();
+    size_ = std::max(size_, pos_);
     return ok_;
+}
+
+bool FileSink::seek(uint64_t pos)
+{
+    if (!flush())
+        return false;
+    if (pos > static_cast<uint64_t>(INT64_MAX) || fseeko(file_, static_cast<off_t>(pos), SEEK_SET) != 0) {
+        ok_ = false;
+        return false;
+    }
+    pos_ = pos;
+    return true;
 }

@@ -3,6 +3,7 @@
 // sink that takes bytes (into memory or into an open file). Codecs never open files by name.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -47,6 +48,12 @@ public:
     virtual ~ByteSink() = default;
     virtual bool write(const void* data, std::size_t count) = 0;
     virtual bool ok() const = 0;
+    // Where the next byte goes, and moving there (for formats that patch offsets, like TIFF).
+    // A seek beyond the end fills the gap with zeros when the next byte is written.
+    virtual uint64_t tell() const = 0;
+    virtual bool seek(uint64_t pos) = 0;
+    // The number of bytes the sink holds.
+    virtual uint64_t size() const = 0;
 
     bool u8(uint8_t v) { return write(&v, 1); }
     bool u16le(uint16_t v);
@@ -60,10 +67,14 @@ class VectorSink final : public ByteSink {
 public:
     bool write(const void* data, std::size_t count) override;
     bool ok() const override { return ok_; }
+    uint64_t tell() const override { return pos_; }
+    bool seek(uint64_t pos) override;
+    uint64_t size() const override { return bytes_.size(); }
     std::vector<uint8_t>& bytes() { return bytes_; }
 
 private:
     std::vector<uint8_t> bytes_;
+    std::size_t pos_ = 0;
     bool ok_ = true;
 };
 
@@ -77,10 +88,15 @@ public:
 
     bool write(const void* data, std::size_t count) override;
     bool ok() const override { return ok_; }
+    uint64_t tell() const override { return pos_; }
+    bool seek(uint64_t pos) override;
+    uint64_t size() const override { return std::max(size_, pos_); }
     bool flush();
 
 private:
     std::FILE* file_;
-    std::vector<uint8_t> buffer_;
+    std::vector<uint8_t> buffer_;   // bytes for the file at pos_ - buffer_.size()
+    uint64_t pos_ = 0;
+    uint64_t size_ = 0;             // bytes in the file
     bool ok_ = true;
 };

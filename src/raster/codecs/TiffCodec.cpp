@@ -22,11 +22,11 @@
 
 namespace {
 
-// The bytes behind a TIFF handle: a read-only span, or a growing vector when writing.
+// The bytes behind a TIFF handle: a read-only span when reading, the sink when writing.
 struct MemoryFile {
     const uint8_t* data = nullptr;
     std::size_t size = 0;
-    std::vector<uint8_t>* out = nullptr;
+    ByteSink* sink = nullptr;
     std::size_t pos = 0;
     std::string error;
     bool cutShort = false;   // a tag's data was missing
@@ -35,7 +35,7 @@ struct MemoryFile {
 extern "C" tmsize_t readProc(thandle_t h, void* buf, tmsize_t size)
 {
     auto* m = static_cast<MemoryFile*>(h);
-    if (size < 0)
+    if (size < 0 || m->sink)
         return 0;
     const std::size_t avail = m->pos < m->size ? m->size - m->pos : 0;
     const std::size_t n = std::min(avail, static_cast<std::size_t>(size));
@@ -48,41 +48,24 @@ extern "C" tmsize_t readProc(thandle_t h, void* buf, tmsize_t size)
 extern "C" tmsize_t writeProc(thandle_t h, void* buf, tmsize_t size)
 {
     auto* m = static_cast<MemoryFile*>(h);
-    if (!m->out || size < 0)
+    if (!m->sink || size < 0)
         return 0;
-    try {
-        const auto n = static_cast<std::size_t>(size);
-        if (m->pos + n > m->out->size())
-            m->out->resize(m->pos + n);
-        std::memcpy(m->out->data() + m->pos, buf, n);
-        m->pos += n;
-        m->size = m->out->size();
-        m->data = m->out->data();
-    } catch (...) {
-        return 0;
-    }
-    return size;
+    return m->sink->write(buf, static_cast<std::size_t>(size)) ? size : 0;
 }
 
 extern "C" toff_t seekProc(thandle_t h, toff_t off, int whence)
 {
     auto* m = static_cast<MemoryFile*>(h);
-    const std::size_t size = m->out ? m->out->size() : m->size;
     uint64_t base = 0;
     if (whence == SEEK_CUR)
-        base = m->pos;
+        base = m->sink ? m->sink->tell() : m->pos;
     else if (whence == SEEK_END)
-        base = size;
+        base = m->sink ? m->sink->size() : m->size;
     const uint64_t target = base + off;
-    if (!m->out && target > size)
+    if (m->sink)
+        return m->sink->seek(target) ? target : static_cast<toff_t>(-1);
+    if (target > m->size)
         return static_cast<toff_t>(-1);
-    if (m->out && target > size) {
-        try {
-            m->out->resize(static_cast<std::size_t>(target));
-        } catch (...) {
-            return static_cast<toff_t>(-1);
-        }
-    }
     m->pos = static_cast<std::size_t>(target);
     return target;
 }
@@ -92,13 +75,13 @@ extern "C" int closeProc(thandle_t) { return 0; }
 extern "C" toff_t sizeProc(thandle_t h)
 {
     auto* m = static_cast<MemoryFile*>(h);
-    return m->out ? m->out->size() : m->size;
+    return m->sink ? m->sink->size() : m->size;
 }
 
 extern "C" int mapProc(thandle_t h, void** base, toff_t* size)
 {
     auto* m = static_cast<MemoryFile*>(h);
-    if (m->out)
+    if (m->sink)
         return 0;
     *base = const_cast<uint8_t*>(m->data);
     *size = m->size;
@@ -361,9 +344,8 @@ EncodeResult writeTiff(const dib& image, ByteSink& out, ProgressSink* progress)
     const int bits = DibTief(image);
     const auto w = static_cast<uint32_t>(DibBreit(image));
     const auto h = static_cast<uint32_t>(DibHoch(image));
-    std::vector<uint8_t> bytes;
     MemoryFile file;
-    file.out = &bytes;
+    file.sink = &out;
     {
         TiffHandle tif = openMemory(file, "w");
         if (!tif)
@@ -442,6 +424,5 @@ EncodeResult writeTiff(const dib& image, ByteSink& out, ProgressSink* progress)
     }
     if (!file.error.empty())
         return encodeFailure(CodecStatus::WriteFailed, file.error);
-    out.write(bytes.data(), bytes.size());
     return out.ok() ? EncodeResult{} : encodeFailure(CodecStatus::WriteFailed);
 }
