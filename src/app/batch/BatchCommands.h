@@ -16,5 +16,8 @@ struct BatchCommand {
 // Prints "feldwerk-batch: <message>" to stderr and returns 1.
 int batchFail(const std::string& message);
 
+// The commands, each in its own file.
+int runConvert(const BatchArgs& args);   // ConvertCommand.cpp
+
 // The command table (BatchMain.cpp).
 const std::vector<BatchCommand>& batchCommands();

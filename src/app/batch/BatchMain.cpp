@@ -43,6 +43,7 @@ const std::vector<BatchCommand>& batchCommands()
         kInfoCommand,
         kResaveCommand,
         scanBatchCommand(),
+        {"convert", "convert EINGABE AUSGABE   ein Bild in das Format der Endung von AUSGABE umwandeln", runConvert},
     };
     return commands;
 }

@@ -1,0 +1,200 @@
+#include "raster/codecs/CodecTestImages.h"
+
+#include "raster/Pixkern3.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+uint32_t noise(uint32_t x, uint32_t y)
+{
+    uint32_t h = x * 374761393u + y * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+} // namespace
+
+dib makeTestImage(int32_t width, int32_t height, int bits)
+{
+    dib d = newdib(width, height, bits, nullptr, 0);
+    const int entries = bits <= 8 ? 1 << bits : 0;
+    for (int i = 0; i < entries; ++i)
+        setPaletteEntry(d, i, static_cast<uint8_t>(i * 37 + 11), static_cast<uint8_t>(255 - i * 53),
+                        static_cast<uint8_t>(i * 101 + 7));
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            uint32_t v = 0;
+            const bool run = (y % 4) < 2 && x < width * 2 / 3;
+            if (bits == 24) {
+                v = run ? 0x3080F0u + static_cast<uint32_t>(y % 4) : (noise(x, y) & 0xFFFFFFu);
+                if (x == 0)
+                    v = 0xFFFFFF;
+                if (x == 1)
+                    v = 0;
+            } else {
+                v = run ? static_cast<uint32_t>(y / 4) % entries : noise(x, y) % entries;
+            }
+            setpixel(d, x, y, v);
+        }
+    }
+    return d;
+}
+
+dib makeSmoothImage(int32_t width, int32_t height, int bits)
+{
+    dib d = newdib(width, height, bits, nullptr, 0);
+    const int entries = bits <= 8 ? 1 << bits : 0;
+    for (int i = 0; i < entries; ++i)
+        setPaletteEntry(d, i, static_cast<uint8_t>(i * 255 / (entries - 1)), 128,
+                        static_cast<uint8_t>(255 - i * 255 / (entries - 1)));
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            if (bits == 24)
+                setpixel(d, x, y,
+                         static_cast<uint32_t>(x * 255 / width) | (static_cast<uint32_t>(y * 255 / height) << 8) |
+                             (0x60u << 16));
+            else
+                setpixel(d, x, y, static_cast<uint32_t>(x * entries / width));
+        }
+    return d;
+}
+
+dib makeGreyImage(int32_t width, int32_t height)
+{
+    dib d = newdib(width, height, 8, nullptr, 0);   // the standard 8-bit table is a grey ramp
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            setpixel(d, x, y, (x * 7 + y * 3) & 0xFF);
+    return d;
+}
+
+dib makeFewColourImage(int32_t width, int32_t height, int colours)
+{
+    dib d = newdib(width, height, 24, nullptr, 0);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t i = (x / 3 + y / 2 * 5 + noise(x, y) % 2) % static_cast<uint32_t>(colours);
+            setpixel(d, x, y, (i * 0x4F1BC3u + 0x102030u) & 0xFFFFFFu);
+        }
+    return d;
+}
+
+dib makeBilevelImage(int32_t width, int32_t height)
+{
+    dib d = newdib(width, height, 1, nullptr, 0);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            setpixel(d, x, y, (x / 4 + y / 3) % 2 == 0 || noise(x, y) % 7 == 0);
+    return d;
+}
+
+std::vector<uint8_t> toPnm(const dib& d)
+{
+    const int32_t w = DibBreit(d), h = DibHoch(d);
+    const bool bw = DibTief(d) == 1 && d.pmi->bmiColors[0] == RgbQuad{0, 0, 0, 0} && d.pmi->bmiColors[1] == RgbQuad{255, 255, 255, 0};
+    bool grey = DibTief(d) == 8;
+    for (int i = 0; grey && i < 256; ++i)
+        grey = d.pmi->bmiColors[i] == RgbQuad{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0};
+    const std::string header = std::string(bw ? "P4" : grey ? "P5" : "P6") + "\n" + std::to_string(w) + " " +
+                               std::to_string(h) + (bw ? "\n" : "\n255\n");
+    std::vector<uint8_t> out(header.begin(), header.end());
+    for (int32_t y = 0; y < h; ++y) {
+        if (bw) {
+            for (int32_t x = 0; x < w; x += 8) {
+                uint8_t b = 0;
+                for (int32_t i = 0; i < 8 && x + i < w; ++i)
+                    if (getpixel(d, x + i, h - 1 - y) == 0)   // black is 1 in a PBM
+                        b |= static_cast<uint8_t>(0x80 >> i);
+                out.push_back(b);
+            }
+            continue;
+        }
+        for (int32_t x = 0; x < w; ++x) {
+            const uint32_t c = colourAt(d, x, y);
+            if (grey) {
+                out.push_back(static_cast<uint8_t>(c));
+            } else {
+                out.push_back(static_cast<uint8_t>(c));
+                out.push_back(static_cast<uint8_t>(c >> 8));
+                out.push_back(static_cast<uint8_t>(c >> 16));
+            }
+        }
+    }
+    return out;
+}
+
+uint32_t colourAt(const dib& d, int32_t x, int32_t yFromTop)
+{
+    const uint32_t v = getpixel(d, x, DibHoch(d) - 1 - yFromTop);
+    if (DibTief(d) == 24)
+        return v;
+    const RgbQuad& q = d.pmi->bmiColors[v];
+    return uint32_t{q.rgbRed} | (uint32_t{q.rgbGreen} << 8) | (uint32_t{q.rgbBlue} << 16);
+}
+
+std::string exactDifference(const dib& e, const dib& a)
+{
+    std::ostringstream s;
+    if (!a.hasPixels())
+        return "no image";
+    if (DibBreit(e) != DibBreit(a) || DibHoch(e) != DibHoch(a) || DibTief(e) != DibTief(a)) {
+        s << "size/depth " << DibBreit(a) << "x" << DibHoch(a) << "x" << DibTief(a) << ", expected " << DibBreit(e)
+          << "x" << DibHoch(e) << "x" << DibTief(e);
+        return s.str();
+    }
+    const int entries = DibTief(e) <= 8 ? 1 << DibTief(e) : 0;
+    for (int i = 0; i < entries; ++i) {
+        if (!(e.pmi->bmiColors[i] == a.pmi->bmiColors[i]) || !(e.pal.rgb0[i] == a.pal.rgb0[i])) {
+            s << "palette entry " << i;
+            return s.str();
+        }
+    }
+    for (int32_t y = 0; y < DibHoch(e); ++y)
+        for (int32_t x = 0; x < DibBreit(e); ++x)
+            if (getpixel(e, x, y) != getpixel(a, x, y)) {
+                s << "pixel " << x << "," << y << ": " << getpixel(a, x, y) << ", expected " << getpixel(e, x, y);
+                return s.str();
+            }
+    return {};
+}
+
+std::string colourDifference(const dib& e, const dib& a, int tolerance)
+{
+    std::ostringstream s;
+    if (!a.hasPixels())
+        return "no image";
+    if (DibBreit(e) != DibBreit(a) || DibHoch(e) != DibHoch(a)) {
+        s << "size " << DibBreit(a) << "x" << DibHoch(a) << ", expected " << DibBreit(e) << "x" << DibHoch(e);
+        return s.str();
+    }
+    for (int32_t y = 0; y < DibHoch(e); ++y)
+        for (int32_t x = 0; x < DibBreit(e); ++x) {
+            const uint32_t ce = colourAt(e, x, y);
+            const uint32_t ca = colourAt(a, x, y);
+            for (int c = 0; c < 3; ++c) {
+                const int de = static_cast<int>((ce >> (8 * c)) & 0xFF);
+                const int da = static_cast<int>((ca >> (8 * c)) & 0xFF);
+                if (std::abs(de - da) > tolerance) {
+                    s << "colour at " << x << "," << y << " (from top): " << std::hex << ca << ", expected " << ce;
+                    return s.str();
+                }
+            }
+        }
+    return {};
+}
+
+double meanColourError(const dib& a, const dib& b)
+{
+    double sum = 0;
+    for (int32_t y = 0; y < DibHoch(a); ++y)
+        for (int32_t x = 0; x < DibBreit(a); ++x) {
+            const uint32_t ca = colourAt(a, x, y);
+            const uint32_t cb = colourAt(b, x, y);
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(static_cast<int>((ca >> (8 * c)) & 0xFF) - static_cast<int>((cb >> (8 * c)) & 0xFF));
+        }
+    return sum / (3.0 * DibBreit(a) * DibHoch(a));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Runs a peer program (ImageMagick, netpbm) with an argument list, never through a shell.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// True when `program` is an executable on PATH.
+bool peerAvailable(const std::string& program);
+
+struct PeerRun {
+    int exitCode = -1;              // -1 when the program could not be started
+    std::vector<uint8_t> output;    // what it wrote to stdout
+};
+
+// argv[0] is looked up on PATH. stdin comes from `input` when given (else /dev/null); stderr is
+// discarded.
+PeerRun runPeer(const std::vector<std::string>& argv, const std::filesystem::path& input = {});
