@@ -10,7 +10,21 @@ inline constexpr const char* kUseSecondRouteCheckBox =
 inline constexpr const char* kScanButtonHint = "Klicken Sie hier, um das Benutzerinterface des Gerätes zu starten";
 inline constexpr const char* kSelectButtonHint =
     "Klicken Sie hier, um das Gerät zu wählen, von dem das Bild geholt werden soll";
-inline constexpr const char* kPixelsSuffix = " Pixels";
+
+// "Bild öffnen..." and "Bild Speichern &unter...".
+inline constexpr const char* kOpenPicCaption = "Bild öffnen...";
+inline constexpr const char* kOpenPicHint = "Lädt ein Bild - Alternative zum scannen";
+inline constexpr const char* kSavePicCaption = "Bild Speichern &unter...";
+inline constexpr const char* kSavePicHint = "Bild in einer Datei speichern";
+inline constexpr const char* kPrevPaintBoxHint = "Zeigt eine Vorschau des geladenen Bildes";
+inline constexpr const char* kLoadFailed = "Die Datei konnte nicht geladen werden!";
+inline constexpr const char* kLoadFailedCaption = "Fehler";
+// Shown when writing a picture file failed; the reason follows.
+inline std::string saveFailed(const std::string& fileName, const std::string& reason)
+{
+    return "Das Bild konnte nicht unter \"" + fileName + "\" gespeichert werden.\n" + reason +
+           "\nEine bereits vorhandene Datei dieses Namens ist unverändert geblieben.";
+}
 
 // The second route: the temporary file and its failure.
 inline constexpr const char* kTempFilePart1 = "wiaimage";

@@ -1,6 +1,5 @@
 #include "acquire/UseScannedDib.h"
 
-#include "acquire/AcquireTexts.h"
 #include "document/FormDocument.h"
 
 bool adoptScannedImage(FormDocument& doc, dib di2)
@@ -11,11 +10,4 @@ bool adoptScannedImage(FormDocument& doc, dib di2)
     doc.di = std::move(di2);
     doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
     return true;
-}
-
-ScanReadouts scanReadouts(const dib& image)
-{
-    return ScanReadouts{std::to_string(DibBreit(image)) + AcquireTexts::kPixelsSuffix,
-                        std::to_string(DibHoch(image)) + AcquireTexts::kPixelsSuffix,
-                        std::to_string(DibFarben(image))};
 }

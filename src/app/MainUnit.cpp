@@ -1,5 +1,9 @@
 #include "app/MainUnit.h"
 
+#include "acquire/PictureFiles.h"
+#include "acquire/Scanbrug2.h"
+#include "acquire/UseScannedDib.h"
+#include "acquire/ui/ScanController.h"
 #include "acquire/ui/ScanPage.h"
 #include "app/AboutBox.h"
 #include "app/CursorTable.h"
@@ -10,14 +14,19 @@
 #include "app/Pictures.h"
 #include "app/ProgressPanel.h"
 #include "document/DocumentTexts.h"
+#include "document/FormFile.h"
+#include "document/FormFileCommands.h"
+#include "document/FormFileTexts.h"
 #include "document/NewDocument.h"
 #include "fields/ui/FieldsPage.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
+#include "platform/QtProgressSink.h"
 #include "platform/QtText.h"
 #include "platform/QtScreenDepth.h"
 #include "platform/widgets/QtDialogs.h"
 #include "print/ui/PrintPage.h"
+#include "raster/ImageFiles.h"
 #include "records/ui/RecordsPage.h"
 #include "retouch/ui/RetouchPage.h"
 #include "shell/ShellTexts.h"
@@ -28,6 +37,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -57,6 +67,7 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     if (!progpath.endsWith(QLatin1Char('/')))
         progpath += QLatin1Char('/');
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    chooseFile = qtFileChooser(this);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -78,6 +89,7 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    buildScanning();
     loadSettings();
     refreshViews();
 }
@@ -121,6 +133,9 @@ void TMainForm::buildToolStrip()
                             152, QKeySequence(), "SpeedButton3");
     row->addStretch(1);
     connect(NewBtn, &QToolButton::clicked, this, &TMainForm::NewBtnClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::OpenBtnClick);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TMainForm::SaveAsBtnClick);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TMainForm::SpeedButton3Click);
 
     centralWidget()->layout()->addWidget(strip);
 }
@@ -261,9 +276,114 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TMainForm::WMUser2(uint32_t /*token*/)
+void TMainForm::buildScanning()
 {
-    // The scanning library delivers its images here once scanning is part of the program.
+    scanController_ = new ScanController(this, *dialogs_, this);
+    scanController_->setSettingsFile(settings_->fileName());
+    scanController_->setImageLoader([](const std::string& path) { return OpenDib(path, 0, nullptr); });
+    scanController_->setUseScannedDib([this](dib d) { UseScannedDIB(std::move(d)); });
+    // The scanning library's image arrives as a message to the window.
+    connect(scanController_, &ScanController::scannedImageReady, this,
+            [this](quint32 token) { QCoreApplication::postEvent(this, new ScannedImageEvent(token)); });
+    connect(scanController_, &ScanController::progressChanged, this,
+            [this](int percent) { QCoreApplication::postEvent(this, new ProgressEvent(percent)); });
+
+    connect(scanPage->ScanBtn, &PictureButton::clicked, this, &TMainForm::ScanButtonClick);
+    connect(scanPage->TSetupBtn, &PictureButton::clicked, this, &TMainForm::SelectButtonClick);
+    connect(scanPage->OpenPicBtn, &QPushButton::clicked, this, &TMainForm::OpenPicBtnClick);
+    connect(scanPage->SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
+}
+
+void TMainForm::WMUser2(uint32_t token) { UseScannedDIB(GetScanedDib(token)); }
+
+void TMainForm::UseScannedDIB(dib di2)
+{
+    if (adoptScannedImage(doc_, std::move(di2)))
+        imageAdopted(false);
+}
+
+void TMainForm::imageAdopted(bool coupleSize)
+{
+    scanPage->refresh();
+    if (coupleSize)
+        sizePage->FBreitEdChange();
+    refreshViews();
+    PageControl1->setCurrentIndex(kPageSize);
+}
+
+void TMainForm::ScanButtonClick()
+{
+    scanPage->ScanBtn->restore();
+    scanController_->ScanImageNow(scanPage->ScanUsingWIAChecked->isChecked());
+}
+
+void TMainForm::SelectButtonClick()
+{
+    scanPage->TSetupBtn->restore();
+    scanController_->SelectButtonClick(scanPage->ScanUsingWIAChecked->isChecked());
+}
+
+void TMainForm::OpenPicBtnClick()
+{
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Bild öffnen"),
+                                          QString::fromUtf8(GetDIBOpenFilter()), QString()});
+    if (choice.cancelled())
+        return;
+    QtProgressSink progress(this);
+    if (::OpenPicBtnClick(doc_, ss(choice.path), *dialogs_, &progress))
+        imageAdopted(true);
+}
+
+void TMainForm::SaveBtnClick()
+{
+    const FileChoice choice = chooseFile({FileRequest::Kind::Save, QStringLiteral("Bild speichern unter"),
+                                          QString::fromUtf8(GetDIBSaveFilter()), QString()});
+    if (choice.cancelled())
+        return;
+    QtProgressSink progress(this);
+    ::SaveBtnClick(doc_.di, ss(choice.path), choice.filterIndex, *dialogs_, &progress);
+}
+
+bool TMainForm::openForm(const QString& path, bool oldEncoding)
+{
+    QtProgressSink progress(this);
+    if (!openFormCommand(doc_, ss(path), oldEncoding, *dialogs_, &progress))
+        return false;
+    formOpened();
+    return true;
+}
+
+void TMainForm::formOpened()
+{
+    scanPage->refresh();
+    sizePage->FBreitEdChange();
+    refreshViews();
+}
+
+void TMainForm::OpenBtnClick()
+{
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Formular öffnen"),
+                                          qs(FormFileTexts::kFilter), QString()});
+    if (!choice.cancelled())
+        openForm(choice.path, false);
+}
+
+void TMainForm::SpeedButton3Click()
+{
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Alte Formulardatei öffnen"),
+                                          qs(FormFileTexts::kFilter), QString()});
+    if (!choice.cancelled())
+        openForm(choice.path, true);
+}
+
+void TMainForm::SaveAsBtnClick()
+{
+    const FileChoice choice = chooseFile({FileRequest::Kind::Save, QStringLiteral("Formular speichern unter"),
+                                          qs(FormFileTexts::kFilter), QStringLiteral("frm")});
+    if (choice.cancelled())
+        return;
+    QtProgressSink progress(this);
+    saveFormCommand(doc_, ss(choice.path), *dialogs_, &progress);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -278,11 +398,18 @@ void TMainForm::FormShow()
         params = true;
         if (!arguments_.isEmpty()) {
             const QString name = arguments_.first();
-            // Opened once the window is on the screen, so that a message box has its parent.
-            QTimer::singleShot(0, this, [this, name] {
-                dialogs_->messageBox(ShellTexts::commandLineOpenFailed(ss(name)), "", MsgIcon::Error,
-                                     MsgButtons::Ok);
-            });
+            QtProgressSink progress(this);
+            FormReadResult read = OpenFORM(ss(name), false, &progress);
+            if (read.form) {
+                adoptForm(doc_, std::move(*read.form));
+                formOpened();
+            } else {
+                // Shown once the window is on the screen, so that the box has its parent.
+                QTimer::singleShot(0, this, [this, name] {
+                    dialogs_->messageBox(ShellTexts::commandLineOpenFailed(ss(name)), "", MsgIcon::Error,
+                                         MsgButtons::Ok);
+                });
+            }
         }
     }
     zoll2mmX = kCalibrationSquareMm * kMmPerInch / 100.0;

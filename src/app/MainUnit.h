@@ -6,6 +6,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainSettings.h"
 #include "document/FormDocument.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/StoredProperties.h"
 
 #include <QMainWindow>
@@ -26,6 +27,7 @@ class QTabWidget;
 class QToolButton;
 class RecordsPage;
 class RetouchPage;
+class ScanController;
 class ScanPage;
 class SizePage;
 
@@ -56,6 +58,18 @@ public:
 
     // Commands, named after their controls.
     void NewBtnClick();
+    void OpenBtnClick();
+    void SaveAsBtnClick();
+    void SpeedButton3Click();
+    void OpenPicBtnClick();
+    void SaveBtnClick();
+    void ScanButtonClick();
+    void SelectButtonClick();
+
+    // Makes `di2` the document's image, as every scan does; an image without pixels changes nothing.
+    void UseScannedDIB(dib di2);
+    // Reads a form file and shows it; false (with the message) when it could not be read.
+    bool openForm(const QString& path, bool oldEncoding);
     void QuitBtnClick();
     void HelpBtnClick();
     void AboutBitBtnClick();
@@ -63,6 +77,9 @@ public:
 
     // Opens web addresses; tests replace it.
     std::function<void(const QUrl&)> openUrl;
+    // Asks for a file name to open or save; tests replace it.
+    FileChooser chooseFile;
+    ScanController* scanController() const { return scanController_; }
 
     QTabWidget* PageControl1 = nullptr;
     QToolButton* NewBtn = nullptr;
@@ -98,6 +115,11 @@ private:
     void PageControl1Change(int index);
     void TabSheet3Enter();
     void WMUser2(uint32_t token);
+    void buildScanning();
+    // Shows a new image everywhere; `coupleSize` runs the form-size coupling of "Easy Modus".
+    void imageAdopted(bool coupleSize);
+    // Shows a document that was read from a file.
+    void formOpened();
 
     FormDocument doc_;
     StoredProperties props_;
@@ -107,4 +129,5 @@ private:
     std::unique_ptr<MainSettings> settings_;
     QPointer<HelpWindow> helpWindow_;
     AboutBox* aboutBox_ = nullptr;
+    ScanController* scanController_ = nullptr;
 };

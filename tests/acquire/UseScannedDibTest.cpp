@@ -33,18 +33,4 @@ TEST(UseScannedDib, AnAdoptedImageReplacesOnlyTheImageAndTheSelection)
     EXPECT_EQ(doc.cuting, (TRect{0, 0, 2480, 3507}));
 }
 
-TEST(UseScannedDib, ReadOutsShowSizeAndNumberOfColours)
-{
-    struct Case {
-        int bits;
-        const char* colours;
-    } cases[] = {{1, "2"}, {4, "16"}, {8, "256"}, {24, "16777216"}};
-    for (const Case& c : cases) {
-        const ScanReadouts r = scanReadouts(newdib(320, 200, c.bits, nullptr, 0));
-        EXPECT_EQ(r.BreitED, "320 Pixels");
-        EXPECT_EQ(r.HochED, "200 Pixels");
-        EXPECT_EQ(r.Tief, c.colours);
-    }
-}
-
 } // namespace

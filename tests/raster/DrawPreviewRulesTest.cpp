@@ -48,6 +48,7 @@ TEST(ImageReadouts, WidthHeightAndNumberOfColours)
     EXPECT_EQ(scan.breit, "4960 Pixels");
     EXPECT_EQ(scan.tief, "16777216");
     EXPECT_EQ(imageReadouts(newdib(3, 2, 1, nullptr, 0)).tief, "2");
+    EXPECT_EQ(imageReadouts(newdib(3, 2, 4, nullptr, 0)).tief, "16");
 
     const ImageReadouts none = imageReadouts(dib{});
     EXPECT_EQ(none.breit, "0 Pixels");

@@ -5,6 +5,7 @@
 #include "acquire/ui/ScanController.h"
 #include "acquire/ui/ScanSettingsDialog.h"
 #include "acquire/ui/ScanDeviceDialog.h"
+#include "raster/ImageFiles.h"
 #include "raster/Pixkern3.h"
 #include "support/ScriptedDialogs.h"
 
@@ -16,9 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <png.h>
-
-#include <cstring>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -44,19 +43,7 @@ void clickInDialogWhenShown(const QString& text, std::function<void(T*)> before 
     timer->start(20);
 }
 
-dib loadPng(const std::string& path)
-{
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return dib{};
-    image.format = PNG_FORMAT_GRAY;
-    dib d = newdib(static_cast<int32_t>(image.width), static_cast<int32_t>(image.height), 8, nullptr, 0);
-    if (!d.hasPixels() || !png_image_finish_read(&image, nullptr, d.poi, -d.bytew, nullptr))
-        return dib{};
-    return d;
-}
+dib loadWithImageLibrary(const std::string& path) { return OpenDib(path, 0, nullptr); }
 
 } // namespace
 
@@ -67,16 +54,20 @@ private slots:
     {
         qputenv("SANE_CONFIG_DIR", FELDWERK_SOURCE_DIR "/tests/acquire/sane");
         QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("FeldwerkTest");
-        QCoreApplication::setApplicationName("ScanControllerTest");
-        QSettings().clear();
     }
+
+private:
+    QTemporaryDir settingsDir_;
+    QString settingsFile() const { return settingsDir_.filePath("feldwerk.ini"); }
+
+private slots:
 
     void firstRouteScansWithTheDeviceSettingsAndHandsTheImageOver()
     {
         QWidget window;
         ScriptedDialogs dialogs;
         ScanController controller(&window, dialogs);
+        controller.setSettingsFile(settingsFile());
         QSignalSpy ready(&controller, &ScanController::scannedImageReady);
         QSignalSpy progress(&controller, &ScanController::progressChanged);
 
@@ -108,7 +99,7 @@ private slots:
         QCOMPARE(DibHoch(image), 584);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toInt(), 0);
-        QCOMPARE(QSettings().value("Scanner/Geraet").toString(), QString("test:1"));
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Scanner/Geraet").toString(), QString("test:1"));
         QVERIFY(dialogs.shown.empty());
     }
 
@@ -117,7 +108,8 @@ private slots:
         QWidget window;
         ScriptedDialogs dialogs;
         ScanController controller(&window, dialogs);
-        controller.setImageLoader(loadPng);
+        controller.setSettingsFile(settingsFile());
+        controller.setImageLoader(loadWithImageLibrary);
         std::vector<dib> adopted;
         controller.setUseScannedDib([&](dib d) { adopted.push_back(std::move(d)); });
         QSignalSpy ended(&controller, &ScanController::scanEnded);

@@ -186,12 +186,14 @@ void ScanController::showMessage(const std::string& text)
 
 std::string ScanController::rememberedScanner()
 {
-    return QSettings().value(QString::fromLatin1(kScannerSetting)).toString().toStdString();
+    const QSettings settings(settingsFile_, QSettings::IniFormat);
+    return settings.value(QString::fromLatin1(kScannerSetting)).toString().toStdString();
 }
 
 void ScanController::rememberScanner(const std::string& name)
 {
-    QSettings().setValue(QString::fromLatin1(kScannerSetting), QString::fromStdString(name));
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    settings.setValue(QString::fromLatin1(kScannerSetting), QString::fromStdString(name));
 }
 
 void ScanController::scanStarted(std::shared_ptr<ScanJob> job)

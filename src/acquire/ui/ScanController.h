@@ -40,6 +40,9 @@ public:
     // How the second route reads its file (the image library's OpenDib) and hands the image over.
     void setImageLoader(std::function<dib(const std::string&)> loader) { loader_ = std::move(loader); }
     void setUseScannedDib(std::function<void(dib)> use) { useScannedDib_ = std::move(use); }
+    // The settings file in which the chosen scanner is remembered between runs.
+    void setSettingsFile(const QString& file) { settingsFile_ = file; }
+
     // The scanimage program of the second route (tests point it elsewhere).
     void setScanimageProgram(const std::string& program);
 
@@ -79,6 +82,7 @@ private:
 
     QWidget* window_;
     Dialogs& dialogs_;
+    QString settingsFile_;
     std::function<dib(const std::string&)> loader_;
     std::function<void(dib)> useScannedDib_;
     std::unique_ptr<ScanimageProgram> program_;

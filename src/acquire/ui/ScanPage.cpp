@@ -1,5 +1,6 @@
 #include "acquire/ui/ScanPage.h"
 
+#include "acquire/AcquireTexts.h"
 #include "acquire/ui/ScanPreview.h"
 #include "app/PictureButton.h"
 #include "document/FormDocument.h"
@@ -22,21 +23,19 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     const QColor buttonColor(40, 110, 60);
     TSetupBtn = new PictureButton(QStringLiteral("Gerät wählen"), QSize(115, 35), buttonColor);
     TSetupBtn->setObjectName(QStringLiteral("TSetupBtn"));
-    TSetupBtn->setToolTip(
-        QStringLiteral("Klicken Sie hier, um das Gerät zu wählen, von dem das Bild geholt werden soll"));
+    TSetupBtn->setToolTip(qs(AcquireTexts::kSelectButtonHint));
     ScanBtn = new PictureButton(QStringLiteral("Scannen"), QSize(115, 35), buttonColor);
     ScanBtn->setObjectName(QStringLiteral("ScanBtn"));
-    ScanBtn->setToolTip(QStringLiteral("Klicken Sie hier, um das Benutzerinterface des Gerätes zu starten"));
+    ScanBtn->setToolTip(qs(AcquireTexts::kScanButtonHint));
 
-    OpenPicBtn = new QPushButton(QStringLiteral("Bild öffnen..."));
+    OpenPicBtn = new QPushButton(qs(AcquireTexts::kOpenPicCaption));
     OpenPicBtn->setObjectName(QStringLiteral("OpenPicBtn"));
-    OpenPicBtn->setToolTip(QStringLiteral("Lädt ein Bild - Alternative zum scannen"));
-    SaveBtn = new QPushButton(QStringLiteral("Bild Speichern &unter..."));
+    OpenPicBtn->setToolTip(qs(AcquireTexts::kOpenPicHint));
+    SaveBtn = new QPushButton(qs(AcquireTexts::kSavePicCaption));
     SaveBtn->setObjectName(QStringLiteral("SaveBtn"));
-    SaveBtn->setToolTip(QStringLiteral("Bild in einer Datei speichern"));
+    SaveBtn->setToolTip(qs(AcquireTexts::kSavePicHint));
 
-    ScanUsingWIAChecked =
-        new QCheckBox(QStringLiteral("Zum Scannen die WIA Schnittstelle anstatt der TWAIN Schnittstelle benutzen"));
+    ScanUsingWIAChecked = new QCheckBox(qs(AcquireTexts::kUseSecondRouteCheckBox));
     ScanUsingWIAChecked->setObjectName(QStringLiteral("ScanUsingWIAChecked"));
 
     auto makeReadOut = [](const char* name) {
@@ -52,7 +51,7 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 
     PrevPaintBox = new ScanPreview(dialogs);
     PrevPaintBox->setObjectName(QStringLiteral("PrevPaintBox"));
-    PrevPaintBox->setToolTip(QStringLiteral("Zeigt eine Vorschau des geladenen Bildes"));
+    PrevPaintBox->setToolTip(qs(AcquireTexts::kPrevPaintBoxHint));
     PrevPaintBox->setMinimumSize(200, 200);
     PrevPaintBox->setImage(&doc_.di);
 

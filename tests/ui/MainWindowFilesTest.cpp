@@ -1,0 +1,196 @@
+// The main window's file commands as a user meets them: form files through the tool strip and the
+// command line, pictures through "Bild öffnen..." and "Bild Speichern unter...".
+
+#include "app/MainUnit.h"
+#include "acquire/ui/ScanPage.h"
+#include "document/FormFile.h"
+#include "geometry/ui/SizePage.h"
+#include "platform/AppEvents.h"
+#include "raster/ImageFiles.h"
+#include "raster/Pixkern3.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class MainWindowFilesTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    const QString example_ = QStringLiteral(FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm");
+
+    std::unique_ptr<TMainForm> makeWindow(ScriptedDialogs& dialogs, QStringList arguments = {})
+    {
+        auto w = std::make_unique<TMainForm>(arguments, &dialogs, std::make_unique<MainSettings>(path("feldwerk.ini")));
+        return w;
+    }
+    // Answers the next file dialogs with these choices, in order.
+    static void answerFileDialogs(TMainForm& w, QList<FileChoice> choices, QList<FileRequest>* asked = nullptr)
+    {
+        w.chooseFile = [choices, asked](const FileRequest& r) mutable {
+            if (asked)
+                asked->append(r);
+            return choices.isEmpty() ? FileChoice{} : choices.takeFirst();
+        };
+    }
+    static QString readOut(TMainForm& w, const char* name)
+    {
+        return w.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
+
+private slots:
+    void openingTheExampleFormShowsItEverywhere()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        QList<FileRequest> asked;
+        answerFileDialogs(*w, {FileChoice{example_, 1}}, &asked);
+        w->show();
+        w->SpeedButton1->click();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].filter, QStringLiteral("Formulare|*.frm"));
+        QVERIFY(dialogs.shown.empty());
+
+        const FormDocument& doc = w->document();
+        QCOMPARE(doc.AnzEdit(), 12);
+        QCOMPARE(doc.AnzData(), 3);
+        QVERIFY(DibBreit(doc.di) > 320);
+        QCOMPARE(readOut(*w, "BreitED"), QString::number(DibBreit(doc.di)) + QStringLiteral(" Pixels"));
+        QCOMPARE(readOut(*w, "Tief"), QStringLiteral("2"));
+    }
+
+    void aDamagedFormLeavesTheOpenDocumentAlone()
+    {
+        const QString cut = path("kaputt.frm");
+        QFile::copy(example_, cut);
+        QFile f(cut);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() / 2));
+        f.close();
+
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        answerFileDialogs(*w, {FileChoice{example_, 1}, FileChoice{cut, 1}});
+        w->show();
+        w->SpeedButton1->click();
+        w->SpeedButton1->click();
+        QCOMPARE(dialogs.shown.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(dialogs.shown[0].text), QStringLiteral("Formular konnte nicht geöffnet werden."));
+        QCOMPARE(w->document().AnzEdit(), 12);
+        QCOMPARE(w->document().AnzData(), 3);
+    }
+
+    void savingAndReadingBackKeepsEveryFieldAndRecord()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        const QString saved = path("kopie.frm");
+        answerFileDialogs(*w, {FileChoice{example_, 1}, FileChoice{saved, 1}});
+        w->show();
+        w->SpeedButton1->click();
+        w->document().VerschX = 2.5;
+        w->SpeedButton2->click();
+        QVERIFY(dialogs.shown.empty());
+
+        FormReadResult back = OpenFORM(saved.toStdString(), false, nullptr);
+        QVERIFY(back.form.has_value());
+        QCOMPARE(back.form->VerschX, 2.5);
+        QVERIFY(back.form->Edits == w->document().Edits);
+        QVERIFY(back.form->Data == w->document().Data);
+    }
+
+    void theCommandLineFileOpensAtTheFirstShowing()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs, {example_, QStringLiteral("ignoriert.frm")});
+        w->show();
+        QCoreApplication::processEvents();
+        QVERIFY(w->params);
+        QCOMPARE(w->document().AnzEdit(), 12);
+        QVERIFY(dialogs.shown.empty());
+        QCOMPARE(w->zoll2mmX, 25.39995);
+
+        // Shown again: the file is not read a second time.
+        w->document().clearFields();
+        w->hide();
+        w->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->document().AnzEdit(), 0);
+    }
+
+    void aMissingCommandLineFileIsNamedAsTyped()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs, {QStringLiteral("gibtsnicht.frm")});
+        w->show();
+        QTRY_COMPARE(dialogs.shown.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(dialogs.shown[0].text),
+                 QStringLiteral("Formular gibtsnicht.frm konnte nicht geöffnet werden."));
+        QCOMPARE(dialogs.shown[0].icon, MsgIcon::Error);
+        QCOMPARE(DibBreit(w->document().di), 320);
+    }
+
+    void openingAPictureAdoptsItAndShowsTheFormSizePage()
+    {
+        dib picture = newdib(400, 200, 24, nullptr, 0);
+        const QString file = path("vorlage.tif");
+        QVERIFY(SaveDib(picture, file.toStdString(), 13, nullptr).ok());
+
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        w->document().AddNewField();
+        answerFileDialogs(*w, {FileChoice{file, 1}});
+        w->show();
+        w->scanPage->OpenPicBtn->click();
+        QVERIFY(dialogs.shown.empty());
+        QCOMPARE(DibBreit(w->document().di), 400);
+        QCOMPARE(w->document().AnzEdit(), 1);
+        QCOMPARE(w->PageControl1->currentIndex(), 2);
+        QCOMPARE(readOut(*w, "BreitED"), QStringLiteral("400 Pixels"));
+        QCOMPARE(readOut(*w, "Tief"), QStringLiteral("16777216"));
+        // "Seitenverhältnis beibehalten": the form height follows the new picture.
+        QCOMPARE(w->sizePage->FHochEdValue(), w->sizePage->FBreitEdValue() * 200 / 400);
+    }
+
+    void savingThePictureAppendsTheChosenFormatsExtension()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        answerFileDialogs(*w, {FileChoice{path("bild"), 6}});
+        w->show();
+        w->scanPage->SaveBtn->click();
+        QVERIFY(dialogs.shown.empty());
+        QFile jpeg(path("bild.jpg"));
+        QVERIFY(jpeg.open(QIODevice::ReadOnly));
+        QCOMPARE(jpeg.read(2), QByteArray("\xFF\xD8"));
+    }
+
+    void aScannedImageArrivesAsAMessage()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        w->show();
+        // An unknown token carries no image: nothing changes.
+        ScannedImageEvent nothing(987654);
+        QCoreApplication::sendEvent(w.get(), &nothing);
+        QCOMPARE(DibBreit(w->document().di), 320);
+        QCOMPARE(w->PageControl1->currentIndex(), 0);
+
+        w->UseScannedDIB(newdib(50, 70, 1, nullptr, 0));
+        QCOMPARE(DibBreit(w->document().di), 50);
+        QCOMPARE(w->document().cuting, (TRect{0, 0, 50, 70}));
+        QCOMPARE(w->PageControl1->currentIndex(), 2);
+        QCOMPARE(readOut(*w, "Tief"), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(MainWindowFilesTest)
+#include "MainWindowFilesTest.moc"
