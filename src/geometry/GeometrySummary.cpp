@@ -22,3 +22,17 @@ GeometrySummary summarizeGeometry(const FormDocument& doc)
     s.y0 = map->paperOriginY();
     return s;
 }
+
+nlohmann::ordered_json geometryJson(const GeometrySummary& s)
+{
+    nlohmann::ordered_json j;
+    j["ok"] = s.ok;
+    if (s.ok && s.sx && s.sy && s.x0 && s.y0) {
+        j["mm_per_pixel"] = {*s.sx, *s.sy};
+        j["paper_origin"] = {*s.x0, *s.y0};
+    } else {
+        j["mm_per_pixel"] = nullptr;
+        j["paper_origin"] = nullptr;
+    }
+    return j;
+}

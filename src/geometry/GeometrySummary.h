@@ -1,6 +1,8 @@
 #pragma once
 // The reference geometry of a document in four numbers, for reports such as `feldwerk-batch info`.
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 class FormDocument;
@@ -14,3 +16,7 @@ struct GeometrySummary {
 };
 
 GeometrySummary summarizeGeometry(const FormDocument& doc);
+
+// The summary as `feldwerk-batch info` reports it:
+// {"ok": B, "mm_per_pixel": [sx, sy], "paper_origin": [x0, y0]}, both arrays null when B is false.
+nlohmann::ordered_json geometryJson(const GeometrySummary& s);

@@ -76,6 +76,7 @@ TEST(FormSizeCheck, EasyModeOnA2000x2800ImageGivesTheA4MapWithoutAMessage)
     EXPECT_DOUBLE_EQ(*s.sy, 297.0 / 2800.0);
     EXPECT_DOUBLE_EQ(*s.x0, 0.0);
     EXPECT_DOUBLE_EQ(*s.y0, 0.0);
+    EXPECT_EQ(geometryJson(s).dump(), R"({"ok":true,"mm_per_pixel":[0.105,0.10607142857142857],"paper_origin":[0.0,0.0]})");
 }
 
 TEST(FormSizeCheck, AspectRatioIsCutToWholePercentAndNinetyPasses)
@@ -202,6 +203,7 @@ TEST(FormSizeCheck, ShowFalseNeverAsksForTheDocumentEither)
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(summarizeGeometry(doc).ok);
     EXPECT_FALSE(summarizeGeometry(doc).sx.has_value());
+    EXPECT_EQ(geometryJson(summarizeGeometry(doc)).dump(), R"({"ok":false,"mm_per_pixel":null,"paper_origin":null})");
 }
 
 TEST(FormSizeCheck, ZeroFormWidthInEasyModeGivesPointsEqual)

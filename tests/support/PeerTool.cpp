@@ -29,14 +29,21 @@ PeerRun runPeer(const std::vector<std::string>& argv, const std::filesystem::pat
 {
     PeerRun run;
     char outName[] = "/tmp/feldwerk-peer-XXXXXX";
+    char errName[] = "/tmp/feldwerk-peer-XXXXXX";
     const int outFd = mkstemp(outName);
     if (outFd < 0)
         return run;
+    const int errFd = mkstemp(errName);
+    if (errFd < 0) {
+        close(outFd);
+        unlink(outName);
+        return run;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -51,8 +58,12 @@ PeerRun runPeer(const std::vector<std::string>& argv, const std::filesystem::pat
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
         std::ifstream f(outName, std::ios::binary);
         run.output.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        std::ifstream e(errName, std::ios::binary);
+        run.errors.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
     }
     close(outFd);
     unlink(outName);
+    close(errFd);
+    unlink(errName);
     return run;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Runs a peer program (ImageMagick, netpbm) with an argument list, never through a shell.
+// Runs a program (ImageMagick, netpbm, our own feldwerk-batch) with an argument list, never through a
+// shell.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,8 +13,8 @@ bool peerAvailable(const std::string& program);
 struct PeerRun {
     int exitCode = -1;              // -1 when the program could not be started
     std::vector<uint8_t> output;    // what it wrote to stdout
+    std::string errors;             // what it wrote to stderr
 };
 
-// argv[0] is looked up on PATH. stdin comes from `input` when given (else /dev/null); stderr is
-// discarded.
+// argv[0] is looked up on PATH (or is a path). stdin comes from `input` when given (else /dev/null).
 PeerRun runPeer(const std::vector<std::string>& argv, const std::filesystem::path& input = {});

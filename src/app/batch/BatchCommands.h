@@ -17,7 +17,13 @@ struct BatchCommand {
 int batchFail(const std::string& message);
 
 // The commands, each in its own file.
-int runConvert(const BatchArgs& args);   // ConvertCommand.cpp
+extern const BatchCommand kInfoCommand;
+extern const BatchCommand kResaveCommand;
+extern const BatchCommand kConvertCommand;
+extern const BatchCommand kScanCommand;
+
+// The extensions `convert` and `scan` write, for their messages.
+inline constexpr const char* kSaveExtensionsHint = "möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif";
 
 // The command table (BatchMain.cpp).
 const std::vector<BatchCommand>& batchCommands();

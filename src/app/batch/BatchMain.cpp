@@ -3,8 +3,6 @@
 
 #include "app/batch/BatchCommands.h"
 
-#include <QGuiApplication>
-
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -16,7 +14,7 @@ constexpr const char* kVersion = "4.5";
 void printHelp()
 {
     std::cout << "Aufruf: feldwerk-batch BEFEHL [ARGUMENTE]\n"
-                 "Feldwerk ohne Fenster: Formulardateien untersuchen, Bilder umwandeln, Datensätze drucken.\n\n"
+                 "Feldwerk ohne Fenster: Formulardateien untersuchen, Bilder umwandeln und scannen.\n\n"
                  "Befehle:\n";
     for (const BatchCommand& c : batchCommands())
         std::cout << "  " << c.usage << "\n";
@@ -33,17 +31,14 @@ int batchFail(const std::string& message)
     return 1;
 }
 
-extern const BatchCommand kInfoCommand;    // InfoCommand.cpp
-extern const BatchCommand kResaveCommand;  // ResaveCommand.cpp
-BatchCommand scanBatchCommand();           // ScanCommand.cpp
 
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
         kInfoCommand,
         kResaveCommand,
-        scanBatchCommand(),
-        {"convert", "convert EINGABE AUSGABE   ein Bild in das Format der Endung von AUSGABE umwandeln", runConvert},
+        kConvertCommand,
+        kScanCommand,
     };
     return commands;
 }
@@ -61,11 +56,6 @@ int main(int argc, char** argv)
         std::cout << "feldwerk-batch " << kVersion << std::endl;
         return 0;
     }
-
-    // Painting text needs a GUI application; the offscreen platform needs no display.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
 
     const BatchArgs args(argv + 2, argv + argc);
     for (const BatchCommand& c : batchCommands()) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace {
+
 int runConvert(const BatchArgs& args)
 {
     if (args.size() != 2)
@@ -15,8 +17,7 @@ int runConvert(const BatchArgs& args)
     const std::string& out = args[1];
     const int formatNumber = saveFormatForPath(out);
     if (formatNumber == 0)
-        return batchFail("unbekanntes Zielformat: " + out +
-                         " (möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif)");
+        return batchFail("unbekanntes Zielformat: " + out + " (" + kSaveExtensionsHint + ")");
     const DecodeResult read = readImageFile(in, nullptr);
     if (!read.ok())
         return batchFail(in + ": " + imageErrorText(read.status));
@@ -25,3 +26,8 @@ int runConvert(const BatchArgs& args)
         return batchFail(out + ": " + imageErrorText(written.status));
     return 0;
 }
+
+} // namespace
+
+extern const BatchCommand kConvertCommand{
+    "convert", "convert EINGABE AUSGABE   ein Bild in das Format der Endung von AUSGABE umwandeln", runConvert};

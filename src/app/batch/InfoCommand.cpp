@@ -3,6 +3,7 @@
 #include "app/batch/BatchCommands.h"
 #include "document/FormFileInfo.h"
 #include "document/FormFileTexts.h"
+#include "geometry/GeometrySummary.h"
 
 #include <openssl/evp.h>
 
@@ -51,8 +52,11 @@ int runInfo(const BatchArgs& args)
     const std::string digest = sha256Hex(storedRows(result.form->di));
     if (digest.empty())
         return batchFail("info: SHA-256 nicht verfügbar");
-    std::cout << formFileInfo(*result.form, digest).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-              << std::endl;
+    nlohmann::ordered_json info = formFileInfo(*result.form, digest);
+    FormDocument doc;
+    adoptForm(doc, std::move(*result.form));
+    info["geometry"] = geometryJson(summarizeGeometry(doc));
+    std::cout << info.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
     return std::cout ? 0 : batchFail("info: Ausgabe fehlgeschlagen");
 }
 

@@ -3,8 +3,7 @@
 //   feldwerk-batch scan --list
 //   feldwerk-batch scan [--device NAME] [--mode Color|Gray|Lineart] [--resolution DPI] OUT
 //
-// OUT is written in the format of its extension: .pbm/.pgm/.ppm/.pnm here, every format of the image
-// library (.bmp, .tif, …) through SaveDib.
+// OUT is written in the format of its extension, one of the formats of the save dialog.
 
 #include "app/batch/BatchCommands.h"
 
@@ -12,10 +11,7 @@
 #include "acquire/ScanDevice.h"
 #include "raster/Pixkern3.h"
 
-#if __has_include("raster/ImageFiles.h")
 #include "raster/ImageFiles.h"
-#define FELDWERK_HAVE_SAVEDIB 1
-#endif
 
 #include <algorithm>
 #include <cctype>
@@ -27,111 +23,19 @@
 
 namespace {
 
-std::string lowerExtension(const std::string& path)
+bool writeImage(const dib& d, const std::string& path, std::string& error)
 {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
-
-// Portable bitmap, greymap or pixmap after the depth of the image: P4 for 1 bit, P5 for 8 bits, P6
-// for 24 bits. Written beside the target and renamed into place.
-bool writePnm(const dib& d, const std::string& path, std::string& error)
-{
-    const int32_t w = DibBreit(d);
-    const int32_t h = DibHoch(d);
-    const int bits = DibTief(d);
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = path + " kann nicht geschrieben werden";
-            return false;
-        }
-        out << (bits == 1 ? "P4" : bits == 8 ? "P5" : "P6") << "\n" << w << " " << h << "\n";
-        if (bits != 1)
-            out << "255\n";
-        std::vector<char> line;
-        for (int32_t y = h - 1; y >= 0; --y) { // the top row first
-            line.clear();
-            const uint8_t* row = d.row(y);
-            if (bits == 1) {
-                // A dark colour table entry is a set bit.
-                for (int32_t x = 0; x < w; x += 8) {
-                    uint8_t byte = 0;
-                    for (int b = 0; b < 8 && x + b < w; ++b) {
-                        const rgb0_& c = d.pal.rgb0[getpixel(d, x + b, y)];
-                        if (c.red + c.green + c.blue < 384)
-                            byte |= static_cast<uint8_t>(0x80 >> b);
-                    }
-                    line.push_back(static_cast<char>(byte));
-                }
-            } else if (bits == 8) {
-                for (int32_t x = 0; x < w; ++x) {
-                    const rgb0_& c = d.pal.rgb0[row[x]];
-                    line.push_back(static_cast<char>((c.red * 299 + c.green * 587 + c.blue * 114) / 1000));
-                }
-            } else {
-                for (int32_t x = 0; x < w; ++x) {
-                    line.push_back(static_cast<char>(row[3 * x + 2]));
-                    line.push_back(static_cast<char>(row[3 * x + 1]));
-                    line.push_back(static_cast<char>(row[3 * x]));
-                }
-            }
-            out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        }
-        if (!out.flush()) {
-            error = path + " kann nicht geschrieben werden";
-            std::remove(temp.c_str());
-            return false;
-        }
+    const int format = saveFormatForPath(path);
+    if (format == 0) {
+        error = "unbekanntes Zielformat: " + path + " (" + kSaveExtensionsHint + ")";
+        return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = path + " kann nicht geschrieben werden: " + ec.message();
-        std::remove(temp.c_str());
+    const EncodeResult written = SaveDib(d, path, format, nullptr);
+    if (!written.ok()) {
+        error = path + ": " + imageErrorText(written.status);
         return false;
     }
     return true;
-}
-
-// The image library's format number for an extension (the table of the save dialog), 0 if none.
-int saveFormat(const std::string& ext)
-{
-    static const std::pair<const char*, int> formats[] = {
-        {".bmp", 3}, {".dib", 4}, {".gif", 5},  {".iff", 6},  {".jif", 7},  {".jpg", 8}, {".jpeg", 8},
-        {".lbm", 9}, {".pcx", 10}, {".rle", 11}, {".tga", 12}, {".tif", 13}, {".tiff", 13},
-    };
-    for (const auto& [e, nr] : formats)
-        if (ext == e)
-            return nr;
-    return 0;
-}
-
-bool writeImage(const dib& d, const std::string& path, std::string& error)
-{
-    const std::string ext = lowerExtension(path);
-    if (ext == ".pnm" || (ext == ".pbm" && DibTief(d) == 1) || (ext == ".pgm" && DibTief(d) == 8) ||
-        (ext == ".ppm" && DibTief(d) == 24))
-        return writePnm(d, path, error);
-    if (ext == ".pbm" || ext == ".pgm" || ext == ".ppm") {
-        error = "die Endung " + ext + " passt nicht zum Modus (.pnm wählt selbst)";
-        return false;
-    }
-    const int format = saveFormat(ext);
-#ifdef FELDWERK_HAVE_SAVEDIB
-    if (format != 0) {
-        SaveDib(d, path, format, nullptr);
-        if (std::filesystem::exists(path))
-            return true;
-        error = path + " konnte nicht geschrieben werden";
-        return false;
-    }
-#endif
-    error = format != 0 ? "das Format " + ext + " kann noch nicht geschrieben werden"
-                        : "unbekanntes Bildformat: " + (ext.empty() ? path : ext);
-    return false;
 }
 
 int listDevices()
@@ -211,10 +115,8 @@ int runScan(const BatchArgs& args)
 
 } // namespace
 
-BatchCommand scanBatchCommand()
-{
-    return {"scan",
-            "scan [--device NAME] [--mode Color|Gray|Lineart] [--resolution DPI] AUSGABE   scannt ein Bild "
-            "(scan --list zeigt die Scanner)",
-            runScan};
-}
+extern const BatchCommand kScanCommand{
+    "scan",
+    "scan [--device NAME] [--mode Color|Gray|Lineart] [--resolution DPI] AUSGABE   ein Bild scannen "
+    "(scan --list zeigt die Scanner)",
+    runScan};
