@@ -4,135 +4,73 @@
 #include "geometry/PointView.h"
 #include "geometry/ReferencePointEditor.h"
 
+#include "platform/QtDeviceContext.h"
+#include "raster/DrawDIB.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cstring>
+#include <array>
 
 namespace {
 
-// `di` as a QImage: rows turned top-down, colour table taken over, 4 bits widened to 8.
-// A null image when the record holds no pixels or an unknown depth.
-QImage dibToImage(const dib& d)
+// The work-space colour of the application (a system colour) around the fitted image.
+constexpr uint32_t kWorkspaceColor = 0x8000000C;
+
+DcRect toDcRect(const TRect& r) { return DcRect{r.Left, r.Top, r.Right, r.Bottom}; }
+
+void polyline(DeviceContext& dc, const std::array<TPoint, 5>& points)
 {
-    const int w = DibBreit(d);
-    const int h = DibHoch(d);
-    const int bits = DibTief(d);
-    if (!d.hasPixels() || w <= 0 || h <= 0)
-        return {};
-
-    QImage::Format format;
-    switch (bits) {
-    case 1: format = QImage::Format_Mono; break;
-    case 4:
-    case 8: format = QImage::Format_Indexed8; break;
-    case 24: format = QImage::Format_BGR888; break;
-    default: return {};
-    }
-    QImage img(w, h, format);
-    if (img.isNull())
-        return {};   // no memory for the copy: the view stays grey
-
-    if (bits <= 8) {
-        QList<QRgb> colours;
-        for (int i = 0; i < (1 << bits); ++i) {
-            const RgbQuad& q = d.pmi->bmiColors[static_cast<std::size_t>(i)];
-            colours.push_back(qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue));
-        }
-        img.setColorTable(colours);
-    }
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = d.row(h - 1 - y);
-        uchar* dst = img.scanLine(y);
-        if (bits == 4) {
-            for (int x = 0; x < w; ++x)
-                dst[x] = (x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4);
-        } else {
-            const int rowBytes = (w * bits + 7) / 8;
-            std::memcpy(dst, src, static_cast<std::size_t>(rowBytes));
-        }
-    }
-    return img;
+    dc.moveTo(points[0].X, points[0].Y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        dc.lineTo(points[i].X, points[i].Y);
 }
 
-QRect toQRect(const TRect& r) { return QRect(QPoint(r.Left, r.Top), QSize(r.Right - r.Left, r.Bottom - r.Top)); }
-QPoint toQPoint(const TPoint& p) { return QPoint(p.X, p.Y); }
-
 // A white dotted square on black gaps, then the two diagonals inverting what lies beneath.
-void drawMarker(QPainter& p, const MarkerShape& m)
+void drawMarker(DeviceContext& dc, const MarkerShape& m)
 {
-    QPolygon outline;
-    for (const TPoint& pt : m.outline)
-        outline << toQPoint(pt);
-    p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
-    p.drawPolyline(outline);
-    p.setPen(QPen(Qt::white, 0, Qt::DotLine));
-    p.drawPolyline(outline);
+    dc.setDrawMode(DrawMode::CopyPen);
+    dc.setPen(DcPen{PenStyle::Solid, 1, 0x000000});
+    polyline(dc, m.outline);
+    dc.setPen(DcPen{PenStyle::Dot, 1, 0xFFFFFF});
+    polyline(dc, m.outline);
 
-    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p.setPen(QPen(Qt::white, 0, Qt::SolidLine));
-    p.drawLine(toQPoint(m.diagonal1[0]), toQPoint(m.diagonal1[1]));
-    p.drawLine(toQPoint(m.diagonal2[0]), toQPoint(m.diagonal2[1]));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    dc.setDrawMode(DrawMode::XorPen);
+    dc.setPen(DcPen{PenStyle::Solid, 1, 0xFFFFFF});
+    for (const auto& line : {m.diagonal1, m.diagonal2}) {
+        dc.moveTo(line[0].X, line[0].Y);
+        dc.lineTo(line[1].X, line[1].Y);
+    }
+    dc.setDrawMode(DrawMode::CopyPen);
 }
 
 }  // namespace
 
-PointViewBox::PointViewBox(FormDocument& doc, ReferencePointEditor& editor, QWidget* parent)
+PointViewBox::PointViewBox(FormDocument& doc, ReferencePointEditor& editor, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
     , doc_(doc)
     , editor_(editor)
+    , dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("PaintBox2"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
 }
 
-void PointViewBox::imageChanged()
-{
-    sourceValid_ = false;
-    source_ = QImage();
-    shrunk_ = QImage();
-    update();
-}
+void PointViewBox::imageChanged() { update(); }
 
 void PointViewBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    QtDeviceContext dc(p, DeviceTechnology::RasterDisplay);
     const PointViewPaint plan = editor_.PaintBox2Paint(width(), height());
     if (!plan.fit.empty())
-        drawImage(p, plan.fit.xx, plan.fit.yy);
+        DrawDIB(dc, 0, 0, plan.fit.xx, plan.fit.yy, doc_.di, 0, 0, DibBreit(doc_.di), DibHoch(doc_.di), true,
+                RasterOp::SrcCopy, true, nullptr, dialogs_);
     if (plan.marker)
-        drawMarker(p, markerShape(*plan.marker));
-    const QColor workspace = palette().color(QPalette::Dark);
-    p.fillRect(toQRect(plan.fillRight), workspace);
-    p.fillRect(toQRect(plan.fillBelow), workspace);
-}
-
-// The one place that draws the image itself; DrawDIB onto a DeviceContext over this painter can take
-// its place (destination (0, 0, xx, yy), source the whole image, halftoning allowed, SRCCOPY).
-void PointViewBox::drawImage(QPainter& p, int xx, int yy)
-{
-    // A new image is noticed by itself; a change in place needs imageChanged().
-    const QSize size(DibBreit(doc_.di), DibHoch(doc_.di));
-    if (!sourceValid_ || sourcePixels_ != doc_.di.poi || sourceSize_ != size) {
-        source_ = dibToImage(doc_.di);
-        shrunk_ = QImage();
-        sourceValid_ = true;
-        sourcePixels_ = doc_.di.poi;
-        sourceSize_ = size;
-    }
-    if (source_.isNull())
-        return;
-    if (xx < source_.width() || yy < source_.height()) {
-        // Shrinking: average once into a copy no larger than the view.
-        if (shrunk_.size() != QSize(xx, yy))
-            shrunk_ = source_.scaled(xx, yy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        p.drawImage(QPoint(0, 0), shrunk_);
-    } else {
-        // Enlarging: sharp pixels, and only the exposed part is scaled.
-        p.drawImage(QRect(0, 0, xx, yy), source_);
-    }
+        drawMarker(dc, markerShape(*plan.marker));
+    dc.fillRect(toDcRect(plan.fillRight), kWorkspaceColor);
+    dc.fillRect(toDcRect(plan.fillBelow), kWorkspaceColor);
 }
 
 void PointViewBox::mousePressEvent(QMouseEvent* event)

@@ -202,7 +202,7 @@ QWidget* SizePage::buildProfiPage()
     EditScrollBox->setObjectName(QStringLiteral("EditScrollBox"));
     EditScrollBox->setWidgetResizable(false);
     EditScrollBox->setBackgroundRole(QPalette::Dark);
-    PaintBox2 = new PointViewBox(doc_, editor_);
+    PaintBox2 = new PointViewBox(doc_, editor_, dialogs_);
     PaintBox2->resize(30, 30);
     EditScrollBox->setWidget(PaintBox2);
     EditScrollBox->viewport()->installEventFilter(this);
