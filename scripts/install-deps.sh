@@ -11,7 +11,7 @@ packages=(
   # image codecs
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
   # scanning
-  libsane-dev sane-utils
+  libsane-dev sane-utils libsane-common
   # metric twins of Arial, Times New Roman and Courier New
   fonts-liberation
   # the batch tool: hashing of image rows and JSON output

@@ -2,6 +2,7 @@
 
 #include "acquire/AcquireTexts.h"
 #include "acquire/FrameAssembler.h"
+#include "acquire/SaneTranslations.h"
 
 #include <sane/sane.h>
 #include <sane/saneopts.h>
@@ -243,10 +244,12 @@ bool ScanDevice::control(const std::string& name, int action, void* value, std::
     const ScanOption* o = option(name);
     if (!o || (action != SANE_ACTION_GET_VALUE && !o->editable())) {
         if (error)
-            *error = AcquireTexts::settingRejected(o ? o->title : name, saneStatusText(SANE_STATUS_UNSUPPORTED));
+            *error = AcquireTexts::settingRejected(o ? SaneTranslations::german().translate(o->title) : name,
+                                                   saneStatusText(SANE_STATUS_UNSUPPORTED));
         return false;
     }
-    const std::string title = o->title;
+    // The title as the settings dialog shows it.
+    const std::string title = SaneTranslations::german().translate(o->title);
     SANE_Int info = 0;
     const SANE_Status status =
         sane_control_option(h(handle_), o->index, static_cast<SANE_Action>(action), value, &info);
@@ -343,7 +346,8 @@ bool ScanDevice::setMode(ScanColorMode mode, std::string* error)
     }
     if (chosen.empty()) {
         if (error)
-            *error = AcquireTexts::settingRejected(m ? m->title : "mode", saneStatusText(SANE_STATUS_UNSUPPORTED));
+            *error = AcquireTexts::settingRejected(m ? SaneTranslations::german().translate(m->title) : "mode",
+                                                   saneStatusText(SANE_STATUS_UNSUPPORTED));
         return false;
     }
     if (m->text != chosen && !setText(SANE_NAME_SCAN_MODE, chosen, error))

@@ -1,6 +1,8 @@
 // The scan buttons' controller with SANE's test scanner: the settings dialog with its preview, the
 // scan on the worker thread, and the image handed to the window.
 
+#include "acquire/SaneTranslations.h"
+#include "acquire/ScanDevice.h"
 #include "acquire/Scanbrug2.h"
 #include "acquire/ui/ScanController.h"
 #include "acquire/ui/ScanSettingsDialog.h"
@@ -9,7 +11,13 @@
 #include "raster/Pixkern3.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -120,6 +128,73 @@ private slots:
         QCOMPARE(adopted.size(), std::size_t{1});
         QCOMPARE(DibBreit(adopted[0]), 413);
         QVERIFY(dialogs.shown.empty());
+    }
+
+    void settingsShowTheDriversTextsInGermanAndSetTheDriversValues()
+    {
+        std::string error;
+        std::unique_ptr<ScanDevice> device = ScanDevice::open("test:0", &error);
+        QVERIFY2(device, error.c_str());
+        ScanSettingsDialog dialog(*device, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        const SaneTranslations& german = SaneTranslations::german();
+        auto shown = [&](const char* original) { return QString::fromStdString(german.translate(original)); };
+        auto modeBox = [&]() -> QComboBox* {
+            for (QComboBox* c : dialog.findChildren<QComboBox*>())
+                if (c->findData(QString("Color")) >= 0)
+                    return c;
+            return nullptr;
+        };
+        QComboBox* mode = modeBox();
+        QVERIFY(mode);
+        QCOMPARE(mode->currentData().toString(), QString("Gray"));
+        QCOMPARE(mode->currentText(), shown("Gray"));
+        bool groupShown = false;
+        for (QGroupBox* g : dialog.findChildren<QGroupBox*>())
+            groupShown = groupShown || g->title() == shown("Scan Mode");
+        QVERIFY(groupShown);
+        bool titleShown = false;
+        for (QLabel* l : dialog.findChildren<QLabel*>())
+            titleShown = titleShown || l->text() == shown("Top-left x") + ":";
+        QVERIFY(titleShown);
+        if (!german.empty())
+            QVERIFY(mode->currentText() != "Gray");
+
+        // Choosing the German entry sets the driver's own value.
+        const int color = mode->findData(QString("Color"));
+        mode->setCurrentIndex(color);
+        emit mode->activated(color);
+        QTRY_COMPARE(QString::fromStdString(device->option("mode")->text), QString("Color"));
+        QTRY_VERIFY(modeBox() && modeBox()->currentText() == shown("Color"));
+    }
+
+    void settingsColumnFitsWithoutScrollingSideways()
+    {
+        std::string error;
+        std::unique_ptr<ScanDevice> device = ScanDevice::open("test:0", &error);
+        QVERIFY2(device, error.c_str());
+        ScanSettingsDialog dialog(*device, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(50);
+
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        QVERIFY(scroll && scroll->widget());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+        // Every editor lies wholly inside the visible width of the column.
+        for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)))
+                continue;
+            const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(r.right() < scroll->viewport()->width(), w->metaObject()->className());
+        }
+        // The dialog opens on the screen, and not as a small box.
+        const QRect room = dialog.screen()->availableGeometry();
+        QVERIFY(dialog.width() <= room.width() && dialog.height() <= room.height());
+        QVERIFY(dialog.width() >= 500 && dialog.height() >= 400);
     }
 };
 

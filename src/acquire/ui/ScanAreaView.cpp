@@ -6,10 +6,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 ScanAreaView::ScanAreaView(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(160, 200);
+    setMinimumSize(160, 160);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setCursor(Qt::CrossCursor);
 }
 
@@ -36,9 +40,30 @@ QImage ScanAreaView::toImage(const dib& d)
     return img;
 }
 
+double ScanAreaView::aspect() const
+{
+    const double fw = std::max(1e-6, full_.right - full_.left);
+    const double fh = std::max(1e-6, full_.bottom - full_.top);
+    return std::clamp(fh / fw, 0.1, 10.0);
+}
+
+QSize ScanAreaView::sizeHint() const
+{
+    constexpr int kWidth = 280;
+    return {kWidth, heightForWidth(kWidth)};
+}
+
+int ScanAreaView::heightForWidth(int width) const
+{
+    // Very tall areas (document feeders) are drawn narrower instead of growing without end.
+    const int height = static_cast<int>(std::lround((width - 2) * aspect())) + 2;
+    return std::clamp(height, minimumHeight(), std::max(minimumHeight(), 2 * width));
+}
+
 void ScanAreaView::setFullArea(const ScanArea& full)
 {
     full_ = full;
+    updateGeometry();
     update();
 }
 
@@ -59,8 +84,9 @@ QRectF ScanAreaView::drawn() const
 {
     const double fw = std::max(1e-6, full_.right - full_.left);
     const double fh = std::max(1e-6, full_.bottom - full_.top);
-    const double scale = std::min((width() - 2) / fw, (height() - 2) / fh);
-    return {1, 1, fw * scale, fh * scale};
+    const double scale = std::max(1e-6, std::min((width() - 2) / fw, (height() - 2) / fh));
+    // Centred across, at the top of the box.
+    return {std::max(1.0, (width() - fw * scale) / 2), 1, fw * scale, fh * scale};
 }
 
 QPointF ScanAreaView::toWidget(double x, double y) const

@@ -20,7 +20,10 @@ public:
     // Called when the user has dragged a new area.
     std::function<void(const ScanArea&)> areaChosen;
 
-    QSize sizeHint() const override { return {260, 340}; }
+    // A fixed width and the height that gives the whole area its own aspect.
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
     // A dib as a QImage (1, 4, 8 bits through the colour table, 24 bits).
     static QImage toImage(const dib& image);
@@ -32,6 +35,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    double aspect() const;              // height of the whole area over its width
     QRectF drawn() const;               // where the whole area is drawn
     QPointF toArea(QPointF p) const;    // widget → device coordinates
     QPointF toWidget(double x, double y) const;

@@ -1,8 +1,10 @@
 #include "acquire/ui/ScanSettingsDialog.h"
 
 #include "acquire/AcquireTexts.h"
+#include "acquire/SaneTranslations.h"
 #include "acquire/ui/ScanAreaView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,11 +16,15 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -27,7 +33,34 @@ namespace {
 // Settings shown in the first group (or used by the dialog itself) instead of their own group.
 const std::set<std::string> kBasicSettings = {"mode", "resolution", "tl-x", "tl-y", "br-x", "br-y", "preview"};
 
+// Comboboxes are this many characters wide at least; longer entries show in full in the open list.
+constexpr int kComboCharacters = 14;
+
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A text of the scanner driver in German where SANE's catalogue has it, otherwise as the driver
+// gives it.
+QString de(const std::string& s) { return q(SaneTranslations::german().translate(s)); }
+
+// A driver's description as a tooltip; rich text, so that long descriptions wrap.
+QString tipText(const std::string& description)
+{
+    return QStringLiteral("<p>") + de(description).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+// The texts a list of the driver's values is shown with. Values whose translations coincide keep
+// their own text behind the German one, so that they stay distinguishable.
+QStringList shownValues(const std::vector<std::string>& values)
+{
+    QStringList shown;
+    std::map<QString, int> uses;
+    for (const std::string& v : values)
+        ++uses[shown.emplace_back(de(v))];
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (uses[shown[static_cast<int>(i)]] > 1 && shown[static_cast<int>(i)] != q(values[i]))
+            shown[static_cast<int>(i)] += QStringLiteral(" (") + q(values[i]) + QStringLiteral(")");
+    return shown;
+}
 
 QString numberText(double v, ScanOptionType type)
 {
@@ -49,9 +82,11 @@ ScanSettingsDialog::ScanSettingsDialog(ScanDevice& device, QWidget* parent)
     auto* right = new QVBoxLayout;
     auto* hint = new QLabel(QString::fromUtf8(AcquireTexts::kPreviewHint), this);
     hint->setWordWrap(true);
-    right->addWidget(view_, 1);
+    // The preview as high as the area's aspect asks, its hint and button right below it.
+    right->addWidget(view_);
     right->addWidget(hint);
     right->addWidget(previewButton_);
+    right->addStretch(1);
     top->addLayout(right, 2);
 
     auto* buttons = new QHBoxLayout;
@@ -79,7 +114,32 @@ ScanSettingsDialog::ScanSettingsDialog(ScanDevice& device, QWidget* parent)
     if (device_.hasArea())
         view_->setFullArea(device_.fullArea());
     rebuild();
-    resize(760, 560);
+    resize(startSize());
+}
+
+QSize ScanSettingsDialog::startSize() const
+{
+    // Wide enough for the settings and the preview, high enough to show every setting without
+    // scrolling where the screen allows it.
+    const QMargins m = layout()->contentsMargins();
+    const int spacing = std::max(0, layout()->spacing());
+    const QWidget* content = scroll_->widget();
+    const int buttonsHeight = scanButton_->sizeHint().height();
+    const int settingsHeight = (content ? content->sizeHint().height() : 0) + 2 * scroll_->frameWidth();
+    const int previewHeight = view_->isVisible() || device_.hasArea()
+                                  ? view_->sizeHint().height() + previewButton_->sizeHint().height() + 4 * spacing +
+                                        fontMetrics().height() * 2
+                                  : 0;
+    int width = scroll_->minimumWidth() + (device_.hasArea() ? view_->sizeHint().width() + 2 * spacing : 0);
+    int height = std::max({settingsHeight, previewHeight, 400}) + buttonsHeight + spacing;
+    width += m.left() + m.right();
+    height += m.top() + m.bottom();
+    if (const QScreen* where = screen()) {
+        const QRect room = where->availableGeometry();
+        width = std::min(width, room.width() * 9 / 10);
+        height = std::min(height, room.height() * 9 / 10);
+    }
+    return {width, height};
 }
 
 ScanSettingsDialog::~ScanSettingsDialog()
@@ -104,24 +164,28 @@ QWidget* ScanSettingsDialog::editorFor(const ScanOption& o, QWidget* parent, boo
     QWidget* editor = nullptr;
     const QString unit = QString::fromUtf8(scanUnitText(o.unit));
     if (o.count > 1) {
-        editor = new QLabel(QStringLiteral("(%1 Werte)").arg(o.count), parent);
+        editor = new QLabel(q(AcquireTexts::valueCount(o.count)), parent);
     } else if (o.type == ScanOptionType::Bool) {
-        auto* box = new QCheckBox(withTitle ? q(o.title) : QString(), parent);
+        auto* box = new QCheckBox(withTitle ? de(o.title) : QString(), parent);
         box->setChecked(o.number() != 0.0);
         connect(box, &QCheckBox::toggled, this,
                 [this, name](bool on) { change([this, name, on](std::string* e) { return device_.setBool(name, on, e); }); });
         editor = box;
     } else if (o.type == ScanOptionType::Button) {
-        auto* button = new QPushButton(q(o.title), parent);
+        auto* button = new QPushButton(de(o.title), parent);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, name] { change([this, name](std::string* e) { return device_.press(name, e); }); });
         editor = button;
     } else if (o.constraint == ScanConstraint::StringList || o.constraint == ScanConstraint::WordList) {
         auto* combo = new QComboBox(parent);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(kComboCharacters);
         if (o.constraint == ScanConstraint::StringList) {
-            for (const std::string& s : o.strings)
-                combo->addItem(q(s), q(s));
+            // The German text is shown, the driver's own value is what is set.
+            const QStringList shown = shownValues(o.strings);
+            for (std::size_t i = 0; i < o.strings.size(); ++i)
+                combo->addItem(shown[static_cast<int>(i)], q(o.strings[i]));
             combo->setCurrentIndex(combo->findData(q(o.text)));
             connect(combo, &QComboBox::activated, this, [this, name, combo](int) {
                 const std::string v = combo->currentData().toString().toStdString();
@@ -138,9 +202,11 @@ QWidget* ScanSettingsDialog::editorFor(const ScanOption& o, QWidget* parent, boo
                 change([this, name, v](std::string* e) { return device_.setNumber(name, v, e); });
             });
         }
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
         editor = combo;
     } else if (o.type == ScanOptionType::String) {
         auto* line = new QLineEdit(q(o.text), parent);
+        line->setCursorPosition(0); // the start of a long text, not its end
         connect(line, &QLineEdit::editingFinished, this, [this, name, line] {
             const std::string v = line->text().toStdString();
             change([this, name, v](std::string* e) { return device_.setText(name, v, e); });
@@ -166,7 +232,7 @@ QWidget* ScanSettingsDialog::editorFor(const ScanOption& o, QWidget* parent, boo
         editor = spin;
     }
     if (!o.description.empty())
-        editor->setToolTip(q(o.description));
+        editor->setToolTip(tipText(o.description));
     editor->setEnabled(o.editable() && !busy_);
     return editor;
 }
@@ -175,17 +241,24 @@ void ScanSettingsDialog::rebuild()
 {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
+    std::vector<QLabel*> labels;
+    auto addRow = [&](QFormLayout* form, QWidget* group, const QString& title, QWidget* editor) {
+        auto* label = new QLabel(title, group);
+        label->setBuddy(editor);
+        labels.push_back(label);
+        form->addRow(label, editor);
+    };
 
     // Mode, resolution and area first.
     auto* basic = new QGroupBox(QString::fromUtf8(AcquireTexts::kBasicGroup), content);
     auto* basicForm = new QFormLayout(basic);
     if (const ScanOption* o = device_.option("mode"))
-        basicForm->addRow(QString::fromUtf8(AcquireTexts::kModeLabel), editorFor(*o, basic, false));
+        addRow(basicForm, basic, QString::fromUtf8(AcquireTexts::kModeLabel), editorFor(*o, basic, false));
     if (const ScanOption* o = device_.option("resolution"))
-        basicForm->addRow(QString::fromUtf8(AcquireTexts::kResolutionLabel), editorFor(*o, basic, false));
+        addRow(basicForm, basic, QString::fromUtf8(AcquireTexts::kResolutionLabel), editorFor(*o, basic, false));
     for (const char* n : {"tl-x", "tl-y", "br-x", "br-y"})
         if (const ScanOption* o = device_.option(n))
-            basicForm->addRow(q(o->title) + QStringLiteral(":"), editorFor(*o, basic, false));
+            addRow(basicForm, basic, de(o->title) + QStringLiteral(":"), editorFor(*o, basic, false));
     layout->addWidget(basic);
 
     // Every other setting in the device's own groups.
@@ -199,18 +272,38 @@ void ScanSettingsDialog::rebuild()
         if (kBasicSettings.count(o.name) || (!o.active && o.advanced))
             continue;
         if (!group) {
-            group = new QGroupBox(o.group.empty() ? QString::fromUtf8(AcquireTexts::kOtherGroup) : q(o.group), content);
+            group = new QGroupBox(o.group.empty() ? QString::fromUtf8(AcquireTexts::kOtherGroup) : de(o.group), content);
             form = new QFormLayout(group);
             layout->addWidget(group);
         }
-        const QString title = q(o.title) + (o.advanced ? QString::fromUtf8(AcquireTexts::kAdvancedSuffix) : QString());
         if (o.type == ScanOptionType::Bool || o.type == ScanOptionType::Button)
             form->addRow(editorFor(o, group, true));
         else
-            form->addRow(title + QStringLiteral(":"), editorFor(o, group, false));
+            addRow(form, group,
+                   de(o.title) + (o.advanced ? QString::fromUtf8(AcquireTexts::kAdvancedSuffix) : QString()) +
+                       QStringLiteral(":"),
+                   editorFor(o, group, false));
     }
     layout->addStretch();
+
+    // One column of titles through all groups, so that the editors line up.
+    int labelWidth = 0;
+    for (QLabel* l : labels)
+        labelWidth = std::max(labelWidth, l->sizeHint().width());
+    for (QLabel* l : labels)
+        l->setMinimumWidth(labelWidth);
+
+    // The settings column is as wide as its widest row, so that nothing has to scroll sideways; only
+    // a device with extraordinarily wide settings gets a horizontal scroll bar.
+    const int scrollPosition = scroll_->verticalScrollBar()->value();
+    const int needed = content->minimumSizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width() +
+                       2 * scroll_->frameWidth();
+    const QScreen* where = screen();
+    const int widest = where ? where->availableGeometry().width() * 3 / 4 : 900;
+    scroll_->setMinimumWidth(std::min(needed, widest));
     scroll_->setWidget(content); // deletes the previous controls
+    // A rebuilt column keeps the place the user had scrolled to.
+    QTimer::singleShot(0, this, [this, scrollPosition] { scroll_->verticalScrollBar()->setValue(scrollPosition); });
 
     if (device_.hasArea())
         view_->setArea(device_.area());

@@ -23,6 +23,7 @@ public:
 
 private:
     void rebuild();
+    QSize startSize() const;
     QWidget* editorFor(const ScanOption& o, QWidget* parent, bool withTitle);
     void change(const std::function<bool(std::string*)>& set);
     void startPreview();
