@@ -89,8 +89,8 @@ bool decodeRle(std::span<const uint8_t> data, bool rle4, bool topDown, dib& imag
             x = 0;
             nextRow(1);
             break;
-        case 1: // end of bitmap
-            nextRow(0);
+        case 1: // end of bitmap: the rows left stay empty
+            nextRow(height);
             return true;
         case 2: // delta
             if (pos + 2 > data.size())
