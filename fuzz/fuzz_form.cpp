@@ -1,8 +1,11 @@
-// The form file reader, with texts as UTF-8 and as Windows-1252. A form that reads must also be
-// written again and read back with the same image, fields and records.
+// The form file reader, with texts as UTF-8 and as Windows-1252. A form that reads is described as
+// `feldwerk-batch info` describes it (contents and geometry as JSON), and must be written again and
+// read back with the same image, fields and records.
 
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
+#include "document/FormFileInfo.h"
+#include "geometry/GeometrySummary.h"
 #include "raster/Pixkern3.h"
 
 #include <cstdint>
@@ -20,8 +23,10 @@ void readWriteRead(std::span<const uint8_t> bytes, bool oldEncoding)
             std::abort();
         return;
     }
+    (void)formFileInfo(*r.form, "0").dump();
     FormDocument doc;
     adoptForm(doc, std::move(*r.form));
+    (void)geometryJson(summarizeGeometry(doc)).dump();
     const std::vector<uint8_t> written = formBytes(doc);
     if (written.empty())
         std::abort();

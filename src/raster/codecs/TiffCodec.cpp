@@ -244,6 +244,20 @@ DecodeResult readTiff(ByteSource& in, ProgressSink* progress)
         return decodeFailure(CodecStatus::Unsupported);
     if (!TIFFIsCODECConfigured(compression))
         return decodeFailure(CodecStatus::Unsupported, "Kompression " + std::to_string(compression));
+    // The file must be able to hold the picture's data, where the compression's best ratio is known
+    // (CCITT, JBIG and JPEG can describe a blank page in almost nothing).
+    const uint64_t bestRatio = compression == COMPRESSION_NONE       ? 1
+                               : compression == COMPRESSION_PACKBITS ? 64
+                               : compression == COMPRESSION_LZW      ? 4096
+                               : (compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE) ? 1032
+                                                                                                                   : 0;
+    if (bestRatio) {
+        const uint64_t dataBytes =
+            TIFFIsTiled(t) ? TIFFTileSize64(t) * TIFFNumberOfTiles(t)
+                           : TIFFScanlineSize64(t) * h * (planar == PLANARCONFIG_SEPARATE ? spp : 1u);
+        if (!dataCanHold(bytes.size(), dataBytes, bestRatio))
+            return decodeFailure(CodecStatus::Truncated);
+    }
 
     ProgressReporter reporter(progress);
     const bool simpleLayout = !TIFFIsTiled(t) && (spp == 1 || planar == PLANARCONFIG_CONTIG);

@@ -220,6 +220,12 @@ std::vector<Case> cases()
                           {277, 3, 65535}, {278, 4, 20000}, {279, 4, static_cast<uint32_t>(lzw.size())}},
                          lzw),
                     CodecStatus::Unsupported, 256 * kMiB});
+    // Deflate TIFF of 65535 × 5000 RGB pixels (983 MB) in a dozen bytes of data.
+    list.push_back({"tiff_deflate",
+                    tiff({{256, 3, 65535}, {257, 3, 5000}, {258, 3, 8}, {259, 3, 8}, {262, 3, 2}, {273, 4, 0},
+                          {277, 3, 3}, {278, 4, 5000}, {279, 4, static_cast<uint32_t>(lzw.size())}},
+                         lzw),
+                    CodecStatus::Truncated, 256 * kMiB});
     return list;
 }
 
