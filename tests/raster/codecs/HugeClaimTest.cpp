@@ -229,6 +229,7 @@ std::vector<Case> cases()
     return list;
 }
 
+#ifndef FELDWERK_ASAN
 uint64_t addressSpaceInUse()
 {
     std::ifstream status("/proc/self/status");
@@ -250,6 +251,8 @@ uint64_t addressSpaceInUse()
     const DecodeResult r = decodeImage(c.bytes, nullptr);
     std::_Exit(r.status == c.expected ? 0 : 10 + static_cast<int>(r.status));
 }
+
+#endif
 
 class HugeClaim : public testing::TestWithParam<Case> {};
 
