@@ -42,16 +42,36 @@ struct Mask {
 
 bool isHeaderSize(uint32_t s) { return s == 12 || s == 40 || s == 52 || s == 56 || s == 64 || s == 108 || s == 124; }
 
-// Decodes RLE8/RLE4 data into one index per pixel (`indices`, width × height, bottom row first).
-bool decodeRle(std::span<const uint8_t> data, bool rle4, int32_t width, int32_t height, std::vector<uint8_t>& indices)
+// Decodes RLE8/RLE4 data into the picture. Each row is collected as one index per pixel and
+// stored when the data leaves it; rows the data skips (delta, end of bitmap) keep index 0. No
+// buffer of the whole picture: a few bytes of RLE may legitimately describe a huge empty picture.
+bool decodeRle(std::span<const uint8_t> data, bool rle4, bool topDown, dib& image, ProgressReporter& reporter)
 {
+    const int32_t width = DibBreit(image);
+    const int32_t height = DibHoch(image);
+    const int bits = rle4 ? 4 : 8;
+    std::vector<uint8_t> line(static_cast<std::size_t>(width), 0);
     std::size_t pos = 0;
     int64_t x = 0;
     int64_t y = 0;
+    bool dirty = false;
     auto put = [&](uint8_t v) {
-        if (x < width && y < height)
-            indices[static_cast<std::size_t>(y * width + x)] = v;
+        if (x < width) {
+            line[static_cast<std::size_t>(x)] = v;
+            dirty = true;
+        }
         ++x;
+    };
+    // Stores the collected row (when it holds anything) and moves down `rows` rows.
+    auto nextRow = [&](int64_t rows) {
+        if (dirty && y < height) {
+            const auto r = static_cast<int32_t>(y);
+            packIndexRow(line.data(), width, bits, topDown ? topRow(image, r) : image.row(r));
+            std::fill(line.begin(), line.end(), 0);
+            dirty = false;
+        }
+        y += rows;
+        reporter.row(std::min<int64_t>(y, height - 1), height);
     };
     while (y < height) {
         if (pos + 2 > data.size())
@@ -67,15 +87,17 @@ bool decodeRle(std::span<const uint8_t> data, bool rle4, int32_t width, int32_t 
         switch (value) {
         case 0: // end of line
             x = 0;
-            ++y;
+            nextRow(1);
             break;
-        case 1: // end of bitmap
+        case 1: // end of bitmap: the rows left stay empty
+            nextRow(height);
             return true;
         case 2: // delta
             if (pos + 2 > data.size())
                 return false;
             x += data[pos];
-            y += data[pos + 1];
+            if (data[pos + 1] > 0)
+                nextRow(data[pos + 1]);
             pos += 2;
             break;
         default: { // absolute run of `value` pixels, padded to 16 bits
@@ -174,8 +196,11 @@ DecodeResult readBmp(ByteSource& in, ProgressSink* progress)
     if (bits <= 8 && colorsUsed > 0 && colorsUsed < static_cast<uint32_t>(maxEntries))
         entries = static_cast<int>(colorsUsed);
     const int outBits = bits <= 8 ? bits : 24;
+    // Uncompressed rows must all be in the file (sizes beyond the limits are left to makeCodecImage).
+    const bool dataFits = rle || width <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+                          dataCanHold(in.size(), static_cast<uint64_t>(dibRowBytes(width, bits)) * static_cast<uint64_t>(height));
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, outBits, why);
+    dib image = makeCodecImage(width, height, outBits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     for (int i = 0; i < maxEntries; ++i) {
@@ -200,14 +225,8 @@ DecodeResult readBmp(ByteSource& in, ProgressSink* progress)
     const auto w = static_cast<int32_t>(width);
     const auto h = static_cast<int32_t>(height);
     if (rle) {
-        std::vector<uint8_t> indices(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-        if (!decodeRle(in.bytes().subspan(in.position()), compression == kBiRle4, w, h, indices))
+        if (!decodeRle(in.bytes().subspan(in.position()), compression == kBiRle4, topDown, image, reporter))
             return decodeFailure(CodecStatus::Truncated);
-        for (int32_t y = 0; y < h; ++y) {
-            uint8_t* row = topDown ? topRow(image, y) : image.row(y);
-            packIndexRow(indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), w, bits, row);
-            reporter.row(y, h);
-        }
         return {std::move(image)};
     }
 

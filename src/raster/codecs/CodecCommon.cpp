@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why)
+dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why, bool dataFits)
 {
     if (width <= 0 || height <= 0) {
         why = CodecStatus::Damaged;
@@ -17,6 +17,10 @@ dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why)
     const int64_t rowBytes = dibRowBytes(width, bits);
     if (rowBytes <= 0 || rowBytes * height > kMaxImageBytes) {
         why = CodecStatus::TooLarge;
+        return {};
+    }
+    if (!dataFits) {
+        why = CodecStatus::Truncated;
         return {};
     }
     dib d = newdib(static_cast<int32_t>(width), static_cast<int32_t>(height), bits, nullptr, 0);

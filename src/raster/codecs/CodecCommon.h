@@ -7,8 +7,19 @@
 #include <cstdint>
 
 // A new image for a file of `width` × `height` at `bits` per pixel, or the reason why not:
-// Damaged for a zero or negative size, TooLarge beyond kMaxImageSide/kMaxImageBytes, OutOfMemory.
-dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why);
+// Damaged for a zero or negative size, TooLarge beyond kMaxImageSide/kMaxImageBytes, Truncated when
+// the caller found that the file cannot hold that much picture (`dataFits`, see dataCanHold),
+// OutOfMemory.
+dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why, bool dataFits = true);
+
+// Whether `available` bytes can hold `needed` bytes of picture data at all, when one byte of the
+// file gives at most `maxRatio` bytes of data (1 for raw data, the best ratio of the format's
+// compression otherwise). Given to makeCodecImage, so that a few bytes that declare a huge picture
+// fail at once instead of after claiming memory for it.
+inline bool dataCanHold(uint64_t available, uint64_t needed, uint64_t maxRatio = 1)
+{
+    return needed / maxRatio <= available;
+}
 
 // The smallest image depth (1, 4 or 8) that holds `colours` palette entries.
 int bitsForColours(int colours);

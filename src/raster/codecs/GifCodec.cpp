@@ -90,8 +90,13 @@ DecodeResult readGif(ByteSource& in, ProgressSink* progress)
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : g->SColorMap;
     const int colours = map ? std::clamp(map->ColorCount, 1, 256) : 2;
     const int bits = bitsForColours(colours);
+    // An LZW code of at least one bit stands for at most 4096 pixels.
+    const bool dataFits = dataCanHold(in.remaining(),
+                                      uint64_t{static_cast<unsigned>(std::max(0, desc.Width))} *
+                                          static_cast<unsigned>(std::max(0, desc.Height)),
+                                      8 * 4096);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(desc.Width, desc.Height, bits, why);
+    dib image = makeCodecImage(desc.Width, desc.Height, bits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     for (int i = 0; i < paletteEntries(image); ++i) {

@@ -133,8 +133,14 @@ DecodeResult readIlbm(ByteSource& in, ProgressSink* progress)
     int colours = 1 << std::min(planes, 8);
     const bool halfBrite = (camg & kCamgExtraHalfBrite) && planes == 6;
     const int bits = planes == 24 ? 24 : bitsForColours(colours);
+    // ByteRun1 packs at most 128 bytes into two.
+    const std::size_t rowBytes = static_cast<std::size_t>((width + 15) / 16) * 2;
+    const int storedPlanes = planes + (masking == 1 ? 1 : 0);
+    const bool dataFits = dataCanHold(
+        body.size(), uint64_t{rowBytes} * static_cast<unsigned>(storedPlanes) * static_cast<unsigned>(height),
+        compression == 1 ? 64 : 1);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, bits, why);
+    dib image = makeCodecImage(width, height, bits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     if (bits <= 8) {
@@ -159,8 +165,6 @@ DecodeResult readIlbm(ByteSource& in, ProgressSink* progress)
         }
     }
 
-    const std::size_t rowBytes = static_cast<std::size_t>((width + 15) / 16) * 2;
-    const int storedPlanes = planes + (masking == 1 ? 1 : 0);
     std::vector<uint8_t> planeRows(rowBytes * static_cast<std::size_t>(storedPlanes));
     std::vector<uint8_t> indices(static_cast<std::size_t>(width));
     ByteSource src(body);

@@ -91,12 +91,17 @@ DecodeResult readJpeg(ByteSource& in, ProgressSink* progress)
         return decodeFailure(CodecStatus::UnknownFormat);
     JpegDecoder decoder(bytes.data(), bytes.size());
     JpegHeader h;
-    if (!decoder.start(h))
+    if (!decoder.readHeader(h))
         return decodeFailure(CodecStatus::Damaged, decoder.message());
     CodecStatus why = CodecStatus::Ok;
     dib image = makeCodecImage(h.width, h.height, h.output == JpegOutput::Grey ? 8 : 24, why);
     if (!image.hasPixels())
         return decodeFailure(why);
+    // A progressive file keeps every coefficient of the picture in memory, two bytes a sample;
+    // libjpeg gets that and a little more for its buffers, so a header cannot claim more.
+    const std::size_t pictureBytes = static_cast<std::size_t>(image.bytew) * h.height;
+    if (!decoder.start(2 * pictureBytes + (32u << 20)))
+        return decodeFailure(CodecStatus::Damaged, decoder.message());
     if (h.output == JpegOutput::Grey)
         setGreyPalette(image);
     image.pmi->bmiHeader.biXPelsPerMeter = toPixelsPerMeter(h.densityUnit, h.xDensity);

@@ -71,7 +71,7 @@ JpegDecoder::~JpegDecoder()
 
 const char* JpegDecoder::message() const { return ctx_->err.message; }
 
-bool JpegDecoder::start(JpegHeader& h)
+bool JpegDecoder::readHeader(JpegHeader& h)
 {
     JpegReadContext* c = ctx_;
     initErrors(c->err);
@@ -109,6 +109,17 @@ bool JpegDecoder::start(JpegHeader& h)
         std::snprintf(c->err.message, sizeof c->err.message, "Bildgröße %ux%u", h.width, h.height);
         return false;
     }
+    return true;
+}
+
+bool JpegDecoder::start(std::size_t maxMemory)
+{
+    JpegReadContext* c = ctx_;
+    if (!c->created)
+        return false;
+    if (setjmp(c->err.jump))
+        return false;
+    c->cinfo.mem->max_memory_to_use = static_cast<long>(maxMemory);
     jpeg_start_decompress(&c->cinfo);
     return true;
 }

@@ -37,8 +37,11 @@ public:
     JpegDecoder& operator=(const JpegDecoder&) = delete;
 
     // Reads the header and starts decompression: grey stays grey (1 byte a pixel), colour comes as
-    // B, G, R, CMYK and YCCK as C, M, Y, K.
-    bool start(JpegHeader& header);
+    // B, G, R, CMYK and YCCK as C, M, Y, K. Decompression starts only with `start`, after the caller
+    // has checked the size: libjpeg's working memory (the whole picture's coefficients for a
+    // progressive file) is claimed there. It is capped at `maxMemory` bytes.
+    bool readHeader(JpegHeader& header);
+    bool start(std::size_t maxMemory);
     bool readRows(const JpegRowTarget& target);
     const char* message() const;
 

@@ -93,8 +93,13 @@ DecodeResult readPcx(ByteSource& in, ProgressSink* progress)
     else
         return decodeFailure(CodecStatus::Unsupported);
 
+    // A run of up to 63 bytes takes two bytes of the file.
+    const bool dataFits = dataCanHold(in.remaining(),
+                                      uint64_t{static_cast<unsigned>(bytesPerLine)} * static_cast<unsigned>(planes) *
+                                          static_cast<uint64_t>(height),
+                                      encoding == 1 ? 32 : 1);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, bits, why);
+    dib image = makeCodecImage(width, height, bits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     if (hdpi > 0 && vdpi > 0 && hdpi < 10000 && vdpi < 10000) {

@@ -72,8 +72,9 @@ DecodeResult readPng(ByteSource& in, ProgressSink* progress)
     else if (h.channels <= 2)
         bits = (h.bitDepth == 1 && h.channels == 1) ? 1 : 8;
 
+    // Deflate makes at most 1032 bytes of one.
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(h.width, h.height, bits, why);
+    dib image = makeCodecImage(h.width, h.height, bits, why, dataCanHold(bytes.size(), h.storedBytes, 1032));
     if (!image.hasPixels())
         return decodeFailure(why);
     image.pmi->bmiHeader.biXPelsPerMeter = static_cast<int32_t>(h.xPixelsPerMeter);

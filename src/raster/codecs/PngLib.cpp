@@ -81,6 +81,17 @@ bool PngDecoder::readHeader(PngHeader& h)
     int interlace = 0;
     png_get_IHDR(png, info, &h.width, &h.height, &h.bitDepth, &h.colorType, &interlace, nullptr, nullptr);
     h.interlaced = interlace != PNG_INTERLACE_NONE;
+    const uint64_t pixelBits = uint64_t{static_cast<unsigned>(h.bitDepth)} * png_get_channels(png, info);
+    const auto filteredRows = [&](uint64_t rows, uint64_t cols) {
+        return rows && cols ? rows * ((cols * pixelBits + 7) / 8 + 1) : 0;
+    };
+    h.storedBytes = 0;
+    if (h.interlaced) {
+        for (int pass = 0; pass < 7; ++pass)
+            h.storedBytes += filteredRows(PNG_PASS_ROWS(h.height, pass), PNG_PASS_COLS(h.width, pass));
+    } else {
+        h.storedBytes = filteredRows(h.height, h.width);
+    }
     c->height = h.height;
     h.hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 

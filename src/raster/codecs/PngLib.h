@@ -23,6 +23,7 @@ struct PngHeader {
     // 1 (index or grey), 2 (grey, alpha), 3 (B, G, R) or 4 (B, G, R, A).
     int channels = 0;
     std::size_t rowBytes = 0;
+    uint64_t storedBytes = 0;   // the file's image data once inflated: filtered rows of every pass
 };
 
 // Receives decoded rows in file order (0 = top), pass by pass for interlaced images.

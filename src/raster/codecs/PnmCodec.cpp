@@ -66,8 +66,13 @@ DecodeResult readPnm(ByteSource& in, ProgressSink* progress)
         in.skip(1);
     }
 
+    // Raw rasters hold every sample, plain ones at least a character for each.
+    const uint64_t sampleCount = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * (colour ? 3u : 1u);
+    const uint64_t rasterBytes = kind == 4   ? static_cast<uint64_t>((width + 7) / 8) * static_cast<uint64_t>(height)
+                                 : plain     ? sampleCount
+                                             : sampleCount * (maxval > 255 ? 2u : 1u);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, bitmap ? 1 : colour ? 24 : 8, why);
+    dib image = makeCodecImage(width, height, bitmap ? 1 : colour ? 24 : 8, why, dataCanHold(in.remaining(), rasterBytes));
     if (!image.hasPixels())
         return decodeFailure(why);
     if (bitmap) {

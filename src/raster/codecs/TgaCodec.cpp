@@ -122,8 +122,12 @@ DecodeResult readTga(ByteSource& in, ProgressSink* progress)
         bits = bitsForColours(std::min(256, mapFirst + mapLength));
     else if (base == 3 && depth == 8)
         bits = 8;
+    // A run-length packet of up to 128 pixels takes at least two bytes.
+    const std::size_t pixelSize = static_cast<std::size_t>((depth + 7) / 8);
+    const bool dataFits = dataCanHold(
+        in.remaining(), uint64_t{static_cast<unsigned>(width)} * static_cast<unsigned>(height) * pixelSize, rle ? 128 : 1);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, bits, why);
+    dib image = makeCodecImage(width, height, bits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     if (base == 1) {
@@ -141,7 +145,6 @@ DecodeResult readTga(ByteSource& in, ProgressSink* progress)
     const bool topDown = (descriptor & 0x20) != 0;
     const bool rightToLeft = (descriptor & 0x10) != 0;
     const bool useAlpha = depth == 32 && (descriptor & 0x0F) != 0;
-    const std::size_t pixelSize = static_cast<std::size_t>((depth + 7) / 8);
     std::vector<uint8_t> line(static_cast<std::size_t>(width) * pixelSize);
     std::vector<uint8_t> indices(static_cast<std::size_t>(width));
     PixelReader reader(in, rle, pixelSize);

@@ -127,6 +127,10 @@ TiffHandle openMemory(MemoryFile& file, const char* mode)
         return nullptr;
     TIFFOpenOptionsSetErrorHandlerExtR(opts, errorHandler, &file);
     TIFFOpenOptionsSetWarningHandlerExtR(opts, warningHandler, &file);
+    // No buffer of libtiff's (a strip, a tile) may be larger than the largest picture: the sizes
+    // behind them come from the file's tags.
+    if (mode[0] == 'r')
+        TIFFOpenOptionsSetMaxSingleMemAlloc(opts, kMaxImageBytes);
     TIFF* t = TIFFClientOpenExt("memory", mode, &file, readProc, writeProc, seekProc, closeProc, sizeProc, mapProc,
                                 unmapProc, opts);
     TIFFOpenOptionsFree(opts);
@@ -234,8 +238,26 @@ DecodeResult readTiff(ByteSource& in, ProgressSink* progress)
         return decodeFailure(CodecStatus::Damaged);
     if (w > kMaxImageSide || h > kMaxImageSide)
         return decodeFailure(CodecStatus::TooLarge);
+    // No picture has pixels of more than 128 bits (eight 16-bit samples, four 32-bit ones); libtiff
+    // would size its strips by whatever the file says.
+    if (bps == 0 || spp == 0 || uint32_t{bps} * spp > 128)
+        return decodeFailure(CodecStatus::Unsupported);
     if (!TIFFIsCODECConfigured(compression))
         return decodeFailure(CodecStatus::Unsupported, "Kompression " + std::to_string(compression));
+    // The file must be able to hold the picture's data, where the compression's best ratio is known
+    // (CCITT, JBIG and JPEG can describe a blank page in almost nothing).
+    const uint64_t bestRatio = compression == COMPRESSION_NONE       ? 1
+                               : compression == COMPRESSION_PACKBITS ? 64
+                               : compression == COMPRESSION_LZW      ? 4096
+                               : (compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE) ? 1032
+                                                                                                                   : 0;
+    if (bestRatio) {
+        const uint64_t dataBytes =
+            TIFFIsTiled(t) ? TIFFTileSize64(t) * TIFFNumberOfTiles(t)
+                           : TIFFScanlineSize64(t) * h * (planar == PLANARCONFIG_SEPARATE ? spp : 1u);
+        if (!dataCanHold(bytes.size(), dataBytes, bestRatio))
+            return decodeFailure(CodecStatus::Truncated);
+    }
 
     ProgressReporter reporter(progress);
     const bool simpleLayout = !TIFFIsTiled(t) && (spp == 1 || planar == PLANARCONFIG_CONTIG);
