@@ -120,24 +120,24 @@ EncodeResult writeJpeg(const dib& image, ByteSink& out, int quality, ProgressSin
 {
     if (!image.hasPixels() || !image.pmi)
         return encodeFailure(CodecStatus::EmptyImage);
-    JpegWriteSpec spec;
-    spec.width = static_cast<uint32_t>(DibBreit(image));
-    spec.height = static_cast<uint32_t>(DibHoch(image));
-    spec.quality = quality;
-    spec.grey = hasGreyRampPalette(image);
-    spec.bgr = DibTief(image) == 24;
+    JpegWriteParams params;
+    params.width = static_cast<uint32_t>(DibBreit(image));
+    params.height = static_cast<uint32_t>(DibHoch(image));
+    params.quality = quality;
+    params.grey = hasGreyRampPalette(image);
+    params.bgr = DibTief(image) == 24;
     const int32_t xppm = image.pmi->bmiHeader.biXPelsPerMeter;
     const int32_t yppm = image.pmi->bmiHeader.biYPelsPerMeter;
     if (xppm > 0 && yppm > 0) {
-        spec.densityUnit = 1;
-        spec.xDensity = static_cast<int>(std::lround(std::min(65535.0, xppm * 0.0254)));
-        spec.yDensity = static_cast<int>(std::lround(std::min(65535.0, yppm * 0.0254)));
+        params.densityUnit = 1;
+        params.xDensity = static_cast<int>(std::lround(std::min(65535.0, xppm * 0.0254)));
+        params.yDensity = static_cast<int>(std::lround(std::min(65535.0, yppm * 0.0254)));
     }
-    WriteFeed feed{&image, !spec.grey && !spec.bgr, {}, ProgressReporter(progress)};
+    WriteFeed feed{&image, !params.grey && !params.bgr, {}, ProgressReporter(progress)};
     if (feed.expand)
-        feed.rgb.resize(static_cast<std::size_t>(spec.width) * 3);
+        feed.rgb.resize(static_cast<std::size_t>(params.width) * 3);
     char message[200] = {};
-    if (!jpegWriteImage(out, spec, feedRow, &feed, message, sizeof message))
+    if (!jpegWriteImage(out, params, feedRow, &feed, message, sizeof message))
         return encodeFailure(out.ok() ? CodecStatus::Damaged : CodecStatus::WriteFailed, message);
     return {};
 }

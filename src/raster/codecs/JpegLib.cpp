@@ -181,7 +181,7 @@ struct WriteState {
     Destination dest;
 };
 
-bool writeGuarded(WriteState* s, const JpegWriteSpec& spec, JpegRowSource source, void* context)
+bool writeGuarded(WriteState* s, const JpegWriteParams& params, JpegRowSource source, void* context)
 {
     if (setjmp(s->err.jump))
         return false;
@@ -191,16 +191,16 @@ bool writeGuarded(WriteState* s, const JpegWriteSpec& spec, JpegRowSource source
     s->dest.pub.empty_output_buffer = emptyOutputBuffer;
     s->dest.pub.term_destination = termDestination;
     ci.dest = &s->dest.pub;
-    ci.image_width = spec.width;
-    ci.image_height = spec.height;
-    ci.input_components = spec.grey ? 1 : 3;
-    ci.in_color_space = spec.grey ? JCS_GRAYSCALE : (spec.bgr ? JCS_EXT_BGR : JCS_RGB);
+    ci.image_width = params.width;
+    ci.image_height = params.height;
+    ci.input_components = params.grey ? 1 : 3;
+    ci.in_color_space = params.grey ? JCS_GRAYSCALE : (params.bgr ? JCS_EXT_BGR : JCS_RGB);
     jpeg_set_defaults(&ci);
-    jpeg_set_quality(&ci, spec.quality, TRUE);
-    if (spec.densityUnit > 0) {
-        ci.density_unit = static_cast<UINT8>(spec.densityUnit);
-        ci.X_density = static_cast<UINT16>(spec.xDensity);
-        ci.Y_density = static_cast<UINT16>(spec.yDensity);
+    jpeg_set_quality(&ci, params.quality, TRUE);
+    if (params.densityUnit > 0) {
+        ci.density_unit = static_cast<UINT8>(params.densityUnit);
+        ci.X_density = static_cast<UINT16>(params.xDensity);
+        ci.Y_density = static_cast<UINT16>(params.yDensity);
     }
     jpeg_start_compress(&ci, TRUE);
     while (ci.next_scanline < ci.image_height) {
@@ -213,7 +213,7 @@ bool writeGuarded(WriteState* s, const JpegWriteSpec& spec, JpegRowSource source
 
 } // namespace
 
-bool jpegWriteImage(ByteSink& out, const JpegWriteSpec& spec, JpegRowSource source, void* context, char* message,
+bool jpegWriteImage(ByteSink& out, const JpegWriteParams& params, JpegRowSource source, void* context, char* message,
                     std::size_t messageSize)
 {
     auto* s = new WriteState;
@@ -221,7 +221,7 @@ bool jpegWriteImage(ByteSink& out, const JpegWriteSpec& spec, JpegRowSource sour
     initErrors(s->err);
     s->cinfo.err = &s->err.pub;
     s->dest.out = &out;
-    const bool ok = writeGuarded(s, spec, source, context);
+    const bool ok = writeGuarded(s, params, source, context);
     if (!ok)
         std::snprintf(message, messageSize, "%s", s->err.message);
     jpeg_destroy_compress(&s->cinfo);   // harmless on a never-created (zeroed) struct

@@ -49,7 +49,7 @@ private:
     JpegReadContext* ctx_;
 };
 
-struct JpegWriteSpec {
+struct JpegWriteParams {
     uint32_t width = 0;
     uint32_t height = 0;
     bool grey = false;      // rows of 1 byte a pixel, else 3 bytes
@@ -62,5 +62,5 @@ struct JpegWriteSpec {
 
 using JpegRowSource = const uint8_t* (*)(void* context, uint32_t y);
 
-bool jpegWriteImage(ByteSink& out, const JpegWriteSpec& spec, JpegRowSource source, void* context, char* message,
+bool jpegWriteImage(ByteSink& out, const JpegWriteParams& params, JpegRowSource source, void* context, char* message,
                     std::size_t messageSize);

@@ -137,32 +137,32 @@ EncodeResult writePng(const dib& image, ByteSink& out, ProgressSink* progress)
     if (!image.hasPixels() || !image.pmi)
         return encodeFailure(CodecStatus::EmptyImage);
     const int bits = DibTief(image);
-    PngWriteSpec spec;
-    spec.width = static_cast<uint32_t>(DibBreit(image));
-    spec.height = static_cast<uint32_t>(DibHoch(image));
-    spec.compressionLevel = 3;
-    spec.xPixelsPerMeter = static_cast<uint32_t>(std::max(0, image.pmi->bmiHeader.biXPelsPerMeter));
-    spec.yPixelsPerMeter = static_cast<uint32_t>(std::max(0, image.pmi->bmiHeader.biYPelsPerMeter));
+    PngWriteParams params;
+    params.width = static_cast<uint32_t>(DibBreit(image));
+    params.height = static_cast<uint32_t>(DibHoch(image));
+    params.compressionLevel = 3;
+    params.xPixelsPerMeter = static_cast<uint32_t>(std::max(0, image.pmi->bmiHeader.biXPelsPerMeter));
+    params.yPixelsPerMeter = static_cast<uint32_t>(std::max(0, image.pmi->bmiHeader.biYPelsPerMeter));
     if (bits == 24) {
-        spec.colorType = PNG_COLOR_TYPE_RGB;
-        spec.bgr = true;
+        params.colorType = PNG_COLOR_TYPE_RGB;
+        params.bgr = true;
     } else if (hasGreyRampPalette(image)) {
-        spec.colorType = PNG_COLOR_TYPE_GRAY;
+        params.colorType = PNG_COLOR_TYPE_GRAY;
     } else {
-        spec.colorType = PNG_COLOR_TYPE_PALETTE;
-        spec.bitDepth = bits;
-        spec.paletteSize = paletteEntries(image);
-        for (int i = 0; i < spec.paletteSize; ++i) {
+        params.colorType = PNG_COLOR_TYPE_PALETTE;
+        params.bitDepth = bits;
+        params.paletteSize = paletteEntries(image);
+        for (int i = 0; i < params.paletteSize; ++i) {
             const RgbQuad& q = image.pmi->bmiColors[static_cast<std::size_t>(i)];
-            spec.palette[i][0] = q.rgbRed;
-            spec.palette[i][1] = q.rgbGreen;
-            spec.palette[i][2] = q.rgbBlue;
+            params.palette[i][0] = q.rgbRed;
+            params.palette[i][1] = q.rgbGreen;
+            params.palette[i][2] = q.rgbBlue;
         }
     }
     ProgressReporter reporter(progress);
     RowFeed feed{&image, {}, &reporter};
     char message[200] = {};
-    if (!pngWriteImage(out, spec, feedRow, &feed, message, sizeof message))
+    if (!pngWriteImage(out, params, feedRow, &feed, message, sizeof message))
         return encodeFailure(out.ok() ? CodecStatus::Damaged : CodecStatus::WriteFailed, message);
     return {};
 }

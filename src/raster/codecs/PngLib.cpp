@@ -186,30 +186,30 @@ extern "C" void writeFn(png_structp png, png_bytep data, png_size_t count)
 extern "C" void flushFn(png_structp) {}
 
 // The part that may be left by longjmp: only plain locals.
-bool writeGuarded(png_structp png, png_infop info, PngWriteContext* c, const PngWriteSpec& spec,
+bool writeGuarded(png_structp png, png_infop info, PngWriteContext* c, const PngWriteParams& params,
                   PngRowSource source, void* context)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_write_fn(png, c, writeFn, flushFn);
-    png_set_compression_level(png, spec.compressionLevel);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType, PNG_INTERLACE_NONE,
+    png_set_compression_level(png, params.compressionLevel);
+    png_set_IHDR(png, info, params.width, params.height, params.bitDepth, params.colorType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (spec.colorType == PNG_COLOR_TYPE_PALETTE) {
+    if (params.colorType == PNG_COLOR_TYPE_PALETTE) {
         png_color plte[256];
-        for (int i = 0; i < spec.paletteSize; ++i) {
-            plte[i].red = spec.palette[i][0];
-            plte[i].green = spec.palette[i][1];
-            plte[i].blue = spec.palette[i][2];
+        for (int i = 0; i < params.paletteSize; ++i) {
+            plte[i].red = params.palette[i][0];
+            plte[i].green = params.palette[i][1];
+            plte[i].blue = params.palette[i][2];
         }
-        png_set_PLTE(png, info, plte, spec.paletteSize);
+        png_set_PLTE(png, info, plte, params.paletteSize);
     }
-    if (spec.xPixelsPerMeter > 0 && spec.yPixelsPerMeter > 0)
-        png_set_pHYs(png, info, spec.xPixelsPerMeter, spec.yPixelsPerMeter, PNG_RESOLUTION_METER);
+    if (params.xPixelsPerMeter > 0 && params.yPixelsPerMeter > 0)
+        png_set_pHYs(png, info, params.xPixelsPerMeter, params.yPixelsPerMeter, PNG_RESOLUTION_METER);
     png_write_info(png, info);
-    if (spec.bgr)
+    if (params.bgr)
         png_set_bgr(png);
-    for (uint32_t y = 0; y < spec.height; ++y)
+    for (uint32_t y = 0; y < params.height; ++y)
         png_write_row(png, source(context, y));
     png_write_end(png, info);
     return true;
@@ -217,7 +217,7 @@ bool writeGuarded(png_structp png, png_infop info, PngWriteContext* c, const Png
 
 } // namespace
 
-bool pngWriteImage(ByteSink& out, const PngWriteSpec& spec, PngRowSource source, void* context, char* message,
+bool pngWriteImage(ByteSink& out, const PngWriteParams& params, PngRowSource source, void* context, char* message,
                    std::size_t messageSize)
 {
     PngWriteContext c{&out, message, messageSize};
@@ -227,7 +227,7 @@ bool pngWriteImage(ByteSink& out, const PngWriteSpec& spec, PngRowSource source,
         return false;
     }
     png_infop info = png_create_info_struct(png);
-    bool ok = info && writeGuarded(png, info, &c, spec, source, context);
+    bool ok = info && writeGuarded(png, info, &c, params, source, context);
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return ok;
 }

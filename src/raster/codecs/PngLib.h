@@ -53,7 +53,7 @@ private:
     PngReadContext* ctx_;
 };
 
-struct PngWriteSpec {
+struct PngWriteParams {
     uint32_t width = 0;
     uint32_t height = 0;
     int bitDepth = 8;
@@ -66,9 +66,9 @@ struct PngWriteSpec {
     uint32_t yPixelsPerMeter = 0;
 };
 
-// Supplies row y (0 = top) in the layout of the spec: packed indices or grey, or three bytes a pixel.
+// Supplies row y (0 = top) in the layout the parameters describe: packed indices or grey, or three bytes a pixel.
 using PngRowSource = const uint8_t* (*)(void* context, uint32_t y);
 
 // Writes a whole image; false plus a message (into `message`, `messageSize` bytes) on failure.
-bool pngWriteImage(ByteSink& out, const PngWriteSpec& spec, PngRowSource source, void* context, char* message,
+bool pngWriteImage(ByteSink& out, const PngWriteParams& params, PngRowSource source, void* context, char* message,
                    std::size_t messageSize);
