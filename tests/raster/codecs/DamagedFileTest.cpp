@@ -1,5 +1,6 @@
 // Damaged picture files fail cleanly: cut at every length, wrong counts, absurd sizes.
 
+#include "support/ByteEdits.h"
 #include "raster/ImageFiles.h"
 #include "raster/codecs/CodecTestImages.h"
 
@@ -57,21 +58,6 @@ INSTANTIATE_TEST_SUITE_P(SaveTable, CutFile, testing::ValuesIn(cutCases()), [](c
            std::to_string(i.param.bits) + "bit";
 });
 
-void put16le(std::vector<uint8_t>& v, std::size_t at, uint32_t x)
-{
-    v[at] = static_cast<uint8_t>(x);
-    v[at + 1] = static_cast<uint8_t>(x >> 8);
-}
-void put32le(std::vector<uint8_t>& v, std::size_t at, uint32_t x)
-{
-    put16le(v, at, x);
-    put16le(v, at + 2, x >> 16);
-}
-void put16be(std::vector<uint8_t>& v, std::size_t at, uint32_t x)
-{
-    v[at] = static_cast<uint8_t>(x >> 8);
-    v[at + 1] = static_cast<uint8_t>(x);
-}
 
 std::vector<uint8_t> encoded(int formatNumber, int bits)
 {

@@ -3,6 +3,7 @@
 // would have claimed, so a reader that allocates first and finds the data missing later fails with
 // OutOfMemory (or dies) instead of the expected reason. Found by fuzzing (fuzz/).
 
+#include "support/ByteEdits.h"
 #include "raster/ImageFiles.h"
 #include "raster/Pixkern3.h"
 #include "raster/codecs/CodecTestImages.h"
@@ -30,21 +31,6 @@ namespace {
 
 constexpr uint64_t kMiB = uint64_t{1} << 20;
 
-void put16le(std::vector<uint8_t>& v, std::size_t at, uint32_t x)
-{
-    v[at] = static_cast<uint8_t>(x);
-    v[at + 1] = static_cast<uint8_t>(x >> 8);
-}
-void put32le(std::vector<uint8_t>& v, std::size_t at, uint32_t x)
-{
-    put16le(v, at, x);
-    put16le(v, at + 2, x >> 16);
-}
-void put16be(std::vector<uint8_t>& v, std::size_t at, uint32_t x)
-{
-    v[at] = static_cast<uint8_t>(x >> 8);
-    v[at + 1] = static_cast<uint8_t>(x);
-}
 void append32be(std::vector<uint8_t>& v, uint32_t x)
 {
     for (int s = 24; s >= 0; s -= 8)
