@@ -1,6 +1,6 @@
 #include "app/AboutBox.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
 

@@ -4,7 +4,7 @@
 // Field and record numbers are 1-based, as the user sees them; the order of the fields is their
 // stacking order (a later field lies above an earlier one).
 
-#include "document/FieldFont.h"
+#include "raster/FieldFont.h"
 #include "document/Geometry.h"
 #include "raster/dib.h"
 

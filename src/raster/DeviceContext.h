@@ -12,7 +12,7 @@
 // Operations that can be refused by a device report it (false or null), because callers fall
 // back to other ways of getting a picture onto the device.
 
-#include "document/FieldFont.h"
+#include "raster/FieldFont.h"
 #include "raster/dib.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The properties of the main window kept between runs, besides its placement.
 
-#include "document/FieldFont.h"
+#include "raster/FieldFont.h"
 
 struct StoredProperties {
     FieldFont MainFontDialog;         // "MainFontDialog.Font": the font new fields get

@@ -2,7 +2,7 @@
 // progress, help and the settings kept between runs.
 
 #include "app/MainUnit.h"
-#include "app/PictureButton.h"
+#include "ui/PictureButton.h"
 #include "app/ProgressPanel.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"

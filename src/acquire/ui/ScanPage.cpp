@@ -2,7 +2,7 @@
 
 #include "acquire/AcquireTexts.h"
 #include "acquire/ui/ScanPreview.h"
-#include "app/PictureButton.h"
+#include "ui/PictureButton.h"
 #include "document/FormDocument.h"
 #include "platform/QtText.h"
 #include "raster/ImageReadouts.h"

@@ -2,7 +2,7 @@
 // The "Scannen" tab: choose the capture device, scan, open or save a picture, the preview of the
 // current image and its size and number of colours.
 
-#include "app/PageFrame.h"
+#include "ui/PageFrame.h"
 
 class Dialogs;
 class FormDocument;

@@ -1,7 +1,7 @@
 #pragma once
 // The "Drucken" tab page of the main window.
 
-#include "app/PageFrame.h"
+#include "ui/PageFrame.h"
 
 class FormDocument;
 

@@ -1,6 +1,6 @@
-#include "app/PageFrame.h"
+#include "ui/PageFrame.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "document/FieldFont.h"
+#include "raster/FieldFont.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "app/CursorTable.h"
+#include "ui/CursorTable.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The font of a field or of a value, as a plain value: what the form file stores plus the
-// character set.
+// The font of a field or of a value, as a plain value the device layer selects: what the form
+// file stores plus the character set.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "app/PictureButton.h"
+#include "ui/PictureButton.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,0 +1,109 @@
+#include "print/PageGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An A4 form scanned at 100 dpi with the paper's corner at image pixel (40, 100): a millimetre is
+// 100 / 25.4 pixels, the reference points lie at 10/20 mm and 200/280 mm.
+ReferenceGeometry a4Scan(bool swapped)
+{
+    auto px = [](double mm, int origin) { return static_cast<int32_t>(origin + mm * 100.0 / 25.4 + 0.5); };
+    ReferenceGeometry g{{px(10, 40), px(20, 100)}, {px(200, 40), px(280, 100)}, 10, 20, 200, 280};
+    if (swapped) {
+        std::swap(g.Point1, g.Point2);
+        std::swap(g.Ax1ED, g.Ax2Ed);
+        std::swap(g.AY1ED, g.AY2Ed);
+    }
+    return g;
+}
+
+TEST(PageGeometry, PointsInEitherOrderGiveThePagesOfEachOther)
+{
+    PageSetup setup;
+    const auto a = PageGeometry::of(a4Scan(false), setup);
+    const auto b = PageGeometry::of(a4Scan(true), setup);
+    ASSERT_TRUE(a && b);
+    EXPECT_DOUBLE_EQ(a->zoomx, b->zoomx);
+    EXPECT_EQ(a->offx, b->offx);
+    EXPECT_EQ(a->offy2, b->offy2);
+    const TRect box{400, 600, 700, 640};
+    EXPECT_EQ(a->fieldRect(box), b->fieldRect(box));
+}
+
+TEST(PageGeometry, MillimetresLandWhereTheyBelongOnTheDevice)
+{
+    const ReferenceGeometry g = a4Scan(false);
+    const PixelMmMap map = *PixelMmMap::of(g);
+    struct Case {
+        const char* what;
+        PageSetup setup;
+        double expectX, expectY;  // device inches of the point 50 mm / 100 mm on the paper
+    };
+    PageSetup plain;
+    PageSetup shifted;
+    shifted.VerschX = 5.0;
+    shifted.VerschY = -2.0;
+    PageSetup calibrated;
+    calibrated.LinksEd = 3.0;
+    calibrated.ObenEd = 4.0;
+    calibrated.zoll2mmX = zoll2mm(101.0);
+    calibrated.zoll2mmY = zoll2mm(99.0);
+    PageSetup landscape = calibrated;
+    landscape.landscape = true;
+    const Case cases[] = {
+        {"plain", plain, 50.0 / kMmPerInch, 100.0 / kMmPerInch},
+        {"shifted", shifted, 55.0 / kMmPerInch, 98.0 / kMmPerInch},
+        {"calibrated", calibrated, 47.0 / zoll2mm(101.0), 96.0 / zoll2mm(99.0)},
+        // The width calibration scales the device's vertical axis, the left margin moves vertically.
+        {"landscape", landscape, 46.0 / zoll2mm(99.0), 97.0 / zoll2mm(101.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto p = PageGeometry::of(g, c.setup);
+        ASSERT_TRUE(p);
+        const int32_t x = static_cast<int32_t>(map.pixelX(50.0));
+        const int32_t y = static_cast<int32_t>(map.pixelY(100.0));
+        const DcRect r = p->fieldRect({x, y, x + 10, y + 10});
+        // Within a device pixel plus the image pixel lost by rounding the point (600 / 100 dpi).
+        EXPECT_NEAR(r.left, c.expectX * 600.0, 7.0);
+        EXPECT_NEAR(r.top, c.expectY * 600.0, 7.0);
+    }
+}
+
+TEST(PageGeometry, TheImageStartsAtThePapersCorner)
+{
+    const auto p = PageGeometry::of(a4Scan(false), PageSetup{});
+    ASSERT_TRUE(p);
+    // The corner lies within the image pixel the points were rounded to.
+    EXPECT_NEAR(p->offx2, 40, 1);
+    EXPECT_NEAR(p->offy2, 100, 1);
+    const auto pl = p->imagePlacement(900, 1300);
+    EXPECT_EQ(pl.sx, p->offx2);
+    EXPECT_EQ(pl.sw, 900 - p->offx2);
+    EXPECT_EQ(pl.sh, 1300 - p->offy2);
+    EXPECT_EQ(pl.sy, 0);
+    EXPECT_EQ(pl.x, 0);
+    EXPECT_EQ(pl.y, 0);
+    // The destination covers the source at the device scale (the corner's fraction of an image
+    // pixel is cut from the source, not from the destination).
+    EXPECT_NEAR(pl.w, 860 * p->zoomx, p->zoomx + 1.0);
+    EXPECT_NEAR(pl.h, 1200 * p->zoomy, p->zoomy + 1.0);
+}
+
+TEST(PageGeometry, UnusableGeometryOrAbsurdBoxesNeverOverflow)
+{
+    ReferenceGeometry same{{10, 10}, {10, 10}, 0, 0, 0, 0};
+    EXPECT_FALSE(PageGeometry::of(same, PageSetup{}));
+    PageSetup noDpi;
+    noDpi.logx = 0;
+    EXPECT_FALSE(PageGeometry::of(a4Scan(false), noDpi));
+
+    const auto p = PageGeometry::of(a4Scan(false), PageSetup{});
+    ASSERT_TRUE(p);
+    const DcRect r = p->fieldRect({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
+    EXPECT_LE(r.left, 0);
+    EXPECT_GE(r.right, 0);
+}
+
+} // namespace
