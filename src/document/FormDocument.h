@@ -69,6 +69,9 @@ public:
     std::vector<TEditRec> Edits;
     std::vector<TDatensatz> Data;
     int32_t EditNr = 0;   // selected field, 0: none
+    // The selected record, "Aktueller Datensatz:" (1 to 99999): the records page shows it, printing
+    // prints it. Held here so that every reader sees the same number as the spin edit.
+    int32_t DSatzED = 1;
     TRect cuting;         // selection of the retouch view, image pixels
 
     // The font new fields get ("Standartschrift festlegen...").

@@ -2,6 +2,8 @@
 // How the core asks the user something or tells them something: a modal message box. The platform
 // shows a real box; tests answer from a script.
 
+#include "raster/FieldFont.h"
+
 #include <string>
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
@@ -17,4 +19,13 @@ public:
     // An empty caption shows the application title.
     virtual MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                                  MsgButtons buttons) = 0;
+    // The font dialog, starting with `font`. On OK `font` becomes the chosen font (its colour is
+    // kept when the dialog offers none) and the answer is true; Cancel leaves it and answers false.
+    // A port without a font dialog cancels.
+    virtual bool chooseFont(FieldFont& font, const std::string& caption)
+    {
+        (void)font;
+        (void)caption;
+        return false;
+    }
 };

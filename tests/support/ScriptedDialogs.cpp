@@ -11,3 +11,16 @@ MsgResult ScriptedDialogs::messageBox(const std::string& text, const std::string
     }
     return (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgResult::Yes : MsgResult::Ok;
 }
+
+bool ScriptedDialogs::chooseFont(FieldFont& font, const std::string&)
+{
+    fontDialogsShown.push_back(font);
+    if (fonts.empty())
+        return false;
+    const std::optional<FieldFont> answer = fonts.front();
+    fonts.pop_front();
+    if (!answer)
+        return false;
+    font = *answer;
+    return true;
+}

@@ -4,6 +4,7 @@
 #include "ports/Dialogs.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,13 @@ public:
 
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                          MsgButtons buttons) override;
+    // Answers font dialogs from `fonts` in order (nullopt: Cancel); when they run out, Cancel.
+    bool chooseFont(FieldFont& font, const std::string& caption) override;
 
     std::vector<ShownBox> shown;
+    std::deque<std::optional<FieldFont>> fonts;
+    // The font each font dialog started with.
+    std::vector<FieldFont> fontDialogsShown;
 
 private:
     std::deque<MsgResult> answers_;

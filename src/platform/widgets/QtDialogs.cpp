@@ -1,8 +1,10 @@
 #include "platform/widgets/QtDialogs.h"
 
+#include "platform/QtFont.h"
 #include "platform/QtText.h"
 
 #include <QAbstractButton>
+#include <QFontDialog>
 #include <QMessageBox>
 
 MsgResult QtDialogs::messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
@@ -38,4 +40,14 @@ MsgResult QtDialogs::messageBox(const std::string& text, const std::string& capt
     case QMessageBox::No: return MsgResult::No;
     default: return MsgResult::Cancel;
     }
+}
+
+bool QtDialogs::chooseFont(FieldFont& font, const std::string& caption)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, toQFont(font), parent_, qs(caption));
+    if (!ok)
+        return false;
+    font = fieldFontFrom(chosen, font);
+    return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes over QMessageBox.
+// Message boxes over QMessageBox, the font dialog over QFontDialog.
 
 #include "ports/Dialogs.h"
 
@@ -10,6 +10,7 @@ public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                          MsgButtons buttons) override;
+    bool chooseFont(FieldFont& font, const std::string& caption) override;
 
 private:
     QWidget* parent_;
