@@ -1,0 +1,37 @@
+#pragma once
+// Reading a PDF back with poppler's tools: where each word stands, the page as a grey raster, the
+// images stored in the file.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct PdfWord {
+    int page = 0;        // 1-based
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // millimetres from the sheet's top-left corner
+    std::string text;
+};
+
+// Every word of the file (pdftotext -bbox); empty when the tool fails.
+std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf);
+// The first word with this text, or null.
+const PdfWord* findWord(const std::vector<PdfWord>& words, const std::string& text, int page = 1);
+
+struct GrayPage {
+    int width = 0, height = 0, dpi = 0;
+    std::vector<uint8_t> pixels;  // row by row, 0 black
+    uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+// One page rasterised (pdftoppm -gray); empty when the tool fails.
+GrayPage pdfGrayPage(const std::filesystem::path& pdf, int page, int dpi);
+
+// The dark pixels' bounding box inside a search window of the page, in millimetres; false when
+// there are none.
+struct MmBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+bool darkBox(const GrayPage& page, double fromXmm, double fromYmm, double toXmm, double toYmm, MmBox& out);
+
+// How many images the file stores (pdfimages -list), -1 when the tool fails.
+int pdfImageCount(const std::filesystem::path& pdf);
