@@ -3,7 +3,10 @@
 #include "support/PeerTool.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -44,10 +47,15 @@ const PdfWord* findWord(const std::vector<PdfWord>& words, const std::string& te
     return nullptr;
 }
 
-GrayPage pdfGrayPage(const std::filesystem::path& pdf, int page, int dpi)
+GrayPage pdfGrayPart(const std::filesystem::path& pdf, int page, int dpi, double x0, double y0, double x1, double y1)
 {
+    auto px = [&](double mm) { return static_cast<int>(std::floor(mm / 25.4 * dpi)); };
+    const int left = std::max(0, px(x0)), top = std::max(0, px(y0));
+    const int width = std::max(1, px(x1) - left), height = std::max(1, px(y1) - top);
     const std::string p = std::to_string(page);
-    const std::string pgm = outputOf({"pdftoppm", "-gray", "-r", std::to_string(dpi), "-f", p, "-l", p, pdf.string()});
+    const std::string pgm = outputOf({"pdftoppm", "-gray", "-r", std::to_string(dpi), "-f", p, "-l", p, "-x",
+                                      std::to_string(left), "-y", std::to_string(top), "-W", std::to_string(width),
+                                      "-H", std::to_string(height), pdf.string()});
     GrayPage out;
     std::istringstream in(pgm);
     std::string magic;
@@ -61,18 +69,17 @@ GrayPage pdfGrayPage(const std::filesystem::path& pdf, int page, int dpi)
     if (!in)
         return {};
     out.dpi = dpi;
+    out.originX = left;
+    out.originY = top;
     return out;
 }
 
-bool darkBox(const GrayPage& page, double fromXmm, double fromYmm, double toXmm, double toYmm, MmBox& out)
+bool darkBox(const GrayPage& part, MmBox& out)
 {
-    auto px = [&](double mm) { return static_cast<int>(mm / 25.4 * page.dpi); };
-    const int x0 = std::max(0, px(fromXmm)), y0 = std::max(0, px(fromYmm));
-    const int x1 = std::min(page.width, px(toXmm)), y1 = std::min(page.height, px(toYmm));
-    int left = x1, top = y1, right = -1, bottom = -1;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (page.at(x, y) < 128) {
+    int left = part.width, top = part.height, right = -1, bottom = -1;
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x)
+            if (part.at(x, y) < 128) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -80,19 +87,28 @@ bool darkBox(const GrayPage& page, double fromXmm, double fromYmm, double toXmm,
             }
     if (right < 0)
         return false;
-    const double mm = 25.4 / page.dpi;
-    out = {left * mm, top * mm, (right + 1) * mm, (bottom + 1) * mm};
+    const double mm = 25.4 / part.dpi;
+    out = {(part.originX + left) * mm, (part.originY + top) * mm, (part.originX + right + 1) * mm,
+           (part.originY + bottom + 1) * mm};
     return true;
 }
 
 int pdfImageCount(const std::filesystem::path& pdf)
 {
+    // One line per use of an image on a page; the object number tells which stored image it is.
     const std::string list = outputOf({"pdfimages", "-list", pdf.string()});
     if (list.empty())
         return -1;
-    int lines = 0;
+    std::set<std::string> objects;
     std::istringstream in(list);
-    for (std::string line; std::getline(in, line);)
-        ++lines;
-    return lines - 2;  // two header lines
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::vector<std::string> f{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+        if (f.size() > 11)
+            objects.insert(f[10] + ' ' + f[11]);
+    }
+    return static_cast<int>(objects.size());
 }

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -185,7 +186,12 @@ int runPrint(const BatchArgs& args)
     if (!o.csv.empty() && !takeCsv(doc, o.csv, error))
         return batchFail(error);
 
-    // Fonts and printing need Qt's GUI; the batch tool draws without a display.
+    // Fonts and printing need Qt's GUI; the batch tool draws without a display. Qt's own remarks
+    // (a missing runtime folder and the like) are not the command's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "feldwerk-batch: %s\n", text.toLocal8Bit().constData());
+    });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
