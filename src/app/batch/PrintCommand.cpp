@@ -198,6 +198,8 @@ int runPrint(const BatchArgs& args)
     static char name[] = "feldwerk-batch";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    // The calibrations are the program's: the same folder as the window's.
+    QCoreApplication::setApplicationName(QStringLiteral("feldwerk"));
 
     QtPrinter printer;
     if (!o.pdf.empty()) {
