@@ -31,8 +31,6 @@ TKalForm::TKalForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(qs(PrintTexts::kCalCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    resize(473, 288);
-
     auto* intro = new QLabel(qs(PrintTexts::kCalIntro));
     intro->setWordWrap(true);
     PrinterLabel = new QLabel;
@@ -85,6 +83,8 @@ TKalForm::TKalForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(PrinterLabel);
     layout->addWidget(group);
     layout->addLayout(buttons);
+    // 473 × 288, or larger where the system's fonts need more room.
+    resize(QSize(473, 288).expandedTo(sizeHint()));
 }
 
 Calibration TKalForm::values() const
