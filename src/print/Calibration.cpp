@@ -77,6 +77,16 @@ bool parseNumber(const std::string& s, double& out)
     return true;
 }
 
+std::vector<std::string> split(const std::string& text, char at)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t found; (found = text.find(at, start)) != std::string::npos; start = found + 1)
+        parts.push_back(text.substr(start, found - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 std::string number(double v)
 {
     std::ostringstream out;
@@ -183,11 +193,7 @@ std::map<std::string, Calibration> readPrinterCalibrations(const std::string& te
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        std::vector<std::string> parts;
-        std::size_t start = 0;
-        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-            parts.push_back(line.substr(start, tab - start));
-        parts.push_back(line.substr(start));
+        const std::vector<std::string> parts = split(line, '\t');
         Calibration c;
         if (parts.size() != 5 || parts[0].empty() || !parseNumber(parts[1], c.LinksEd) ||
             !parseNumber(parts[2], c.ObenEd) || !parseNumber(parts[3], c.BreitEd) || !parseNumber(parts[4], c.HochEd))
@@ -199,11 +205,7 @@ std::map<std::string, Calibration> readPrinterCalibrations(const std::string& te
 
 std::optional<Calibration> parseCalibration(const std::string& text)
 {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-        parts.push_back(text.substr(start, comma - start));
-    parts.push_back(text.substr(start));
+    const std::vector<std::string> parts = split(text, ',');
     Calibration c;
     if (parts.size() != 4 || !parseNumber(parts[0], c.LinksEd) || !parseNumber(parts[1], c.ObenEd) ||
         !parseNumber(parts[2], c.BreitEd) || !parseNumber(parts[3], c.HochEd))
