@@ -38,6 +38,12 @@ int pages(const std::vector<PdfWord>& words)
     return n;
 }
 
+TEST(BatchPrint, ListedInTheHelp)
+{
+    const PeerRun help = runPeer({FELDWERK_BATCH, "--help"});
+    EXPECT_NE(std::string(help.output.begin(), help.output.end()).find("  print FORMULAR.frm"), std::string::npos);
+}
+
 TEST(BatchPrint, OneRecordWithTheFormImage)
 {
     if (!peerAvailable("pdftotext"))

@@ -211,6 +211,10 @@ TEST(PrintPdfFile, AllRecordsOnePageEachTheImageStoredOnce)
     EXPECT_TRUE(findWord(words, "Satz3", 3));
     EXPECT_EQ(pdfImageCount(pdf), 1);
     EXPECT_EQ(form.doc.DSatzED, 3);
+    // The texts are text in the field's font (Arial's metric twin), embedded.
+    const PeerRun fonts = runPeer({"pdffonts", pdf.string()});
+    const std::string list(fonts.output.begin(), fonts.output.end());
+    EXPECT_NE(list.find("LiberationSans"), std::string::npos) << list;
 }
 
 TEST(PrintPdfFile, WithoutPrinterTheResolutionIsThePageDevices)
