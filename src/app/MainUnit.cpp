@@ -26,6 +26,7 @@
 #include "platform/QtScreenDepth.h"
 #include "platform/widgets/QtDialogs.h"
 #include "print/ui/PrintPage.h"
+#include "print/Calibration.h"
 #include "raster/ImageFiles.h"
 #include "records/ui/RecordsPage.h"
 #include "retouch/ui/RetouchPage.h"
@@ -40,17 +41,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-// The calibration's start values: a test square measured at exactly 100 mm.
-constexpr double kCalibrationSquareMm = 100.0;
-constexpr double kMmPerInch = 25.39995;
-} // namespace
 
 TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<MainSettings> settings)
     : arguments_(std::move(arguments)),
@@ -90,6 +86,7 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
         move(screen->availableGeometry().center() - rect().center());
 
     buildScanning();
+    setupPrinting();
     loadSettings();
     refreshViews();
 }
@@ -412,8 +409,9 @@ void TMainForm::FormShow()
             }
         }
     }
-    zoll2mmX = kCalibrationSquareMm * kMmPerInch / 100.0;
-    zoll2mmY = kCalibrationSquareMm * kMmPerInch / 100.0;
+    const Calibration calibration = printPage->currentCalibration();
+    zoll2mmX = calibration.zoll2mmX();
+    zoll2mmY = calibration.zoll2mmY();
 }
 
 bool TMainForm::FormCloseQuery()
@@ -478,3 +476,23 @@ void TMainForm::PageControl1Change(int index)
 }
 
 void TMainForm::TabSheet3Enter() { ::TabSheet3Enter(doc_, *dialogs_); }
+
+// --- printing ---
+void TMainForm::setupPrinting()
+{
+    printProgress_ = std::make_unique<QtProgressSink>(this);
+    PrintPage::Wiring wiring;
+    wiring.dialogs = dialogs_;
+    wiring.progress = printProgress_.get();
+    // Printing every record selects one after the other; the records page shows each.
+    wiring.recordShown = [this] { recordsPage->refresh(); };
+    wiring.zoll2mmX = &zoll2mmX;
+    wiring.zoll2mmY = &zoll2mmY;
+    wiring.programFolder = progpath;
+    wiring.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    printPage->attach(wiring);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, printPage, &PrintPage::GoBtn1Click);
+}
+
+int TMainForm::printerResolution() const { return printPage->printerResolution(); }

@@ -22,6 +22,7 @@ class Dialogs;
 class FieldsPage;
 class PictureButton;
 class PrintPage;
+class ProgressSink;
 class ProgressPanel;
 class QTabWidget;
 class QToolButton;
@@ -99,6 +100,11 @@ public:
     PrintPage* printPage = nullptr;
     HelpWindow* helpWindow() const { return helpWindow_; }
 
+    // --- printing ---
+    // The current printer's resolution in dots per inch (600 when no printer is installed): the
+    // records page measures values for the too-long check at it.
+    int printerResolution() const;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -128,6 +134,9 @@ private:
     Dialogs* dialogs_;
     std::unique_ptr<MainSettings> settings_;
     QPointer<HelpWindow> helpWindow_;
+    // --- printing ---
+    void setupPrinting();
+    std::unique_ptr<ProgressSink> printProgress_;
     AboutBox* aboutBox_ = nullptr;
     ScanController* scanController_ = nullptr;
 };

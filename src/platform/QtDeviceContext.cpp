@@ -252,12 +252,36 @@ bool QtDeviceContext::stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, 
                                     : y + static_cast<double>(int64_t{sy} + sh - cy1) * scaleY;
     const double bottom = top + static_cast<double>(cy1 - cy0) * scaleY;
 
+    const QRectF target(left, top, right - left, bottom - top);
+    if (reuse_) {
+        // The very same picture for the same block: a PDF then refers to the image it already holds.
+        const ReuseKey key{rows.bits, rows.info, {rows.bytew, rows.width(), rows.height(), int64_t{rows.bitCount()} * 2 + rows.topDown, cx0, cx1, cy0 * (int64_t{1} << 32) + cy1}};
+        auto it = std::find_if(reused_.begin(), reused_.end(), [&](const auto& e) { return e.first == key; });
+        if (it == reused_.end()) {
+            QImage block = qimageFromDibRows(rows, static_cast<int32_t>(cy0), static_cast<int32_t>(cy1 - cy0))
+                               .copy(static_cast<int>(cx0), 0, static_cast<int>(cx1 - cx0), static_cast<int>(cy1 - cy0));
+            if (block.isNull())
+                return false;
+            reused_.emplace_back(key, std::move(block));
+            it = reused_.end() - 1;
+        }
+        const QImage& image = it->second;
+        drawImage(target, image, QRectF(0, 0, image.width(), image.height()), rop);
+        return true;
+    }
     const QImage image = qimageFromDibRows(rows, static_cast<int32_t>(cy0), static_cast<int32_t>(cy1 - cy0));
     if (image.isNull())
         return false;
-    drawImage(QRectF(left, top, right - left, bottom - top), image,
+    drawImage(target, image,
               QRectF(static_cast<double>(cx0), 0, static_cast<double>(cx1 - cx0), static_cast<double>(cy1 - cy0)), rop);
     return true;
+}
+
+void QtDeviceContext::setImageReuse(bool on)
+{
+    reuse_ = on;
+    if (!on)
+        reused_.clear();
 }
 
 bool QtDeviceContext::setDIBitsToDevice(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,

@@ -12,6 +12,9 @@
 #include <QPen>
 #include <QPoint>
 
+#include <utility>
+#include <vector>
+
 class QtDeviceContext : public DeviceContext {
 public:
     QtDeviceContext(QPainter& painter, DeviceTechnology technology);
@@ -54,6 +57,12 @@ public:
     int32_t drawText(const std::string& text, const DcRect& r, uint32_t flags) override;
     DcRect measureText(const std::string& text, const DcRect& r, uint32_t flags) override;
 
+    // --- reuse of converted pictures (print jobs) ---
+    // While on, stretchDIBits keeps the picture it made of a block of rows and draws that same
+    // picture again for the same block, so that a PDF stores the form image once however many
+    // pages show it. Only for as long as the rows drawn do not change (one print job).
+    void setImageReuse(bool on);
+
 private:
     // Draws `image` (top row first) into the target with the current stretch mode and raster op.
     void drawImage(const QRectF& target, const QImage& image, const QRectF& source, RasterOp rop);
@@ -71,6 +80,16 @@ private:
     QColor textColor_ = Qt::black;
     BkMode bkMode_ = BkMode::Opaque;
     QColor bkColor_ = Qt::white;
+
+    // The pictures kept while reuse is on, by the block of rows they show.
+    struct ReuseKey {
+        const void* bits;
+        const void* info;
+        int64_t layout[7];
+        friend bool operator==(const ReuseKey&, const ReuseKey&) = default;
+    };
+    bool reuse_ = false;
+    std::vector<std::pair<ReuseKey, QImage>> reused_;
 };
 
 // A colour of the port (0x00BBGGRR, or a system colour with the top byte set) as a QColor.

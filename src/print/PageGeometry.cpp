@@ -54,11 +54,16 @@ DcRect PageGeometry::fieldRect(const TRect& r) const
 
 PageGeometry::ImagePlacement PageGeometry::imagePlacement(int32_t imageWidth, int32_t imageHeight) const
 {
+    // The source starts at the image pixel that holds the paper's corner. That pixel's left and
+    // top edges lie up to one image pixel before the corner, so the destination starts where the
+    // field boxes put those edges: image and values line up to the device pixel.
+    const int64_t left = trunc32(offx2 * zoomx);
+    const int64_t top = trunc32(offy2 * zoomy);
     ImagePlacement pl;
-    pl.x = Vx;
-    pl.y = Vy;
-    pl.w = saturate32(static_cast<double>(int64_t{trunc32(zoomx * imageWidth)} - offx));
-    pl.h = saturate32(static_cast<double>(int64_t{trunc32(zoomy * imageHeight)} - offy));
+    pl.x = saturate32(static_cast<double>(left + Vx - offx));
+    pl.y = saturate32(static_cast<double>(top + Vy - offy));
+    pl.w = saturate32(static_cast<double>(int64_t{trunc32(zoomx * imageWidth)} - left));
+    pl.h = saturate32(static_cast<double>(int64_t{trunc32(zoomy * imageHeight)} - top));
     pl.sx = offx2;
     pl.sw = saturate32(static_cast<double>(int64_t{imageWidth} - offx2));
     pl.sh = saturate32(static_cast<double>(int64_t{imageHeight} - offy2));

@@ -44,7 +44,8 @@ struct PageGeometry {
     DcRect fieldRect(const TRect& rre) const;
 
     // Where the form image goes, for DrawDIB: the part of the picture from the paper's corner to
-    // its right and bottom edges, at the device scale, with the paper's corner at (Vx, Vy).
+    // its right and bottom edges, at the device scale, each image pixel where the field boxes put
+    // it (the paper's corner at (Vx, Vy)).
     struct ImagePlacement {
         int32_t x = 0, y = 0, w = 0, h = 0;     // destination
         int32_t sx = 0, sy = 0, sw = 0, sh = 0; // source; sy counts from the bottom of the picture

@@ -83,12 +83,23 @@ TEST(PageGeometry, TheImageStartsAtThePapersCorner)
     EXPECT_EQ(pl.sw, 900 - p->offx2);
     EXPECT_EQ(pl.sh, 1300 - p->offy2);
     EXPECT_EQ(pl.sy, 0);
-    EXPECT_EQ(pl.x, 0);
-    EXPECT_EQ(pl.y, 0);
-    // The destination covers the source at the device scale (the corner's fraction of an image
-    // pixel is cut from the source, not from the destination).
-    EXPECT_NEAR(pl.w, 860 * p->zoomx, p->zoomx + 1.0);
-    EXPECT_NEAR(pl.h, 1200 * p->zoomy, p->zoomy + 1.0);
+    // The destination covers the source at the device scale; the pixel holding the corner starts
+    // up to one image pixel before it.
+    EXPECT_LE(pl.x, 0);
+    EXPECT_GE(pl.x, -p->zoomx - 1.0);
+    EXPECT_LE(pl.y, 0);
+    EXPECT_GE(pl.y, -p->zoomy - 1.0);
+    EXPECT_NEAR(static_cast<double>(pl.w) / pl.sw, p->zoomx, 0.01);
+    EXPECT_NEAR(static_cast<double>(pl.h) / pl.sh, p->zoomy, 0.01);
+    // Every image pixel lands where a field box at that pixel lands, to the device pixel.
+    for (int32_t m : {0, 300, 800}) {
+        const int32_t x = p->offx2 + m, y = p->offy2 + m;
+        const double imageX = pl.x + static_cast<double>(x - pl.sx) * pl.w / pl.sw;
+        const double imageY = pl.y + static_cast<double>(y - p->offy2) * pl.h / pl.sh;
+        const DcRect box = p->fieldRect({x, y, x + 1, y + 1});
+        EXPECT_NEAR(imageX, box.left, 1.0) << m;
+        EXPECT_NEAR(imageY, box.top, 1.0) << m;
+    }
 }
 
 TEST(PageGeometry, UnusableGeometryOrAbsurdBoxesNeverOverflow)

@@ -21,6 +21,8 @@ extern const BatchCommand kInfoCommand;
 extern const BatchCommand kResaveCommand;
 extern const BatchCommand kConvertCommand;
 extern const BatchCommand kScanCommand;
+// Printing records into a PDF file or on a printer.
+extern const BatchCommand kPrintCommand;
 
 // The extensions `convert` and `scan` write, for their messages.
 inline constexpr const char* kSaveExtensionsHint = "möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif";

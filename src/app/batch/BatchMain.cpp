@@ -14,7 +14,7 @@ constexpr const char* kVersion = "4.5";
 void printHelp()
 {
     std::cout << "Aufruf: feldwerk-batch BEFEHL [ARGUMENTE]\n"
-                 "Feldwerk ohne Fenster: Formulardateien untersuchen, Bilder umwandeln und scannen.\n\n"
+                 "Feldwerk ohne Fenster: Formulardateien untersuchen, Bilder umwandeln und scannen, Datensätze drucken.\n\n"
                  "Befehle:\n";
     for (const BatchCommand& c : batchCommands())
         std::cout << "  " << c.usage << "\n";
@@ -39,6 +39,7 @@ const std::vector<BatchCommand>& batchCommands()
         kResaveCommand,
         kConvertCommand,
         kScanCommand,
+        kPrintCommand,
     };
     return commands;
 }

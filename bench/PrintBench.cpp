@@ -1,0 +1,95 @@
+// feldwerk-batch print --all --with-image of a form with 20 fields and 1000 or 5000 records into one
+// PDF, run as a user runs it: wall time per run and the program's peak memory (max RSS). The form
+// holds an A4 scan at 300 dpi in one bit per pixel.
+
+#include "document/FormFile.h"
+#include "raster/Pixkern3.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path makeForm(int records)
+{
+    std::string tmpl = (fs::temp_directory_path() / "feldwerk-print-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        std::abort();
+    const fs::path file = fs::path(tmpl) / "formular.frm";
+    FormDocument doc;
+    doc.di = newdib(2480, 3508, 1, nullptr, 2);
+    setPaletteEntry(doc.di, 1, 255, 255, 255);
+    for (int32_t r = 0; r < DibHoch(doc.di); ++r)
+        for (int32_t i = 0; i < doc.di.bytew; ++i)
+            doc.di.row(r)[i] = (r % 40 == 0 || i % 25 == 0) ? 0x00 : 0xFF;  // a grid of lines
+    doc.Point1 = {236, 472};   // 20/40 mm at 300 dpi
+    doc.Point2 = {2244, 3071}; // 190/260 mm
+    doc.Ax1ED = 20;
+    doc.AY1ED = 40;
+    doc.Ax2Ed = 190;
+    doc.AY2Ed = 260;
+    for (int i = 0; i < 20; ++i) {
+        doc.AddNewField();
+        TEditRec& e = doc.edit(doc.AnzEdit());
+        e.name = "Feld " + std::to_string(i + 1);
+        e.rre = {200 + (i % 2) * 1100, 400 + (i / 2) * 300, 1200 + (i % 2) * 1100, 520 + (i / 2) * 300};
+        e.multiline = i % 5 == 4;
+        e.ausricht = i % 3;
+    }
+    for (int r = 0; r < records; ++r) {
+        TDatensatz rec;
+        for (const TEditRec& e : doc.Edits) {
+            rec.Fields.push_back(valueFromField(e));
+            rec.Fields.back().text = "Wert " + std::to_string(r + 1) + " von " + e.name;
+        }
+        doc.Data.push_back(std::move(rec));
+    }
+    if (SaveFORM(doc, file, nullptr) != FormFileStatus::Ok)
+        std::abort();
+    return file;
+}
+
+void BM_BatchPrintAllWithImage(benchmark::State& state)
+{
+    const fs::path form = makeForm(static_cast<int>(state.range(0)));
+    const std::string pdf = (form.parent_path() / "alle.pdf").string();
+    long maxRssKb = 0;
+    for (auto _ : state) {
+        std::vector<std::string> args = {FELDWERK_BATCH, "print", form.string(), "--pdf", pdf, "--all", "--with-image"};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("feldwerk-batch did not start");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("feldwerk-batch print failed");
+            break;
+        }
+        maxRssKb = std::max(maxRssKb, usage.ru_maxrss);
+    }
+    state.counters["maxRSS_MB"] = static_cast<double>(maxRssKb) / 1024.0;
+    state.counters["pdf_MB"] = static_cast<double>(fs::file_size(pdf)) / 1e6;
+    std::error_code ec;
+    fs::remove_all(form.parent_path(), ec);
+}
+BENCHMARK(BM_BatchPrintAllWithImage)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace

@@ -1,0 +1,246 @@
+// feldwerk-batch print FORM.frm (--pdf OUT.pdf | --printer NAME) [--record N | --all] [--names]
+// [--with-image] [--calibration LEFT,TOP,WIDTH,HEIGHT] [--landscape] [--paper A4|A5|Letter|Legal]
+// [--csv DATA.csv]: prints records of a form file as the "Drucken" tab does, into a PDF file or on a
+// printer, without a display.
+
+#include "app/batch/BatchCommands.h"
+
+#include "document/FormDocument.h"
+#include "document/FormFile.h"
+#include "document/FormFileTexts.h"
+#include "platform/QtPrinter.h"
+#include "ports/Dialogs.h"
+#include "print/Calibration.h"
+#include "print/PrintCommand.h"
+#include "print/PrintTexts.h"
+#include "records/CsvRead.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Messages of the printing flow become the command's one line on stderr; every question is
+// answered with no, so a geometry that needs the user's consent is refused.
+class BatchDialogs : public Dialogs {
+public:
+    MsgResult messageBox(const std::string& text, const std::string&, MsgIcon, MsgButtons buttons) override
+    {
+        if (first.empty())
+            first = text;
+        switch (buttons) {
+        case MsgButtons::OkCancel:
+            return MsgResult::Cancel;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return MsgResult::No;
+        case MsgButtons::Ok:
+            break;
+        }
+        return MsgResult::Ok;
+    }
+    std::string first;
+};
+
+std::string oneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+struct Options {
+    std::string form, pdf, printer, csv;
+    int32_t record = 1;
+    bool all = false, names = false, withImage = false, landscape = false;
+    std::optional<Calibration> calibration;
+    QPageSize::PageSizeId paper = QPageSize::A4;
+};
+
+// Parses the arguments; an error text when they make no sense.
+std::string parse(const BatchArgs& args, Options& o)
+{
+    bool recordGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--pdf") {
+            if (!value(o.pdf))
+                return "print: --pdf braucht einen Dateinamen";
+        } else if (a == "--printer") {
+            if (!value(o.printer))
+                return "print: --printer braucht einen Druckernamen";
+        } else if (a == "--csv") {
+            if (!value(o.csv))
+                return "print: --csv braucht einen Dateinamen";
+        } else if (a == "--record") {
+            if (!value(v))
+                return "print: --record braucht eine Nummer";
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.record);
+            if (ec != std::errc() || end != v.data() + v.size())
+                return PrintTexts::kInvalidRecord;
+            recordGiven = true;
+        } else if (a == "--calibration") {
+            if (!value(v))
+                return "print: --calibration braucht LINKS,OBEN,BREITE,HÖHE";
+            o.calibration = parseCalibration(v);
+            if (!o.calibration)
+                return "print: ungültige Kalibrierung " + v +
+                       " (LINKS,OBEN in 0 bis 6 mm, BREITE,HÖHE in 95 bis 105 mm)";
+        } else if (a == "--paper") {
+            if (!value(v))
+                return "print: --paper braucht A4, A5, Letter oder Legal";
+            static const std::map<std::string, QPageSize::PageSizeId> papers = {
+                {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
+            const auto it = papers.find(v);
+            if (it == papers.end())
+                return "print: unbekanntes Papierformat " + v + " (möglich: A4, A5, Letter, Legal)";
+            o.paper = it->second;
+        } else if (a == "--all") {
+            o.all = true;
+        } else if (a == "--names") {
+            o.names = true;
+        } else if (a == "--with-image") {
+            o.withImage = true;
+        } else if (a == "--landscape") {
+            o.landscape = true;
+        } else if (o.form.empty() && !a.starts_with("--")) {
+            o.form = a;
+        } else {
+            return "print: unerwartetes Argument: " + a;
+        }
+    }
+    if (o.form.empty())
+        return "print: keine Formulardatei angegeben";
+    if (o.pdf.empty() == o.printer.empty())
+        return "print: genau eines von --pdf DATEI oder --printer NAME angeben";
+    if (o.all && recordGiven)
+        return "print: --record und --all schließen einander aus";
+    return {};
+}
+
+// Replaces the form's records by the lines of a CSV file, each with the layout of record 1 (or of
+// the field definitions when the form has no records).
+bool takeCsv(FormDocument& doc, const std::string& file, std::string& error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "Fehler: Konnte die Datei nicht öffnen! " + file;
+        return false;
+    }
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        error = "Fehler: Konnte die Datei nicht öffnen! " + file;
+        return false;
+    }
+    TDatensatz layout;
+    if (doc.AnzData() > 0) {
+        layout = doc.record(1);
+    } else {
+        for (const TEditRec& e : doc.Edits)
+            layout.Fields.push_back(valueFromField(e));
+    }
+    for (TFieldRec& f : layout.Fields)
+        f.text.clear();
+    std::vector<TDatensatz> records;
+    for (auto& values : readCsvRecords(bytes)) {
+        TDatensatz r = layout;
+        for (std::size_t k = 0; k < values.size() && k < r.Fields.size(); ++k)
+            r.Fields[k].text = std::move(values[k]);
+        records.push_back(std::move(r));
+    }
+    doc.Data = std::move(records);
+    return true;
+}
+
+int runPrint(const BatchArgs& args)
+{
+    Options o;
+    if (const std::string error = parse(args, o); !error.empty())
+        return batchFail(error);
+
+    FormReadResult read = OpenFORM(o.form, false, nullptr);
+    if (!read)
+        return batchFail("Formular " + o.form + " konnte nicht geöffnet werden. " + FormFileTexts::reason(read.status));
+    FormDocument doc;
+    adoptForm(doc, std::move(*read.form));
+    std::string error;
+    if (!o.csv.empty() && !takeCsv(doc, o.csv, error))
+        return batchFail(error);
+
+    // Fonts and printing need Qt's GUI; the batch tool draws without a display. Qt's own remarks
+    // (a missing runtime folder and the like) are not the command's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "feldwerk-batch: %s\n", text.toLocal8Bit().constData());
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "feldwerk-batch";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    // The calibrations are the program's: the same folder as the window's.
+    QCoreApplication::setApplicationName(QStringLiteral("feldwerk"));
+
+    QtPrinter printer;
+    if (!o.pdf.empty()) {
+        printer.usePdfFile(QString::fromStdString(o.pdf));
+    } else if (!printer.usePrinter(QString::fromStdString(o.printer))) {
+        return batchFail("print: Drucker nicht gefunden: " + o.printer);
+    }
+    printer.setPaper(o.paper);
+    printer.setLandscape(o.landscape);
+
+    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path userFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+    CalibrationStore calibrations(calibrationFolder(programFolder, userFolder));
+    calibrations.load();
+
+    BatchDialogs dialogs;
+    PrintContext ctx{doc, printer, dialogs, calibrations};
+    ctx.today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    ctx.calibrationOverride = o.calibration;
+    const PrintChoice choice{o.withImage, o.names ? PrintData::FieldNames : PrintData::CurrentRecord};
+
+    bool ok = false;
+    if (o.all) {
+        if (doc.AnzData() == 0)
+            return batchFail("print: keine Datensätze zu drucken");
+        ok = PrintAllBtnClick(ctx, choice) == doc.AnzData();
+    } else {
+        doc.DSatzED = o.record;
+        ok = GoBtn1Click(ctx, choice);
+    }
+    if (!ok)
+        return batchFail(oneLine(dialogs.first.empty() ? std::string(PrintTexts::kJobFailed) : dialogs.first));
+    return 0;
+}
+
+} // namespace
+
+extern const BatchCommand kPrintCommand{
+    "print",
+    "print FORMULAR.frm (--pdf AUS.pdf | --printer NAME) [--record N | --all] [--names] [--with-image] "
+    "[--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] [--paper A4|A5|Letter|Legal] [--csv DATEN.csv]   "
+    "Datensätze drucken",
+    runPrint};

@@ -1,0 +1,165 @@
+#include "platform/QtPrinter.h"
+
+#include "platform/PageDevice.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution)
+{
+    if (printer_.outputFormat() == QPrinter::PdfFormat)
+        makePdfExact();
+}
+
+QtPrinter::~QtPrinter()
+{
+    if (painter_.isActive())
+        endJob();
+}
+
+void QtPrinter::makePdfExact()
+{
+    printer_.setFullPage(true);
+    printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void QtPrinter::usePdfFile(const QString& file)
+{
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(file);
+    makePdfExact();
+}
+
+bool QtPrinter::usePrinter(const QString& name)
+{
+    const QPrinterInfo found = QPrinterInfo::printerInfo(name);
+    if (found.isNull())
+        return false;
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    printer_.setPrinterName(name);
+    printer_.setFullPage(false);
+    return true;
+}
+
+void QtPrinter::setPaper(QPageSize::PageSizeId paper)
+{
+    printer_.setPageSize(QPageSize(paper));
+    if (printer_.outputFormat() == QPrinter::PdfFormat)
+        makePdfExact();
+}
+
+void QtPrinter::setLandscape(bool landscape)
+{
+    printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool QtPrinter::anyPrinterInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+PrinterInfo QtPrinter::info() const
+{
+    PrinterInfo i;
+    i.writesPdfFile = printer_.outputFormat() == QPrinter::PdfFormat;
+    i.name = i.writesPdfFile ? std::string() : printer_.printerName().toStdString();
+    const int dpi = printer_.resolution();
+    i.logx = dpi;
+    i.logy = dpi;
+    const QPageLayout layout = printer_.pageLayout();
+    const QRect area = i.writesPdfFile || printer_.fullPage() ? layout.fullRectPixels(dpi) : layout.paintRectPixels(dpi);
+    i.printable = DcSize{area.width(), area.height()};
+    i.landscape = layout.orientation() == QPageLayout::Landscape;
+    return i;
+}
+
+DeviceContext* QtPrinter::beginJob(const std::string& title)
+{
+    if (painter_.isActive())
+        return nullptr;
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        if (printer_.outputFileName().isEmpty())
+            return nullptr;
+        makePdfExact();
+    }
+    printer_.setDocName(QString::fromStdString(title));
+    if (!painter_.begin(&printer_))
+        return nullptr;
+    dc_ = std::make_unique<QtDeviceContext>(painter_, DeviceTechnology::RasterPrinter);
+    dc_->setImageReuse(true);
+    return dc_.get();
+}
+
+bool QtPrinter::newPage() { return painter_.isActive() && printer_.newPage(); }
+
+bool QtPrinter::endJob()
+{
+    if (!painter_.isActive())
+        return false;
+    dc_.reset();
+    return painter_.end();
+}
+
+std::unique_ptr<PageBitmap> QtPrinter::pageBitmap(int32_t width, int32_t height, int32_t dpi)
+{
+    auto page = std::make_unique<QtPageBitmap>(width, height, dpi);
+    if (!page->valid())
+        return nullptr;
+    return page;
+}
+
+QtPageBitmap::QtPageBitmap(int32_t width, int32_t height, int32_t dpi)
+{
+    if (width <= 0 || height <= 0 || dpi <= 0 || int64_t{width} * height > (int64_t{1} << 28))
+        return;
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    if (image_.isNull())
+        return;
+    const int perMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    image_.setDotsPerMeterX(perMetre);
+    image_.setDotsPerMeterY(perMetre);
+    image_.fill(Qt::white);
+    painter_.begin(&image_);
+    dc_ = std::make_unique<QtDeviceContext>(painter_, DeviceTechnology::RasterPrinter);
+    info_.bmiHeader.biWidth = width;
+    info_.bmiHeader.biHeight = height;
+    info_.bmiHeader.biBitCount = 32;
+}
+
+QtPageBitmap::~QtPageBitmap()
+{
+    dc_.reset();
+    if (painter_.isActive())
+        painter_.end();
+}
+
+const QImage& QtPageBitmap::image()
+{
+    if (painter_.isActive()) {
+        dc_.reset();
+        painter_.end();
+        dc_.reset();
+    }
+    return image_;
+}
+
+DibRows QtPageBitmap::rows()
+{
+    const QImage& page = image();
+    DibRows r;
+    r.info = &info_;
+    r.bits = page.constBits();
+    r.bytew = static_cast<int32_t>(page.bytesPerLine());
+    r.topDown = true;
+    return r;
+}
+
+int currentPrinterResolution(const QPrinter* printer)
+{
+    if (printer && printer->outputFormat() == QPrinter::NativeFormat)
+        return printer->resolution();
+    if (!QtPrinter::anyPrinterInstalled())
+        return PageDevice::kDefaultDpi;
+    QPrinter defaultPrinter(QPrinter::HighResolution);
+    return defaultPrinter.resolution();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The Printer port over Qt's printer support (CUPS on Linux): a printer of the system, or a PDF file.
+// A PDF is exact: its printable area is the whole sheet, texts stay text in their fonts, and the form
+// image is stored once however many pages show it. Without a printer installed the output is a PDF
+// file. The dialogs belong to the widgets' subclass; here they go on without asking.
+
+#include "platform/QtDeviceContext.h"
+#include "ports/Printer.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+
+class QtPrinter : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+
+    QPrinter& qprinter() { return printer_; }
+
+    // Writes the jobs into a PDF file.
+    void usePdfFile(const QString& file);
+    // Prints on a printer of the system; false when there is none of that name.
+    bool usePrinter(const QString& name);
+    void setPaper(QPageSize::PageSizeId paper);
+    void setLandscape(bool landscape);
+    // Whether the system has any printer.
+    static bool anyPrinterInstalled();
+
+    bool printDialog() override { return true; }
+    void setupDialog() override {}
+    PrinterInfo info() const override;
+    DeviceContext* beginJob(const std::string& title) override;
+    bool newPage() override;
+    bool endJob() override;
+    std::unique_ptr<PageBitmap> pageBitmap(int32_t width, int32_t height, int32_t dpi) override;
+
+protected:
+    // A PDF has no unprintable margin: the whole sheet, from its corner.
+    void makePdfExact();
+
+private:
+    QPrinter printer_;
+    QPainter painter_;
+    std::unique_ptr<QtDeviceContext> dc_;
+};
+
+// A white page in memory at a resolution (the preview, printers with unequal resolutions).
+class QtPageBitmap : public PageBitmap {
+public:
+    QtPageBitmap(int32_t width, int32_t height, int32_t dpi);
+    ~QtPageBitmap() override;
+    bool valid() const { return !image_.isNull(); }
+    DeviceContext& dc() override { return *dc_; }
+    DibRows rows() override;
+    // The page; the painting is finished first.
+    const QImage& image();
+
+private:
+    QImage image_;
+    QPainter painter_;
+    std::unique_ptr<QtDeviceContext> dc_;
+    BitmapInfo info_;
+};
+
+// The resolution of the system's default printer, or 600 when no printer is installed.
+int currentPrinterResolution(const QPrinter* printer = nullptr);

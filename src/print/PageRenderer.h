@@ -1,0 +1,46 @@
+#pragma once
+// One printed page: the form image (when chosen) and the texts of a record, or the names of the
+// fields, drawn at their millimetres through the page geometry. The printout, the print preview and
+// the PDF all draw through renderPage; only the device differs.
+
+#include "print/PageGeometry.h"
+#include "raster/FieldFont.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Dialogs;
+class FormDocument;
+class ProgressSink;
+class DeviceContext;
+
+// What is printed: the values of the selected record, or each field's own name.
+enum class PrintData { CurrentRecord, FieldNames };
+
+// The choices of the "Drucken" tab.
+struct PrintChoice {
+    bool withImage = false;                    // "Eingescanntes Formular drucken"
+    PrintData data = PrintData::CurrentRecord;
+};
+
+// One text of a page, in image pixels.
+struct PageText {
+    TRect rre;
+    FieldFont font;
+    std::string text;
+    int32_t multiline = 0;
+    int32_t ausricht = 0;
+};
+
+// The texts of record `record` (1-based; it must exist unless field names are printed). With
+// field names the live field definitions give layout and text; otherwise the record's own copies
+// of the layout (those of the last take-over) and its values. A field whose row in the records
+// grid is named "<datum>" prints `today`.
+std::vector<PageText> pageTexts(const FormDocument& doc, PrintData data, int32_t record, const std::string& today);
+
+// Draws the page onto `dc` with the geometry `g` of a device of `logy` dots per inch vertically
+// (font heights follow it): first the form image when `withImage`, then each text, reporting the
+// share of texts drawn to `progress`.
+void renderPage(DeviceContext& dc, const FormDocument& doc, const std::vector<PageText>& texts, bool withImage,
+                const PageGeometry& g, int32_t logy, ProgressSink* progress, Dialogs& dialogs);

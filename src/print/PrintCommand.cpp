@@ -1,0 +1,205 @@
+#include "print/PrintCommand.h"
+
+#include "document/FormDocument.h"
+#include "geometry/FormSizeCheck.h"
+#include "geometry/Trunc.h"
+#include "ports/Dialogs.h"
+#include "ports/ProgressSink.h"
+#include "print/PrintTexts.h"
+
+namespace {
+
+// Printers whose two resolutions differ get the page composed at this resolution and stretched.
+constexpr int32_t kUnequalDpi = 200;
+
+bool recordOk(PrintContext& ctx, const PrintChoice& choice)
+{
+    const int32_t nr = ctx.doc.DSatzED;
+    if (choice.data == PrintData::CurrentRecord && (nr < 1 || nr > ctx.doc.AnzData())) {
+        ctx.dialogs.messageBox(PrintTexts::kInvalidRecord, "", MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+// Draws the selected record's page onto a job's page.
+void drawPage(PrintContext& ctx, DeviceContext& dc, const PrintChoice& choice, const Calibration& cal,
+              const PrinterInfo& info)
+{
+    const std::vector<PageText> texts = pageTexts(ctx.doc, choice.data, ctx.doc.DSatzED, ctx.today);
+    const int32_t logx = dc.logPixelsX();
+    const int32_t logy = dc.logPixelsY();
+    if (logx == logy) {
+        if (const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc), pageSetup(ctx.doc, cal, info.landscape, logx, logy)))
+            renderPage(dc, ctx.doc, texts, choice.withImage, *g, logy, ctx.progress, ctx.dialogs);
+        return;
+    }
+    // Composed once at one resolution and stretched onto the printer in a single operation.
+    const DcSize page = dc.size();
+    const int32_t w = static_cast<int32_t>(int64_t{page.cx} * kUnequalDpi / logx);
+    const int32_t h = static_cast<int32_t>(int64_t{page.cy} * kUnequalDpi / logy);
+    if (w <= 0 || h <= 0)
+        return;
+    auto bitmap = ctx.printer.pageBitmap(w, h, kUnequalDpi);
+    const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc),
+                                    pageSetup(ctx.doc, cal, info.landscape, kUnequalDpi, kUnequalDpi));
+    if (!bitmap || !g)
+        return;
+    renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage, *g, kUnequalDpi, ctx.progress, ctx.dialogs);
+    dc.stretchDIBits(0, 0, static_cast<int32_t>(int64_t{w} * logx / kUnequalDpi),
+                     static_cast<int32_t>(int64_t{h} * logy / kUnequalDpi), 0, 0, w, h, bitmap->rows(),
+                     RasterOp::SrcCopy);
+}
+
+Calibration takeCalibration(PrintContext& ctx, const PrinterInfo& info)
+{
+    const Calibration cal = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
+    ctx.zoll2mmX = cal.zoll2mmX();
+    ctx.zoll2mmY = cal.zoll2mmY();
+    return cal;
+}
+
+DeviceContext* startJob(PrintContext& ctx, const char* title)
+{
+    DeviceContext* dc = ctx.printer.beginJob(title);
+    if (!dc)
+        ctx.dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
+    return dc;
+}
+
+bool finishJob(PrintContext& ctx)
+{
+    ProgressReporter(ctx.progress).reset();
+    if (ctx.printer.endJob())
+        return true;
+    ctx.dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
+    return false;
+}
+
+// One job for the selected record, after every check and dialog.
+bool printJob(PrintContext& ctx, const PrintChoice& choice)
+{
+    const PrinterInfo info = ctx.printer.info();
+    const Calibration cal = takeCalibration(ctx, info);
+    DeviceContext* dc = startJob(ctx, PrintTexts::kJobTitle);
+    if (!dc)
+        return false;
+    drawPage(ctx, *dc, choice, cal, info);
+    return finishJob(ctx);
+}
+
+void selectRecord(PrintContext& ctx, int32_t nr)
+{
+    ctx.doc.DSatzED = nr;
+    if (ctx.recordShown)
+        ctx.recordShown();
+}
+
+} // namespace
+
+Calibration calibrationFor(const PrinterInfo& printer, const CalibrationStore& store,
+                           const std::optional<Calibration>& override)
+{
+    if (override)
+        return *override;
+    if (printer.writesPdfFile)
+        return Calibration{};
+    return store.forPrinter(printer.name);
+}
+
+PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscape, int32_t logx, int32_t logy)
+{
+    PageSetup s;
+    s.zoll2mmX = c.zoll2mmX();
+    s.zoll2mmY = c.zoll2mmY();
+    s.LinksEd = c.LinksEd;
+    s.ObenEd = c.ObenEd;
+    s.landscape = landscape;
+    s.logx = logx;
+    s.logy = logy;
+    s.VerschX = doc.VerschX;
+    s.VerschY = doc.VerschY;
+    return s;
+}
+
+bool GoBtn1Click(PrintContext& ctx, const PrintChoice& choice)
+{
+    if (!recordOk(ctx, choice) || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
+        return false;
+    if (!ctx.printer.printDialog())
+        return false;
+    return printJob(ctx, choice);
+}
+
+int PrintAllBtnClick(PrintContext& ctx, const PrintChoice& choice)
+{
+    const int32_t count = ctx.doc.AnzData();
+    if (count == 0 || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
+        return 0;
+    const PrinterInfo info = ctx.printer.info();
+    int pages = 0;
+    if (!info.writesPdfFile) {
+        for (int32_t nr = 1; nr <= count; ++nr) {
+            selectRecord(ctx, nr);
+            if (!printJob(ctx, choice))
+                break;
+            ++pages;
+        }
+        return pages;
+    }
+    // A PDF file is written anew by every job: all records go into one job, one page each.
+    const Calibration cal = takeCalibration(ctx, info);
+    DeviceContext* dc = startJob(ctx, PrintTexts::kJobTitle);
+    if (!dc)
+        return 0;
+    for (int32_t nr = 1; nr <= count; ++nr) {
+        selectRecord(ctx, nr);
+        if (nr > 1 && !ctx.printer.newPage())
+            break;
+        drawPage(ctx, *dc, choice, cal, info);
+        ++pages;
+    }
+    return finishJob(ctx) ? pages : 0;
+}
+
+std::unique_ptr<PageBitmap> PrevBtnClick(PrintContext& ctx, const PrintChoice& choice)
+{
+    ctx.printer.setupDialog();
+    if (!recordOk(ctx, choice) || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
+        return nullptr;
+    const PrinterInfo info = ctx.printer.info();
+    const Calibration cal = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
+    const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc),
+                                    pageSetup(ctx.doc, cal, info.landscape, kPreviewDpi, kPreviewDpi));
+    if (!g || info.logx <= 0 || info.logy <= 0)
+        return nullptr;
+    const int32_t w = static_cast<int32_t>(int64_t{info.printable.cx} * kPreviewDpi / info.logx);
+    const int32_t h = static_cast<int32_t>(int64_t{info.printable.cy} * kPreviewDpi / info.logy);
+    if (w <= 0 || h <= 0)
+        return nullptr;
+    auto bitmap = ctx.printer.pageBitmap(w, h, kPreviewDpi);
+    if (!bitmap)
+        return nullptr;
+    renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.DSatzED, ctx.today), choice.withImage,
+               *g, kPreviewDpi, nullptr, ctx.dialogs);
+    return bitmap;
+}
+
+int32_t testSquarePixels(int32_t dpi) { return trunc32(kTestSquareMm / kMmPerInch * dpi); }
+
+bool printTestSquare(Printer& printer, Dialogs& dialogs)
+{
+    DeviceContext* dc = printer.beginJob(PrintTexts::kTestJobTitle);
+    if (!dc) {
+        dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    dc->setBrush(DcBrush{BrushStyle::Solid, 0x00C0C0C0});
+    dc->setPen(DcPen{PenStyle::Solid, 1, 0});
+    dc->setDrawMode(DrawMode::CopyPen);
+    dc->rectangle(DcRect{0, 0, testSquarePixels(dc->logPixelsX()), testSquarePixels(dc->logPixelsY())});
+    if (printer.endJob())
+        return true;
+    dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
+    return false;
+}

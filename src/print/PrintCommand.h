@@ -1,0 +1,63 @@
+#pragma once
+// The commands of the "Drucken" tab: print the selected record (or the field names), print every
+// record, compose the preview, print the calibration's test square. They check the record number
+// and the form geometry, run the printer's dialogs, and draw each page through renderPage.
+
+#include "ports/Printer.h"
+#include "print/Calibration.h"
+#include "print/PageRenderer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class Dialogs;
+class FormDocument;
+class ProgressSink;
+
+struct PrintContext {
+    FormDocument& doc;
+    Printer& printer;
+    Dialogs& dialogs;
+    const CalibrationStore& calibrations;
+    ProgressSink* progress = nullptr;
+    // The current date in the short date format, for "<datum>" fields.
+    std::string today;
+    // A calibration that replaces the printer's own (given on the command line).
+    std::optional<Calibration> calibrationOverride;
+    // Told after printing every record selected another record, so the records page shows it.
+    std::function<void()> recordShown;
+    // The calibrated millimetres per inch of the last print (the main window's zoll2mmX/Y).
+    double zoll2mmX = kMmPerInch;
+    double zoll2mmY = kMmPerInch;
+};
+
+// The calibration a printer prints with: the override, none for a PDF file (it has no margins and
+// no scale error), else the printer's own or the installation's.
+Calibration calibrationFor(const PrinterInfo& printer, const CalibrationStore& store,
+                           const std::optional<Calibration>& override);
+
+// The page setup of a device of logx × logy dots per inch.
+PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscape, int32_t logx, int32_t logy);
+
+// Prints the selected record (`doc.DSatzED`), or the field names, as one job: "Ungültiger
+// Datensatz." for a record that does not exist, the geometry check with its messages, the print
+// dialog. False when nothing was printed.
+bool GoBtn1Click(PrintContext& ctx, const PrintChoice& choice);
+
+// Prints every record without the print dialog: each record a job of its own, or, on a printer
+// that writes a PDF file, all records into one file, one page each. The geometry is checked once.
+// Afterwards the last record is selected. Returns the number of pages printed.
+int PrintAllBtnClick(PrintContext& ctx, const PrintChoice& choice);
+
+// Composes the page the next print would produce at 150 dots per inch, after the printer setup
+// dialog (whatever its answer). Null when the record or the geometry is refused.
+inline constexpr int32_t kPreviewDpi = 150;
+std::unique_ptr<PageBitmap> PrevBtnClick(PrintContext& ctx, const PrintChoice& choice);
+
+// Prints the calibration's test square: a silver square of 100 mm (uncorrected) at the printable
+// area's origin, as the job "Pelkor Testdruck" without dialog. False when the job failed.
+bool printTestSquare(Printer& printer, Dialogs& dialogs);
+// Its side in device pixels: trunc(100 / 25.39995 × dpi).
+int32_t testSquarePixels(int32_t dpi);

@@ -1,0 +1,63 @@
+#pragma once
+// The texts of printing, the print preview and the printer calibration.
+
+#include <string>
+
+namespace PrintTexts {
+// The "Drucken" tab.
+inline constexpr const char* kOriginalForm = "Das Originalformular bedrucken";
+inline constexpr const char* kScannedForm = "Eingescanntes Formular drucken";
+inline constexpr const char* kSettingsGroup = "Druckeinstellungen";
+inline constexpr const char* kDataGroup = "Zu druckende Daten";
+inline constexpr const char* kCurrentRecord = "Aktueller Datensatz";
+inline constexpr const char* kFieldNames = "Namen der Formularfelder als Daten";
+inline constexpr const char* kShiftGroup = "Gesamten Ausdruck verschieben: Zur Korrektur";
+inline constexpr const char* kShiftRight = "Verschiebung nach rechts:";
+inline constexpr const char* kShiftDown = "Verschiebung nach unten:";
+inline constexpr const char* kMm = "mm";
+inline constexpr const char* kGoHint = "Startet den Druckvorgang!";
+inline constexpr const char* kSetupHint =
+    "Klicken Sie hier, um einen anderen Drucker oder ein anderes Papierformat zu wählen";
+inline constexpr const char* kPrintAll = "Alle Datensätze drucken...";
+inline constexpr const char* kPreview = "&Vorschau...";
+inline constexpr const char* kCalibrate = "Drucker kalibrieren...";
+inline constexpr const char* kCalibrateHint =
+    "Durch diese Funktion, werden die Ausdrucke sehr genau, führen Sie diesen Test für jeden neuen Drucker durch.";
+
+inline constexpr const char* kInvalidRecord = "Ungültiger Datensatz.";
+
+// Print jobs.
+inline constexpr const char* kJobTitle = "Feldwerk: Formular";
+inline constexpr const char* kTestJobTitle = "Pelkor Testdruck";
+
+// The print preview.
+inline constexpr const char* kPreviewCaption = "Druckvorschau...";
+inline constexpr const char* kEnlarge = "Vergrößern";
+
+// The calibration dialog.
+inline constexpr const char* kCalCaption = "Drucker kalibrieren - Die Feineinstellung ";
+inline constexpr const char* kCalIntro =
+    "Dies ist eine Feineinstellung des Druckers, die den Ausdruck verschiebt und vergrößert/verkleinert. \n"
+    "Durch diese Funktion, werden die Ausdrucke sehr genau, führen Sie diesen Test für jeden neuen Drucker durch.";
+inline constexpr const char* kCalGroup = "Testrechteck";
+inline constexpr const char* kCalLeft = "Abstand zum linken Seitenrand:";
+inline constexpr const char* kCalTop = "Abstand zum oberen Seitenrand:";
+inline constexpr const char* kCalWidth = "Breite des Rechtecks:";
+inline constexpr const char* kCalHeight = "Höhe des Rechtecks:";
+inline constexpr const char* kCalAboutMargin = "(ca. 3 mm)";
+inline constexpr const char* kCalAboutSquare = "(ca. 100 mm)";
+inline constexpr const char* kCalMeasure =
+    "Messen Sie auf dem Testrechteck-Ausdruck diese Werte ab und korrigieren Sie die Einstellungen entsprechend.";
+inline constexpr const char* kCalPrintSquare = "Testrechteck drucken...";
+inline constexpr const char* kCalBack = "Zurück...";
+
+// Which printer the calibration dialog calibrates.
+inline std::string calibratesPrinter(const std::string& printer)
+{
+    return printer.empty() ? std::string("Diese Werte gelten für jeden Drucker ohne eigene Kalibrierung.")
+                           : "Diese Werte gelten für den Drucker \"" + printer + "\".";
+}
+
+// Printing without a printer system, or a job the printer system refused.
+inline constexpr const char* kJobFailed = "Der Druckauftrag konnte nicht gestartet werden.";
+} // namespace PrintTexts

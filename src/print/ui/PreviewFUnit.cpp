@@ -1,0 +1,97 @@
+#include "print/ui/PreviewFUnit.h"
+
+#include "platform/QtText.h"
+#include "print/PrintTexts.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+class PaintBox : public QWidget {
+public:
+    explicit PaintBox(std::function<void(QWidget*)> paint) : paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { paint_(this); }
+
+private:
+    std::function<void(QWidget*)> paint_;
+};
+} // namespace
+
+TPrevForm::TPrevForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PrevForm"));
+    setWindowTitle(qs(PrintTexts::kPreviewCaption));
+    resize(442, 380);
+
+    PaintBox1 = new PaintBox([this](QWidget* box) { PaintBox1Paint(box); });
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    ScrollBox1 = new QScrollArea;
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidget(PaintBox1);
+    ScrollBox1->setWidgetResizable(false);
+
+    auto* bottom = new QWidget;
+    bottom->setFixedHeight(41);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    EveryPixelCheck = new QCheckBox(qs(PrintTexts::kEnlarge));
+    EveryPixelCheck->setObjectName(QStringLiteral("EveryPixelCheck"));
+    auto* row = new QHBoxLayout(bottom);
+    row->addWidget(BitBtn1);
+    row->addWidget(EveryPixelCheck);
+    row->addStretch(1);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(EveryPixelCheck, &QCheckBox::toggled, this, [this] { EveryPixelCheckClick(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ScrollBox1, 1);
+    layout->addWidget(bottom);
+}
+
+void TPrevForm::setPrint(const QImage& page, double zoom)
+{
+    print_ = page;
+    zoom_ = zoom > 0 ? zoom : 1.0;
+    PaintBox1->resize(shownSize());
+}
+
+void TPrevForm::clearPrint()
+{
+    print_ = QImage();
+    PaintBox1->resize(0, 0);
+}
+
+QSize TPrevForm::shownSize() const
+{
+    if (EveryPixelCheck->isChecked())
+        return print_.size();
+    return QSize(static_cast<int>(print_.width() * zoom_), static_cast<int>(print_.height() * zoom_));
+}
+
+void TPrevForm::PaintBox1Paint(QWidget* box)
+{
+    if (print_.isNull())
+        return;
+    if (box->size() != shownSize())
+        box->resize(shownSize());
+    QPainter p(box);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(QPoint(0, 0), shownSize()), print_);
+}
+
+void TPrevForm::EveryPixelCheckClick()
+{
+    PaintBox1->resize(shownSize());
+    PaintBox1->update();
+}

@@ -1,0 +1,227 @@
+// Printing to PDF through the real printer adapter and reading the file back with poppler: every
+// value within a quarter millimetre of where geometry, calibration and shift put it, every mark of
+// the form image within a tenth.
+
+#include "document/FormDocument.h"
+#include "platform/QtPrinter.h"
+#include "print/PrintCommand.h"
+#include "raster/Pixkern3.h"
+#include "support/PdfReadBack.h"
+#include "support/PeerTool.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDpi = 150;                 // the scan
+constexpr int kCornerX = 40, kCornerY = 100;  // the paper's corner on the scan
+constexpr double kPixelMm = 25.4 / kDpi;
+
+// A scan of an A4 form with a margin above and left of the paper, two black marks and four fields:
+// left, centred, right and multi-line.
+struct Form {
+    FormDocument doc;
+    static constexpr int kMarks[2][2] = {{300, 450}, {900, 1350}};  // from the corner, 8 x 8 pixels
+
+    explicit Form(bool swappedPoints)
+    {
+        doc.di = newdib(kCornerX + 1240 + 20, kCornerY + 1754 + 10, 1, nullptr, 2);
+        setPaletteEntry(doc.di, 0, 0, 0, 0);
+        setPaletteEntry(doc.di, 1, 255, 255, 255);
+        const int32_t w = DibBreit(doc.di), h = DibHoch(doc.di);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                setpixel(doc.di, x, y, 1);
+        for (const auto& m : kMarks)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    setpixel(doc.di, kCornerX + m[0] + x, h - 1 - (kCornerY + m[1] + y), 0);  // memory rows run upwards
+
+        doc.Point1 = {kCornerX + 150, kCornerY + 300};
+        doc.Point2 = {kCornerX + 1050, kCornerY + 1500};
+        doc.Ax1ED = 25.4;
+        doc.AY1ED = 50.8;
+        doc.Ax2Ed = 177.8;
+        doc.AY2Ed = 254.0;
+        if (swappedPoints) {
+            std::swap(doc.Point1, doc.Point2);
+            std::swap(doc.Ax1ED, doc.Ax2Ed);
+            std::swap(doc.AY1ED, doc.AY2Ed);
+        }
+        const struct {
+            const char* name;
+            TRect box;
+            int32_t multiline, ausricht;
+            const char* value;
+        } fields[] = {
+            {"FeldLinks", {150, 600, 600, 660}, 0, 0, "Links"},
+            {"FeldMitte", {150, 750, 600, 810}, 0, 1, "Mitte"},
+            {"FeldRechts", {150, 900, 600, 960}, 0, 2, "Rechts"},
+            {"FeldZeilen", {700, 600, 1100, 800}, 1, 0, "Erste Zeile\r\nZweite"},
+        };
+        TDatensatz rec;
+        for (const auto& f : fields) {
+            doc.AddNewField();
+            TEditRec& e = doc.Edits.back();
+            e.name = f.name;
+            e.rre = {kCornerX + f.box.Left, kCornerY + f.box.Top, kCornerX + f.box.Right, kCornerY + f.box.Bottom};
+            e.multiline = f.multiline;
+            e.ausricht = f.ausricht;
+            e.Schrift.name = "Arial";
+            e.Schrift.size = 12;
+            rec.Fields.push_back(valueFromField(e));
+            rec.Fields.back().text = f.value;
+        }
+        doc.Data.push_back(rec);
+        doc.DSatzED = 1;
+    }
+};
+
+// Where a paper millimetre of the form lands on the PDF's sheet.
+struct Expect {
+    Calibration cal;
+    bool landscape = false;
+    double shiftX = 0, shiftY = 0;
+
+    double x(double mm) const
+    {
+        const double margin = landscape ? cal.ObenEd : cal.LinksEd;
+        const double z = landscape ? cal.zoll2mmY() : cal.zoll2mmX();
+        return (mm + shiftX - margin) * 25.4 / z;
+    }
+    double y(double mm) const
+    {
+        const double margin = landscape ? cal.LinksEd : cal.ObenEd;
+        const double z = landscape ? cal.zoll2mmX() : cal.zoll2mmY();
+        return (mm + shiftY - margin) * 25.4 / z;
+    }
+};
+
+bool printToPdf(FormDocument& doc, const std::filesystem::path& pdf, const Expect& e, PrintChoice choice, bool all = false)
+{
+    QtPrinter printer;
+    printer.usePdfFile(QString::fromStdString(pdf.string()));
+    printer.setLandscape(e.landscape);
+    ScriptedDialogs dialogs;
+    CalibrationStore store;
+    PrintContext ctx{doc, printer, dialogs, store};
+    ctx.calibrationOverride = e.cal;
+    ctx.today = "heute";
+    doc.VerschX = e.shiftX;
+    doc.VerschY = e.shiftY;
+    return all ? PrintAllBtnClick(ctx, choice) == doc.AnzData() : GoBtn1Click(ctx, choice);
+}
+
+struct PdfCase {
+    const char* what;
+    bool swapped;
+    Expect expect;
+    bool names;
+    bool checkImage;
+    friend void PrintTo(const PdfCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class PrintPdf : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(PrintPdf, ValuesAndMarksLandWhereTheyBelong)
+{
+    if (!peerAvailable("pdftotext") || !peerAvailable("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils missing";
+    const PdfCase& c = GetParam();
+    Form form(c.swapped);
+    TempDir dir;
+    const auto pdf = dir.file("seite.pdf");
+    ASSERT_TRUE(printToPdf(form.doc, pdf, c.expect, {c.checkImage, c.names ? PrintData::FieldNames : PrintData::CurrentRecord}));
+
+    const auto words = pdfWords(pdf);
+    const Expect& e = c.expect;
+    auto mm = [](int px) { return px * kPixelMm; };
+    const double tol = 0.25;
+    auto word = [&](const char* text) {
+        const PdfWord* w = findWord(words, text);
+        EXPECT_TRUE(w) << text;
+        return w ? *w : PdfWord{};
+    };
+    // The text's line starts at the box's top edge: the top of its font's ascent.
+    const PdfWord left = word(c.names ? "FeldLinks" : "Links");
+    EXPECT_NEAR(left.xMin, e.x(mm(150)), tol);
+    EXPECT_NEAR(left.yMin, e.y(mm(600)), tol);
+    const PdfWord centre = word(c.names ? "FeldMitte" : "Mitte");
+    EXPECT_NEAR((centre.xMin + centre.xMax) / 2, (e.x(mm(150)) + e.x(mm(600))) / 2, tol);
+    EXPECT_NEAR(centre.yMin, e.y(mm(750)), tol);
+    const PdfWord right = word(c.names ? "FeldRechts" : "Rechts");
+    EXPECT_NEAR(right.xMax, e.x(mm(600)), tol);
+    EXPECT_NEAR(right.yMin, e.y(mm(900)), tol);
+    if (!c.names) {
+        const PdfWord first = word("Erste");
+        const PdfWord second = word("Zweite");
+        EXPECT_NEAR(first.xMin, e.x(mm(700)), tol);
+        EXPECT_NEAR(first.yMin, e.y(mm(600)), tol);
+        EXPECT_NEAR(second.xMin, e.x(mm(700)), tol);
+        // The next line, a line of a 12-point font further down.
+        EXPECT_NEAR(second.yMin - first.yMin, 12 * 1.15 * 25.4 / 72, 0.6);
+    }
+
+    if (c.checkImage) {
+        for (const auto& m : Form::kMarks) {
+            const double x0 = e.x(mm(m[0])), y0 = e.y(mm(m[1]));
+            const double x1 = e.x(mm(m[0] + 8)), y1 = e.y(mm(m[1] + 8));
+            MmBox found;
+            const GrayPage part = pdfGrayPart(pdf, 1, 600, x0 - 3, y0 - 3, x1 + 3, y1 + 3);
+            ASSERT_GT(part.width, 0);
+            ASSERT_TRUE(darkBox(part, found)) << m[0];
+            EXPECT_NEAR(found.left, x0, 0.1);
+            EXPECT_NEAR(found.top, y0, 0.1);
+            EXPECT_NEAR(found.right, x1, 0.1);
+            EXPECT_NEAR(found.bottom, y1, 0.1);
+        }
+    }
+}
+
+const Calibration kMeasured{3, 4, 101, 99};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pdf, PrintPdf,
+    ::testing::Values(PdfCase{"plain", false, Expect{}, false, true},
+                      PdfCase{"points entered the other way round", true, Expect{}, false, false},
+                      PdfCase{"calibrated and shifted", false, Expect{kMeasured, false, 1.5, -2.0}, false, true},
+                      PdfCase{"landscape", false, Expect{kMeasured, true, 0, 0}, false, false},
+                      PdfCase{"field names", false, Expect{}, true, false}),
+    [](const auto& info) { return std::string("Case") + std::to_string(info.index); });
+
+TEST(PrintPdfFile, AllRecordsOnePageEachTheImageStoredOnce)
+{
+    if (!peerAvailable("pdfimages") || !peerAvailable("pdftotext"))
+        GTEST_SKIP() << "poppler-utils missing";
+    Form form(false);
+    for (int i = 2; i <= 3; ++i) {
+        form.doc.Data.push_back(form.doc.Data[0]);
+        form.doc.Data.back().Fields[0].text = "Satz" + std::to_string(i);
+    }
+    TempDir dir;
+    const auto pdf = dir.file("alle.pdf");
+    ASSERT_TRUE(printToPdf(form.doc, pdf, Expect{}, {true, PrintData::CurrentRecord}, true));
+    const auto words = pdfWords(pdf);
+    EXPECT_TRUE(findWord(words, "Links", 1));
+    EXPECT_TRUE(findWord(words, "Satz2", 2));
+    EXPECT_TRUE(findWord(words, "Satz3", 3));
+    EXPECT_EQ(pdfImageCount(pdf), 1);
+    EXPECT_EQ(form.doc.DSatzED, 3);
+    // The texts are text in the field's font (Arial's metric twin), embedded.
+    const PeerRun fonts = runPeer({"pdffonts", pdf.string()});
+    const std::string list(fonts.output.begin(), fonts.output.end());
+    EXPECT_NE(list.find("LiberationSans"), std::string::npos) << list;
+}
+
+TEST(PrintPdfFile, WithoutPrinterTheResolutionIsThePageDevices)
+{
+    if (QtPrinter::anyPrinterInstalled())
+        GTEST_SKIP() << "a printer is installed";
+    EXPECT_EQ(currentPrinterResolution(), 600);
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+#include "print/PrintCommand.h"
+
+#include "document/FormDocument.h"
+#include "print/PrintTexts.h"
+#include "raster/Pixkern3.h"
+#include "support/RecordingDeviceContext.h"
+#include "support/RecordingProgress.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A device of any resolution that records what is drawn.
+class Device : public RecordingDeviceContext {
+public:
+    Device(int dpiX, int dpiY, DcSize page)
+        : RecordingDeviceContext(DeviceTechnology::RasterPrinter, 24, 8, 8), dpiX_(dpiX), dpiY_(dpiY), page_(page)
+    {
+    }
+    int logPixelsX() const override { return dpiX_; }
+    int logPixelsY() const override { return dpiY_; }
+    DcSize size() const override { return page_; }
+
+private:
+    int dpiX_, dpiY_;
+    DcSize page_;
+};
+
+class FakeBitmap : public PageBitmap {
+public:
+    FakeBitmap(int32_t w, int32_t h, int32_t dpi) : device(dpi, dpi, {w, h}), pixels(static_cast<std::size_t>(w) * h * 4, 0xFF)
+    {
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = h;
+        info.bmiHeader.biBitCount = 32;
+    }
+    DeviceContext& dc() override { return device; }
+    DibRows rows() override { return DibRows{&info, pixels.data(), info.bmiHeader.biWidth * 4, true}; }
+    Device device;
+    BitmapInfo info;
+    std::vector<uint8_t> pixels;
+};
+
+// A printer whose jobs are recording devices.
+class FakePrinter : public Printer {
+public:
+    PrinterInfo printer{"Laser", 600, 600, {4800, 6600}, false, false};
+    bool dialogAnswer = true;
+    int dialogs = 0, setups = 0, newPages = 0;
+    std::vector<std::string> titles;
+    std::vector<std::unique_ptr<Device>> jobs;   // one device per job, pages in order
+    std::vector<std::shared_ptr<FakeBitmap>> bitmaps;  // kept after the command is done with them
+
+    bool printDialog() override { return ++dialogs, dialogAnswer; }
+    void setupDialog() override { ++setups; }
+    PrinterInfo info() const override { return printer; }
+    DeviceContext* beginJob(const std::string& title) override
+    {
+        titles.push_back(title);
+        jobs.push_back(std::make_unique<Device>(printer.logx, printer.logy, printer.printable));
+        return jobs.back().get();
+    }
+    bool newPage() override { return ++newPages, true; }
+    bool endJob() override { return true; }
+    std::unique_ptr<PageBitmap> pageBitmap(int32_t w, int32_t h, int32_t dpi) override
+    {
+        struct Handle : PageBitmap {
+            std::shared_ptr<FakeBitmap> b;
+            DeviceContext& dc() override { return b->dc(); }
+            DibRows rows() override { return b->rows(); }
+        };
+        auto handle = std::make_unique<Handle>();
+        handle->b = std::make_shared<FakeBitmap>(w, h, dpi);
+        bitmaps.push_back(handle->b);
+        return handle;
+    }
+};
+
+std::vector<DcCall> texts(const RecordingDeviceContext& dc) { return dc.callsOf(DcOp::DrawText); }
+
+// A form drawn at 100 pixels per inch with the paper's corner at image pixel (40, 100); two fields.
+struct PrintFixture : ::testing::Test {
+    FormDocument doc;
+    FakePrinter printer;
+    ScriptedDialogs dialogs;
+    CalibrationStore calibrations;
+    RecordingProgress progress;
+    PrintContext ctx{doc, printer, dialogs, calibrations, &progress, "15.12.2026"};
+
+    void SetUp() override
+    {
+        doc.di = newdib(900, 1300, 8, nullptr, 256);
+        doc.Point1 = {40 + 100, 100 + 200};  // 25.4 mm, 50.8 mm
+        doc.Point2 = {40 + 800, 100 + 1100};
+        doc.Ax1ED = 25.4;
+        doc.AY1ED = 50.8;
+        doc.Ax2Ed = 203.2;
+        doc.AY2Ed = 279.4;
+        for (const char* name : {"Name", "<datum>"}) {
+            doc.AddNewField();
+            doc.Edits.back().name = name;
+        }
+        doc.Edits[0].rre = {140, 300, 440, 340};  // 1 inch right of and 2 inches below the corner
+        doc.Edits[0].multiline = 1;
+        doc.Edits[0].ausricht = 2;
+        doc.Edits[1].rre = {540, 300, 700, 340};
+        for (int r = 0; r < 3; ++r) {
+            TDatensatz rec;
+            for (const TEditRec& e : doc.Edits)
+                rec.Fields.push_back(valueFromField(e));
+            rec.Fields[0].text = "Wert " + std::to_string(r + 1);
+            rec.Fields[1].text = "kein Datum";
+            doc.Data.push_back(rec);
+        }
+        doc.DSatzED = 2;
+    }
+};
+
+TEST_F(PrintFixture, RecordLandsAtItsMillimetres)
+{
+    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{}));
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.titles[0], PrintTexts::kJobTitle);
+    const auto drawn = texts(*printer.jobs[0]);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].text, "Wert 2");
+    // One inch right of and two inches below the paper's corner at 600 dpi, the box 3 by 0.4 inches.
+    EXPECT_EQ(drawn[0].dest, (DcRect{600, 1200, 2400, 1440}));
+    EXPECT_EQ(drawn[0].value, TextFlags::WordBreak | TextFlags::Right);
+    // The date field prints today, whatever its value.
+    EXPECT_EQ(drawn[1].text, "15.12.2026");
+    // A 10-point font on 600 dpi.
+    const auto fonts = printer.jobs[0]->callsOf(DcOp::SelectFont);
+    ASSERT_FALSE(fonts.empty());
+    EXPECT_EQ(static_cast<int32_t>(fonts[0].value), -83);
+    EXPECT_EQ(progress.values, (std::vector<int>{50, 100, 0}));
+    EXPECT_TRUE(printer.jobs[0]->callsOf(DcOp::StretchDIBits).empty());
+}
+
+TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
+{
+    struct Case {
+        const char* what;
+        PrinterInfo printer;
+        std::optional<Calibration> override;
+        double shiftX, shiftY;
+        DcRect expect;
+    };
+    calibrations.measured("Laser", {3, 2, 100, 100});
+    const PrinterInfo laser{"Laser", 600, 600, {4800, 6600}, false, false};
+    const PrinterInfo other{"Tinte", 600, 600, {4800, 6600}, false, false};
+    const PrinterInfo pdf{"", 600, 600, {4800, 6600}, false, true};
+    calibrations.measured("Tinte", {0, 0, 100, 100});
+    // The installation's calibration is now Tinte's (the last measured); Laser keeps its own.
+    const int32_t mm3 = static_cast<int32_t>(3 / 25.39995 * 600);
+    const int32_t mm2 = static_cast<int32_t>(2 / 25.39995 * 600);
+    const Case cases[] = {
+        {"own calibration", laser, std::nullopt, 0, 0, {600 - mm3, 1200 - mm2, 2400 - mm3, 1440 - mm2}},
+        {"shift equal to the margin", laser, std::nullopt, 3, 2, {600, 1200, 2400, 1440}},
+        {"another printer", other, std::nullopt, 0, 0, {600, 1200, 2400, 1440}},
+        {"a PDF has none", pdf, std::nullopt, 0, 0, {600, 1200, 2400, 1440}},
+        {"asked for", pdf, Calibration{3, 2, 100, 100}, 0, 0, {600 - mm3, 1200 - mm2, 2400 - mm3, 1440 - mm2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer.printer = c.printer;
+        printer.jobs.clear();
+        ctx.calibrationOverride = c.override;
+        doc.VerschX = c.shiftX;
+        doc.VerschY = c.shiftY;
+        ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{}));
+        EXPECT_EQ(texts(*printer.jobs.at(0)).at(0).dest, c.expect);
+    }
+    // A 101 mm square: the printer's inch holds more paper, so the box starts further left.
+    calibrations.measured("Laser", {0, 0, 101, 100});
+    printer.printer = laser;
+    printer.jobs.clear();
+    ctx.calibrationOverride.reset();
+    doc.VerschX = doc.VerschY = 0;
+    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{}));
+    EXPECT_EQ(texts(*printer.jobs[0])[0].dest.left, static_cast<int32_t>(25.4 / zoll2mm(101) * 600));
+    EXPECT_DOUBLE_EQ(ctx.zoll2mmX, zoll2mm(101));
+}
+
+TEST_F(PrintFixture, RefusalsPrintNothing)
+{
+    doc.DSatzED = 4;
+    EXPECT_FALSE(GoBtn1Click(ctx, PrintChoice{}));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, PrintTexts::kInvalidRecord);
+    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
+    EXPECT_EQ(printer.dialogs, 0);
+
+    doc.DSatzED = 1;
+    printer.dialogAnswer = false;
+    EXPECT_FALSE(GoBtn1Click(ctx, PrintChoice{}));
+    EXPECT_TRUE(printer.jobs.empty());
+
+    printer.dialogAnswer = true;
+    doc.Point2 = doc.Point1;  // no usable geometry
+    EXPECT_FALSE(GoBtn1Click(ctx, PrintChoice{}));
+    EXPECT_TRUE(printer.jobs.empty());
+}
+
+TEST_F(PrintFixture, FieldNamesPrintTheLiveFieldsEvenWithoutRecords)
+{
+    doc.Edits[0].name = "Empfänger";
+    doc.Edits[0].rre = {140, 400, 440, 440};
+    doc.FreeDatas();
+    doc.DSatzED = 1;
+    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{false, PrintData::FieldNames}));
+    const auto drawn = texts(*printer.jobs[0]);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].text, "Empfänger");
+    EXPECT_EQ(drawn[0].dest.top, 1800);
+    EXPECT_EQ(drawn[1].text, "15.12.2026");
+}
+
+TEST_F(PrintFixture, FormImageFirstFromThePapersCorner)
+{
+    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{true, PrintData::CurrentRecord}));
+    const auto& calls = printer.jobs[0]->calls;
+    const auto image = std::find_if(calls.begin(), calls.end(), [](const DcCall& c) { return c.op == DcOp::StretchDIBits; });
+    const auto text = std::find_if(calls.begin(), calls.end(), [](const DcCall& c) { return c.op == DcOp::DrawText; });
+    ASSERT_NE(image, calls.end());
+    EXPECT_LT(image - calls.begin(), text - calls.begin());
+    // The scanned margin is not printed: the picture starts at the image pixel holding the paper's
+    // corner (40, 100), and that corner lands on the printable area's corner, to the device pixel,
+    // even where rounding put the corner a hair inside pixel (39, 99).
+    EXPECT_NEAR(image->source.left, 40, 1);
+    EXPECT_EQ(image->source.top, 0);
+    EXPECT_EQ(image->source.right, 900);
+    const double scaleX = static_cast<double>(image->dest.width()) / image->source.width();
+    const double scaleY = static_cast<double>(image->dest.height()) / image->source.height();
+    EXPECT_NEAR(scaleX, 6.0, 0.01);
+    EXPECT_NEAR(scaleY, 6.0, 0.01);
+    EXPECT_NEAR(image->dest.left + (40 - image->source.left) * scaleX, 0.0, 1.0);
+    const int32_t firstRow = 1300 - image->source.height();
+    EXPECT_NEAR(image->dest.top + (100 - firstRow) * scaleY, 0.0, 1.0);
+    EXPECT_NEAR(image->dest.right, 860 * 6, 1);
+    EXPECT_NEAR(image->dest.bottom, 1200 * 6, 1);
+}
+
+TEST_F(PrintFixture, AllRecordsOneJobEachOrOnePdf)
+{
+    int shown = 0;
+    ctx.recordShown = [&] { ++shown; };
+    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 3);
+    EXPECT_EQ(printer.jobs.size(), 3u);
+    EXPECT_EQ(printer.dialogs, 0);
+    EXPECT_EQ(texts(*printer.jobs[2])[0].text, "Wert 3");
+    EXPECT_EQ(doc.DSatzED, 3);
+    EXPECT_EQ(shown, 3);
+
+    printer.jobs.clear();
+    printer.printer.writesPdfFile = true;
+    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 3);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.newPages, 2);
+    const auto drawn = texts(*printer.jobs[0]);
+    ASSERT_EQ(drawn.size(), 6u);
+    EXPECT_EQ(drawn[4].text, "Wert 3");
+
+    printer.jobs.clear();
+    doc.FreeDatas();
+    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 0);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PrintFixture, UnequalResolutionsComposeOnePageAndStretchItOnce)
+{
+    printer.printer.logx = 600;
+    printer.printer.logy = 300;
+    printer.printer.printable = {4800, 3300};
+    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{}));
+    ASSERT_EQ(printer.bitmaps.size(), 1u);
+    // 8 by 11 inches at 200 dpi, the texts on it at 200 dpi.
+    const auto drawn = texts(printer.bitmaps[0]->device);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].dest, (DcRect{200, 400, 800, 480}));
+    EXPECT_EQ(static_cast<int32_t>(printer.bitmaps[0]->device.callsOf(DcOp::SelectFont)[0].value), -27);
+    const auto stretched = printer.jobs[0]->callsOf(DcOp::StretchDIBits);
+    ASSERT_EQ(stretched.size(), 1u);
+    EXPECT_EQ(stretched[0].dest, (DcRect{0, 0, 4800, 3300}));
+    EXPECT_EQ(stretched[0].source, (DcRect{0, 0, 1600, 2200}));
+    EXPECT_TRUE(texts(*printer.jobs[0]).empty());
+}
+
+TEST_F(PrintFixture, PreviewIsThePageAt150Dpi)
+{
+    printer.printer.printable = {4800, 6600};  // 8 by 11 inches
+    dialogs.shown.clear();
+    auto page = PrevBtnClick(ctx, PrintChoice{true, PrintData::CurrentRecord});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(printer.setups, 1);
+    ASSERT_EQ(printer.bitmaps.size(), 1u);
+    const Device& d = printer.bitmaps[0]->device;
+    EXPECT_EQ(d.size(), (DcSize{1200, 1650}));
+    const auto drawn = texts(d);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].dest, (DcRect{150, 300, 600, 360}));
+    EXPECT_EQ(static_cast<int32_t>(d.callsOf(DcOp::SelectFont)[0].value), -20);
+    EXPECT_FALSE(d.callsOf(DcOp::StretchDIBits).empty());
+    EXPECT_TRUE(printer.jobs.empty());
+
+    doc.DSatzED = 0;
+    EXPECT_FALSE(PrevBtnClick(ctx, PrintChoice{}));
+    EXPECT_EQ(dialogs.shown.back().text, PrintTexts::kInvalidRecord);
+}
+
+TEST(TestSquare, HundredMillimetresUncorrected)
+{
+    EXPECT_EQ(testSquarePixels(600), 2362);
+    EXPECT_EQ(testSquarePixels(300), 1181);
+    FakePrinter printer;
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(printTestSquare(printer, dialogs));
+    EXPECT_EQ(printer.titles, (std::vector<std::string>{PrintTexts::kTestJobTitle}));
+    const auto rects = printer.jobs[0]->callsOf(DcOp::Rectangle);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].dest, (DcRect{0, 0, 2362, 2362}));
+    EXPECT_EQ(printer.jobs[0]->callsOf(DcOp::SetBrush).back().value, 0x00C0C0C0u);
+}
+
+} // namespace
