@@ -133,7 +133,7 @@ void FieldCanvas::PaintBox1Paint(DeviceContext& dc, const DcRect& area)
 void FieldCanvas::repaint(std::optional<DcRect> area)
 {
     if (host_)
-        host_->repaint(area);
+        host_->repaintCanvas(area);
 }
 
 void FieldCanvas::refresh()
@@ -162,16 +162,16 @@ void FieldCanvas::chooseCursor(int32_t xp, int32_t yp)
     if (!host_)
         return;
     if (tool_ == FieldTool::Zoom) {
-        host_->setCursor(CanvasCursor::Magnifier);
+        host_->setCanvasCursor(CanvasCursor::Magnifier);
         return;
     }
     if (tool_ == FieldTool::Hand) {
-        host_->setCursor(CanvasCursor::DragHand);
+        host_->setCanvasCursor(CanvasCursor::DragHand);
         return;
     }
     const int32_t i = doc_.GetActiveField(xp, yp);
     if (i < 1 || i > doc_.AnzEdit()) {
-        host_->setCursor(CanvasCursor::Cross);
+        host_->setCanvasCursor(CanvasCursor::Cross);
         return;
     }
     setEdgeFlags(doc_.edit(i).rre, xp, yp);
@@ -185,7 +185,7 @@ void FieldCanvas::chooseCursor(int32_t xp, int32_t yp)
         c = CanvasCursor::SizeWE;
     else if (vertical != 0)
         c = CanvasCursor::SizeNS;
-    host_->setCursor(c);
+    host_->setCanvasCursor(c);
 }
 
 std::string FieldCanvas::nameBox() const { return host_ ? host_->nameBoxText() : std::string(); }

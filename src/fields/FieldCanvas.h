@@ -39,11 +39,11 @@ class FieldCanvasHost {
 public:
     virtual ~FieldCanvasHost() = default;
     // Draw again where `area` lies (view pixels), or everywhere.
-    virtual void repaint(std::optional<DcRect> area) = 0;
+    virtual void repaintCanvas(std::optional<DcRect> area) = 0;
     // Takes the mouse for a drag when no control holds it; true when taken.
     virtual bool captureMouse() = 0;
     virtual void releaseMouse() = 0;
-    virtual void setCursor(CanvasCursor cursor) = 0;
+    virtual void setCanvasCursor(CanvasCursor cursor) = 0;
     // The paint box gets this size (view pixels).
     virtual void resizeView(int32_t width, int32_t height) = 0;
     // The zoom edit shows this value.

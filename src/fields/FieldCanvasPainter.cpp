@@ -79,17 +79,19 @@ void PaintBox1Paint(DeviceContext& dc, const FormDocument& doc, const FieldCanva
     const DcRect image = intersect(area, DcRect{0, 0, xx, yy});
     if (isEmpty(image) || fit.empty())
         return;
+    // Every field box is painted over its whole area (frame, filled inside, name), so the image first
+    // and then the fields from the lowest to the topmost gives the picture of cutting each field
+    // out of the image, topmost first; and the image is drawn under a plain rectangle clip, which
+    // the device does several times faster than under a clip with a hole for every field.
     dc.setClipRect(image);
-    for (int32_t nr = doc.AnzEdit(); nr >= 1; --nr) {
+    DrawDIBWindow(dc, image, 0, 0, xx, yy, doc.di, 0, 0, DibBreit(doc.di), DibHoch(doc.di), true, RasterOp::SrcCopy,
+                  dialogs);
+    for (int32_t nr = 1; nr <= doc.AnzEdit(); ++nr) {
         const TEditRec& field = doc.edit(nr);
         const DcRect r = fieldViewRect(field.rre, fit.scaleX);
-        // A field outside the part being painted changes nothing there.
         if (isEmpty(intersect(r, image)))
             continue;
         paintField(dc, field, nr == doc.EditNr, r, view.ppix);
-        dc.excludeClipRect(r);
     }
-    DrawDIBWindow(dc, image, 0, 0, xx, yy, doc.di, 0, 0, DibBreit(doc.di), DibHoch(doc.di), true, RasterOp::SrcCopy,
-                  dialogs);
     dc.clearClip();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// How the field canvas looks: the fields from the topmost to the lowest, each a light box (white
-// when selected) with its name in its own font at its printed size and a sunken frame, each cut out
-// of the drawing area once drawn; then the form image scaled around them. The image never shows
-// through a field, and nothing is drawn right of or below the image but the work-space colour.
+// How the field canvas looks: the form image scaled into the view, and on it every field as a light
+// box (white when selected) with its name in its own font at its printed size and a sunken frame.
+// Fields are opaque: a later field covers an earlier one, the image never shows through a field,
+// no field reaches beyond the image, and right of and below the image lies the work-space colour.
 
 #include "document/FormDocument.h"
 #include "raster/DeviceContext.h"

@@ -31,10 +31,10 @@ public:
     // What the user chooses in the pop-up menu.
     std::function<void()> onPopup;
 
-    void repaint(std::optional<DcRect> area) override { repaints.push_back(area); }
+    void repaintCanvas(std::optional<DcRect> area) override { repaints.push_back(area); }
     bool captureMouse() override { return true; }
     void releaseMouse() override {}
-    void setCursor(CanvasCursor c) override { cursor = c; }
+    void setCanvasCursor(CanvasCursor c) override { cursor = c; }
     void resizeView(int32_t w, int32_t h) override
     {
         viewWidth = w;

@@ -18,7 +18,7 @@ std::vector<DcOp> opsOf(const RecordingDeviceContext& dc, std::initializer_list<
     return out;
 }
 
-TEST_F(FieldCanvasTest, FieldsArePaintedTopmostFirstAndCutOutBeforeTheImage)
+TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLast)
 {
     canvas.TabSheet3Resize(400, 320);  // 20 pixels of margin below the image
     addField(TRect{10, 10, 110, 40}, "unten");
@@ -33,31 +33,31 @@ TEST_F(FieldCanvasTest, FieldsArePaintedTopmostFirstAndCutOutBeforeTheImage)
     const std::vector<DcCall> fills = dc.callsOf(DcOp::FillRect);
     ASSERT_EQ(fills.size(), 1u) << "only the margin below lies in the painted part";
     EXPECT_EQ(fills[0].dest, (DcRect{0, 300, 200, 320}));
-    EXPECT_EQ(dc.callsOf(DcOp::SetClipRect)[0].dest, (DcRect{0, 0, 200, 300}));
+    EXPECT_EQ(dc.callsOf(DcOp::SetClipRect)[0].dest, (DcRect{0, 0, 200, 300})) << "nothing beyond the image";
 
-    // The field outside the painted part is left out; the others from the top down.
-    const std::vector<DcCall> texts = dc.callsOf(DcOp::DrawText);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].text, "oben");
-    EXPECT_EQ(texts[0].dest, (DcRect{50, 20, 150, 60}));
-    EXPECT_EQ(texts[1].text, "unten");
-    const std::vector<DcCall> cuts = dc.callsOf(DcOp::ExcludeClipRect);
-    ASSERT_EQ(cuts.size(), 2u);
-    EXPECT_EQ(cuts[0].dest, (DcRect{50, 20, 150, 60}));
-    EXPECT_EQ(cuts[1].dest, (DcRect{10, 10, 110, 40}));
-    EXPECT_EQ(opsOf(dc, {DcOp::DrawText, DcOp::ExcludeClipRect, DcOp::SetDIBitsToDevice}).back(),
-              DcOp::SetDIBitsToDevice)
-        << "the image comes last";
-    // The selected field is white, the other silver.
-    const std::vector<DcCall> brushes = dc.callsOf(DcOp::SetBrush);
-    ASSERT_EQ(brushes.size(), 2u);
-    EXPECT_EQ(brushes[0].value, 0xFFFFFFu);
-    EXPECT_EQ(brushes[1].value, 0xC0C0C0u);
-    // The image is drawn only where it is painted.
+    // The image first, only where it is painted; then the fields from the lowest up, the one
+    // outside the painted part left out.
+    const std::vector<DcOp> order = opsOf(dc, {DcOp::DrawText, DcOp::SetDIBitsToDevice});
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), DcOp::SetDIBitsToDevice);
+    EXPECT_EQ(order.back(), DcOp::DrawText);
     for (const DcCall& c : dc.callsOf(DcOp::SetDIBitsToDevice)) {
         EXPECT_GE(c.dest.left, 0);
         EXPECT_LE(c.dest.right, 200);
     }
+    const std::vector<DcCall> texts = dc.callsOf(DcOp::DrawText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "unten");
+    EXPECT_EQ(texts[1].text, "oben");
+    EXPECT_EQ(texts[1].dest, (DcRect{50, 20, 150, 60}));
+    // The selected field is white, the other silver.
+    const std::vector<DcCall> brushes = dc.callsOf(DcOp::SetBrush);
+    ASSERT_EQ(brushes.size(), 2u);
+    EXPECT_EQ(brushes[0].value, 0xC0C0C0u);
+    EXPECT_EQ(brushes[1].value, 0xFFFFFFu);
+    // Its inside and its sunken frame cover the whole box.
+    const std::vector<DcCall> insides = dc.callsOf(DcOp::Rectangle);
+    EXPECT_EQ(insides[1].dest, (DcRect{52, 22, 148, 58}));
 }
 
 TEST_F(FieldCanvasTest, NamesAreDrawnAtTheirPrintedSizeOrTinyWithoutAUsableGeometry)

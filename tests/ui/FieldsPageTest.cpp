@@ -7,6 +7,7 @@
 #include "raster/Pixkern3.h"
 #include "shell/TabWarnings.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/CursorTable.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -23,6 +24,13 @@ private:
     QTemporaryDir dir_;
 
 private slots:
+    void toolCursorsHaveTheirHotSpots()
+    {
+        registerCursors();
+        QCOMPARE(programCursor(kCursorDragHand).hotSpot(), QPoint(15, 16));
+        QCOMPARE(programCursor(kCursorMagnifier).hotSpot(), QPoint(0, 0));
+    }
+
     void drawRenameMoveResizeUndoAndSave()
     {
         ScriptedDialogs dialogs;

@@ -289,7 +289,7 @@ void FieldsPage::setZoll2mmX(std::function<double()> source) { canvas_.zoll2mmX 
 
 // --- what the canvas asks for ---
 
-void FieldsPage::repaint(std::optional<DcRect> area)
+void FieldsPage::repaintCanvas(std::optional<DcRect> area)
 {
     if (area)
         PaintBox1->update(QRect(area->left, area->top, area->width(), area->height()));
@@ -297,7 +297,7 @@ void FieldsPage::repaint(std::optional<DcRect> area)
         PaintBox1->update();
 }
 
-void FieldsPage::setCursor(CanvasCursor cursor)
+void FieldsPage::setCanvasCursor(CanvasCursor cursor)
 {
     QCursor c;
     switch (cursor) {

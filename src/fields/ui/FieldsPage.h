@@ -79,10 +79,10 @@ private:
     void ZoomEdChange();
 
     // FieldCanvasHost
-    void repaint(std::optional<DcRect> area) override;
+    void repaintCanvas(std::optional<DcRect> area) override;
     bool captureMouse() override { return true; }
     void releaseMouse() override {}
-    void setCursor(CanvasCursor cursor) override;
+    void setCanvasCursor(CanvasCursor cursor) override;
     void resizeView(int32_t width, int32_t height) override;
     void showZoom(double zoom) override;
     CanvasScroll scroll() const override;
