@@ -6,7 +6,7 @@
 #include "document/FormDocument.h"
 #include "fields/FieldCanvas.h"
 #include "platform/QtDeviceContext.h"
-#include "ports/Dialogs.h"
+#include "SilentDialogs.h"
 #include "raster/Pixkern3.h"
 
 #include <QImage>
@@ -22,11 +22,6 @@ constexpr int32_t kImageWidth = 4960;
 constexpr int32_t kImageHeight = 7016;
 constexpr int32_t kCanvasWidth = 1920;
 constexpr int32_t kCanvasHeight = 1080;
-
-class QuietDialogs : public Dialogs {
-public:
-    MsgResult messageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
-};
 
 class NoFieldDialogs : public FieldDialogs {
 public:
@@ -65,7 +60,7 @@ FormDocument& form()
 
 // The canvas at `zoom`, scrolled so that the visible part shows the middle of the image.
 struct Scene {
-    QuietDialogs dialogs;
+    SilentDialogs dialogs;
     NoFieldDialogs fieldDialogs;
     FieldCanvas canvas;
     DcRect visible;

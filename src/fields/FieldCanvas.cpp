@@ -647,19 +647,19 @@ void FieldCanvas::DateFieldBtnClick()
 
 void FieldCanvas::undo()
 {
-    if (inPaint_ || !history_.undo(doc_))
-        return;
-    doc_.maybechanged = true;
-    NewEditNr();
-    if (host_)
-        host_->historyChanged();
-    repaint();
+    if (!inPaint_ && history_.undo(doc_))
+        historyMoved();
 }
 
 void FieldCanvas::redo()
 {
-    if (inPaint_ || !history_.redo(doc_))
-        return;
+    if (!inPaint_ && history_.redo(doc_))
+        historyMoved();
+}
+
+void FieldCanvas::historyMoved()
+{
+    // The fields are no longer those taken over into the records, whatever they were before.
     doc_.maybechanged = true;
     NewEditNr();
     if (host_)

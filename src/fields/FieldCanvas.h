@@ -160,6 +160,8 @@ private:
     // Runs a change of the fields as one step of the history and repaints.
     template <class F> void change(F&& f);
     void recordSince(FieldSnapshot before);
+    // Undo or redo changed the fields: show them.
+    void historyMoved();
     std::string nameBox() const;
     void showPopup(std::optional<DcPoint> at);
 

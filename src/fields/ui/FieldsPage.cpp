@@ -171,7 +171,7 @@ QWidget* FieldsPage::buildToolBar()
     NameEd = new QLineEdit;
     NameEd->setObjectName(QStringLiteral("NameEd"));
     NameEd->setEnabled(false);
-    NameEd->setMinimumWidth(160);
+    NameEd->setMinimumWidth(100);
     auto* nameLabel = new QLabel(qs(FieldTexts::kNameLabel));
     nameLabel->setBuddy(NameEd);
     connect(NameEd, &QLineEdit::returnPressed, this, [this] { canvas_.NameEdKeyPress('\r'); });
@@ -191,7 +191,6 @@ QWidget* FieldsPage::buildToolBar()
     first->addSpacing(8);
     first->addWidget(nameLabel);
     first->addWidget(NameEd, 1);
-    first->addWidget(DateFieldBtn);
 
     ZoomEd = new QDoubleSpinBox;
     ZoomEd->setObjectName(QStringLiteral("ZoomEd"));
@@ -229,11 +228,12 @@ QWidget* FieldsPage::buildToolBar()
     second->addWidget(gridLabel);
     second->addWidget(GitterED);
     second->addSpacing(8);
-    second->addWidget(BringUpCheck);
+    second->addWidget(DateFieldBtn);
     second->addStretch(1);
 
     rows->addLayout(first);
     rows->addLayout(second);
+    rows->addWidget(BringUpCheck);
     return bar;
 }
 

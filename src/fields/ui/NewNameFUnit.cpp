@@ -1,6 +1,7 @@
 #include "fields/ui/NewNameFUnit.h"
 
 #include "fields/FieldTexts.h"
+#include "fields/ui/DialogButtons.h"
 #include "platform/QtText.h"
 
 #include <QDialogButtonBox>
@@ -17,11 +18,7 @@ TNewNameForm::TNewNameForm(QWidget* parent) : QDialog(parent)
     NameEd->setObjectName(QStringLiteral("NameEd"));
     auto* label = new QLabel(qs(FieldTexts::kRenameLabel));
     label->setBuddy(NameEd);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(qs(FieldTexts::kOk));
-    buttons->button(QDialogButtonBox::Cancel)->setText(qs(FieldTexts::kCancel));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = dialogButtons(this, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(NameEd);

@@ -1,6 +1,7 @@
 #include "fields/ui/NewPosSizeFUnit.h"
 
 #include "fields/FieldTexts.h"
+#include "fields/ui/DialogButtons.h"
 #include "platform/QtText.h"
 
 #include <QDialogButtonBox>
@@ -36,11 +37,7 @@ TNewPosSizeForm::TNewPosSizeForm(QWidget* parent) : QDialog(parent)
     form->addRow(qs(FieldTexts::kTopLabel), TopEd);
     form->addRow(qs(FieldTexts::kWidthLabel), WidthEd);
     form->addRow(qs(FieldTexts::kHeightLabel), HeightEd);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(qs(FieldTexts::kOk));
-    buttons->button(QDialogButtonBox::Cancel)->setText(qs(FieldTexts::kCancel));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = dialogButtons(this, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(form);

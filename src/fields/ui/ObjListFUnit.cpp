@@ -1,6 +1,7 @@
 #include "fields/ui/ObjListFUnit.h"
 
 #include "fields/FieldTexts.h"
+#include "fields/ui/DialogButtons.h"
 #include "platform/QtText.h"
 
 #include <QDialogButtonBox>
@@ -26,9 +27,7 @@ TObjListForm::TObjListForm(QWidget* parent) : QDialog(parent)
     ObjList->horizontalHeader()->setStretchLastSection(true);
     ObjList->setColumnWidth(0, 200);
     ObjList->viewport()->installEventFilter(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->button(QDialogButtonBox::Ok)->setText(qs(FieldTexts::kOk));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QDialogButtonBox* buttons = dialogButtons(this, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);
     layout->addWidget(ObjList, 1);
