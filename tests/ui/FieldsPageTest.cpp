@@ -4,12 +4,17 @@
 #include "app/MainUnit.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/FieldsPage.h"
+#include "fields/ui/ObjListFUnit.h"
 #include "raster/Pixkern3.h"
 #include "shell/TabWarnings.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/CursorTable.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -118,6 +123,46 @@ private slots:
         QCOMPARE(doc.Edits, drawn);
         QVERIFY(!page->canvas().canUndo());
         QVERIFY(!page->UndoBtn->isEnabled());
+    }
+
+    void objectListRightClickOpensTheMenuOfThatField()
+    {
+        ScriptedDialogs dialogs;
+        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("h.ini"))));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FormDocument& doc = w.document();
+        for (const char* name : {"eins", "zwei", "drei"}) {
+            doc.AddNewField();
+            doc.Edits.back().name = name;
+            doc.Edits.back().rre = TRect{10, 20, 130, 40};
+        }
+        w.PageControl1->setCurrentIndex(kPageFields);
+        FieldsPage* page = w.fieldsPage;
+
+        // The list comes up; a right click on the row of "zwei" opens the menu, "&Zentriert" is
+        // chosen with its key, and the list closes.
+        bool listSeen = false;
+        bool menuSeen = false;
+        QTimer::singleShot(50, this, [&] {
+            TObjListForm* list = page->objListForm();
+            listSeen = list->isVisible() && list->ObjList->rowCount() == 3 &&
+                       list->ObjList->item(1, 1)->text() == QStringLiteral("(10;20)-[120;20]");
+            QTimer::singleShot(50, this, [&] {
+                menuSeen = page->FieldPopUp->isVisible();
+                QTest::keyClick(page->FieldPopUp, Qt::Key_Z);
+            });
+            const QRect row = list->ObjList->visualItemRect(list->ObjList->item(1, 0));
+            QTest::mousePress(list->ObjList->viewport(), Qt::RightButton, {}, row.center());
+        });
+        QTest::mouseClick(page->ListeBtn, Qt::LeftButton);
+        QVERIFY(listSeen);
+        QVERIFY(menuSeen);
+        QVERIFY(!page->objListForm()->isVisible());
+        QCOMPARE(doc.edit(3).name, std::string("zwei"));
+        QCOMPARE(doc.edit(3).ausricht, 1);
+        QCOMPARE(doc.EditNr, 3);
+        QCOMPARE(page->NameEd->text(), QStringLiteral("zwei"));
     }
 
     void escapeCancelsADragAndDeleteRemovesTheField()
