@@ -3,7 +3,7 @@
 // time: Qt spreads its scaling over worker threads, so its CPU time of the calling thread says little.
 
 #include "platform/QtDeviceContext.h"
-#include "ports/Dialogs.h"
+#include "SilentDialogs.h"
 #include "raster/DrawDIB.h"
 #include "raster/Pixkern3.h"
 
@@ -20,11 +20,6 @@ constexpr int32_t kImageWidth = 4960;
 constexpr int32_t kImageHeight = 7016;
 constexpr int32_t kViewWidth = 1000;
 constexpr int32_t kViewHeight = 1414;
-
-class SilentDialogs : public Dialogs {
-public:
-    MsgResult messageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
-};
 
 // A scan-like picture: smooth gradients with some structure, every row different.
 const dib& scan(int bits)

@@ -19,6 +19,7 @@
 #include "document/FormFileTexts.h"
 #include "document/NewDocument.h"
 #include "fields/ui/FieldsPage.h"
+#include "fields/ui/FieldCanvasBox.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
 #include "platform/QtProgressSink.h"
@@ -91,7 +92,11 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     refreshViews();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // --- field editor: the pages go before this object does; focus moves while they go.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TMainForm::buildToolStrip()
 {
@@ -147,7 +152,10 @@ void TMainForm::buildPages()
     retouchPage = new RetouchPage(doc_);
     sizePage = new SizePage(doc_, *dialogs_);
     connect(sizePage, &SizePage::formSizeTaken, this, [this] { PageControl1->setCurrentIndex(kPageFields); });
-    fieldsPage = new FieldsPage(doc_);
+    // --- field editor ---
+    fieldsPage = new FieldsPage(doc_, *dialogs_);
+    fieldsPage->setZoll2mmX([this] { return zoll2mmX; });
+    // --- end field editor ---
     recordsPage = new RecordsPage(doc_);
     printPage = new PrintPage(doc_);
 
@@ -159,6 +167,12 @@ void TMainForm::buildPages()
     PageControl1->setCurrentIndex(kPageScan);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // --- field editor: only a move of the focus within this window enters the page (not the
+        // focus coming back from a dialog or a menu), and a click on the canvas does not: a box
+        // shown during its press would swallow the release of a drag.
+        if (!now || !old || old->window() != this || (fieldsPage && now == fieldsPage->PaintBox1))
+            return;
+        // --- end field editor
         if (now && fieldsPage && fieldsPage->isAncestorOf(now) && !(old && fieldsPage->isAncestorOf(old)))
             TabSheet3Enter();
     });
@@ -352,6 +366,7 @@ bool TMainForm::openForm(const QString& path, bool oldEncoding)
 
 void TMainForm::formOpened()
 {
+    fieldsPage->clearHistory();
     scanPage->refresh();
     sizePage->FBreitEdChange();
     refreshViews();
@@ -437,6 +452,7 @@ void TMainForm::NewBtnClick()
 {
     if (!::NewBtnClick(doc_, *dialogs_))
         return;
+    fieldsPage->clearHistory();
     refreshViews();
 }
 

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPaintDevice>
 #include <QPrinter>
+#include <QRegion>
 #include <QString>
 #include <QVector>
 
@@ -422,6 +423,19 @@ void QtDeviceContext::fillRect(const DcRect& r, uint32_t color)
 
 void QtDeviceContext::setClipRect(const DcRect& r) { painter_.setClipRect(toQRect(r)); }
 void QtDeviceContext::clearClip() { painter_.setClipping(false); }
+
+void QtDeviceContext::excludeClipRect(const DcRect& r)
+{
+    const QRect cut = toQRect(r).normalized();
+    if (cut.isEmpty())
+        return;
+    QRegion area;
+    if (painter_.hasClipping())
+        area = painter_.clipRegion();
+    else if (const QPaintDevice* d = painter_.device())
+        area = QRegion(0, 0, d->width(), d->height());
+    painter_.setClipRegion(area.subtracted(QRegion(cut)));
+}
 
 void QtDeviceContext::selectFont(const FieldFont& font)
 {

@@ -178,6 +178,8 @@ public:
     // --- clipping ---
     virtual void setClipRect(const DcRect& r) = 0;
     virtual void clearClip() = 0;
+    // Takes the rectangle out of the drawing area (out of the whole device when nothing clips).
+    virtual void excludeClipRect(const DcRect& r) = 0;
 
     // --- text ---
     // The font's height is in device pixels of this device: negative is the character height,

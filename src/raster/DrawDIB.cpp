@@ -35,24 +35,36 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 // source again. Columns whose source lies outside the picture stay black. The rows reach the
 // device as 32-bit pixels, which a true-colour device takes without conversion; for 8-bit images
 // each index is looked up in the image's 256 colour-table entries.
+// Only the destination columns c0 .. c1 - 1 and rows r0 .. r1 - 1 (counted within the destination)
+// are built and drawn, each exactly as the whole destination would have it.
+struct DestWindow {
+    int32_t c0, c1, r0, r1;
+};
+
 template <int SourceBits>
 void stretchRows(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const dib& di, int32_t x1,
-                 int32_t y1, int32_t xw, int32_t yw)
+                 int32_t y1, int32_t xw, int32_t yw, DestWindow win)
 {
     const int32_t W = DibBreit(di);
     const int32_t H = DibHoch(di);
-    if (!di.hasPixels() || width <= 0 || height <= 0 || W <= 0 || H <= 0)
+    win.c0 = std::max(win.c0, 0);
+    win.r0 = std::max(win.r0, 0);
+    win.c1 = std::min(win.c1, width);
+    win.r1 = std::min(win.r1, height);
+    if (!di.hasPixels() || width <= 0 || height <= 0 || W <= 0 || H <= 0 || win.c0 >= win.c1 || win.r0 >= win.r1)
         return;
+    const int32_t outWidth = win.c1 - win.c0;
+    const int32_t outHeight = win.r1 - win.r0;
 
-    // Column table: the source pixel of each destination column; fx..tx are the columns inside.
-    std::vector<int32_t> columns(static_cast<std::size_t>(width));
-    int32_t fx = width;
+    // Column table: the source pixel of each drawn column; fx..tx are the columns inside.
+    std::vector<int32_t> columns(static_cast<std::size_t>(outWidth));
+    int32_t fx = outWidth;
     int32_t tx = 0;
-    for (int32_t ii = 0; ii < width; ++ii) {
-        const int64_t sx = int64_t{x1} + int64_t{xw} * ii / width;
+    for (int32_t ii = 0; ii < outWidth; ++ii) {
+        const int64_t sx = int64_t{x1} + int64_t{xw} * (ii + win.c0) / width;
         columns[static_cast<std::size_t>(ii)] = static_cast<int32_t>(std::clamp<int64_t>(sx, -1, W));
         if (sx >= 0 && sx < W) {
-            if (fx == width)
+            if (fx == outWidth)
                 fx = ii;
             tx = ii;
         }
@@ -66,14 +78,15 @@ void stretchRows(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, in
         }
     }
 
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const int32_t bandRows = static_cast<int32_t>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(height)));
+    const std::size_t rowBytes = static_cast<std::size_t>(outWidth) * 4;
+    const int32_t bandRows =
+        static_cast<int32_t>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(outHeight)));
     PixelBuffer band(rowBytes * static_cast<std::size_t>(bandRows));
     if (band.empty())
         return;
 
     BitmapInfo bandInfo;
-    bandInfo.bmiHeader.biWidth = width;
+    bandInfo.bmiHeader.biWidth = outWidth;
     bandInfo.bmiHeader.biBitCount = 32;
     DibRows rows;
     rows.info = &bandInfo;
@@ -87,7 +100,7 @@ void stretchRows(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, in
     int32_t bandStart = 0;
     int32_t inBand = 0;
 
-    for (int32_t i = 0; i < height; ++i) {
+    for (int32_t i = win.r0; i < win.r1; ++i) {
         auto* out = reinterpret_cast<uint32_t*>(band.data() + rowBytes * static_cast<std::size_t>(inBand));
         const int64_t sourceRow = int64_t{H} - y1 - int64_t{yw} * i / height - 1;  // memory order
         if (sourceRow < 0 || sourceRow > H - 1) {
@@ -116,9 +129,9 @@ void stretchRows(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, in
         }
         lastBuilt = reinterpret_cast<const uint8_t*>(out);
 
-        if (++inBand == bandRows || i == height - 1) {
+        if (++inBand == bandRows || i == win.r1 - 1) {
             bandInfo.bmiHeader.biHeight = inBand;
-            pdc.setDIBitsToDevice(xx1, yy1 + bandStart, width, inBand, 0, 0, rows);
+            pdc.setDIBitsToDevice(xx1 + win.c0, yy1 + win.r0 + bandStart, outWidth, inBand, 0, 0, rows);
             bandStart += inBand;
             inBand = 0;
         }
@@ -198,22 +211,21 @@ void stretchdib24(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, i
                   int32_t x1, int32_t y1, int32_t xw, int32_t yw)
 {
     if (DibTief(di) == 24)
-        stretchRows<24>(pdc, xx1, yy1, width, height, di, x1, y1, xw, yw);
+        stretchRows<24>(pdc, xx1, yy1, width, height, di, x1, y1, xw, yw, DestWindow{0, width, 0, height});
 }
 
 void stretchdib8(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const dib& di,
                  int32_t x1, int32_t y1, int32_t xw, int32_t yw)
 {
     if (DibTief(di) == 8)
-        stretchRows<8>(pdc, xx1, yy1, width, height, di, x1, y1, xw, yw);
+        stretchRows<8>(pdc, xx1, yy1, width, height, di, x1, y1, xw, yw, DestWindow{0, width, 0, height});
 }
 
-void DrawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const dib& di, int32_t xx1,
-             int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode, bool aktiv, const void* lpp,
-             Dialogs& dialogs)
+namespace {
+
+void drawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const dib& di, int32_t xx1,
+             int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode, Dialogs& dialogs, const DcRect* window)
 {
-    (void)aktiv;
-    (void)lpp;
     const bool printer = dc.technology() == DeviceTechnology::RasterPrinter;
     dc.setStretchMode(StretchMode::ColorOnColor);
 
@@ -283,12 +295,18 @@ void DrawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
         // No memory for the halftoned copy: draw the image as it is.
     }
 
-    if (bits == 24 && !printer) {
-        stretchdib24(dc, x1, y1, x2, y2, di, xx1, H - yy1 - yy2, xx2, yy2);
-        return;
-    }
-    if (bits == 8 && !printer) {
-        stretchdib8(dc, x1, y1, x2, y2, di, xx1, H - yy1 - yy2, xx2, yy2);
+    if ((bits == 24 || bits == 8) && !printer) {
+        DestWindow win{0, x2, 0, y2};
+        if (window) {
+            win = DestWindow{static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->left} - x1, 0, x2)),
+                             static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->right} - x1, 0, x2)),
+                             static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->top} - y1, 0, y2)),
+                             static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->bottom} - y1, 0, y2))};
+        }
+        if (bits == 24)
+            stretchRows<24>(dc, x1, y1, x2, y2, di, xx1, H - yy1 - yy2, xx2, yy2, win);
+        else
+            stretchRows<8>(dc, x1, y1, x2, y2, di, xx1, H - yy1 - yy2, xx2, yy2, win);
         return;
     }
 
@@ -298,4 +316,22 @@ void DrawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
     if (canCopyDibs && drawSampled(dc, x1, y1, x2, y2, di, xx1, yy1, xx2, yy2))
         return;
     drawThroughBitmap(dc, x1, y1, x2, y2, di, xx1, yy1, xx2, yy2, mode, dialogs);
+}
+
+} // namespace
+
+void DrawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const dib& di, int32_t xx1,
+             int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode, bool aktiv, const void* lpp,
+             Dialogs& dialogs)
+{
+    (void)aktiv;
+    (void)lpp;
+    drawDIB(dc, x1, y1, x2, y2, di, xx1, yy1, xx2, yy2, ht, mode, dialogs, nullptr);
+}
+
+void DrawDIBWindow(DeviceContext& dc, const DcRect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                   const dib& di, int32_t xx1, int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode,
+                   Dialogs& dialogs)
+{
+    drawDIB(dc, x1, y1, x2, y2, di, xx1, yy1, xx2, yy2, ht, mode, dialogs, &window);
 }

@@ -18,6 +18,14 @@ void DrawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
              int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode, bool aktiv, const void* lpp,
              Dialogs& dialogs);
 
+// DrawDIB where only the part of the destination inside `window` (device pixels) is wanted, as for
+// a view showing a small part of a large zoomed picture. On a screen, the pixels drawn there are
+// exactly those DrawDIB draws and no other rows or columns are built; other devices draw as DrawDIB
+// does and rely on their clipping.
+void DrawDIBWindow(DeviceContext& dc, const DcRect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                   const dib& di, int32_t xx1, int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode,
+                   Dialogs& dialogs);
+
 // The screen scalers: nearest neighbour row by row into the destination (xx1, yy1, width, height)
 // from the source (x1, y1, xw, yw), whose y1 counts from the top of the picture. Destination pixels
 // whose source lies outside the picture are black.

@@ -226,7 +226,7 @@ QCursor dragHandCursor()
     for (int i = 0; i < 4; ++i)
         hand.addRoundedRect(QRectF(8.5 + i * 4, 7 + (i == 0 || i == 3 ? 2 : 0), 3.5, 9), 1.7, 1.7);
     p.drawPath(hand.simplified());
-    return QCursor(pm, 16, 16);
+    return QCursor(pm, 15, 16);
 }
 
 QCursor magnifierCursor()
@@ -234,12 +234,13 @@ QCursor magnifierCursor()
     QPixmap pm = blank(QSize(32, 32));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    // The hot spot is the top-left corner: the glass sits there, the handle points away from it.
     p.setPen(QPen(Qt::black, 3));
-    p.drawLine(QPointF(18, 18), QPointF(27, 27));
+    p.drawLine(QPointF(16, 16), QPointF(25, 25));
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(QColor(220, 240, 255, 200));
-    p.drawEllipse(QRectF(3, 3, 17, 17));
-    return QCursor(pm, 11, 11);
+    p.drawEllipse(QRectF(1, 1, 17, 17));
+    return QCursor(pm, 0, 0);
 }
 
 } // namespace Pictures

@@ -211,6 +211,33 @@ TEST(QtDeviceContext, TextStaysInsideItsRectangleAndIsMeasured)
     EXPECT_GT(inside, 50);
 }
 
+TEST(QtDeviceContext, ExcludedRectanglesStayUntouchedUntilTheClipIsCleared)
+{
+    QImage target = canvas(40, 30);
+    QPainter painter(&target);
+    QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
+    // Cut out of the whole device, then out of a clip rectangle.
+    dc.excludeClipRect(DcRect{2, 2, 6, 6});
+    dc.fillRect(DcRect{0, 0, 10, 10}, 0x0000FF);
+    dc.setClipRect(DcRect{10, 0, 40, 30});
+    dc.excludeClipRect(DcRect{20, 10, 30, 20});
+    dc.excludeClipRect(DcRect{25, 15, 35, 25});
+    dc.fillRect(DcRect{0, 0, 40, 30}, 0x00FF00);
+    dc.clearClip();
+    dc.fillRect(DcRect{0, 29, 40, 30}, 0xFF0000);
+    painter.end();
+    EXPECT_EQ(target.pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(3, 3), kBackground);
+    EXPECT_EQ(target.pixel(5, 5), kBackground);
+    EXPECT_EQ(target.pixel(6, 6), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(9, 20), kBackground) << "outside the clip rectangle";
+    EXPECT_EQ(target.pixel(12, 12), qRgb(0, 255, 0));
+    EXPECT_EQ(target.pixel(22, 12), kBackground);
+    EXPECT_EQ(target.pixel(33, 23), kBackground);
+    EXPECT_EQ(target.pixel(35, 25), qRgb(0, 255, 0));
+    EXPECT_EQ(target.pixel(22, 29), qRgb(0, 0, 255)) << "no clip after clearClip";
+}
+
 TEST(QtDeviceContext, PrinterReportsResolutionAndPrintableArea)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -197,6 +197,7 @@ void RecordingDeviceContext::fillRect(const DcRect& r, uint32_t color)
 }
 void RecordingDeviceContext::setClipRect(const DcRect& r) { calls.push_back(DcCall{DcOp::SetClipRect, r}); }
 void RecordingDeviceContext::clearClip() { calls.push_back(DcCall{DcOp::ClearClip}); }
+void RecordingDeviceContext::excludeClipRect(const DcRect& r) { calls.push_back(DcCall{DcOp::ExcludeClipRect, r}); }
 void RecordingDeviceContext::selectFont(const FieldFont& font)
 {
     calls.push_back(DcCall{DcOp::SelectFont, {}, {}, 0, {}, false, RasterOp::SrcCopy, true,

@@ -31,6 +31,7 @@ enum class DcOp {
     SetBkMode,
     SetBkColor,
     DrawText,
+    ExcludeClipRect,
 };
 
 struct DcCall {
@@ -99,6 +100,7 @@ public:
     void fillRect(const DcRect& r, uint32_t color) override;
     void setClipRect(const DcRect& r) override;
     void clearClip() override;
+    void excludeClipRect(const DcRect& r) override;
     void selectFont(const FieldFont& font) override;
     void setTextColor(uint32_t color) override;
     void setBkMode(BkMode mode) override;

@@ -1,0 +1,197 @@
+#pragma once
+// The field editor of the tab "Formularfelder": the canvas with the form image and its fields, the
+// three tools (draw and edit fields, zoom, pan), the name box, zoom and grid, and the field
+// commands with their undo history. Everything here is the program's rule; the widgets forward
+// their events, and this class tells them through FieldCanvasHost what to show.
+//
+// Field boxes are image pixels; the canvas converts view pixels (X, Y) to image pixels with the
+// view scales of the fitted image: xp = trunc(X / zoomx), yp = trunc(Y / zoomy).
+
+#include "document/FormDocument.h"
+#include "fields/FieldCanvasPainter.h"
+#include "fields/FieldCommands.h"
+#include "fields/FieldDialogs.h"
+#include "fields/FieldHistory.h"
+#include "raster/DeviceContext.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class Dialogs;
+
+enum class FieldTool { Field, Zoom, Hand };
+enum class CanvasButton { Left, Right, Middle };
+enum class CanvasCursor { Cross, Magnifier, DragHand, SizeNWSE, SizeNESW, SizeWE, SizeNS, PointingHand };
+enum class CanvasKey { Left, Right, Up, Down, Delete, Escape };
+
+// The scroll positions of the canvas and the largest each may take.
+struct CanvasScroll {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t maxX = 0;
+    int32_t maxY = 0;
+};
+
+// What the widgets must do for the canvas.
+class FieldCanvasHost {
+public:
+    virtual ~FieldCanvasHost() = default;
+    // Draw again where `area` lies (view pixels), or everywhere.
+    virtual void repaintCanvas(std::optional<DcRect> area) = 0;
+    // Takes the mouse for a drag when no control holds it; true when taken.
+    virtual bool captureMouse() = 0;
+    virtual void releaseMouse() = 0;
+    virtual void setCanvasCursor(CanvasCursor cursor) = 0;
+    // The paint box gets this size (view pixels).
+    virtual void resizeView(int32_t width, int32_t height) = 0;
+    // The zoom edit shows this value.
+    virtual void showZoom(double zoom) = 0;
+    virtual CanvasScroll scroll() const = 0;
+    virtual void setScroll(int32_t x, int32_t y) = 0;
+    // The name box.
+    virtual std::string nameBoxText() const = 0;
+    virtual void setNameBoxText(const std::string& text) = 0;
+    virtual void setNameBoxEnabled(bool enabled) = 0;
+    // The field pop-up menu at a view point of the canvas, or where the pointer is; the command
+    // chosen calls back into the canvas.
+    virtual void popupAtView(int32_t x, int32_t y, PopupChecks checks) = 0;
+    virtual void popupAtPointer(PopupChecks checks) = 0;
+    // Undo or redo became possible or impossible.
+    virtual void historyChanged() {}
+};
+
+class FieldCanvas {
+public:
+    static constexpr double kMinZoom = 0.1;
+    static constexpr double kMaxZoom = 10.0;
+    static constexpr int32_t kMinGrid = 1;
+    static constexpr int32_t kMaxGrid = 50;
+
+    FieldCanvas(FormDocument& doc, Dialogs& dialogs, FieldDialogs& fieldDialogs);
+
+    void setHost(FieldCanvasHost* host) { host_ = host; }
+    // Millimetres per printer inch horizontally (the calibrated inch): the scale of the names.
+    std::function<double()> zoll2mmX = [] { return 25.39995; };
+
+    // --- settings of the tab ---
+    FieldTool tool() const { return tool_; }
+    void setTool(FieldTool tool) { tool_ = tool; }
+    double zoom() const { return zoom_; }
+    int32_t grid() const { return grid_; }
+    bool bringUp() const { return bringUp_; }
+    void setBringUp(bool on) { bringUp_ = on; }
+    // ZoomEd or GitterED changed: the canvas takes the new size and is drawn again. The zoom is
+    // kept between 0.1 and 10, the grid between 1 and 50.
+    void ZoomEdChange(double zoom, int32_t grid);
+    // The visible area of the scroll box changed: the canvas follows it (no repaint).
+    void TabSheet3Resize(int32_t clientWidth, int32_t clientHeight);
+
+    // --- view ---
+    int32_t viewWidth() const { return viewWidth_; }
+    int32_t viewHeight() const { return viewHeight_; }
+    ImageFit fit() const;
+    // View pixels per printer inch for the names: from the reference geometry when it passes the
+    // check, else 1.
+    double ppix() const;
+    FieldCanvasView view() const;
+    // Paints `area` of the canvas.
+    void PaintBox1Paint(DeviceContext& dc, const DcRect& area);
+
+    // --- mouse and keys (view pixels) ---
+    void PaintBox1MouseDown(CanvasButton button, int32_t x, int32_t y);
+    void PaintBox1MouseMove(int32_t x, int32_t y);
+    void PaintBox1MouseUp(CanvasButton button, int32_t x, int32_t y);
+    // A drag whose pointer (viewport pixels) left the visible area `viewportWidth` × `viewportHeight`
+    // scrolls the canvas toward it and follows; true while it scrolls.
+    bool dragAutoScroll(int32_t viewportX, int32_t viewportY, int32_t viewportWidth, int32_t viewportHeight);
+    // A character typed in the name box; true when the canvas used it (Enter).
+    bool NameEdKeyPress(char key);
+    // A key on the canvas: arrows move the selected field one grid width (ten with `shift`),
+    // Delete removes it, Escape cancels a drag. True when the canvas used it.
+    bool keyPress(CanvasKey key, bool shift);
+
+    // --- the commands ---
+    void lschen1Click();
+    void Duplizieren1Click();
+    void Greandern1Click();
+    void Schriftart1Click();
+    void Umbenennen1Click();
+    void Linksbndig1Click();
+    void Zentriert1Click();
+    void Rechtsbndig1Click();
+    void Mehrzeilig1Click();
+    void ListederObjekte1Click();
+    void StdFontBtnClick();
+    void DateFieldBtnClick();
+
+    // --- undo ---
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    void undo();
+    void redo();
+    // Forgets the history ("Neu", a form file opened).
+    void clearHistory();
+
+    // The name box shows the selected field's name and is enabled; without a selection disabled.
+    void NewEditNr();
+    // The document changed as a whole: show it.
+    void refresh();
+
+    // State of the drag, for tests.
+    bool inPaint() const { return inPaint_; }
+    bool ziehen() const { return ziehen_; }
+
+private:
+    int32_t snap(int32_t v) const;
+    int32_t toImageX(int32_t x) const;
+    int32_t toImageY(int32_t y) const;
+    void setEdgeFlags(const TRect& box, int32_t xp, int32_t yp);
+    void ChangeDirection();
+    void dragStep(int32_t h, int32_t o);
+    void keepOnImage(TRect& box) const;
+    void startDrag();
+    void endCapture();
+    void setZoom(double zoom);
+    void resizeView();
+    void chooseCursor(int32_t xp, int32_t yp);
+    void repaint(std::optional<DcRect> area = std::nullopt);
+    // Runs a change of the fields as one step of the history and repaints.
+    template <class F> void change(F&& f);
+    void recordSince(FieldSnapshot before);
+    // Undo or redo changed the fields: show them.
+    void historyMoved();
+    std::string nameBox() const;
+    void showPopup(std::optional<DcPoint> at);
+
+    FormDocument& doc_;
+    Dialogs& dialogs_;
+    FieldDialogs& fieldDialogs_;
+    FieldCanvasHost* host_ = nullptr;
+    FieldHistory history_;
+
+    FieldTool tool_ = FieldTool::Field;
+    double zoom_ = 1.0;
+    int32_t grid_ = 1;
+    bool bringUp_ = true;
+    int32_t clientWidth_ = 0;
+    int32_t clientHeight_ = 0;
+    int32_t viewWidth_ = 0;
+    int32_t viewHeight_ = 0;
+
+    // The drag.
+    bool inPaint_ = false;
+    bool dragit_ = false;
+    bool eleft_ = false, eright_ = false, etop_ = false, ebottom_ = false;
+    int32_t ox_ = 0, oy_ = 0;
+    bool havemoved_ = false;
+    bool clicked_ = false;
+    int32_t clickedx_ = 0, clickedy_ = 0;
+    bool Capture_ = false;
+    bool ziehen_ = false;
+    int32_t ziehx_ = 0, ziehy_ = 0;
+    bool movedSincePress_ = false;
+    // The fields as they were when the drag began: its history step, and what Escape restores.
+    FieldSnapshot pressSnapshot_;
+};

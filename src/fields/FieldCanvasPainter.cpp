@@ -1,0 +1,97 @@
+#include "fields/FieldCanvasPainter.h"
+
+#include "geometry/Trunc.h"
+#include "raster/DrawDIB.h"
+#include "raster/FieldText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kSilver = 0xC0C0C0;
+constexpr uint32_t kGrey = 0x808080;
+constexpr uint32_t kBlack = 0x000000;
+// The font heights of fields are screen pixels at this resolution.
+constexpr double kFontPixelsPerInch = 96.0;
+
+DcRect intersect(const DcRect& a, const DcRect& b)
+{
+    return DcRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                  std::min(a.bottom, b.bottom)};
+}
+
+bool isEmpty(const DcRect& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+void line(DeviceContext& dc, uint32_t color, DcPoint a, DcPoint b, DcPoint c)
+{
+    dc.setPen(DcPen{PenStyle::Solid, 1, color});
+    dc.moveTo(a.x, a.y);
+    dc.lineTo(b.x, b.y);
+    dc.lineTo(c.x, c.y);
+}
+
+void paintField(DeviceContext& dc, const TEditRec& field, bool selected, const DcRect& r, double ppix)
+{
+    const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
+    dc.setBrush(DcBrush{BrushStyle::Solid, selected ? kWhite : kSilver});
+    dc.setPen(DcPen{PenStyle::Solid, 1, kWhite});
+    if (R - 2 > L + 2 && B - 2 > T + 2)
+        dc.rectangle(DcRect{L + 2, T + 2, R - 2, B - 2});
+    drawFieldText(dc, field.Schrift, canvasFontHeight(field.Schrift, ppix), field.name, r,
+                  fieldTextFlags(field.multiline, field.ausricht));
+    // The sunken frame; every line leaves out its end point.
+    line(dc, kWhite, {L, B - 1}, {R - 1, B - 1}, {R - 1, T - 1});
+    line(dc, kSilver, {L + 1, B - 2}, {R - 2, B - 2}, {R - 2, T});
+    line(dc, kBlack, {L + 1, B - 3}, {L + 1, T + 1}, {R - 2, T + 1});
+    line(dc, kGrey, {L, B - 2}, {L, T}, {R - 1, T});
+}
+
+}  // namespace
+
+DcRect fieldViewRect(const TRect& box, double zoomx)
+{
+    return DcRect{trunc32(box.Left * zoomx), trunc32(box.Top * zoomx), trunc32(box.Right * zoomx),
+                  trunc32(box.Bottom * zoomx)};
+}
+
+int32_t canvasFontHeight(const FieldFont& font, double ppix)
+{
+    const int32_t h = trunc32(font.height * ppix / kFontPixelsPerInch);
+    return h == 0 ? 1 : h;
+}
+
+void PaintBox1Paint(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const DcRect& area,
+                    Dialogs& dialogs)
+{
+    const ImageFit& fit = view.fit;
+    const int32_t xx = std::max(fit.xx, 0);
+    const int32_t yy = std::max(fit.yy, 0);
+    dc.clearClip();
+    // The margins right of and below the image.
+    const DcRect right = intersect(area, DcRect{xx, 0, view.width, view.height});
+    const DcRect below = intersect(area, DcRect{0, yy, xx, view.height});
+    if (!isEmpty(right))
+        dc.fillRect(right, kCanvasWorkspaceColor);
+    if (!isEmpty(below))
+        dc.fillRect(below, kCanvasWorkspaceColor);
+
+    const DcRect image = intersect(area, DcRect{0, 0, xx, yy});
+    if (isEmpty(image) || fit.empty())
+        return;
+    // Every field box is painted over its whole area (frame, filled inside, name), so the image first
+    // and then the fields from the lowest to the topmost gives the picture of cutting each field
+    // out of the image, topmost first; and the image is drawn under a plain rectangle clip, which
+    // the device does several times faster than under a clip with a hole for every field.
+    dc.setClipRect(image);
+    DrawDIBWindow(dc, image, 0, 0, xx, yy, doc.di, 0, 0, DibBreit(doc.di), DibHoch(doc.di), true, RasterOp::SrcCopy,
+                  dialogs);
+    for (int32_t nr = 1; nr <= doc.AnzEdit(); ++nr) {
+        const TEditRec& field = doc.edit(nr);
+        const DcRect r = fieldViewRect(field.rre, fit.scaleX);
+        if (isEmpty(intersect(r, image)))
+            continue;
+        paintField(dc, field, nr == doc.EditNr, r, view.ppix);
+    }
+    dc.clearClip();
+}

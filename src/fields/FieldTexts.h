@@ -1,0 +1,70 @@
+#pragma once
+// The texts of the field editor: the "Formularfelder" tab, the field pop-up menu and the dialogs
+// "Umbenennen...", "Größe und Position ändern..." and "Liste der Objekte".
+
+namespace FieldTexts {
+// Tools and controls of the tab.
+inline constexpr const char* kFieldTool = "Felder";
+inline constexpr const char* kZoomTool = "Lupe";
+inline constexpr const char* kHandTool = "Hand";
+inline constexpr const char* kNameLabel = "Feldname:";
+inline constexpr const char* kZoomLabel = "Zoom:";
+inline constexpr const char* kZoomHint = "Dient der Vergrößerung und Verkleinerung der Vorschau";
+inline constexpr const char* kGridLabel = "Gitter-Netz Breite:";
+inline constexpr const char* kGridHint =
+    "Erlaubt die Plazierung der Objekte nur an durch diese Zahl teilbare Adressen.";
+inline constexpr const char* kBringUp = "Anklicken bringt Feld nach vorn (Sortierung)";
+inline constexpr const char* kDateField = "Als Datumsfeld benutzen";
+inline constexpr const char* kObjectList = "&Liste der Objekte";
+inline constexpr const char* kDefaultFont = "&Standartschrift festlegen...";
+
+// Our own additions: taking back and redoing field changes.
+inline constexpr const char* kUndo = "Rückgängig";
+inline constexpr const char* kRedo = "Wiederholen";
+inline constexpr const char* kUndoHint = "Macht die letzte Änderung an den Feldern rückgängig";
+inline constexpr const char* kRedoHint = "Stellt die zuletzt rückgängig gemachte Änderung wieder her";
+
+// The field pop-up menu, in its order.
+inline constexpr const char* kDelete = "&Löschen";
+inline constexpr const char* kDeleteHint = "Entfernt das Objekt";
+inline constexpr const char* kDuplicate = "&Duplizieren";
+inline constexpr const char* kDuplicateHint = "Erstellt ein Objekt mit gleichen Eigenschaften";
+inline constexpr const char* kPosSize = "&Position und Größe...";
+inline constexpr const char* kFont = "&Schriftart...";
+inline constexpr const char* kFontHint = "Läßt Sie die verwendete Schriftart und Schriftgröße wählen";
+inline constexpr const char* kRename = "&Umbenennen...";
+inline constexpr const char* kRenameHint = "Benennt das Objekt um";
+inline constexpr const char* kAlignLeft = "L&inksbündig";
+inline constexpr const char* kAlignCenter = "&Zentriert";
+inline constexpr const char* kAlignRight = "&Rechtsbündig";
+inline constexpr const char* kMultiline = "&Mehrzeilig";
+
+// "Umbenennen..."
+inline constexpr const char* kRenameCaption = "Umbenennen...";
+inline constexpr const char* kRenameLabel = "Name:";
+
+// "Größe und Position ändern..."
+inline constexpr const char* kPosSizeCaption = "Größe und Position ändern...";
+inline constexpr const char* kPosSizeText =
+    "Hier können Sie die Größe und Position genau bestimmen. Sie sehen die Abstände zum Objekt und dessen Ausmaße.";
+inline constexpr const char* kLeftLabel = "Links:";
+inline constexpr const char* kTopLabel = "Oben:";
+inline constexpr const char* kWidthLabel = "Breite:";
+inline constexpr const char* kHeightLabel = "Höhe:";
+
+// "Liste der Objekte"
+inline constexpr const char* kObjectListCaption = "Liste der Objekte";
+inline constexpr const char* kObjectListHint = "(Hinweis: Rechte Maustaste für Popup-Menü benutzen.)";
+inline constexpr const char* kColumnName = "Name";
+inline constexpr const char* kColumnPosSize = "Position und Größe";
+inline constexpr const char* kNoObjects = "Es sind noch keine Objekte vorhanden.";
+inline constexpr const char* kNoObjectsCaption = "Fehler...";
+
+// Font dialogs.
+inline constexpr const char* kFontDialogCaption = "Schriftart";
+inline constexpr const char* kDefaultFontDialogCaption = "Standartschrift";
+
+// The dialogs' buttons.
+inline constexpr const char* kOk = "OK";
+inline constexpr const char* kCancel = "Abbrechen";
+} // namespace FieldTexts

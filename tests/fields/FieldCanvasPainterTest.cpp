@@ -1,0 +1,119 @@
+// How the canvas is drawn: topmost field first, each cut out of the drawing area after it is drawn,
+// the names at their printed size, then the image around them.
+
+#include "FieldCanvasFixture.h"
+
+#include "fields/FieldCanvasPainter.h"
+#include "raster/DrawDIB.h"
+#include "support/RecordingDeviceContext.h"
+
+namespace {
+
+std::vector<DcOp> opsOf(const RecordingDeviceContext& dc, std::initializer_list<DcOp> wanted)
+{
+    std::vector<DcOp> out;
+    for (const DcCall& c : dc.calls)
+        if (std::find(wanted.begin(), wanted.end(), c.op) != wanted.end())
+            out.push_back(c.op);
+    return out;
+}
+
+TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLast)
+{
+    canvas.TabSheet3Resize(400, 320);  // 20 pixels of margin below the image
+    addField(TRect{10, 10, 110, 40}, "unten");
+    addField(TRect{50, 20, 150, 60}, "oben");
+    addField(TRect{300, 250, 380, 290}, "anderswo");
+    doc.EditNr = 2;
+    RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 32, 400, 320);
+    canvas.PaintBox1Paint(dc, DcRect{0, 0, 200, 320});
+
+    EXPECT_EQ(dc.calls.front().op, DcOp::ClearClip);
+    EXPECT_EQ(dc.calls.back().op, DcOp::ClearClip);
+    const std::vector<DcCall> fills = dc.callsOf(DcOp::FillRect);
+    ASSERT_EQ(fills.size(), 1u) << "only the margin below lies in the painted part";
+    EXPECT_EQ(fills[0].dest, (DcRect{0, 300, 200, 320}));
+    EXPECT_EQ(dc.callsOf(DcOp::SetClipRect)[0].dest, (DcRect{0, 0, 200, 300})) << "nothing beyond the image";
+
+    // The image first, only where it is painted; then the fields from the lowest up, the one
+    // outside the painted part left out.
+    const std::vector<DcOp> order = opsOf(dc, {DcOp::DrawText, DcOp::SetDIBitsToDevice});
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), DcOp::SetDIBitsToDevice);
+    EXPECT_EQ(order.back(), DcOp::DrawText);
+    for (const DcCall& c : dc.callsOf(DcOp::SetDIBitsToDevice)) {
+        EXPECT_GE(c.dest.left, 0);
+        EXPECT_LE(c.dest.right, 200);
+    }
+    const std::vector<DcCall> texts = dc.callsOf(DcOp::DrawText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "unten");
+    EXPECT_EQ(texts[1].text, "oben");
+    EXPECT_EQ(texts[1].dest, (DcRect{50, 20, 150, 60}));
+    // The selected field is white, the other silver.
+    const std::vector<DcCall> brushes = dc.callsOf(DcOp::SetBrush);
+    ASSERT_EQ(brushes.size(), 2u);
+    EXPECT_EQ(brushes[0].value, 0xC0C0C0u);
+    EXPECT_EQ(brushes[1].value, 0xFFFFFFu);
+    // Its inside and its sunken frame cover the whole box.
+    const std::vector<DcCall> insides = dc.callsOf(DcOp::Rectangle);
+    EXPECT_EQ(insides[1].dest, (DcRect{52, 22, 148, 58}));
+}
+
+TEST_F(FieldCanvasTest, NamesAreDrawnAtTheirPrintedSizeOrTinyWithoutAUsableGeometry)
+{
+    addField(TRect{10, 10, 110, 40}, "Name");
+    // No usable geometry (both points at 0, 0): scale 1, a 13-pixel font becomes 1 pixel; no box.
+    doc.Point1 = TPoint{0, 0};
+    doc.Point2 = TPoint{0, 0};
+    RecordingDeviceContext plain(DeviceTechnology::RasterDisplay, 32, 400, 300);
+    canvas.PaintBox1Paint(plain, DcRect{0, 0, 400, 300});
+    EXPECT_EQ(static_cast<int32_t>(plain.callsOf(DcOp::SelectFont)[0].value), 1);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // 400 pixels are 203.2 mm: 50 pixels per calibrated inch at zoom 1, twice that at zoom 2.
+    doc.Point1 = TPoint{0, 0};
+    doc.Point2 = TPoint{400, 300};
+    doc.Ax1ED = 0;
+    doc.AY1ED = 0;
+    doc.Ax2Ed = 400 * 25.39995 / 50;
+    doc.AY2Ed = 300 * 25.39995 / 50;
+    EXPECT_NEAR(canvas.ppix(), 50.0, 1e-9);
+    EXPECT_EQ(canvasFontHeight(doc.edit(1).Schrift, canvas.ppix()), -6);  // trunc(-13 × 50 / 96)
+    canvas.ZoomEdChange(2.0, 1);
+    EXPECT_NEAR(canvas.ppix(), 100.0, 1e-9);
+    RecordingDeviceContext zoomed(DeviceTechnology::RasterDisplay, 32, 800, 600);
+    canvas.PaintBox1Paint(zoomed, DcRect{0, 0, 800, 600});
+    EXPECT_EQ(static_cast<int32_t>(zoomed.callsOf(DcOp::SelectFont)[0].value), -13);
+    EXPECT_EQ(zoomed.callsOf(DcOp::DrawText)[0].dest, (DcRect{20, 20, 220, 80}));
+}
+
+TEST(DrawDIBWindow, DrawsExactlyThePixelsOfTheWholeDrawingInsideTheWindow)
+{
+    ScriptedDialogs dialogs;
+    for (int bits : {8, 24}) {
+        dib image = newdib(37, 23, bits, nullptr, 0);
+        for (int32_t y = 0; y < 23; ++y)
+            for (int32_t x = 0; x < 37; ++x)
+                setpixel(image, x, y, static_cast<uint32_t>(x * 7 + y * 131 + x * y) & (bits == 8 ? 0xFFu : 0xFFFFFFu));
+        struct Case {
+            int32_t x1, y1, x2, y2;
+            DcRect window;
+        };
+        for (const Case c : {Case{3, 4, 150, 90, DcRect{40, 30, 77, 61}}, Case{0, 0, 20, 11, DcRect{5, 2, 19, 9}},
+                             Case{2, 2, 100, 70, DcRect{-10, -10, 50, 20}}}) {
+            RecordingDeviceContext whole(DeviceTechnology::RasterDisplay, 32, 160, 100);
+            RecordingDeviceContext part(DeviceTechnology::RasterDisplay, 32, 160, 100);
+            DrawDIB(whole, c.x1, c.y1, c.x2, c.y2, image, 0, 0, 37, 23, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+            DrawDIBWindow(part, c.window, c.x1, c.y1, c.x2, c.y2, image, 0, 0, 37, 23, true, RasterOp::SrcCopy, dialogs);
+            for (int32_t y = 0; y < 100; ++y)
+                for (int32_t x = 0; x < 160; ++x) {
+                    const bool inside = x >= c.window.left && x < c.window.right && y >= c.window.top && y < c.window.bottom;
+                    const uint32_t expected = inside ? whole.pixel(x, y) : RecordingDeviceContext::kUntouched;
+                    ASSERT_EQ(part.pixel(x, y), expected) << bits << " bits at " << x << "," << y;
+                }
+        }
+    }
+}
+
+}  // namespace

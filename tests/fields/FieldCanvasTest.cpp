@@ -1,0 +1,302 @@
+// The canvas's mouse rules without any widget: drawing, moving and resizing fields, the grid, the
+// release rules, stacking, the name box, the zoom and hand tools and the cursors.
+
+#include "FieldCanvasFixture.h"
+
+namespace {
+
+TRect box(int32_t l, int32_t t, int32_t r, int32_t b) { return TRect{l, t, r, b}; }
+
+TEST_F(FieldCanvasTest, APlainClickOnEmptyCanvasLeavesNoFieldAndSelectsTheLastOne)
+{
+    struct Case {
+        int fieldsBefore;
+        int32_t dx, dy;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{2, 0, 0}, Case{2, 2, -2}, Case{1, -2, 2}}) {
+        doc.clearFields();
+        for (int i = 0; i < c.fieldsBefore; ++i)
+            addField(box(10 + 50 * i, 10, 40 + 50 * i, 30));
+        doc.EditNr = 1;
+        drag(200, 200, 200 + c.dx, 200 + c.dy);
+        EXPECT_EQ(doc.AnzEdit(), c.fieldsBefore);
+        EXPECT_EQ(doc.EditNr, c.fieldsBefore) << "the last field (none if none) is selected";
+        EXPECT_EQ(host.nameEnabled, c.fieldsBefore > 0);
+    }
+    // Three pixels is a drag: a field of the minimum size.
+    drag(200, 200, 203, 200);
+    ASSERT_EQ(doc.AnzEdit(), 2);
+    EXPECT_EQ(doc.Edits.back().rre, box(200, 200, 208, 206));
+    EXPECT_EQ(doc.Edits.back().name, "Kein Name");
+}
+
+TEST_F(FieldCanvasTest, DrawingBackwardsGivesANormalisedBoxAndThePointerKeepsItsEdge)
+{
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 200, 150);
+    canvas.PaintBox1MouseMove(100, 80);
+    EXPECT_EQ(doc.Edits.back().rre, box(100, 80, 200, 150));
+    canvas.PaintBox1MouseMove(50, 40);   // the left and top edges follow now
+    EXPECT_EQ(doc.Edits.back().rre, box(50, 40, 200, 150));
+    canvas.PaintBox1MouseMove(260, 170); // and cross back over
+    EXPECT_EQ(doc.Edits.back().rre, box(200, 150, 260, 170));
+    canvas.PaintBox1MouseUp(CanvasButton::Left, 260, 170);
+    EXPECT_EQ(doc.Edits.back().rre, box(200, 150, 260, 170));
+    EXPECT_FALSE(canvas.inPaint());
+}
+
+TEST_F(FieldCanvasTest, GridTenSnapsAMovedFieldOnReleaseTowardZero)
+{
+    setGrid(10);
+    addField(box(13, 17, 57, 43));
+    drag(35, 30, 62, 44);  // inside, away from the edges: a move of whole grid widths
+    const TRect r = doc.Edits.back().rre;
+    for (int32_t v : {r.Left, r.Top, r.Right, r.Bottom})
+        EXPECT_EQ(v % 10, 0) << v;
+    EXPECT_EQ(r, box(40, 20, 80, 50));
+
+    // Dragged partly off the left of the image: negative edges snap toward zero.
+    doc.Edits.back().rre = box(13, 17, 57, 43);
+    drag(35, 30, 9, 30);
+    EXPECT_EQ(doc.Edits.back().rre, box(-10, 10, 20, 40));
+
+    // With grid 1 nothing snaps.
+    setGrid(1);
+    doc.Edits.back().rre = box(13, 17, 57, 43);
+    drag(35, 30, 36, 31);
+    EXPECT_EQ(doc.Edits.back().rre, box(14, 18, 58, 44));
+}
+
+TEST_F(FieldCanvasTest, AnEdgePulledWithinOneGridWidthGoesOneGridWidthBeyondThePointer)
+{
+    setGrid(10);
+    addField(box(100, 100, 200, 150));
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 199, 125);  // on the right edge
+    canvas.PaintBox1MouseMove(105, 125);
+    EXPECT_EQ(doc.Edits.back().rre.Right, 110);
+    canvas.PaintBox1MouseUp(CanvasButton::Left, 105, 125);
+    EXPECT_EQ(doc.Edits.back().rre, box(100, 100, 110, 150));
+}
+
+TEST_F(FieldCanvasTest, AReleasedFieldKeepsFivePixelsOnTheImage)
+{
+    struct Case {
+        int32_t toX, toY;
+        TRect expected;
+    };
+    // A 40 × 20 field grabbed at its middle (+20, +10) and dropped far outside each side.
+    for (const Case c : {Case{600, 100, box(395, 90, 435, 110)}, Case{100, 500, box(80, 295, 120, 315)},
+                         Case{-200, 100, box(-35, 90, 5, 110)}, Case{100, -200, box(80, -15, 120, 5)}}) {
+        doc.clearFields();
+        addField(box(80, 90, 120, 110));
+        drag(100, 100, c.toX, c.toY);
+        EXPECT_EQ(doc.Edits.back().rre, c.expected) << c.toX << "," << c.toY;
+    }
+}
+
+TEST_F(FieldCanvasTest, OverlappingFieldsTheLaterWinsAndBringUpDecidesTheOrder)
+{
+    addField(box(10, 10, 110, 60), "unten");
+    addField(box(50, 30, 150, 80), "oben");
+    addField(box(300, 200, 350, 250), "fern");
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 80, 45);
+    canvas.PaintBox1MouseUp(CanvasButton::Left, 80, 45);
+    EXPECT_EQ(doc.Edits.back().name, "oben") << "the upper field got the click and went to the top";
+    EXPECT_EQ(doc.EditNr, 3);
+
+    canvas.setBringUp(false);
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 20, 20);
+    canvas.PaintBox1MouseUp(CanvasButton::Left, 20, 20);
+    EXPECT_EQ(doc.edit(1).name, "unten") << "the order stays";
+    EXPECT_EQ(doc.EditNr, 1);
+}
+
+TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClickWithoutBringUp)
+{
+    canvas.setBringUp(false);
+    addField(box(10, 10, 60, 40), "eins");
+    addField(box(100, 10, 160, 40), "zwei");
+
+    // Left click on another field: the typed name is dropped.
+    doc.EditNr = 1;
+    host.nameText = "getippt";
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 120, 20);
+    canvas.PaintBox1MouseUp(CanvasButton::Left, 120, 20);
+    EXPECT_EQ(doc.edit(1).name, "eins");
+    EXPECT_EQ(host.nameText, "zwei");
+
+    // Right click on another field: kept.
+    doc.EditNr = 1;
+    host.nameText = "rechts";
+    canvas.PaintBox1MouseDown(CanvasButton::Right, 120, 20);
+    EXPECT_EQ(doc.edit(1).name, "rechts");
+    EXPECT_EQ(host.popups, 1);
+
+    // Drawing a new field: kept in the field selected before.
+    doc.EditNr = 2;
+    host.nameText = "neu";
+    drag(200, 100, 260, 130);
+    EXPECT_EQ(doc.edit(2).name, "neu");
+    EXPECT_EQ(doc.EditNr, 3);
+    EXPECT_EQ(host.nameText, "Kein Name");
+
+    // Enter takes it over; without a selection nothing changes.
+    host.nameText = "Betrag";
+    EXPECT_TRUE(canvas.NameEdKeyPress('\r'));
+    EXPECT_EQ(doc.edit(3).name, "Betrag");
+    doc.EditNr = 0;
+    host.nameText = "nichts";
+    canvas.NameEdKeyPress('\r');
+    for (const TEditRec& e : doc.Edits)
+        EXPECT_NE(e.name, "nichts");
+    EXPECT_FALSE(canvas.NameEdKeyPress('a'));
+}
+
+TEST_F(FieldCanvasTest, TheRightButtonOpensTheMenuWithTheFieldsChecksAtItsPoint)
+{
+    addField(box(10, 10, 110, 60));
+    doc.Edits.back().ausricht = 7;
+    doc.Edits.back().multiline = 3;
+    canvas.ZoomEdChange(2.0, 1);  // 800 × 600: two view pixels per image pixel
+    canvas.PaintBox1MouseDown(CanvasButton::Right, 101, 41);
+    ASSERT_EQ(host.popups, 1);
+    EXPECT_EQ(*host.popupPoint, (DcPoint{100, 40}));
+    EXPECT_EQ(host.popupChecks, (PopupChecks{false, false, false, true}));
+    // Right or middle on empty canvas: nothing.
+    canvas.PaintBox1MouseDown(CanvasButton::Right, 500, 500);
+    canvas.PaintBox1MouseDown(CanvasButton::Middle, 500, 500);
+    EXPECT_EQ(host.popups, 1);
+    EXPECT_EQ(doc.AnzEdit(), 1);
+    EXPECT_TRUE(doc.maybechanged);
+}
+
+TEST_F(FieldCanvasTest, ZoomToolStepsByOnePointTwoWithinItsLimits)
+{
+    canvas.setTool(FieldTool::Zoom);
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 5, 5);
+    EXPECT_DOUBLE_EQ(canvas.zoom(), 1.2);
+    EXPECT_EQ(host.viewWidth, 480);
+    EXPECT_EQ(host.viewHeight, 360);
+    canvas.PaintBox1MouseDown(CanvasButton::Right, 5, 5);
+    canvas.PaintBox1MouseDown(CanvasButton::Right, 5, 5);
+    EXPECT_NEAR(canvas.zoom(), 1 / 1.2, 1e-12);
+    EXPECT_NEAR(host.shownZoom, 0.833, 1e-3);
+    for (int i = 0; i < 40; ++i)
+        canvas.PaintBox1MouseDown(CanvasButton::Left, 5, 5);
+    EXPECT_DOUBLE_EQ(canvas.zoom(), 10.0);
+    for (int i = 0; i < 60; ++i)
+        canvas.PaintBox1MouseDown(CanvasButton::Right, 5, 5);
+    EXPECT_DOUBLE_EQ(canvas.zoom(), 0.1);
+    canvas.ZoomEdChange(99.0, 0);
+    EXPECT_DOUBLE_EQ(canvas.zoom(), 10.0);
+    EXPECT_EQ(canvas.grid(), 1);
+    EXPECT_EQ(doc.AnzEdit(), 0);
+}
+
+TEST_F(FieldCanvasTest, PanningStopsAtTheEndsOfTheScrollRange)
+{
+    canvas.setTool(FieldTool::Hand);
+    host.scrollState = CanvasScroll{50, 40, 400, 300};
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 100, 100);
+    canvas.PaintBox1MouseMove(90, 95);  // grab and pull left and up: the view goes right and down
+    EXPECT_EQ(host.scrollState.x, 60);
+    EXPECT_EQ(host.scrollState.y, 45);
+    canvas.PaintBox1MouseMove(1000, 1000);
+    EXPECT_EQ(host.scrollState.x, 0);
+    EXPECT_EQ(host.scrollState.y, 0);
+    canvas.PaintBox1MouseMove(-5000, -5000);
+    EXPECT_EQ(host.scrollState.x, 400);
+    EXPECT_EQ(host.scrollState.y, 300);
+    canvas.PaintBox1MouseUp(CanvasButton::Left, 0, 0);
+    EXPECT_FALSE(canvas.ziehen());
+    EXPECT_EQ(doc.AnzEdit(), 0);
+}
+
+TEST_F(FieldCanvasTest, TheCursorShowsWhatAPressWouldDo)
+{
+    addField(box(100, 100, 200, 150));
+    struct Case {
+        int32_t x, y;
+        CanvasCursor cursor;
+    };
+    for (const Case c : {Case{199, 149, CanvasCursor::SizeNWSE}, Case{101, 101, CanvasCursor::SizeNWSE},
+                         Case{199, 101, CanvasCursor::SizeNESW}, Case{101, 149, CanvasCursor::SizeNESW},
+                         Case{101, 125, CanvasCursor::SizeWE}, Case{150, 149, CanvasCursor::SizeNS},
+                         Case{150, 125, CanvasCursor::PointingHand}, Case{50, 50, CanvasCursor::Cross}}) {
+        canvas.PaintBox1MouseMove(c.x, c.y);
+        EXPECT_EQ(host.cursor, c.cursor) << c.x << "," << c.y;
+    }
+    canvas.setTool(FieldTool::Zoom);
+    canvas.PaintBox1MouseMove(150, 125);
+    EXPECT_EQ(host.cursor, CanvasCursor::Magnifier);
+    canvas.setTool(FieldTool::Hand);
+    canvas.PaintBox1MouseMove(150, 125);
+    EXPECT_EQ(host.cursor, CanvasCursor::DragHand);
+}
+
+TEST_F(FieldCanvasTest, ADragRepaintsOnlyWhatItChangedAfterItsFirstStep)
+{
+    addField(box(100, 100, 200, 150));
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 150, 125);
+    EXPECT_TRUE(host.repaints.empty()) << "a press does not repaint";
+    canvas.PaintBox1MouseMove(151, 125);
+    canvas.PaintBox1MouseMove(160, 130);
+    ASSERT_EQ(host.repaints.size(), 2u);
+    EXPECT_FALSE(host.repaints[0].has_value());
+    ASSERT_TRUE(host.repaints[1].has_value());
+    EXPECT_EQ(*host.repaints[1], (DcRect{99, 98, 212, 157}));
+}
+
+TEST_F(FieldCanvasTest, EscapeCancelsADragAndRestoresTheField)
+{
+    addField(box(100, 100, 200, 150));
+    addField(box(300, 100, 350, 150));
+    doc.EditNr = 2;
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 150, 125);
+    canvas.PaintBox1MouseMove(10, 10);
+    EXPECT_TRUE(canvas.keyPress(CanvasKey::Escape, false));
+    canvas.PaintBox1MouseUp(CanvasButton::Left, 10, 10);
+    EXPECT_EQ(doc.edit(1).rre, box(100, 100, 200, 150));
+    EXPECT_EQ(doc.EditNr, 2);
+    EXPECT_FALSE(canvas.canUndo());
+
+    // A new field being drawn disappears.
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 20, 20);
+    canvas.PaintBox1MouseMove(80, 60);
+    canvas.keyPress(CanvasKey::Escape, false);
+    EXPECT_EQ(doc.AnzEdit(), 2);
+    EXPECT_FALSE(canvas.keyPress(CanvasKey::Escape, false));
+}
+
+TEST_F(FieldCanvasTest, ArrowKeysMoveTheSelectedFieldByGridSteps)
+{
+    setGrid(5);
+    addField(box(100, 100, 200, 150));
+    doc.EditNr = 1;
+    canvas.keyPress(CanvasKey::Right, false);
+    canvas.keyPress(CanvasKey::Down, true);
+    EXPECT_EQ(doc.edit(1).rre, box(105, 150, 205, 200));
+    for (int i = 0; i < 20; ++i)
+        canvas.keyPress(CanvasKey::Left, true);
+    EXPECT_EQ(doc.edit(1).rre.Right, 5) << "kept on the image";
+    canvas.undo();
+    EXPECT_EQ(doc.edit(1).rre.Right, 55);
+    EXPECT_TRUE(canvas.keyPress(CanvasKey::Delete, false));
+    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_FALSE(canvas.keyPress(CanvasKey::Up, false)) << "nothing selected";
+}
+
+TEST_F(FieldCanvasTest, ADragBeyondTheVisibleAreaScrollsTowardThePointer)
+{
+    host.scrollState = CanvasScroll{0, 0, 400, 300};
+    canvas.ZoomEdChange(2.0, 1);
+    addField(box(10, 10, 60, 40));
+    canvas.PaintBox1MouseDown(CanvasButton::Left, 70, 50);  // view pixels at zoom 2
+    EXPECT_FALSE(canvas.dragAutoScroll(100, 100, 400, 300)) << "inside: no scrolling";
+    EXPECT_TRUE(canvas.dragAutoScroll(410, 100, 400, 300));
+    EXPECT_EQ(host.scrollState.x, 11);
+    EXPECT_EQ(doc.edit(1).rre.Left, 10 + (421 - 70) / 2);
+    canvas.PaintBox1MouseUp(CanvasButton::Left, 421, 100);
+    EXPECT_FALSE(canvas.dragAutoScroll(410, 100, 400, 300)) << "no drag";
+}
+
+}  // namespace

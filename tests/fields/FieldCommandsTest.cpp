@@ -1,0 +1,258 @@
+// The field commands of the pop-up menu and the tab's buttons, each with its dialog, and the undo
+// history of every kind of change.
+
+#include "FieldCanvasFixture.h"
+
+#include "fields/FieldTexts.h"
+
+namespace {
+
+TEST_F(FieldCanvasTest, DeletingSelectsTheLastRemainingFieldOrNone)
+{
+    addField(TRect{10, 10, 50, 30}, "a");
+    addField(TRect{60, 10, 90, 30}, "b");
+    addField(TRect{100, 10, 150, 30}, "c");
+    doc.EditNr = 1;
+    canvas.lschen1Click();
+    ASSERT_EQ(doc.AnzEdit(), 2);
+    EXPECT_EQ(doc.EditNr, 2) << "the last field, not a neighbour";
+    EXPECT_EQ(host.nameText, "c");
+    doc.clearFields();
+    addField(TRect{10, 10, 50, 30}, "einzig");
+    doc.EditNr = 1;
+    canvas.lschen1Click();
+    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_EQ(doc.EditNr, 0);
+    EXPECT_FALSE(host.nameEnabled);
+}
+
+TEST_F(FieldCanvasTest, DuplicatingCopiesFontAndBoxOffsetByEightButNotNameOrLayout)
+{
+    addField(TRect{10, 20, 130, 40}, "Quelle");
+    TEditRec& source = doc.Edits.back();
+    source.ausricht = 1;
+    source.multiline = 1;
+    source.Schrift.name = "Courier New";
+    source.Schrift.size = 14;
+    doc.EditNr = 1;
+    host.nameText = "Quelle neu";
+    canvas.Duplizieren1Click();
+    ASSERT_EQ(doc.AnzEdit(), 2);
+    const TEditRec& copy = doc.edit(2);
+    EXPECT_EQ(copy.rre, (TRect{18, 28, 138, 48}));
+    EXPECT_EQ(copy.Schrift, doc.edit(1).Schrift);
+    EXPECT_EQ(copy.name, "Kein Name");
+    EXPECT_EQ(copy.ausricht, 0);
+    EXPECT_EQ(copy.multiline, 0);
+    EXPECT_EQ(doc.edit(1).name, "Quelle neu") << "the name box went into the source";
+    EXPECT_EQ(doc.EditNr, 2);
+    EXPECT_EQ(host.nameText, "Kein Name");
+}
+
+TEST_F(FieldCanvasTest, AlignmentAndLineModeCommands)
+{
+    addField(TRect{10, 20, 130, 40});
+    doc.EditNr = 1;
+    canvas.Zentriert1Click();
+    EXPECT_EQ(doc.edit(1).ausricht, 1);
+    canvas.Rechtsbndig1Click();
+    EXPECT_EQ(doc.edit(1).ausricht, 2);
+    canvas.Linksbndig1Click();
+    EXPECT_EQ(doc.edit(1).ausricht, 0);
+    doc.edit(1).multiline = 5;
+    canvas.Mehrzeilig1Click();
+    EXPECT_EQ(doc.edit(1).multiline, 0);
+    canvas.Mehrzeilig1Click();
+    EXPECT_EQ(doc.edit(1).multiline, 1);
+}
+
+TEST_F(FieldCanvasTest, ThePositionDialogShowsAndSetsImagePixels)
+{
+    addField(TRect{10, 20, 130, 40});
+    doc.EditNr = 1;
+    fieldDialogs.posSizes = {std::nullopt, PosSize{30, 40, 0, 25}};
+    canvas.Greandern1Click();  // Cancel
+    ASSERT_EQ(fieldDialogs.posSizesShown.size(), 1u);
+    EXPECT_EQ(fieldDialogs.posSizesShown[0], (PosSize{10, 20, 120, 20}));
+    EXPECT_EQ(fieldDialogs.maxWidthShown, 399);
+    EXPECT_EQ(fieldDialogs.maxHeightShown, 299);
+    EXPECT_EQ(doc.edit(1).rre, (TRect{10, 20, 130, 40}));
+    canvas.Greandern1Click();
+    EXPECT_EQ(doc.edit(1).rre, (TRect{30, 40, 30, 65})) << "width 0: right = left, no minimum size";
+}
+
+TEST_F(FieldCanvasTest, RenameAndFontTakeTheDialogsAnswerAndCancelChangesNothing)
+{
+    addField(TRect{10, 20, 130, 40}, "alt");
+    doc.EditNr = 1;
+    fieldDialogs.names = {std::nullopt, std::string("")};
+    canvas.Umbenennen1Click();
+    EXPECT_EQ(doc.edit(1).name, "alt");
+    canvas.Umbenennen1Click();
+    EXPECT_EQ(doc.edit(1).name, "") << "an empty name is a name";
+    EXPECT_EQ(fieldDialogs.namesShown, (std::vector<std::string>{"alt", "alt"}));
+    EXPECT_EQ(host.nameText, "");
+
+    FieldFont chosen;
+    chosen.name = "Times New Roman";
+    chosen.size = 12;
+    chosen.style = FieldFont::Bold;
+    dialogs.fonts = {std::nullopt, chosen};
+    canvas.Schriftart1Click();
+    EXPECT_EQ(doc.edit(1).Schrift, FieldFont{});
+    canvas.Schriftart1Click();
+    EXPECT_EQ(doc.edit(1).Schrift, chosen);
+}
+
+TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
+{
+    drag(10, 10, 100, 40);
+    FieldFont chosen;
+    chosen.name = "Courier New";
+    dialogs.fonts = {chosen};
+    canvas.StdFontBtnClick();
+    drag(10, 100, 100, 140);
+    EXPECT_EQ(doc.edit(1).Schrift.name, "Arial");
+    EXPECT_EQ(doc.edit(2).Schrift.name, "Courier New");
+    EXPECT_FALSE(canvas.canRedo());
+}
+
+TEST_F(FieldCanvasTest, DateFieldButtonNamesTheSelectedFieldOnly)
+{
+    addField(TRect{10, 20, 130, 40}, "Datum");
+    canvas.DateFieldBtnClick();
+    EXPECT_EQ(doc.edit(1).name, "Datum");
+    EXPECT_EQ(host.nameText, "<datum>");
+    doc.EditNr = 1;
+    canvas.DateFieldBtnClick();
+    EXPECT_EQ(doc.edit(1).name, "<datum>");
+    EXPECT_TRUE(isDateField(doc.edit(1).name));
+}
+
+TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
+{
+    canvas.ListederObjekte1Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Es sind noch keine Objekte vorhanden.");
+    EXPECT_EQ(dialogs.shown[0].caption, "Fehler...");
+    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::None);
+    EXPECT_TRUE(doc.maybechanged);
+    EXPECT_TRUE(fieldDialogs.listsShown.empty());
+
+    addField(TRect{10, 20, 130, 40}, "eins");
+    addField(TRect{-5, 7, 20, 7}, "zwei");
+    addField(TRect{200, 200, 250, 230}, "drei");
+    doc.edit(2).ausricht = 2;
+    doc.maybechanged = false;
+    fieldDialogs.listRow = 0;  // the header row
+    canvas.ListederObjekte1Click();
+    ASSERT_EQ(fieldDialogs.listsShown.size(), 1u);
+    EXPECT_EQ(fieldDialogs.listsShown[0],
+              (std::vector<ObjectListRow>{{"eins", "(10;20)-[120;20]"}, {"zwei", "(-5;7)-[25;0]"},
+                                          {"drei", "(200;200)-[50;30]"}}));
+    EXPECT_TRUE(doc.maybechanged);
+    EXPECT_EQ(host.popups, 0);
+    EXPECT_EQ(doc.EditNr, 0);
+
+    // Row 2: the field goes to the end, is selected and its menu opens; the command runs on it.
+    canvas.setBringUp(false);  // the list brings it up all the same
+    fieldDialogs.listRow = 2;
+    host.onPopup = [&] { canvas.Zentriert1Click(); };
+    canvas.ListederObjekte1Click();
+    EXPECT_EQ(doc.edit(3).name, "zwei");
+    EXPECT_EQ(doc.EditNr, 3);
+    EXPECT_EQ(host.nameText, "zwei");
+    EXPECT_EQ(host.popups, 1);
+    EXPECT_EQ(host.popupChecks, (PopupChecks{false, false, true, false}));
+    EXPECT_EQ(doc.edit(3).ausricht, 1);
+}
+
+// Every kind of change is one step back and one step forward.
+TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
+{
+    fieldDialogs.names = {std::string("Name"), std::string("Name")};
+    fieldDialogs.posSizes = {PosSize{5, 6, 70, 80}};
+    FieldFont bold;
+    bold.style = FieldFont::Bold;
+    dialogs.fonts = {bold};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"draw", [&] { drag(250, 200, 300, 240); }},
+        {"move", [&] { drag(50, 40, 70, 60); }},
+        {"resize", [&] { drag(99, 79, 150, 120); }},
+        {"delete", [&] { canvas.lschen1Click(); }},
+        {"duplicate", [&] { canvas.Duplizieren1Click(); }},
+        {"rename", [&] { canvas.Umbenennen1Click(); }},
+        {"name box", [&] {
+             host.nameText = "getippt";
+             canvas.NameEdKeyPress('\r');
+         }},
+        {"date field", [&] { canvas.DateFieldBtnClick(); }},
+        {"font", [&] { canvas.Schriftart1Click(); }},
+        {"alignment", [&] { canvas.Rechtsbndig1Click(); }},
+        {"line mode", [&] { canvas.Mehrzeilig1Click(); }},
+        {"position dialog", [&] { canvas.Greandern1Click(); }},
+        {"arrow key", [&] { canvas.keyPress(CanvasKey::Down, false); }},
+    };
+    for (const auto& [what, run] : changes) {
+        doc.clearFields();
+        canvas.clearHistory();
+        addField(TRect{10, 10, 100, 80}, "erstes");
+        addField(TRect{120, 10, 200, 80}, "zweites");
+        doc.EditNr = 1;
+        host.nameText = "erstes";
+        const FieldSnapshot before = FieldSnapshot::of(doc);
+        run();
+        const FieldSnapshot after = FieldSnapshot::of(doc);
+        ASSERT_NE(after.Edits, before.Edits) << what;
+        ASSERT_TRUE(canvas.canUndo()) << what;
+        doc.maybechanged = false;
+        canvas.undo();
+        EXPECT_EQ(doc.Edits, before.Edits) << what;
+        EXPECT_EQ(doc.EditNr, before.EditNr) << what;
+        EXPECT_TRUE(doc.maybechanged) << what;
+        EXPECT_FALSE(canvas.canUndo()) << what << ": one step";
+        canvas.redo();
+        EXPECT_EQ(doc.Edits, after.Edits) << what;
+        EXPECT_EQ(doc.EditNr, after.EditNr) << what;
+        EXPECT_FALSE(canvas.canRedo()) << what;
+    }
+}
+
+TEST(FieldHistory, ANewStepForgetsWhatWasTakenBackAndClearForgetsAll)
+{
+    FormDocument doc;
+    FieldHistory history;
+    for (int i = 0; i < 3; ++i) {
+        const FieldSnapshot before = FieldSnapshot::of(doc);
+        doc.AddNewField();
+        history.record(before, doc);
+    }
+    // A change of the selection alone is no step.
+    const FieldSnapshot before = FieldSnapshot::of(doc);
+    doc.EditNr = 2;
+    history.record(before, doc);
+    EXPECT_TRUE(history.undo(doc));
+    EXPECT_TRUE(history.undo(doc));
+    EXPECT_EQ(doc.AnzEdit(), 1);
+    const FieldSnapshot b2 = FieldSnapshot::of(doc);
+    doc.Edits[0].name = "anders";
+    history.record(b2, doc);
+    EXPECT_FALSE(history.redo(doc));
+    EXPECT_TRUE(history.undo(doc));
+    EXPECT_EQ(doc.Edits[0].name, "Kein Name");
+    history.clear();
+    EXPECT_FALSE(history.undo(doc));
+    EXPECT_FALSE(history.redo(doc));
+
+    for (std::size_t i = 0; i < FieldHistory::kMaxSteps + 10; ++i) {
+        const FieldSnapshot b = FieldSnapshot::of(doc);
+        doc.AddNewField();
+        history.record(b, doc);
+    }
+    std::size_t undone = 0;
+    while (history.undo(doc))
+        ++undone;
+    EXPECT_EQ(undone, FieldHistory::kMaxSteps);
+}
+
+}  // namespace

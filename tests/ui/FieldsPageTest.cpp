@@ -1,0 +1,195 @@
+// The "Formularfelder" tab as a person uses it: a field drawn, renamed, moved and resized with the
+// mouse and the keyboard, taken back with Ctrl+Z, saved into the form file and read again.
+
+#include "app/MainUnit.h"
+#include "fields/ui/FieldCanvasBox.h"
+#include "fields/ui/FieldsPage.h"
+#include "fields/ui/ObjListFUnit.h"
+#include "raster/Pixkern3.h"
+#include "shell/TabWarnings.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/CursorTable.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+
+class FieldsPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+private slots:
+    void toolCursorsHaveTheirHotSpots()
+    {
+        registerCursors();
+        QCOMPARE(programCursor(kCursorDragHand).hotSpot(), QPoint(15, 16));
+        QCOMPARE(programCursor(kCursorMagnifier).hotSpot(), QPoint(0, 0));
+    }
+
+    void drawRenameMoveResizeUndoAndSave()
+    {
+        ScriptedDialogs dialogs;
+        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("f.ini"))));
+        w.resize(1000, 760);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FormDocument& doc = w.document();
+        doc.di = newdib(800, 600, 24, nullptr, 0);
+        w.refreshViews();
+        w.PageControl1->setCurrentIndex(kPageFields);
+        FieldsPage* page = w.fieldsPage;
+        FieldCanvasBox* box = page->PaintBox1;
+        QTRY_VERIFY(box->width() > 200);
+
+        // View pixels to image pixels, as the canvas converts them.
+        const double s = page->canvas().fit().scaleX;
+        QVERIFY(s > 0.3);
+        auto img = [s](int v) { return static_cast<int32_t>(std::trunc(v / s)); };
+        auto view = [s](int32_t v) { return static_cast<int>(std::trunc(v * s)); };
+
+        // Draw from (40, 40) to (240, 120).
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseMove(box, QPoint(140, 80));
+        QTest::mouseMove(box, QPoint(240, 120));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(240, 120));
+        QCOMPARE(doc.AnzEdit(), 1);
+        QCOMPARE(doc.EditNr, 1);
+        QCOMPARE(doc.edit(1).rre, (TRect{img(40), img(40), img(240), img(120)}));
+        QVERIFY(doc.maybechanged);
+        QVERIFY(page->NameEd->isEnabled());
+        QCOMPARE(page->NameEd->text(), QStringLiteral("Kein Name"));
+
+        // Rename in the name box with Enter.
+        page->NameEd->setFocus();
+        page->NameEd->selectAll();
+        QTest::keyClicks(page->NameEd, QStringLiteral("Betrag"));
+        QTest::keyClick(page->NameEd, Qt::Key_Return);
+        QCOMPARE(doc.edit(1).name, std::string("Betrag"));
+
+        // Move: grab the middle, pull by (30, 20).
+        const TRect before = doc.edit(1).rre;
+        const QPoint middle(view((before.Left + before.Right) / 2), view((before.Top + before.Bottom) / 2));
+        QTest::mousePress(box, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(box, middle + QPoint(30, 20));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, middle + QPoint(30, 20));
+        const int32_t dx = img(middle.x() + 30) - img(middle.x());
+        const int32_t dy = img(middle.y() + 20) - img(middle.y());
+        QCOMPARE(doc.edit(1).rre, (TRect{before.Left + dx, before.Top + dy, before.Right + dx, before.Bottom + dy}));
+
+        // Resize by the bottom-right corner.
+        const TRect moved = doc.edit(1).rre;
+        const QPoint corner(view(moved.Right) - 1, view(moved.Bottom) - 1);
+        QTest::mousePress(box, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(box, corner + QPoint(40, 30));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, corner + QPoint(40, 30));
+        const TRect resized = doc.edit(1).rre;
+        QCOMPARE(resized.Left, moved.Left);
+        QCOMPARE(resized.Top, moved.Top);
+        QCOMPARE(resized.Right, img(corner.x() + 40));
+        QCOMPARE(resized.Bottom, img(corner.y() + 30));
+
+        // The keyboard: the arrow moves one grid width, Ctrl+Z takes it back, Ctrl+Y redoes it.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Right);
+        QCOMPARE(doc.edit(1).rre.Left, resized.Left + 1);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc.edit(1).rre, resized);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(doc.edit(1).rre.Left, resized.Left + 1);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc.edit(1).rre, moved);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(doc.edit(1).rre, resized);
+        QVERIFY(page->UndoBtn->isEnabled());
+
+        // Saved into the form file and read back: the field is there as drawn, the history is gone.
+        const QString path = dir_.filePath(QStringLiteral("felder.frm"));
+        w.chooseFile = [path](const FileRequest&) { return FileChoice{path, 1}; };
+        w.SaveAsBtnClick();
+        const std::vector<TEditRec> drawn = doc.Edits;
+        doc.clearFields();
+        QVERIFY(w.openForm(path, false));
+        QCOMPARE(doc.Edits, drawn);
+        QVERIFY(!page->canvas().canUndo());
+        QVERIFY(!page->UndoBtn->isEnabled());
+    }
+
+    void objectListRightClickOpensTheMenuOfThatField()
+    {
+        ScriptedDialogs dialogs;
+        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("h.ini"))));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FormDocument& doc = w.document();
+        for (const char* name : {"eins", "zwei", "drei"}) {
+            doc.AddNewField();
+            doc.Edits.back().name = name;
+            doc.Edits.back().rre = TRect{10, 20, 130, 40};
+        }
+        w.PageControl1->setCurrentIndex(kPageFields);
+        FieldsPage* page = w.fieldsPage;
+
+        // The list comes up; a right click on the row of "zwei" opens the menu, "&Zentriert" is
+        // chosen with its key, and the list closes.
+        bool listSeen = false;
+        bool menuSeen = false;
+        QTimer::singleShot(50, this, [&] {
+            TObjListForm* list = page->objListForm();
+            listSeen = list->isVisible() && list->ObjList->rowCount() == 3 &&
+                       list->ObjList->item(1, 1)->text() == QStringLiteral("(10;20)-[120;20]");
+            QTimer::singleShot(50, this, [&] {
+                menuSeen = page->FieldPopUp->isVisible();
+                QTest::keyClick(page->FieldPopUp, Qt::Key_Z);
+            });
+            const QRect row = list->ObjList->visualItemRect(list->ObjList->item(1, 0));
+            QTest::mousePress(list->ObjList->viewport(), Qt::RightButton, {}, row.center());
+        });
+        QTest::mouseClick(page->ListeBtn, Qt::LeftButton);
+        QVERIFY(listSeen);
+        QVERIFY(menuSeen);
+        QVERIFY(!page->objListForm()->isVisible());
+        QCOMPARE(doc.edit(3).name, std::string("zwei"));
+        QCOMPARE(doc.edit(3).ausricht, 1);
+        QCOMPARE(doc.EditNr, 3);
+        QCOMPARE(page->NameEd->text(), QStringLiteral("zwei"));
+    }
+
+    void escapeCancelsADragAndDeleteRemovesTheField()
+    {
+        ScriptedDialogs dialogs;
+        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("g.ini"))));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.PageControl1->setCurrentIndex(kPageFields);
+        FieldCanvasBox* box = w.fieldsPage->PaintBox1;
+        QTRY_VERIFY(box->width() > 100);
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(box, QPoint(90, 60));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(90, 60));
+        QCOMPARE(w.document().AnzEdit(), 0);
+
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(box, QPoint(90, 60));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(90, 60));
+        QCOMPARE(w.document().AnzEdit(), 1);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(w.document().AnzEdit(), 0);
+        QVERIFY(!w.fieldsPage->NameEd->isEnabled());
+        QVERIFY2(dialogs.shown.empty(), "no warning while working on the canvas");
+    }
+};
+
+QTEST_MAIN(FieldsPageTest)
+#include "FieldsPageTest.moc"
