@@ -151,7 +151,7 @@ void TMainForm::buildPages()
     sizePage = new SizePage(doc_, *dialogs_);
     connect(sizePage, &SizePage::formSizeTaken, this, [this] { PageControl1->setCurrentIndex(kPageFields); });
     fieldsPage = new FieldsPage(doc_);
-    recordsPage = new RecordsPage(doc_);
+    recordsPage = new RecordsPage(doc_, *dialogs_);
     printPage = new PrintPage(doc_);
 
     QWidget* pages[] = {scanPage, retouchPage, sizePage, fieldsPage, recordsPage, printPage};
@@ -165,6 +165,10 @@ void TMainForm::buildPages()
         if (now && fieldsPage && fieldsPage->isAncestorOf(now) && !(old && fieldsPage->isAncestorOf(old)))
             TabSheet3Enter();
     });
+
+    // The records page: the window's file dialogs and calibrated inch.
+    recordsPage->chooseFile = [this](const FileRequest& request) { return chooseFile(request); };
+    recordsPage->zoll2mmX = [this] { return zoll2mmX; };
 
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(PageControl1, 1);
 }

@@ -28,6 +28,7 @@ FieldFont fieldFontFrom(const QFont& chosen, const FieldFont& base)
     f.style = static_cast<uint8_t>((chosen.bold() ? FieldFont::Bold : 0) | (chosen.italic() ? FieldFont::Italic : 0) |
                                    (chosen.underline() ? FieldFont::Underline : 0) |
                                    (chosen.strikeOut() ? FieldFont::StrikeOut : 0));
-    f.pitch = chosen.fixedPitch() ? FieldFont::FixedPitch : (base.pitch == FieldFont::FixedPitch ? FieldFont::DefaultPitch : base.pitch);
+    const uint8_t keptPitch = base.pitch == FieldFont::FixedPitch ? uint8_t{FieldFont::DefaultPitch} : base.pitch;
+    f.pitch = chosen.fixedPitch() ? uint8_t{FieldFont::FixedPitch} : keptPitch;
     return f;
 }
