@@ -22,6 +22,10 @@ extern const BatchCommand kResaveCommand;
 extern const BatchCommand kConvertCommand;
 extern const BatchCommand kScanCommand;
 
+// Records as CSV files.
+extern const BatchCommand kExportCsvCommand;
+extern const BatchCommand kImportCsvCommand;
+
 // The extensions `convert` and `scan` write, for their messages.
 inline constexpr const char* kSaveExtensionsHint = "möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif";
 

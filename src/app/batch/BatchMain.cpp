@@ -39,6 +39,9 @@ const std::vector<BatchCommand>& batchCommands()
         kResaveCommand,
         kConvertCommand,
         kScanCommand,
+        // Records as CSV files.
+        kExportCsvCommand,
+        kImportCsvCommand,
     };
     return commands;
 }
