@@ -4,12 +4,21 @@
 #include "text/Windows1252.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
+
+// The characters a value cannot hold as they are.
+constexpr std::array<bool, 256> kNeedsEscape = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'\r', '\n', '\\', '"'})
+        t[c] = true;
+    return t;
+}();
 
 // Appends `value` with its escapes and its quotes doubled.
 void appendQuotedValue(std::string& out, std::string_view value)
@@ -18,6 +27,8 @@ void appendQuotedValue(std::string& out, std::string_view value)
     std::size_t start = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
+        if (!kNeedsEscape[static_cast<unsigned char>(c)])
+            continue;
         const char* escape = nullptr;
         switch (c) {
         case '\r':
