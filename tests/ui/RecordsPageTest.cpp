@@ -9,9 +9,12 @@
 #include "records/RecordTexts.h"
 #include "records/ui/RecordGrid.h"
 #include "records/ui/RecordsPage.h"
+#include "platform/widgets/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +214,34 @@ private slots:
         QVERIFY(!dialogs.shown.empty());
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text), QStringLiteral("Der eingegebene Text ist zu lang und paßt nicht mehr in das Textfeld!"));
         QCOMPARE(value(doc, 1, 1), "a1i" + std::string(40, 'x'));
+    }
+
+    // The warning is a real message box: it takes the focus while the editor is in the middle of a
+    // keystroke. Typing goes on in the same editor afterwards, and every key is in the value.
+    void typingGoesOnAfterTheTooLongBox()
+    {
+        FormDocument doc = smallForm();
+        QtDialogs boxes;
+        RecordsPage page(doc, boxes);
+        showActive(page);
+        int answered = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++answered;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answer.start(10);
+        const QPointer<QLineEdit> editor = editCell(page, 1);
+        QVERIFY(editor);
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(editor && page.StringGrid->valueDelegate()->openEditor() == editor);
+            QTest::keyClick(editor, Qt::Key_X);
+        }
+        QVERIFY(answered > 0);
+        QCOMPARE(value(doc, 1, 1), "a1" + std::string(30, 'x'));
+        QVERIFY(page.StringGrid->editing());
     }
 
     // Out to a file, changed in a text editor, read back: nothing lost on the way.

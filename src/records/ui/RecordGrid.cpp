@@ -63,8 +63,7 @@ QWidget* RecordValueDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     const int row = index.row();
-    connect(editor, &QLineEdit::textEdited, this,
-            [this, editor, row](const QString& text) { emit valueEdited(row, text, editor->cursorPosition()); });
+    connect(editor, &QLineEdit::textEdited, this, [this, row](const QString& text) { emit valueEdited(row, text); });
     editor_ = editor;
     return editor;
 }
@@ -80,6 +79,13 @@ void RecordValueDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
 
 void RecordValueDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}
 
+bool RecordValueDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && QApplication::activeModalWidget())
+        return false;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
 RecordGridView::RecordGridView(QWidget* parent) : QTableView(parent), delegate_(new RecordValueDelegate(this))
 {
     setItemDelegateForColumn(kValueColumn, delegate_);
@@ -90,18 +96,5 @@ void RecordGridView::finishEditing()
     if (QLineEdit* editor = delegate_->openEditor(); editor && state() == EditingState) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-}
-
-void RecordGridView::editAgain(int row, int cursor)
-{
-    const QModelIndex cell = model()->index(row, kValueColumn);
-    if (!cell.isValid() || state() == EditingState)
-        return;
-    setCurrentIndex(cell);
-    edit(cell);
-    if (QLineEdit* editor = delegate_->openEditor()) {
-        editor->deselect();
-        editor->setCursorPosition(cursor);
     }
 }

@@ -43,9 +43,15 @@ public:
 
     QLineEdit* openEditor() const { return editor_; }
 
+protected:
+    // A message box shown while a key is typed (the too-long warning) takes the focus from the
+    // editor in the middle of its keystroke: the editor must stay open, and the user goes on typing
+    // in it once the box is answered.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 signals:
-    // The text of the value in grid row `row` (0-based) became `text`; the cursor stands at `cursor`.
-    void valueEdited(int row, const QString& text, int cursor) const;
+    // The text of the value in grid row `row` (0-based) became `text`.
+    void valueEdited(int row, const QString& text) const;
 
 private:
     mutable QPointer<QLineEdit> editor_;
@@ -60,8 +66,6 @@ public:
     // Ends an open edit.
     void finishEditing();
     bool editing() const { return state() == EditingState; }
-    // Opens the editor of the value in `row` again with the cursor at `cursor`.
-    void editAgain(int row, int cursor);
 
 private:
     RecordValueDelegate* delegate_;

@@ -21,7 +21,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,7 +62,9 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 
 RecordsPage::~RecordsPage()
 {
+    // The grid and its model read the book: they go before it.
     book_->setMemo2 = nullptr;
+    delete StringGrid;
 }
 
 void RecordsPage::buildControls()
@@ -149,7 +150,7 @@ void RecordsPage::buildControls()
     connect(DSatzED, &QSpinBox::valueChanged, this, &RecordsPage::DSatzEDValueChanged);
     connect(Memo2, &QPlainTextEdit::textChanged, this, &RecordsPage::Memo2Change);
     connect(StringGrid->valueDelegate(), &RecordValueDelegate::valueEdited, this,
-            [this](int row, const QString& text, int cursor) { cellEdited(row + 1, text, cursor); });
+            [this](int row, const QString& text) { cellEdited(row + 1, text); });
     connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { currentCellChanged(current.row(), current.column()); });
     connect(StringGrid, &QWidget::customContextMenuRequested, this,
@@ -196,16 +197,9 @@ void RecordsPage::DSatzEDValueChanged(int value)
     showBook();
 }
 
-void RecordsPage::cellEdited(int32_t row, const QString& text, int cursor)
+void RecordsPage::cellEdited(int32_t row, const QString& text)
 {
     book_->StringGridSetEditText(kValueColumn, row, ss(text));
-    // A message box takes the focus and so ends the edit; the user goes on typing where they were.
-    if (!StringGrid->editing()) {
-        QTimer::singleShot(0, this, [this, row, cursor] {
-            if (book_->cellEditable(kValueColumn, row))
-                StringGrid->editAgain(row - 1, cursor);
-        });
-    }
     model_->refresh();
 }
 

@@ -65,7 +65,7 @@ private:
     void finishEditing();
     // Shows the book: grid, record number, count, selected cell, whether the value box takes input.
     void showBook();
-    void cellEdited(int32_t row, const QString& text, int cursor);
+    void cellEdited(int32_t row, const QString& text);
     void currentCellChanged(int row, int column);
     void Memo2Change();
     void DSatzEDValueChanged(int value);
