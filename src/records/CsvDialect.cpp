@@ -20,38 +20,20 @@ constexpr std::array<bool, 256> kNeedsEscape = [] {
     return t;
 }();
 
-// Appends `value` with its escapes and its quotes doubled.
-void appendQuotedValue(std::string& out, std::string_view value)
+// Appends `value` with its line breaks and backslashes escaped, and its double quotes doubled
+// when `doubleQuotes` is set.
+void appendEscaped(std::string& out, std::string_view value, bool doubleQuotes)
 {
-    out += '"';
     std::size_t start = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
-        if (!kNeedsEscape[static_cast<unsigned char>(c)])
+        if (!kNeedsEscape[static_cast<unsigned char>(c)] || (c == '"' && !doubleQuotes))
             continue;
-        const char* escape = nullptr;
-        switch (c) {
-        case '\r':
-            escape = "\\r";
-            break;
-        case '\n':
-            escape = "\\n";
-            break;
-        case '\\':
-            escape = "\\\\";
-            break;
-        case '"':
-            escape = "\"\"";
-            break;
-        default:
-            continue;
-        }
         out.append(value.substr(start, i - start));
-        out += escape;
+        out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : c == '\\' ? "\\\\" : "\"\"";
         start = i + 1;
     }
     out.append(value.substr(start));
-    out += '"';
 }
 
 bool hasHighBytes(std::string_view bytes)
@@ -65,16 +47,7 @@ std::string encodeenters(std::string_view value)
 {
     std::string out;
     out.reserve(value.size());
-    for (char c : value) {
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\\')
-            out += "\\\\";
-        else
-            out += c;
-    }
+    appendEscaped(out, value, false);
     return out;
 }
 
@@ -122,7 +95,9 @@ std::string csvText(const std::vector<TDatensatz>& records)
             if (!first)
                 out += ',';
             first = false;
-            appendQuotedValue(out, f.text);
+            out += '"';
+            appendEscaped(out, f.text, true);
+            out += '"';
         }
         // A record without values is still a line, so that the lines stay the records.
         if (r.Fields.empty())

@@ -22,17 +22,9 @@ TDatensatz emptyRecordLike(const TDatensatz& model)
 {
     TDatensatz record;
     record.Fields.reserve(model.Fields.size());
-    for (const TFieldRec& f : model.Fields) {
-        TFieldRec copy;
-        copy.rre = f.rre;
-        copy.Schrift = f.Schrift;
-        copy.name = f.name;
-        copy.future2 = f.future2;
-        copy.future1 = f.future1;
-        copy.multiline = f.multiline;
-        copy.ausricht = f.ausricht;
-        record.Fields.push_back(std::move(copy));
-    }
+    for (const TFieldRec& f : model.Fields)
+        record.Fields.push_back(
+            TFieldRec{f.rre, f.Schrift, std::string(), f.name, f.future2, f.future1, f.multiline, f.ausricht});
     return record;
 }
 

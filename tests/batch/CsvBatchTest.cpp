@@ -1,24 +1,17 @@
 // feldwerk-batch export-csv and import-csv as a script calls them.
 
 #include "document/FormFile.h"
-#include "support/PeerTool.h"
+#include "batch/BatchRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 namespace {
 
 const std::string kExample = FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm";
-
-PeerRun batch(std::vector<std::string> args)
-{
-    args.insert(args.begin(), FELDWERK_BATCH);
-    return runPeer(args);
-}
 
 std::string contents(const std::filesystem::path& p)
 {
@@ -122,16 +115,8 @@ TEST(CsvBatch, FailuresAreOneLineOnStderr)
         {"import-csv", kExample, dir.file("fehlt.csv").string(), dir.file("x.frm").string()},
         {"import-csv", kExample, dir.file("a.csv").string(), dir.file("ordner-fehlt/x.frm").string()},
     };
-    for (const auto& args : calls) {
-        std::string shown;
-        for (const auto& a : args)
-            shown += a + " ";
-        SCOPED_TRACE(shown);
-        const PeerRun run = batch(args);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
-        EXPECT_EQ(run.errors.rfind("feldwerk-batch: ", 0), 0u) << run.errors;
-    }
+    for (const auto& args : calls)
+        expectBatchFailure(args);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.csv")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.frm")));
 }

@@ -75,12 +75,13 @@ TEST(CsvDialect, EscapesOfOneValue)
         EXPECT_EQ(decodeenters(c.in), c.out) << c.in;
 }
 
-TEST(CsvDialect, SemicolonLinesAreTakenLiterally)
+TEST(CsvDialect, LinesOfBothForms)
 {
     struct Case {
         const char* text;
         std::vector<Values> records;
     } cases[] = {
+        // Semicolon lines are taken literally.
         {"a;b", {{"a", "b"}}},
         {"x", {{"x"}}},
         {"a;", {{"a"}}},
@@ -89,22 +90,12 @@ TEST(CsvDialect, SemicolonLinesAreTakenLiterally)
         {" \"a\",\"b\"", {{" \"a\",\"b\""}}},   // a blank before the quote: a semicolon line
         {"C:\\rechnungen;x", {{"C:\\rechnungen", "x"}}},
         {"a;b\r\n\r\n\nc\rd;e", {{"a", "b"}, {"c"}, {"d", "e"}}},   // empty lines skipped, any line end
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(readAll(c.text), c.records) << c.text;
-}
-
-TEST(CsvDialect, QuotedLines)
-{
-    struct Case {
-        const char* text;
-        std::vector<Values> records;
-    } cases[] = {
+        // Quoted lines.
         {"\"A\",\"B\",\"\"\r\n", {{"A", "B", ""}}},
         {"\"a\" ; \"b\"x\"c\"", {{"a", "b", "c"}}},          // between the values: ignored
         {"\"a\"\r\n\"b\"\n", {{"a"}, {"b"}}},
         {"\"ohne Ende", {}},                                  // a value never closed is no value
-        {"\"a\",\"ohne Ende\n\"b\"", {{"a", "ohne Ende\n"}, }},  // closed by the next line's quote
+        {"\"a\",\"ohne Ende\n\"b\"", {{"a", "ohne Ende\n"}}},   // closed by the next line's quote
         {"\"a\",\"ohne Ende\nx;y", {{"a"}, {"x", "y"}}},     // never closed: the next line still counts
         {"\"say \"hi\"\"", {{"say ", ""}}},                  // a quote the older versions did not double
     };

@@ -72,13 +72,7 @@ struct Exchange {
             return p.string();
         });
     }
-    Values shownTexts() const
-    {
-        Values texts;
-        for (const ShownBox& b : dialogs.shown)
-            texts.push_back(b.text);
-        return texts;
-    }
+    Values shownTexts() const { return dialogs.shownTexts(); }
     FormDocument& doc;
     ScriptedDialogs dialogs;
     RecordBook book;

@@ -57,13 +57,7 @@ struct Book {
             v.push_back(f.text);
         return v;
     }
-    std::vector<std::string> shownTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const ShownBox& b : dialogs.shown)
-            texts.push_back(b.text);
-        return texts;
-    }
+    std::vector<std::string> shownTexts() const { return dialogs.shownTexts(); }
 
     FormDocument& doc;
     ScriptedDialogs dialogs;
