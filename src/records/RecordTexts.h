@@ -26,7 +26,8 @@ inline std::string recordCountLabel(int count)
     return count < 1 ? std::string(kNoRecordsLabel) : std::to_string(count) + kRecordsSuffix;
 }
 
-// The grid's display font at the start.
+// The grid's display font at the start, and the title of its dialog.
+inline constexpr const char* kFontDialogCaption = "Schrift";
 inline constexpr const char* kGridFontName = "MS Sans Serif";
 inline constexpr int kGridFontHeight = -11;
 

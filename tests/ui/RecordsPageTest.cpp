@@ -244,6 +244,25 @@ private slots:
         QVERIFY(page.StringGrid->editing());
     }
 
+    void theFontButtonChangesOnlyTheGridsDisplay()
+    {
+        FormDocument doc = smallForm();
+        const std::vector<TDatensatz> records = doc.Data;
+        ScriptedDialogs dialogs;
+        FieldFont chosen;
+        chosen.name = "Courier New";
+        chosen.size = 14;
+        dialogs.fonts = {std::nullopt, chosen};
+        RecordsPage page(doc, dialogs);
+        const QFont start = page.StringGrid->font();
+        page.FontBtn->click();   // cancelled
+        QCOMPARE(page.StringGrid->font(), start);
+        page.FontBtn->click();
+        QCOMPARE(page.StringGrid->font().pointSize(), 14);
+        QCOMPARE(dialogs.fontDialogsShown.back().name, std::string("MS Sans Serif"));
+        QVERIFY(doc.Data == records);   // the values' fonts are not the grid's
+    }
+
     // Out to a file, changed in a text editor, read back: nothing lost on the way.
     void recordsTravelThroughACsvFile()
     {

@@ -269,7 +269,7 @@ void RecordsPage::ExportTBtnClick()
 
 void RecordsPage::FontBtnClick()
 {
-    if (dialogs_.chooseFont(gridFont_, ""))
+    if (dialogs_.chooseFont(gridFont_, RecordTexts::kFontDialogCaption))
         StringGrid->setFont(toQFont(gridFont_));
 }
 
