@@ -22,6 +22,7 @@
 #include "fields/ui/FieldCanvasBox.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
+#include "platform/PageDevice.h"
 #include "platform/QtProgressSink.h"
 #include "platform/QtText.h"
 #include "platform/QtScreenDepth.h"
@@ -156,7 +157,7 @@ void TMainForm::buildPages()
     fieldsPage = new FieldsPage(doc_, *dialogs_);
     fieldsPage->setZoll2mmX([this] { return zoll2mmX; });
     // --- end field editor ---
-    recordsPage = new RecordsPage(doc_);
+    recordsPage = new RecordsPage(doc_, *dialogs_);
     printPage = new PrintPage(doc_);
 
     QWidget* pages[] = {scanPage, retouchPage, sizePage, fieldsPage, recordsPage, printPage};
@@ -176,6 +177,16 @@ void TMainForm::buildPages()
         if (now && fieldsPage && fieldsPage->isAncestorOf(now) && !(old && fieldsPage->isAncestorOf(old)))
             TabSheet3Enter();
     });
+
+    // The records page: the window's file dialogs and calibrated inch.
+    recordsPage->chooseFile = [this](const FileRequest& request) { return chooseFile(request); };
+    recordsPage->zoll2mmX = [this] { return zoll2mmX; };
+    // The too-long check measures at the current printer's resolution (600 dpi without a printer).
+    recordsPage->measuringDevice = [this] {
+        const int dpi = printerResolution();
+        auto device = std::make_shared<PageDevice>(dpi, dpi);
+        return std::shared_ptr<DeviceContext>(device, &device->dc());
+    };
 
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(PageControl1, 1);
 }
@@ -501,7 +512,7 @@ void TMainForm::setupPrinting()
     wiring.dialogs = dialogs_;
     wiring.progress = printProgress_.get();
     // Printing every record selects one after the other; the records page shows each.
-    wiring.recordShown = [this] { recordsPage->refresh(); };
+    wiring.recordShown = [this] { recordsPage->DSatzEDChange(); };
     wiring.zoll2mmX = &zoll2mmX;
     wiring.zoll2mmY = &zoll2mmY;
     wiring.programFolder = progpath;

@@ -1,12 +1,11 @@
 #include "document/FormFile.h"
 
+#include "document/ReplaceFile.h"
 #include "raster/Pixkern3.h"
 #include "text/Utf8.h"
 #include "text/Windows1252.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -322,6 +321,7 @@ void adoptForm(FormDocument& doc, FormFileContents&& form)
     doc.Edits = std::move(form.Edits);
     doc.Data = std::move(form.Data);
     doc.EditNr = 0;
+    doc.DSatzED = 1;
     doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
     doc.maybechanged = false;
 }
@@ -378,57 +378,19 @@ std::vector<uint8_t> formBytes(const FormDocument& doc, ProgressSink* progress)
 
 FormFileStatus SaveFORM(const FormDocument& doc, const std::filesystem::path& file, ProgressSink* progress)
 {
-    namespace fs = std::filesystem;
-    fs::path target = file;
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path real = fs::canonical(target, ec);
-        if (!ec)
-            target = real;
-    }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-
-    // A name of our own beside the target, created exclusively so no other file is ever overwritten.
-    static std::atomic<unsigned> serial{0};
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name = ".";
-        name += target.filename().string();
-        name += '.';
-        name += std::to_string(::getpid());
-        name += '-';
-        name += std::to_string(serial++);
-        name += ".tmp";
-        temp = folder / name;
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return FormFileStatus::CannotCreate;
-
-    // The new file keeps the access rights of the one it replaces.
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fd, st.st_mode & 07777);
-
-    bool written = false;
-    try {
+    const ReplaceFileStatus status = replaceFile(file, [&](int fd) {
         FormOutput out(fd);
-        written = writeForm(doc, out, progress);
-    } catch (const std::bad_alloc&) {
-        written = false;
-    }
-    if (::close(fd) != 0)
-        written = false;
-    if (!written) {
-        ::unlink(temp.c_str());
+        return writeForm(doc, out, progress);
+    });
+    switch (status) {
+    case ReplaceFileStatus::Ok:
+        return FormFileStatus::Ok;
+    case ReplaceFileStatus::CannotCreate:
+        return FormFileStatus::CannotCreate;
+    case ReplaceFileStatus::CannotWrite:
         return FormFileStatus::CannotWrite;
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    case ReplaceFileStatus::CannotReplace:
         return FormFileStatus::CannotReplace;
     }
-    return FormFileStatus::Ok;
+    return FormFileStatus::CannotWrite;
 }

@@ -68,8 +68,8 @@ FormReadResult readForm(FormInput& in, bool oldEncoding, ProgressSink* progress)
 FormReadResult readFormBytes(std::span<const uint8_t> bytes, bool oldEncoding, ProgressSink* progress = nullptr);
 
 // Makes the document the file's contents: image, points, millimetres, shift, fields and records;
-// no field selected, the retouch selection the whole image (0, 0, width, height), `maybechanged`
-// false. The default font and the flags stay.
+// no field selected, record 1 selected, the retouch selection the whole image (0, 0, width,
+// height), `maybechanged` false. The default font and the flags stay.
 void adoptForm(FormDocument& doc, FormFileContents&& form);
 
 // Writes the document to `file` (through a temporary file renamed into place; a link is followed

@@ -31,14 +31,30 @@ int byteOf(char32_t cp)
     return -1;
 }
 
+// How many bytes from `pos` on are ASCII.
+std::size_t asciiRun(std::string_view text, std::size_t pos)
+{
+    std::size_t end = pos;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+        ++end;
+    return end - pos;
+}
+
 } // namespace
 
 std::string windows1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes)
-        utf8::append(out, characterOf(static_cast<unsigned char>(c)));
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        // Runs of ASCII are the same bytes in both.
+        const std::size_t run = asciiRun(bytes, pos);
+        out.append(bytes.substr(pos, run));
+        pos += run;
+        if (pos < bytes.size())
+            utf8::append(out, characterOf(static_cast<unsigned char>(bytes[pos++])));
+    }
     return out;
 }
 
@@ -49,6 +65,11 @@ std::string utf8ToWindows1252(std::string_view utf8, char replacement, bool* los
     bool allMapped = true;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        const std::size_t run = asciiRun(utf8, pos);
+        out.append(utf8.substr(pos, run));
+        pos += run;
+        if (pos == utf8.size())
+            break;
         const char32_t cp = utf8::decode(utf8, pos);
         const int b = cp == utf8::kInvalid ? -1 : byteOf(cp);
         if (b < 0) {

@@ -4,7 +4,7 @@
 #include "document/FormFile.h"
 #include "raster/ImageFiles.h"
 #include "raster/Pixkern3.h"
-#include "support/PeerTool.h"
+#include "batch/BatchRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +17,6 @@
 namespace {
 
 const std::string kExample = FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm";
-
-PeerRun batch(std::vector<std::string> args)
-{
-    args.insert(args.begin(), FELDWERK_BATCH);
-    return runPeer(args);
-}
 
 std::string text(const PeerRun& r) { return std::string(r.output.begin(), r.output.end()); }
 
@@ -108,17 +102,8 @@ TEST(BatchTool, EveryFailureIsOneLineOnStderrWithStatusOne)
         {"convert", kExample, dir.file("x.xyz").string()},
         {"scan", "--resolution", "viel", dir.file("x.bmp").string()},
     };
-    for (const auto& args : calls) {
-        std::string shown;
-        for (const auto& a : args)
-            shown += a + " ";
-        SCOPED_TRACE(shown);
-        const PeerRun run = batch(args);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
-        EXPECT_EQ(run.errors.rfind("feldwerk-batch: ", 0), 0u) << run.errors;
-        EXPECT_TRUE(run.output.empty());
-    }
+    for (const auto& args : calls)
+        expectBatchFailure(args);
 }
 
 } // namespace

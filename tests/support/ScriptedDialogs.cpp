@@ -24,3 +24,11 @@ bool ScriptedDialogs::chooseFont(FieldFont& font, const std::string&)
     font = *answer;
     return true;
 }
+
+std::vector<std::string> ScriptedDialogs::shownTexts() const
+{
+    std::vector<std::string> texts;
+    for (const ShownBox& b : shown)
+        texts.push_back(b.text);
+    return texts;
+}

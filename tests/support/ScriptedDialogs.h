@@ -26,6 +26,8 @@ public:
     bool chooseFont(FieldFont& font, const std::string& caption) override;
 
     std::vector<ShownBox> shown;
+    // The texts of the boxes shown, in order.
+    std::vector<std::string> shownTexts() const;
     std::deque<std::optional<FieldFont>> fonts;
     // The font each font dialog started with.
     std::vector<FieldFont> fontDialogsShown;

@@ -24,6 +24,10 @@ extern const BatchCommand kScanCommand;
 // Printing records into a PDF file or on a printer.
 extern const BatchCommand kPrintCommand;
 
+// Records as CSV files.
+extern const BatchCommand kExportCsvCommand;
+extern const BatchCommand kImportCsvCommand;
+
 // The extensions `convert` and `scan` write, for their messages.
 inline constexpr const char* kSaveExtensionsHint = "möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif";
 

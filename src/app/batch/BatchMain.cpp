@@ -40,6 +40,9 @@ const std::vector<BatchCommand>& batchCommands()
         kConvertCommand,
         kScanCommand,
         kPrintCommand,
+        // Records as CSV files.
+        kExportCsvCommand,
+        kImportCsvCommand,
     };
     return commands;
 }

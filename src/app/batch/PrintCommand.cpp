@@ -13,7 +13,7 @@
 #include "print/Calibration.h"
 #include "print/PrintCommand.h"
 #include "print/PrintTexts.h"
-#include "records/CsvRead.h"
+#include "records/CsvDialect.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -161,7 +161,9 @@ bool takeCsv(FormDocument& doc, const std::string& file, std::string& error)
     for (TFieldRec& f : layout.Fields)
         f.text.clear();
     std::vector<TDatensatz> records;
-    for (auto& values : readCsvRecords(bytes)) {
+    const std::string text = csvTextOfFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    CsvReader reader(text);
+    for (std::vector<std::string> values; reader.next(values);) {
         TDatensatz r = layout;
         for (std::size_t k = 0; k < values.size() && k < r.Fields.size(); ++k)
             r.Fields[k].text = std::move(values[k]);

@@ -1,18 +1,87 @@
 #pragma once
-// The "Daten" tab page of the main window.
+// The "Daten eingeben" tab page: the record book (records/RecordBook) shown as a two-column grid
+// with the value box below it, the record number with the record count, and the buttons that take
+// the fields over, append and delete records, import and export CSV files and choose the grid's
+// display font. The page only forwards events to the book and shows what it holds.
 
+#include "platform/widgets/FileDialogs.h"
+#include "raster/FieldFont.h"
 #include "ui/PageFrame.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class DeviceContext;
+class Dialogs;
 class FormDocument;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class RecordBook;
+class RecordGridModel;
+class RecordGridView;
 
 class RecordsPage : public PageFrame {
     Q_OBJECT
 public:
-    explicit RecordsPage(FormDocument& doc, QWidget* parent = nullptr);
+    RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~RecordsPage() override;
 
-    // Shows the document as it is now.
+    // After the document changed as a whole (new form, form file read): show it.
     void refresh();
+    // Shows the record `FormDocument::DSatzED` names (printing all records sets the number and
+    // calls this). A value being typed is kept first.
+    void DSatzEDChange();
+
+    // The device the too-long check measures on; by default a page device of 600 dots per inch,
+    // as when no printer is installed. Null skips the check.
+    std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
+    // Calibrated millimetres per inch of the paper's width direction.
+    std::function<double()> zoll2mmX;
+    // The open and save dialogs of import and export; tests replace it.
+    FileChooser chooseFile;
+
+    RecordBook& book() { return *book_; }
+
+    QPushButton* OvertakeBtn = nullptr;
+    QPushButton* ImportTBtn = nullptr;
+    QPushButton* ExportTBtn = nullptr;
+    QPushButton* FontBtn = nullptr;
+    QPushButton* NewDSatzBtn = nullptr;
+    QPushButton* DelDSatzBtn = nullptr;
+    QSpinBox* DSatzED = nullptr;
+    QLabel* DanzLabel = nullptr;
+    RecordGridView* StringGrid = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
 
 private:
+    void buildControls();
+    // Ends a cell edit that is open; what was typed is in the record already.
+    void finishEditing();
+    // Shows the book: grid, record number, count, selected cell, whether the value box takes input.
+    void showBook();
+    void cellEdited(int32_t row, const QString& text);
+    void currentCellChanged(int row, int column);
+    void Memo2Change();
+    void DSatzEDValueChanged(int value);
+    void OvertakeBtnClick();
+    void NewDSatzBtnClick();
+    void DelDSatzBtnClick();
+    void ImportTBtnClick();
+    void ExportTBtnClick();
+    void FontBtnClick();
+    void EintragvomletztenDatensatzbernehmen1Click();
+    std::string choosePath(bool save);
+
     FormDocument& doc_;
+    Dialogs& dialogs_;
+    std::unique_ptr<RecordBook> book_;
+    RecordGridModel* model_ = nullptr;
+    FieldFont gridFont_;
+    bool showing_ = false;   // the page itself is moving the grid's selection
 };

@@ -1,0 +1,164 @@
+#include "records/CsvExchange.h"
+
+#include "document/FormFile.h"
+#include "records/CsvDialect.h"
+#include "records/RecordBook.h"
+#include "records/RecordTexts.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The whole file, when it is a regular file of at most kMaxCsvFileBytes.
+CsvImportStatus readCsvFile(const std::filesystem::path& file, std::string& bytes)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return CsvImportStatus::CannotOpen;
+    CsvImportStatus status = CsvImportStatus::Ok;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        status = CsvImportStatus::CannotOpen;
+    } else if (static_cast<uint64_t>(st.st_size) > kMaxCsvFileBytes) {
+        status = CsvImportStatus::TooMuchData;
+    } else {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                status = CsvImportStatus::CannotOpen;
+                break;
+            }
+            if (got == 0)
+                break;  // the file shrank while it was read
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    return status;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
+void showError(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, "", MsgIcon::Error, MsgButtons::Ok); }
+
+} // namespace
+
+CsvImportResult appendCsvRecords(FormDocument& doc, std::string_view text)
+{
+    if (doc.AnzData() < 1)
+        return {};
+    const TDatensatz& model = doc.record(1);
+    const TDatensatz empty = emptyRecordLike(model);
+    std::vector<TDatensatz> added;
+    CsvReader reader(text);
+    std::vector<std::string> values;
+    while (reader.next(values)) {
+        if (static_cast<int64_t>(doc.AnzData()) + static_cast<int64_t>(added.size()) >= kMaxFormRecords)
+            return {CsvImportStatus::TooMuchData, 0};
+        TDatensatz record = empty;
+        const std::size_t kept = std::min(values.size(), record.Fields.size());
+        for (std::size_t k = 0; k < kept; ++k) {
+            if (values[k].size() > kMaxFormTextBytes)
+                return {CsvImportStatus::TooMuchData, 0};
+            record.Fields[k].text = std::move(values[k]);
+        }
+        added.push_back(std::move(record));
+    }
+    doc.Data.insert(doc.Data.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    return {CsvImportStatus::Ok, static_cast<int32_t>(added.size())};
+}
+
+CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& file)
+{
+    try {
+        std::string bytes;
+        const CsvImportStatus read = readCsvFile(file, bytes);
+        if (read != CsvImportStatus::Ok)
+            return {read, 0};
+        const std::string text = csvTextOfFile(bytes);
+        bytes = std::string();
+        return appendCsvRecords(doc, text);
+    } catch (const std::bad_alloc&) {
+        return {CsvImportStatus::NoMemory, 0};
+    }
+}
+
+ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    return replaceFile(file, [bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+void ExportTBtnClick(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath)
+{
+    if (doc.AnzData() <= 0) {
+        showError(dialogs, RecordTexts::kCreateFieldsFirst);
+        return;
+    }
+    const std::string path = choosePath();
+    if (path.empty())
+        return;
+    try {
+        CsvEncoding encoding = CsvEncoding::Windows1252;
+        if (const auto unencodable = firstUnencodable(doc.Data)) {
+            const MsgResult answer =
+                dialogs.messageBox(RecordTexts::askUtf8(unencodable->record, unencodable->field, unencodable->name),
+                                   RecordTexts::kExportTitle, MsgIcon::Question, MsgButtons::YesNo);
+            if (answer != MsgResult::Yes)
+                return;
+            encoding = CsvEncoding::Utf8WithBom;
+        }
+        const std::string bytes = csvFileBytes(csvText(doc.Data), encoding);
+        if (writeCsvFile(path, bytes) != ReplaceFileStatus::Ok)
+            showError(dialogs, RecordTexts::kCannotCreate);
+    } catch (const std::bad_alloc&) {
+        showError(dialogs, RecordTexts::kNoMemory);
+    }
+}
+
+void ImportTBtnClick(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath)
+{
+    if (doc.AnzData() < 1) {
+        showError(dialogs, RecordTexts::kCreateFieldsFirst);
+        return;
+    }
+    const std::string path = choosePath();
+    if (!path.empty()) {
+        const CsvImportResult result = importCsvFile(doc, path);
+        switch (result.status) {
+        case CsvImportStatus::Ok:
+            if (result.added > 0)
+                doc.DSatzED = doc.AnzData();
+            break;
+        case CsvImportStatus::CannotOpen:
+            showError(dialogs, RecordTexts::kCannotOpen);
+            break;
+        case CsvImportStatus::TooMuchData:
+            showError(dialogs, RecordTexts::kTooMuchData);
+            break;
+        case CsvImportStatus::NoMemory:
+            showError(dialogs, RecordTexts::kNoMemory);
+            break;
+        }
+    }
+    book.DSatzEDChange();
+}

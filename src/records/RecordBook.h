@@ -1,0 +1,94 @@
+#pragma once
+// The record book of the "Daten eingeben" tab: the data records of the document shown one at a
+// time in a two-column grid (field name | value), a multi-line value box (`Memo2`) that mirrors the
+// selected cell, the record number, and the commands that take the field structure over, append,
+// delete and fill records.
+//
+// The grid is not a store of its own: row r shows the name of record 1's field r and the value of
+// field r of the selected record (`FormDocument::DSatzED`), so it always shows the record whose
+// number the document holds, whatever the number of records. Every change typed into a cell or
+// into the value box is stored into the record at once.
+//
+// Rows are numbered as the user sees them: row 0 is the header, rows 1 and up are the fields.
+
+#include "document/FormDocument.h"
+#include "geometry/ReferenceGeometry.h"
+#include "ports/Dialogs.h"
+#include "raster/DeviceContext.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A record with the layout of the field definitions and no values: the take-over's new record.
+TDatensatz recordFromFields(const std::vector<TEditRec>& edits);
+// A record with the layout of `model` and no values: what a new record copies from record 1.
+TDatensatz emptyRecordLike(const TDatensatz& model);
+
+// The columns of the grid.
+inline constexpr int32_t kNameColumn = 0;
+inline constexpr int32_t kValueColumn = 1;
+
+class RecordBook {
+public:
+    RecordBook(FormDocument& doc, Dialogs& dialogs);
+
+    // The device the too-long check measures on: the current printer, or a page device of its
+    // resolution; null skips the check (the value is stored all the same).
+    std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
+    // Calibrated millimetres per inch of the paper's width direction.
+    std::function<double()> zoll2mmX = [] { return kMmPerInch; };
+    // Writes the whole text of the value box. The box's change handler calls Memo2Change, which
+    // `donotmch` keeps from copying the program's own writing back into the record.
+    std::function<void(const std::string&)> setMemo2;
+
+    // --- the grid as it is shown ---
+    int32_t rowCount() const;                       // the header row included
+    std::string cell(int32_t col, int32_t row) const;
+    // Only values of fields the selected record has can be typed.
+    bool cellEditable(int32_t col, int32_t row) const;
+    int32_t selectedRow() const { return row_; }
+    // The text beside the record number, e.g. "3 Datensätze".
+    std::string DanzLabel() const;
+
+    // --- the commands ---
+    // "Formularfelder übernehmen... ": rebuilds the records from the field definitions, keeping the
+    // values by position when the user wants to.
+    void OvertakeBtnClick();
+    // Shows the record `doc.DSatzED` names, after bringing the number into the records' range.
+    void DSatzEDChange();
+    // Selects record `nr` and shows it.
+    void selectRecord(int32_t nr);
+    // "&Neuer Datensatz": appends an empty record with record 1's layout and selects it.
+    void NewDSatzBtnClick();
+    // "Datensatz &löschen": removes the selected record; the last one stays.
+    void DelDSatzBtnClick();
+    // The text of cell (col, row) was changed to `text` in the grid: the too-long check, then the
+    // value is stored and mirrored into the value box.
+    void StringGridSetEditText(int32_t col, int32_t row, const std::string& text);
+    // A cell was selected: the value box shows its text.
+    void StringGridSelectCell(int32_t col, int32_t row);
+    // The value box's text changed: it goes into the selected cell and its record.
+    void Memo2Change(const std::string& text);
+    // "Eintrag vom letzten Datensatz übernehmen": the selected row's value of the record before.
+    void EintragvomletztenDatensatzbernehmen1Click();
+    // After the document changed as a whole (new form, form file read): show it.
+    void refresh();
+
+    // Set while the program writes the value box, so that its change is not stored.
+    bool donotmch = false;
+    // Set while the value box's text goes into the grid, so that the box is not rewritten.
+    bool donotchmem = false;
+
+private:
+    void showMemo(const std::string& text);
+    void mirrorSelectedCell();
+    void clampRow();
+    void warnIfTooLong(int32_t n, int32_t row, const std::string& text);
+
+    FormDocument& doc_;
+    Dialogs& dialogs_;
+    int32_t row_ = 1;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// The texts of the "Daten eingeben" tab, its record book and the CSV exchange.
+
+#include <string>
+
+namespace RecordTexts {
+
+// Controls of the tab.
+inline constexpr const char* kOvertakeCaption = "Formularfelder übernehmen... ";
+inline constexpr const char* kOvertakeHint = "Klicken Sie hierauf, damit Änderungen wirksam werden!";
+inline constexpr const char* kImportCaption = "&Importieren...";
+inline constexpr const char* kExportCaption = "&Exportieren...";
+inline constexpr const char* kFontCaption = "&Schrift";
+inline constexpr const char* kNewRecordCaption = "&Neuer Datensatz";
+inline constexpr const char* kDeleteRecordCaption = "Datensatz &löschen";
+inline constexpr const char* kRecordNumberLabel = "Aktueller Datensatz:";
+inline constexpr const char* kCopyFromPrevious = "Eintrag vom letzten Datensatz übernehmen";
+inline constexpr const char* kNameColumn = "Feldname";
+inline constexpr const char* kValueColumn = "Wert";
+
+// The record count beside the record number.
+inline constexpr const char* kNoRecordsLabel = "von 0 Datensätzen";
+inline constexpr const char* kRecordsSuffix = " Datensätze";
+inline std::string recordCountLabel(int count)
+{
+    return count < 1 ? std::string(kNoRecordsLabel) : std::to_string(count) + kRecordsSuffix;
+}
+
+// The grid's display font at the start, and the title of its dialog.
+inline constexpr const char* kFontDialogCaption = "Schrift";
+inline constexpr const char* kGridFontName = "MS Sans Serif";
+inline constexpr int kGridFontHeight = -11;
+
+// Taking the field structure over.
+inline constexpr const char* kNoFieldsDefined = "Es sind noch keine Formularfelder definiert!";
+inline constexpr const char* kErrorCaption = "Fehler";
+inline constexpr const char* kKeepRecordsQuestion =
+    "Sollen die bestehenden Datensätze in die neue Feldstruktur übernommen werden?";
+inline constexpr const char* kOvertakeQuestionCaption = "Formularfelder übernehmen...";
+
+// Records.
+inline constexpr const char* kCreateFieldsFirst = "Sie müssen zunächst Formularfelder anlegen!";
+inline constexpr const char* kNoValidRecord = "Es ist kein gültiger Datensatz ausgewählt!";
+inline constexpr const char* kLastRecordStays = "Der letzte Datensatz kann nicht gelöscht werden.";
+inline constexpr const char* kInvalidRecord = "Ungültiger Datensatz.";
+inline constexpr const char* kTextTooLong = "Der eingegebene Text ist zu lang und paßt nicht mehr in das Textfeld!";
+inline constexpr const char* kNoticeCaption = "Hinweis";
+
+// CSV exchange.
+inline constexpr const char* kExportTitle = "Termine exportieren";
+inline constexpr const char* kImportTitle = "Termine importieren";
+inline constexpr const char* kCsvExtension = "csv";
+inline constexpr const char* kCsvFilter = "CSV (Trennzeichen getrennt) (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
+inline constexpr const char* kCannotCreate = "Fehler: Konnte die Datei nicht erstellen!";
+inline constexpr const char* kCannotOpen = "Fehler: Konnte die Datei nicht öffnen!";
+inline constexpr const char* kNoMemory = "Fehler: Es ist nicht genügend Arbeitsspeicher frei.";
+inline constexpr const char* kTooMuchData =
+    "Fehler: Die Datei enthält mehr Daten, als ein Formular aufnehmen kann. Es wurde nichts importiert.";
+
+// A value Windows-1252 cannot hold: which record and field, for the question and the batch tool.
+inline std::string unencodableValue(int record, int field, const std::string& fieldName)
+{
+    return "Datensatz " + std::to_string(record) + ", Feld " + std::to_string(field) + " („" + fieldName +
+           "“) enthält Zeichen, die der Zeichensatz Windows-1252 nicht darstellen kann.";
+}
+inline std::string askUtf8(int record, int field, const std::string& fieldName)
+{
+    return unencodableValue(record, field, fieldName) +
+           "\n\nSoll die Datei stattdessen als UTF-8 (mit Byte-Order-Mark) gespeichert werden? "
+           "Bei „Nein“ wird nichts gespeichert.";
+}
+
+} // namespace RecordTexts

@@ -1,0 +1,100 @@
+#include "records/ui/RecordGrid.h"
+
+#include "platform/QtText.h"
+#include "records/RecordBook.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPalette>
+
+RecordGridModel::RecordGridModel(RecordBook& book, QObject* parent) : QAbstractTableModel(parent), book_(book)
+{
+    rows_ = book_.rowCount() - 1;
+}
+
+int RecordGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int RecordGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant RecordGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return qs(book_.cell(index.column(), index.row() + 1));
+    // The names are a fixed column, coloured as the headers are.
+    if (role == Qt::BackgroundRole && index.column() == kNameColumn)
+        return QApplication::palette().button();
+    return {};
+}
+
+QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return qs(book_.cell(section, 0));
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags RecordGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.column() == kNameColumn)
+        return Qt::ItemIsEnabled;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (book_.cellEditable(index.column(), index.row() + 1))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void RecordGridModel::refresh()
+{
+    const int rows = book_.rowCount() - 1;
+    if (rows != rows_) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
+    } else if (rows_ > 0) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, 1));
+    }
+}
+
+QWidget* RecordValueDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    const int row = index.row();
+    connect(editor, &QLineEdit::textEdited, this, [this, row](const QString& text) { emit valueEdited(row, text); });
+    editor_ = editor;
+    return editor;
+}
+
+void RecordValueDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = static_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    // Rewriting the same text would move the cursor while the user types.
+    if (line->text() != text)
+        line->setText(text);
+}
+
+void RecordValueDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}
+
+bool RecordValueDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && QApplication::activeModalWidget())
+        return false;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+RecordGridView::RecordGridView(QWidget* parent) : QTableView(parent), delegate_(new RecordValueDelegate(this))
+{
+    setItemDelegateForColumn(kValueColumn, delegate_);
+}
+
+void RecordGridView::finishEditing()
+{
+    if (QLineEdit* editor = delegate_->openEditor(); editor && state() == EditingState) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}

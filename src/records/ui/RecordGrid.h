@@ -1,0 +1,72 @@
+#pragma once
+// The grid of the records page: a table model over the record book (one row per field of the shown
+// record, so the number of records costs nothing), an editor that hands every keystroke on at once,
+// and the view that can end an open edit when the record changes.
+
+#include <QAbstractTableModel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class RecordBook;
+
+class RecordGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    RecordGridModel(RecordBook& book, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The book changed: rows anew when their number changed, otherwise the cells' texts.
+    void refresh();
+
+private:
+    RecordBook& book_;
+    int rows_ = 0;
+};
+
+// Edits a value in a line editor; every change of its text is reported at once.
+class RecordValueDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // The value was stored with every keystroke; nothing is left to write.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    QLineEdit* openEditor() const { return editor_; }
+
+protected:
+    // A message box shown while a key is typed (the too-long warning) takes the focus from the
+    // editor in the middle of its keystroke: the editor must stay open, and the user goes on typing
+    // in it once the box is answered.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+signals:
+    // The text of the value in grid row `row` (0-based) became `text`.
+    void valueEdited(int row, const QString& text) const;
+
+private:
+    mutable QPointer<QLineEdit> editor_;
+};
+
+class RecordGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit RecordGridView(QWidget* parent = nullptr);
+
+    RecordValueDelegate* valueDelegate() const { return delegate_; }
+    // Ends an open edit.
+    void finishEditing();
+    bool editing() const { return state() == EditingState; }
+
+private:
+    RecordValueDelegate* delegate_;
+};

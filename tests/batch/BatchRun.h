@@ -1,0 +1,30 @@
+#pragma once
+// Running feldwerk-batch from a test, as a script runs it.
+
+#include "support/PeerTool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+inline PeerRun batch(std::vector<std::string> args)
+{
+    args.insert(args.begin(), FELDWERK_BATCH);
+    return runPeer(args);
+}
+
+// Every failure: status 1, one line on stderr that names the program, nothing on stdout.
+inline void expectBatchFailure(const std::vector<std::string>& args)
+{
+    std::string shown;
+    for (const auto& a : args)
+        shown += a + " ";
+    SCOPED_TRACE(shown);
+    const PeerRun run = batch(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_EQ(run.errors.rfind("feldwerk-batch: ", 0), 0u) << run.errors;
+    EXPECT_TRUE(run.output.empty());
+}

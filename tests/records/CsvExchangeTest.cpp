@@ -1,0 +1,190 @@
+// "&Exportieren..." and "&Importieren..." with real files: what lands on disk, what comes back,
+// the messages, and the encodings.
+
+#include "document/FormFile.h"
+#include "records/CsvExchange.h"
+#include "records/RecordBook.h"
+#include "records/RecordTexts.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using Values = std::vector<std::string>;
+
+FormDocument documentWith(const std::vector<Values>& records, int fields = 3)
+{
+    FormDocument doc;
+    for (int i = 1; i <= fields; ++i) {
+        doc.AddNewField();
+        doc.edit(i).name = "F" + std::to_string(i);
+    }
+    for (const Values& values : records) {
+        TDatensatz r = recordFromFields(doc.Edits);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            r.Fields[i].text = values[i];
+        doc.Data.push_back(r);
+    }
+    return doc;
+}
+
+std::vector<Values> valuesOf(const FormDocument& doc)
+{
+    std::vector<Values> all;
+    for (const TDatensatz& r : doc.Data) {
+        Values v;
+        for (const TFieldRec& f : r.Fields)
+            v.push_back(f.text);
+        all.push_back(v);
+    }
+    return all;
+}
+
+std::string contents(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write(const std::filesystem::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+struct Exchange {
+    explicit Exchange(FormDocument& d, std::deque<MsgResult> answers = {})
+        : doc(d), dialogs(std::move(answers)), book(doc, dialogs)
+    {
+    }
+    void exportTo(const std::filesystem::path& p)
+    {
+        ExportTBtnClick(doc, dialogs, [&] {
+            ++dialogsRun;
+            return p.string();
+        });
+    }
+    void importFrom(const std::filesystem::path& p)
+    {
+        ImportTBtnClick(doc, book, dialogs, [&] {
+            ++dialogsRun;
+            return p.string();
+        });
+    }
+    Values shownTexts() const { return dialogs.shownTexts(); }
+    FormDocument& doc;
+    ScriptedDialogs dialogs;
+    RecordBook book;
+    int dialogsRun = 0;
+};
+
+TEST(CsvExchange, ExportedRecordsComeBackWithEveryCharacter)
+{
+    TempDir dir;
+    const std::vector<Values> records = {
+        {"A", "B", ""},
+        {"sag \"hallo\"", "C:\\rechnungen\\neu", "Zeile 1\r\nZeile 2"},
+        {"a,b;c", "Müller ÄÖÜß", "12,50 €"},
+    };
+    FormDocument source = documentWith(records);
+    Exchange out(source);
+    out.exportTo(dir.file("daten.csv"));
+    EXPECT_TRUE(out.dialogs.shown.empty());
+    const std::string bytes = contents(dir.file("daten.csv"));
+    EXPECT_EQ(bytes.substr(0, 15), "\"A\",\"B\",\"\"\r\n\"sa");
+    EXPECT_NE(bytes.find("\"M\xFCller \xC4\xD6\xDC\xDF\",\"12,50 \x80\""), std::string::npos);   // Windows-1252
+
+    FormDocument target = documentWith({{"x", "y", "z"}});
+    Exchange in(target);
+    in.importFrom(dir.file("daten.csv"));
+    EXPECT_TRUE(in.dialogs.shown.empty());
+    std::vector<Values> expected = {{"x", "y", "z"}};
+    expected.insert(expected.end(), records.begin(), records.end());
+    EXPECT_EQ(valuesOf(target), expected);
+}
+
+TEST(CsvExchange, ValuesWindows1252CannotHoldAskForUtf8)
+{
+    TempDir dir;
+    FormDocument doc = documentWith({{"ok"}, {"Zürich", "東京"}});
+    const auto file = dir.file("daten.csv");
+    write(file, "alt");
+
+    Exchange no(doc, {MsgResult::No});
+    no.exportTo(file);
+    ASSERT_EQ(no.dialogs.shown.size(), 1u);
+    EXPECT_EQ(no.dialogs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_NE(no.dialogs.shown[0].text.find("Datensatz 2, Feld 2 („F2“)"), std::string::npos);
+    EXPECT_EQ(contents(file), "alt");   // nothing written, nothing replaced
+
+    Exchange yes(doc, {MsgResult::Yes});
+    yes.exportTo(file);
+    EXPECT_EQ(contents(file), "\xEF\xBB\xBF\"ok\",\"\",\"\"\r\n\"Zürich\",\"東京\",\"\"\r\n");
+
+    FormDocument back = documentWith({{""}});
+    Exchange in(back);
+    in.importFrom(file);
+    EXPECT_EQ(valuesOf(back).back(), (Values{"Zürich", "東京", ""}));
+}
+
+TEST(CsvExchange, ImportAppendsOneRecordPerLineAndSelectsTheLast)
+{
+    TempDir dir;
+    FormDocument doc = documentWith({{"1"}, {"2"}, {"3"}});
+    doc.DSatzED = 2;
+    write(dir.file("zwei.csv"), "a;b;c;d;e\r\n\r\n\"x\"\r\n");
+    Exchange ex(doc);
+    ex.importFrom(dir.file("zwei.csv"));
+    ASSERT_EQ(doc.AnzData(), 5);
+    EXPECT_EQ(doc.DSatzED, 5);
+    EXPECT_EQ(valuesOf(doc)[3], (Values{"a", "b", "c"}));   // surplus values dropped
+    EXPECT_EQ(valuesOf(doc)[4], (Values{"x", "", ""}));     // missing ones empty
+    EXPECT_EQ(doc.record(5).Fields[2].name, "F3");
+
+    write(dir.file("leer.csv"), "");
+    ex.importFrom(dir.file("leer.csv"));
+    EXPECT_EQ(doc.AnzData(), 5);
+    doc.DSatzED = 3;
+    ex.importFrom(dir.file("leer.csv"));
+    EXPECT_EQ(doc.DSatzED, 3);   // an empty file leaves the selection
+    EXPECT_TRUE(ex.dialogs.shown.empty());
+}
+
+TEST(CsvExchange, MessagesOfTheCommands)
+{
+    TempDir dir;
+    FormDocument none = documentWith({});
+    Exchange empty(none);
+    empty.exportTo(dir.file("x.csv"));
+    empty.importFrom(dir.file("x.csv"));
+    EXPECT_EQ(empty.shownTexts(), (Values{RecordTexts::kCreateFieldsFirst, RecordTexts::kCreateFieldsFirst}));
+    EXPECT_EQ(empty.dialogsRun, 0);   // no file dialog without records
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.csv")));
+
+    FormDocument doc = documentWith({{"a"}});
+    Exchange ex(doc);
+    ex.exportTo(dir.file("fehlt/x.csv"));
+    ex.importFrom(dir.file("fehlt.csv"));
+    ex.importFrom(dir.path());
+    EXPECT_EQ(ex.shownTexts(), (Values{"Fehler: Konnte die Datei nicht erstellen!", "Fehler: Konnte die Datei nicht öffnen!",
+                                       "Fehler: Konnte die Datei nicht öffnen!"}));
+    EXPECT_EQ(doc.AnzData(), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));   // no temporary file left behind
+
+    // A cancelled dialog does nothing.
+    ExportTBtnClick(doc, ex.dialogs, [] { return std::string(); });
+    ImportTBtnClick(doc, ex.book, ex.dialogs, [] { return std::string(); });
+    EXPECT_EQ(ex.dialogs.shown.size(), 3u);
+}
+
+TEST(CsvExchange, AFormCannotTakeAValueBeyondItsLimitAndNothingIsImported)
+{
+    FormDocument doc = documentWith({{"a"}});
+    const std::string text = "x\r\n" + std::string(kMaxFormTextBytes + 1, 'y') + "\r\n";
+    const CsvImportResult result = appendCsvRecords(doc, text);
+    EXPECT_EQ(result.status, CsvImportStatus::TooMuchData);
+    EXPECT_EQ(doc.AnzData(), 1);
+}
+
+} // namespace
