@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   # Qt 6 (Widgets, PrintSupport, Test) and its image plug-ins
   qt6-base-dev qt6-image-formats-plugins
+  # Qt's own dialogs (print, page setup, font) in German
+  qt6-translations-l10n
   # image codecs
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
   # scanning

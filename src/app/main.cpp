@@ -3,6 +3,8 @@
 #include "app/MainUnit.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("feldwerk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Feldwerk 4.5"));
     QApplication::setApplicationVersion(QStringLiteral("4.5"));
+    // Qt's own dialogs (print, page setup, font, file) speak German like the rest of the program.
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

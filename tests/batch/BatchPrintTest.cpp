@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -70,6 +72,22 @@ TEST(BatchPrint, OneRecordWithTheFormImage)
     };
     EXPECT_NE(text(words), text(first));
     EXPECT_NE(text(first).find("Stadtwerke"), std::string::npos) << text(first);
+}
+
+TEST(BatchPrint, DateFieldPrintsTodayInGermanOnAMachineWithoutLanguage)
+{
+    if (!peerAvailable("pdftotext"))
+        GTEST_SKIP() << "poppler-utils missing";
+    // A bare machine or a service runs in the C locale; the date must not come out in English.
+    setenv("LC_ALL", "C", 1);
+    TempDir dir;
+    const auto pdf = dir.file("datum.pdf");
+    ASSERT_EQ(print({kForm, "--pdf", pdf.string()}).exitCode, 0);
+    const std::time_t now = std::time(nullptr);
+    char today[16];
+    std::strftime(today, sizeof today, "%d.%m.%y", std::localtime(&now));
+    EXPECT_TRUE(findWord(pdfWords(pdf), today)) << today;
+    unsetenv("LC_ALL");
 }
 
 TEST(BatchPrint, AllRecordsFieldNamesAndCsvRecords)

@@ -8,6 +8,7 @@
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
 #include "document/FormFileTexts.h"
+#include "platform/QtDate.h"
 #include "platform/QtPrinter.h"
 #include "ports/Dialogs.h"
 #include "print/Calibration.h"
@@ -16,10 +17,8 @@
 #include "records/CsvDialect.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QStandardPaths>
 
 #include <charconv>
@@ -220,7 +219,7 @@ int runPrint(const BatchArgs& args)
 
     BatchDialogs dialogs;
     PrintContext ctx{doc, printer, dialogs, calibrations};
-    ctx.today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    ctx.today = todayShortDate();
     ctx.calibrationOverride = o.calibration;
     const PrintChoice choice{o.withImage, o.names ? PrintData::FieldNames : PrintData::CurrentRecord};
 

@@ -1,6 +1,7 @@
 #include "print/ui/PrintPage.h"
 
 #include "document/FormDocument.h"
+#include "platform/QtDate.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtText.h"
 #include "platform/widgets/QtDialogs.h"
@@ -13,7 +14,6 @@
 #include "shell/TabWarnings.h"
 #include "ui/PictureButton.h"
 
-#include <QDate>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -176,7 +176,7 @@ int PrintPage::printerResolution() const
 PrintContext PrintPage::context()
 {
     PrintContext ctx{doc_, *printer_, *wiring_.dialogs, calibrations_, wiring_.progress};
-    ctx.today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    ctx.today = todayShortDate();
     ctx.recordShown = wiring_.recordShown;
     if (wiring_.zoll2mmX && wiring_.zoll2mmY) {
         ctx.zoll2mmX = *wiring_.zoll2mmX;
