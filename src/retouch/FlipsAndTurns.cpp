@@ -66,7 +66,7 @@ void mirrorRow(const uint8_t* src, uint8_t* dst, int32_t W, int bits, uint8_t* s
 enum class Turn { Left, Right };
 
 // Tiles keep the rows being read and written of a quarter turn in the cache.
-constexpr int32_t kTile = 64;
+constexpr int32_t kTile = 32;
 
 // A quarter turn of an image of 8 or 24 bits. In memory rows (m counts from the bottom):
 // left:  new row x, column H − 1 − m  =  old row m, column x;
@@ -76,13 +76,15 @@ void turnWholeBytes(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1)
 {
     const int32_t W = DibBreit(s);
     const int32_t H = DibHoch(s);
+    // Blocks of kTile × kTile pixels: each old row of the block is read once, each new row of the
+    // block written in one short run, and all of them stay in the cache and the address tables.
     for (int32_t x0 = 0; x0 < W; x0 += kTile) {
         const int32_t x1 = std::min(W, x0 + kTile);
-        for (int32_t x = x0; x < x1; ++x) {
-            uint8_t* out = turn == Turn::Left ? d.row(x) : d.row(W - 1 - x);
-            const uint8_t* in = s.row(m0) + static_cast<std::ptrdiff_t>(x) * Bytes;
-            for (int32_t m = m0; m < m1; ++m, in += s.bytew) {
-                uint8_t* p = out + static_cast<std::ptrdiff_t>(turn == Turn::Left ? H - 1 - m : m) * Bytes;
+        for (int32_t m = m0; m < m1; ++m) {
+            const uint8_t* in = s.row(m) + static_cast<std::ptrdiff_t>(x0) * Bytes;
+            const std::ptrdiff_t column = static_cast<std::ptrdiff_t>(turn == Turn::Left ? H - 1 - m : m) * Bytes;
+            for (int32_t x = x0; x < x1; ++x, in += Bytes) {
+                uint8_t* p = (turn == Turn::Left ? d.row(x) : d.row(W - 1 - x)) + column;
                 for (int k = 0; k < Bytes; ++k)
                     p[k] = in[k];
             }

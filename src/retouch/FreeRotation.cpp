@@ -104,42 +104,37 @@ dib DibRotxxx(const dib& source, long double winkel, int32_t richt, uint32_t col
     const uint8_t* top = source.row(H - 1);
     const std::ptrdiff_t down = -static_cast<std::ptrdiff_t>(source.bytew);
 
+    // The new image is filled in tiles, so that the old pixels one tile reads lie on a few rows
+    // and pages instead of a new row for every other pixel.
+    constexpr int32_t kTileWidth = 64;
     forEachRowRun(nh, out.bytew, report, [&](int32_t begin, int32_t end) {
-        for (int32_t j = begin; j < end; ++j) {
-            const int32_t v = j - nh / 2;
-            uint8_t* d = pictureRow(out, j);
-            for (int32_t i = 0; i < nw; ++i) {
-                const int32_t u = i - nw / 2;
-                // sx = round(u·c − v·s) + W div 2;  sy = round(u·s + v·c) + H div 2 = round(u·s − (−v)·c) …
-                const int64_t sx = fastRound(u, v, t.cd, t.sd, t.c, t.s) + cx;
-                const int64_t sy = fastRound(u, -v, t.sd, t.cd, t.s, t.c) + cy;
-                const bool inside = sx >= 0 && sx < W && sy >= 0 && sy < H;
-                switch (bits) {
-                case 24: {
-                    uint8_t* p = d + static_cast<std::ptrdiff_t>(i) * 3;
-                    if (inside) {
-                        const uint8_t* q = (top + sy * down) + sx * 3;
+        for (int32_t i0 = 0; i0 < nw; i0 += kTileWidth) {
+            const int32_t i1 = std::min(nw, i0 + kTileWidth);
+            for (int32_t j = begin; j < end; ++j) {
+                const int32_t v = j - nh / 2;
+                uint8_t* d = pictureRow(out, j);
+                for (int32_t i = i0; i < i1; ++i) {
+                    const int32_t u = i - nw / 2;
+                    // sx = round(u·c − v·s) + W div 2;  sy = round(u·s + v·c) + H div 2
+                    const int64_t sx = fastRound(u, v, t.cd, t.sd, t.c, t.s) + cx;
+                    const int64_t sy = fastRound(u, -v, t.sd, t.cd, t.s, t.c) + cy;
+                    const bool inside = sx >= 0 && sx < W && sy >= 0 && sy < H;
+                    if (bits == 24) {
+                        uint8_t* p = d + static_cast<std::ptrdiff_t>(i) * 3;
+                        const uint8_t* q = inside ? top + sy * down + sx * 3 : bg;
                         p[0] = q[0];
                         p[1] = q[1];
                         p[2] = q[2];
+                    } else if (bits == 8) {
+                        d[i] = inside ? top[sy * down + sx] : bgIndex;
                     } else {
-                        p[0] = bg[0];
-                        p[1] = bg[1];
-                        p[2] = bg[2];
+                        orPackedPixel(d, bits, i,
+                                      inside ? packedPixel(top + sy * down, bits, static_cast<int32_t>(sx)) : bgIndex);
                     }
-                    break;
-                }
-                case 8:
-                    d[i] = inside ? (top + sy * down)[sx] : bgIndex;
-                    break;
-                default:
-                    orPackedPixel(d, bits, i,
-                                  inside ? packedPixel(top + sy * down, bits, static_cast<int32_t>(sx)) : bgIndex);
-                    break;
                 }
             }
         }
-    }, bits < 8 ? 64 : 16);
+    }, 32);
     report.reset();
     return out;
 }
