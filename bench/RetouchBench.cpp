@@ -16,7 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <spawn.h>
 #include <string>
@@ -153,8 +155,24 @@ void BM_RetouchCommand(benchmark::State& state)
             state.SkipWithError("feldwerk-batch image failed");
 }
 
+// Debian's ImageMagick keeps an A4 scan at 600 dpi out of memory (256 MiB) and refuses the enlarged
+// one (1 GiB disk cache); it gets room enough to work in memory, its fastest way.
+void giveImageMagickRoom()
+{
+    const auto dir = std::filesystem::temp_directory_path() / "feldwerk-retouch-magick-policy";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "policy.xml") << "<policymap>\n"
+                                         "  <policy domain=\"resource\" name=\"memory\" value=\"4GiB\"/>\n"
+                                         "  <policy domain=\"resource\" name=\"map\" value=\"4GiB\"/>\n"
+                                         "  <policy domain=\"resource\" name=\"disk\" value=\"8GiB\"/>\n"
+                                         "  <policy domain=\"resource\" name=\"area\" value=\"1GP\"/>\n"
+                                         "</policymap>\n";
+    setenv("MAGICK_CONFIGURE_PATH", dir.c_str(), 1);
+}
+
 void BM_ImageMagick(benchmark::State& state)
 {
+    giveImageMagickRoom();
     const int bits = static_cast<int>(state.range(1));
     const CommandCase& c = kCommands[state.range(0)];
     const std::string in = inputFile(bits).string();

@@ -47,34 +47,28 @@ void copyBitRun(const uint8_t* src, int64_t srcUsed, int64_t bitOffset, uint8_t*
 
 dib cropImage(const dib& source, TRect sel, ProgressSink* progress)
 {
-    ProgressReporter report(progress);
-    report.reset();
     const int32_t W = DibBreit(source);
-    const int32_t H = DibHoch(source);
-    sel = clampToImage(sel, W, H);
+    sel = clampToImage(sel, W, DibHoch(source));
     const int32_t w = sel.Right - sel.Left;
     const int32_t h = sel.Bottom - sel.Top;
-    if (!source.hasPixels() || w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0) {
+        ProgressReporter(progress).reset();
         return dib{};
-    dib out = newImageLike(source, w, h);
-    if (!out.hasPixels()) {
-        report.reset();
-        return out;
     }
-    const int bits = DibTief(source);
-    const int64_t srcUsed = usedRowBytes(W, bits);
-    forEachRowRun(h, out.bytew, report, [&](int32_t begin, int32_t end) {
-        for (int32_t y = begin; y < end; ++y) {
-            const uint8_t* s = pictureRow(source, sel.Top + y);
-            uint8_t* d = pictureRow(out, y);
-            if (bits == 24 || bits == 8) {
-                const int64_t bpp = bits / 8;
-                std::memcpy(d, s + sel.Left * bpp, static_cast<std::size_t>(w * bpp));
-            } else {
-                copyBitRun(s, srcUsed, static_cast<int64_t>(sel.Left) * bits, d, static_cast<int64_t>(w) * bits);
+    return buildImage(source, w, h, progress, [&](dib& out, ProgressReporter& report) {
+        const int bits = DibTief(source);
+        const int64_t srcUsed = usedRowBytes(W, bits);
+        forEachRowRun(h, out.bytew, report, [&](int32_t begin, int32_t end) {
+            for (int32_t y = begin; y < end; ++y) {
+                const uint8_t* s = pictureRow(source, sel.Top + y);
+                uint8_t* d = pictureRow(out, y);
+                if (bits == 24 || bits == 8) {
+                    const int64_t bpp = bits / 8;
+                    std::memcpy(d, s + sel.Left * bpp, static_cast<std::size_t>(w * bpp));
+                } else {
+                    copyBitRun(s, srcUsed, static_cast<int64_t>(sel.Left) * bits, d, static_cast<int64_t>(w) * bits);
+                }
             }
-        }
+        });
     });
-    report.reset();
-    return out;
 }

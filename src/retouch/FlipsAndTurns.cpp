@@ -117,77 +117,60 @@ void turnPacked(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1, std::ve
 
 dib quarterTurn(const dib& source, Turn turn, ProgressSink* progress)
 {
-    ProgressReporter report(progress);
-    report.reset();
     const int32_t W = DibBreit(source);
     const int32_t H = DibHoch(source);
-    if (!source.hasPixels())
-        return dib{};
-    dib out = newImageLike(source, H, W);
-    if (!out.hasPixels()) {
-        report.reset();
-        return out;
-    }
-    const int bits = DibTief(source);
-    if (bits == 24 || bits == 8) {
-        forEachRowRun(H, source.bytew, report, [&](int32_t m0, int32_t m1) {
-            if (bits == 24)
-                turnWholeBytes<3>(source, out, turn, m0, m1);
-            else
-                turnWholeBytes<1>(source, out, turn, m0, m1);
-        }, kTile);
-    } else {
-        // Runs of packed pixels share bytes of the new rows: one thread, runs of whole bytes.
+    return buildImage(source, H, W, progress, [&](dib& out, ProgressReporter& report) {
+        const int bits = DibTief(source);
+        if (bits == 24 || bits == 8) {
+            forEachRowRun(H, source.bytew, report, [&](int32_t m0, int32_t m1) {
+                if (bits == 24)
+                    turnWholeBytes<3>(source, out, turn, m0, m1);
+                else
+                    turnWholeBytes<1>(source, out, turn, m0, m1);
+            }, kTile);
+            return;
+        }
+        // Runs of packed pixels share bytes of the new rows: one thread.
         std::vector<uint8_t> unpacked;
         constexpr int32_t kRun = 64;
         for (int32_t m0 = 0; m0 < H; m0 += kRun) {
             report.row(m0, H);
             turnPacked(source, out, turn, m0, std::min(H, m0 + kRun), unpacked);
         }
-    }
-    report.reset();
-    return out;
+    });
+}
+
+// Every old memory row mirrored into new memory row `to(m)`.
+template <class To> dib mirrorRows(const dib& source, ProgressSink* progress, To to)
+{
+    const int32_t W = DibBreit(source);
+    const int32_t H = DibHoch(source);
+    return buildImage(source, W, H, progress, [&](dib& out, ProgressReporter& report) {
+        const int bits = DibTief(source);
+        forEachRowRun(H, source.bytew, report, [&](int32_t begin, int32_t end) {
+            std::vector<uint8_t> scratch(static_cast<std::size_t>(source.bytew));
+            for (int32_t m = begin; m < end; ++m)
+                mirrorRow(source.row(m), out.row(to(m)), W, bits, scratch.data());
+        });
+    });
 }
 
 } // namespace
 
 dib FlipH(const dib& source, ProgressSink* progress)
 {
-    ProgressReporter report(progress);
-    report.reset();
-    if (!source.hasPixels())
-        return dib{};
-    const int32_t W = DibBreit(source);
-    const int32_t H = DibHoch(source);
-    dib out = newImageLike(source, W, H);
-    if (out.hasPixels()) {
-        const int bits = DibTief(source);
-        forEachRowRun(H, source.bytew, report, [&](int32_t begin, int32_t end) {
-            std::vector<uint8_t> scratch(static_cast<std::size_t>(source.bytew));
-            for (int32_t y = begin; y < end; ++y)
-                mirrorRow(pictureRow(source, y), pictureRow(out, y), W, bits, scratch.data());
-        });
-    }
-    report.reset();
-    return out;
+    return mirrorRows(source, progress, [](int32_t m) { return m; });
 }
 
 dib FlipV(const dib& source, ProgressSink* progress)
 {
-    ProgressReporter report(progress);
-    report.reset();
-    if (!source.hasPixels())
-        return dib{};
     const int32_t H = DibHoch(source);
-    dib out = newImageLike(source, DibBreit(source), H);
-    if (out.hasPixels()) {
+    return buildImage(source, DibBreit(source), H, progress, [&](dib& out, ProgressReporter& report) {
         forEachRowRun(H, source.bytew, report, [&](int32_t begin, int32_t end) {
             for (int32_t m = begin; m < end; ++m)
                 std::memcpy(out.row(H - 1 - m), source.row(m), static_cast<std::size_t>(source.bytew));
         });
-    }
-    report.reset();
-    return out;
+    });
 }
 
 dib RotLeft(const dib& source, ProgressSink* progress) { return quarterTurn(source, Turn::Left, progress); }
@@ -196,21 +179,6 @@ dib RotRight(const dib& source, ProgressSink* progress) { return quarterTurn(sou
 
 dib Rot180(const dib& source, ProgressSink* progress)
 {
-    ProgressReporter report(progress);
-    report.reset();
-    if (!source.hasPixels())
-        return dib{};
-    const int32_t W = DibBreit(source);
     const int32_t H = DibHoch(source);
-    dib out = newImageLike(source, W, H);
-    if (out.hasPixels()) {
-        const int bits = DibTief(source);
-        forEachRowRun(H, source.bytew, report, [&](int32_t begin, int32_t end) {
-            std::vector<uint8_t> scratch(static_cast<std::size_t>(source.bytew));
-            for (int32_t m = begin; m < end; ++m)
-                mirrorRow(source.row(m), out.row(H - 1 - m), W, bits, scratch.data());
-        });
-    }
-    report.reset();
-    return out;
+    return mirrorRows(source, progress, [H](int32_t m) { return H - 1 - m; });
 }

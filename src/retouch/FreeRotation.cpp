@@ -78,22 +78,15 @@ RotatedSize rotatedSize(int32_t width, int32_t height, long double winkel, int32
 
 dib DibRotxxx(const dib& source, long double winkel, int32_t richt, uint32_t col2, ProgressSink* progress)
 {
-    ProgressReporter report(progress);
-    report.reset();
-    if (!source.hasPixels())
+    if (!source.hasPixels()) {
+        ProgressReporter(progress).reset();
         return dib{};
+    }
     const int32_t W = DibBreit(source);
     const int32_t H = DibHoch(source);
     const RotatedSize size = rotatedSize(W, H, winkel, richt);
-    if (size.width <= 0 || size.height <= 0 || size.width > INT32_MAX || size.height > INT32_MAX)
-        return dib{};
-    const auto nw = static_cast<int32_t>(size.width);
-    const auto nh = static_cast<int32_t>(size.height);
-    dib out = newImageLike(source, nw, nh);
-    if (!out.hasPixels()) {
-        report.reset();
-        return out;
-    }
+    const auto nw = static_cast<int32_t>(std::clamp<int64_t>(size.width, 0, INT32_MAX));
+    const auto nh = static_cast<int32_t>(std::clamp<int64_t>(size.height, 0, INT32_MAX));
     const Turning t = turning(winkel, richt);
     const int bits = DibTief(source);
     const uint8_t bg[3] = {static_cast<uint8_t>(col2 >> 16), static_cast<uint8_t>(col2 >> 8),
@@ -107,34 +100,34 @@ dib DibRotxxx(const dib& source, long double winkel, int32_t richt, uint32_t col
     // The new image is filled in tiles, so that the old pixels one tile reads lie on a few rows
     // and pages instead of a new row for every other pixel.
     constexpr int32_t kTileWidth = 64;
-    forEachRowRun(nh, out.bytew, report, [&](int32_t begin, int32_t end) {
-        for (int32_t i0 = 0; i0 < nw; i0 += kTileWidth) {
-            const int32_t i1 = std::min(nw, i0 + kTileWidth);
-            for (int32_t j = begin; j < end; ++j) {
-                const int32_t v = j - nh / 2;
-                uint8_t* d = pictureRow(out, j);
-                for (int32_t i = i0; i < i1; ++i) {
-                    const int32_t u = i - nw / 2;
-                    // sx = round(u·c − v·s) + W div 2;  sy = round(u·s + v·c) + H div 2
-                    const int64_t sx = fastRound(u, v, t.cd, t.sd, t.c, t.s) + cx;
-                    const int64_t sy = fastRound(u, -v, t.sd, t.cd, t.s, t.c) + cy;
-                    const bool inside = sx >= 0 && sx < W && sy >= 0 && sy < H;
-                    if (bits == 24) {
-                        uint8_t* p = d + static_cast<std::ptrdiff_t>(i) * 3;
-                        const uint8_t* q = inside ? top + sy * down + sx * 3 : bg;
-                        p[0] = q[0];
-                        p[1] = q[1];
-                        p[2] = q[2];
-                    } else if (bits == 8) {
-                        d[i] = inside ? top[sy * down + sx] : bgIndex;
-                    } else {
-                        orPackedPixel(d, bits, i,
-                                      inside ? packedPixel(top + sy * down, bits, static_cast<int32_t>(sx)) : bgIndex);
+    return buildImage(source, nw, nh, progress, [&](dib& out, ProgressReporter& report) {
+        forEachRowRun(nh, out.bytew, report, [&](int32_t begin, int32_t end) {
+            for (int32_t i0 = 0; i0 < nw; i0 += kTileWidth) {
+                const int32_t i1 = std::min(nw, i0 + kTileWidth);
+                for (int32_t j = begin; j < end; ++j) {
+                    const int32_t v = j - nh / 2;
+                    uint8_t* d = pictureRow(out, j);
+                    for (int32_t i = i0; i < i1; ++i) {
+                        const int32_t u = i - nw / 2;
+                        // sx = round(u·c − v·s) + W div 2;  sy = round(u·s + v·c) + H div 2
+                        const int64_t sx = fastRound(u, v, t.cd, t.sd, t.c, t.s) + cx;
+                        const int64_t sy = fastRound(u, -v, t.sd, t.cd, t.s, t.c) + cy;
+                        const bool inside = sx >= 0 && sx < W && sy >= 0 && sy < H;
+                        if (bits == 24) {
+                            uint8_t* p = d + static_cast<std::ptrdiff_t>(i) * 3;
+                            const uint8_t* q = inside ? top + sy * down + sx * 3 : bg;
+                            p[0] = q[0];
+                            p[1] = q[1];
+                            p[2] = q[2];
+                        } else if (bits == 8) {
+                            d[i] = inside ? top[sy * down + sx] : bgIndex;
+                        } else {
+                            orPackedPixel(d, bits, i,
+                                          inside ? packedPixel(top + sy * down, bits, static_cast<int32_t>(sx)) : bgIndex);
+                        }
                     }
                 }
             }
-        }
-    }, 32);
-    report.reset();
-    return out;
+        }, 32);
+    });
 }

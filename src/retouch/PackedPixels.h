@@ -2,6 +2,7 @@
 // Small helpers of the image operations: the new image of the same depth and colour table, and
 // pixels of 1 and 4 bits inside a row (leftmost pixel in the highest bits).
 
+#include "ports/ProgressSink.h"
 #include "raster/Pixkern3.h"
 
 #include <cstdint>
@@ -16,6 +17,21 @@ inline dib newImageLike(const dib& like, int32_t width, int32_t height)
 {
     const int bits = DibTief(like);
     return newdib(width, height, bits, like.pmi.get(), paletteCount(bits));
+}
+
+// The frame of every operation that builds a new image: the progress display cleared, the new
+// image of `width` × `height` made like `like`, `fill(out, report)` run on it, the display cleared
+// again. No pixels when `like` has none or the new image cannot be made.
+template <class Fill>
+dib buildImage(const dib& like, int32_t width, int32_t height, ProgressSink* progress, Fill&& fill)
+{
+    ProgressReporter report(progress);
+    report.reset();
+    dib out = like.hasPixels() ? newImageLike(like, width, height) : dib{};
+    if (out.hasPixels())
+        fill(out, report);
+    report.reset();
+    return out;
 }
 
 // Row r counted from the top of the picture, in the bottom-up memory of a dib.

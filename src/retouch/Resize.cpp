@@ -45,84 +45,78 @@ void across(const uint8_t* row, const std::vector<Step>& xs, const std::vector<i
 
 dib Resize(const dib& source, int32_t breit, int32_t hoch, bool interpol, ProgressSink* progress)
 {
-    ProgressReporter report(progress);
-    report.reset();
-    if (!source.hasPixels() || breit <= 0 || hoch <= 0)
+    if (!source.hasPixels() || breit <= 0 || hoch <= 0) {
+        ProgressReporter(progress).reset();
         return dib{};
+    }
     const int32_t W = DibBreit(source);
     const int32_t H = DibHoch(source);
     const int64_t scalex = (static_cast<int64_t>(W) * 1024) / breit;
     const int64_t scaley = (static_cast<int64_t>(H) * 1024) / hoch;
-    dib out = newImageLike(source, breit, hoch);
-    if (!out.hasPixels()) {
-        report.reset();
-        return out;
-    }
     const int bits = DibTief(source);
     const std::vector<Step> xs = steps(breit, scalex);
     const std::vector<Step> ys = steps(hoch, scaley);
 
-    if (bits == 24 && interpol && breit >= W && hoch >= H) {
-        std::vector<int32_t> next(xs.size());
-        for (std::size_t x = 0; x < xs.size(); ++x)
-            next[x] = std::min(xs[x].index + 1, W - 1);
-        const std::size_t rowValues = static_cast<std::size_t>(breit) * 3;
-        forEachRowRun(hoch, out.bytew, report, [&](int32_t begin, int32_t end) {
-            // The two old rows last interpolated across, kept while new rows repeat them.
-            std::vector<uint16_t> lines[2] = {std::vector<uint16_t>(rowValues), std::vector<uint16_t>(rowValues)};
-            int32_t lineRow[2] = {-1, -1};
-            // The slot of old row `oldRow`, interpolated across unless it is there; a new one goes
-            // into the slot that does not hold `keepRow`.
-            auto slot = [&](int32_t oldRow, int32_t keepRow) {
-                for (int k = 0; k < 2; ++k)
-                    if (lineRow[k] == oldRow)
-                        return k;
-                const int k = lineRow[0] == keepRow ? 1 : 0;
-                across(source.row(oldRow), xs, next, lines[k].data());
-                lineRow[k] = oldRow;
-                return k;
-            };
-            for (int32_t y = begin; y < end; ++y) {
-                const Step& sy = ys[static_cast<std::size_t>(y)];
-                const int32_t below = std::min(sy.index + 1, H - 1);
-                const int topSlot = slot(sy.index, below);
-                const uint16_t* topLine = lines[topSlot].data();
-                const uint16_t* bottomLine = lines[slot(below, sy.index)].data();
-                const uint32_t fy = sy.fraction;
-                const uint32_t gy = 1023 - fy;
-                uint8_t* d = out.row(y);
-                for (std::size_t i = 0; i < rowValues; ++i)
-                    d[i] = static_cast<uint8_t>((topLine[i] * gy + bottomLine[i] * fy) >> 10);
-            }
-        });
-        report.reset();
-        return out;
-    }
-
-    forEachRowRun(hoch, out.bytew, report, [&](int32_t begin, int32_t end) {
-        for (int32_t y = begin; y < end; ++y) {
-            const uint8_t* s = source.row(ys[static_cast<std::size_t>(y)].index);
-            uint8_t* d = out.row(y);
-            switch (bits) {
-            case 24:
-                for (std::size_t x = 0; x < xs.size(); ++x) {
-                    const uint8_t* p = s + static_cast<std::ptrdiff_t>(xs[x].index) * 3;
-                    d[3 * x] = p[0];
-                    d[3 * x + 1] = p[1];
-                    d[3 * x + 2] = p[2];
+    return buildImage(source, breit, hoch, progress, [&](dib& out, ProgressReporter& report) {
+        if (bits == 24 && interpol && breit >= W && hoch >= H) {
+            std::vector<int32_t> next(xs.size());
+            for (std::size_t x = 0; x < xs.size(); ++x)
+                next[x] = std::min(xs[x].index + 1, W - 1);
+            const std::size_t rowValues = static_cast<std::size_t>(breit) * 3;
+            forEachRowRun(hoch, out.bytew, report, [&](int32_t begin, int32_t end) {
+                // The two old rows last interpolated across, kept while new rows repeat them.
+                std::vector<uint16_t> lines[2] = {std::vector<uint16_t>(rowValues), std::vector<uint16_t>(rowValues)};
+                int32_t lineRow[2] = {-1, -1};
+                // The slot of old row `oldRow`, interpolated across unless it is there; a new one goes
+                // into the slot that does not hold `keepRow`.
+                auto slot = [&](int32_t oldRow, int32_t keepRow) {
+                    for (int k = 0; k < 2; ++k)
+                        if (lineRow[k] == oldRow)
+                            return k;
+                    const int k = lineRow[0] == keepRow ? 1 : 0;
+                    across(source.row(oldRow), xs, next, lines[k].data());
+                    lineRow[k] = oldRow;
+                    return k;
+                };
+                for (int32_t y = begin; y < end; ++y) {
+                    const Step& sy = ys[static_cast<std::size_t>(y)];
+                    const int32_t below = std::min(sy.index + 1, H - 1);
+                    const int topSlot = slot(sy.index, below);
+                    const uint16_t* topLine = lines[topSlot].data();
+                    const uint16_t* bottomLine = lines[slot(below, sy.index)].data();
+                    const uint32_t fy = sy.fraction;
+                    const uint32_t gy = 1023 - fy;
+                    uint8_t* d = out.row(y);
+                    for (std::size_t i = 0; i < rowValues; ++i)
+                        d[i] = static_cast<uint8_t>((topLine[i] * gy + bottomLine[i] * fy) >> 10);
                 }
-                break;
-            case 8:
-                for (std::size_t x = 0; x < xs.size(); ++x)
-                    d[x] = s[xs[x].index];
-                break;
-            default:
-                for (std::size_t x = 0; x < xs.size(); ++x)
-                    orPackedPixel(d, bits, static_cast<int32_t>(x), packedPixel(s, bits, xs[x].index));
-                break;
-            }
+            });
+            return;
         }
+
+        forEachRowRun(hoch, out.bytew, report, [&](int32_t begin, int32_t end) {
+            for (int32_t y = begin; y < end; ++y) {
+                const uint8_t* s = source.row(ys[static_cast<std::size_t>(y)].index);
+                uint8_t* d = out.row(y);
+                switch (bits) {
+                case 24:
+                    for (std::size_t x = 0; x < xs.size(); ++x) {
+                        const uint8_t* p = s + static_cast<std::ptrdiff_t>(xs[x].index) * 3;
+                        d[3 * x] = p[0];
+                        d[3 * x + 1] = p[1];
+                        d[3 * x + 2] = p[2];
+                    }
+                    break;
+                case 8:
+                    for (std::size_t x = 0; x < xs.size(); ++x)
+                        d[x] = s[xs[x].index];
+                    break;
+                default:
+                    for (std::size_t x = 0; x < xs.size(); ++x)
+                        orPackedPixel(d, bits, static_cast<int32_t>(x), packedPixel(s, bits, xs[x].index));
+                    break;
+                }
+            }
     });
-    report.reset();
-    return out;
+    });
 }

@@ -28,6 +28,17 @@ void adopt(FormDocument& doc, dib image, bool wholeSelection)
         doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
 }
 
+// The new image becomes the document's, or, when it could not be made, the message says so.
+bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, dib image, const char* failure, bool wholeSelection)
+{
+    if (!image.hasPixels()) {
+        showError(dialogs, failure);
+        return false;
+    }
+    adopt(doc, std::move(image), wholeSelection);
+    return true;
+}
+
 } // namespace
 
 bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
@@ -40,35 +51,17 @@ bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress
                            MsgButtons::Ok);
         return false;
     }
-    dib cut = cropImage(doc.di, sel, progress);
-    if (!cut.hasPixels()) {
-        showError(dialogs, RetouchTexts::kCropFailed);
-        return false;
-    }
-    adopt(doc, std::move(cut), true);
-    return true;
+    return adoptOrSay(doc, dialogs, cropImage(doc.di, sel, progress), RetouchTexts::kCropFailed, true);
 }
 
 bool FlipHBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
-    dib flipped = FlipH(doc.di, progress);
-    if (!flipped.hasPixels()) {
-        showError(dialogs, RetouchTexts::kFlipFailed);
-        return false;
-    }
-    adopt(doc, std::move(flipped), false);
-    return true;
+    return adoptOrSay(doc, dialogs, FlipH(doc.di, progress), RetouchTexts::kFlipFailed, false);
 }
 
 bool FlipVBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
-    dib flipped = FlipV(doc.di, progress);
-    if (!flipped.hasPixels()) {
-        showError(dialogs, RetouchTexts::kFlipFailed);
-        return false;
-    }
-    adopt(doc, std::move(flipped), false);
-    return true;
+    return adoptOrSay(doc, dialogs, FlipV(doc.di, progress), RetouchTexts::kFlipFailed, false);
 }
 
 dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* progress)
@@ -94,13 +87,7 @@ bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouch
     if (!retouchDialogs.RotateF(choice))
         return false;
     choice.grad = std::clamp(choice.grad, kMinFreeAngle, kMaxFreeAngle);
-    dib turned = rotateImage(doc.di, choice, progress);
-    if (!turned.hasPixels()) {
-        showError(dialogs, RetouchTexts::kRotateFailed);
-        return false;
-    }
-    adopt(doc, std::move(turned), true);
-    return true;
+    return adoptOrSay(doc, dialogs, rotateImage(doc.di, choice, progress), RetouchTexts::kRotateFailed, true);
 }
 
 bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
@@ -112,13 +99,8 @@ bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDi
     interpol = choice.interpol;
     const int32_t breit = std::clamp(choice.breit, kMinSide, kMaxSide);
     const int32_t hoch = std::clamp(choice.hoch, kMinSide, kMaxSide);
-    dib scaled = Resize(doc.di, breit, hoch, choice.interpol, progress);
-    if (!scaled.hasPixels()) {
-        showError(dialogs, RetouchTexts::kResizeFailed);
-        return false;
-    }
-    adopt(doc, std::move(scaled), true);
-    return true;
+    return adoptOrSay(doc, dialogs, Resize(doc.di, breit, hoch, choice.interpol, progress),
+                      RetouchTexts::kResizeFailed, true);
 }
 
 bool HellpBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, ProgressSink* progress,

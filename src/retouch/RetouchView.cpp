@@ -32,12 +32,7 @@ int32_t toView(int32_t v, int32_t drawn, int32_t whole)
 void RetouchView::RetZoomEDChange(double zoom)
 {
     zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
-    const ViewSize size = zoomedViewSize(zoom_, clientWidth_, clientHeight_);
-    viewWidth_ = size.width;
-    viewHeight_ = size.height;
-    if (host_)
-        host_->resizeView(viewWidth_, viewHeight_);
-    layout();
+    resizeToZoom();
     repaint();
 }
 
@@ -45,6 +40,11 @@ void RetouchView::TabSheet5Resize(int32_t clientWidth, int32_t clientHeight)
 {
     clientWidth_ = clientWidth;
     clientHeight_ = clientHeight;
+    resizeToZoom();
+}
+
+void RetouchView::resizeToZoom()
+{
     const ViewSize size = zoomedViewSize(zoom_, clientWidth_, clientHeight_);
     viewWidth_ = size.width;
     viewHeight_ = size.height;

@@ -75,6 +75,8 @@ public:
 private:
     // Fit of the image, scales and the selection in view pixels, as a paint computes them.
     void layout();
+    // The paint box becomes zoom × the visible area.
+    void resizeToZoom();
     void hitTest(int32_t x, int32_t y);
     void setRetcursor(RetouchCursor cur);
     void repaint();

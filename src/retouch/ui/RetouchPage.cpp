@@ -180,38 +180,20 @@ void RetouchPage::resizeView(int32_t width, int32_t height)
 
 // --- the commands ---
 
-void RetouchPage::SchnittBtnClick()
+void RetouchPage::runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges)
 {
     bool done = false;
     {
         BusyCursor busy;
-        done = ::SchnittBtnClick(doc_, dialogs_, progress_);
+        done = command(doc_, dialogs_, progress_);
     }
     if (done)
-        emit imageChanged(true);
+        emit imageChanged(sizeChanges);
 }
 
-void RetouchPage::FlipHBtnClick()
-{
-    bool done = false;
-    {
-        BusyCursor busy;
-        done = ::FlipHBtnClick(doc_, dialogs_, progress_);
-    }
-    if (done)
-        emit imageChanged(false);
-}
-
-void RetouchPage::FlipVBtnClick()
-{
-    bool done = false;
-    {
-        BusyCursor busy;
-        done = ::FlipVBtnClick(doc_, dialogs_, progress_);
-    }
-    if (done)
-        emit imageChanged(false);
-}
+void RetouchPage::SchnittBtnClick() { runCommand(::SchnittBtnClick, true); }
+void RetouchPage::FlipHBtnClick() { runCommand(::FlipHBtnClick, false); }
+void RetouchPage::FlipVBtnClick() { runCommand(::FlipVBtnClick, false); }
 
 void RetouchPage::RotateBtnClick()
 {

@@ -76,6 +76,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a command on the document image with the busy cursor; shows the image it made.
+    void runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges);
     // RetouchViewHost
     void repaintView() override;
     void captureMouse() override {}
