@@ -92,6 +92,64 @@ void turnWholeBytes(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1)
     }
 }
 
+// Transposes an 8 × 8 block of bytes held as eight rows of eight bytes: afterwards byte k of row j
+// is what byte j of row k was.
+inline void transpose8x8(uint64_t t[8])
+{
+    for (int k = 0; k < 8; k += 2) {
+        const uint64_t x = ((t[k] >> 8) ^ t[k + 1]) & 0x00FF00FF00FF00FFull;
+        t[k + 1] ^= x;
+        t[k] ^= x << 8;
+    }
+    for (int k : {0, 1, 4, 5}) {
+        const uint64_t x = ((t[k] >> 16) ^ t[k + 2]) & 0x0000FFFF0000FFFFull;
+        t[k + 2] ^= x;
+        t[k] ^= x << 16;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const uint64_t x = ((t[k] >> 32) ^ t[k + 4]) & 0x00000000FFFFFFFFull;
+        t[k + 4] ^= x;
+        t[k] ^= x << 32;
+    }
+}
+
+// A quarter turn of 8-bit rows m0 … m1 − 1 in blocks of 8 × 8 pixels, turned in registers; the
+// columns and rows that do not fill a block go pixel by pixel.
+void turnBytesBlocked(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1)
+{
+    const int32_t W = DibBreit(s);
+    const int32_t H = DibHoch(s);
+    const int32_t mFull = m0 + (m1 - m0) / 8 * 8;
+    const int32_t xFull = W / 8 * 8;
+    auto put = [&](int32_t m, int32_t x) {
+        uint8_t* out = turn == Turn::Left ? d.row(x) + (H - 1 - m) : d.row(W - 1 - x) + m;
+        *out = s.row(m)[x];
+    };
+    for (int32_t x0 = 0; x0 < xFull; x0 += kTile) {
+        const int32_t x1 = std::min(xFull, x0 + kTile);
+        for (int32_t mb = m0; mb < mFull; mb += 8) {
+            for (int32_t xb = x0; xb < x1; xb += 8) {
+                uint64_t t[8];
+                for (int k = 0; k < 8; ++k)
+                    std::memcpy(&t[k], s.row(mb + k) + xb, 8);
+                transpose8x8(t);
+                for (int j = 0; j < 8; ++j) {
+                    if (turn == Turn::Left) {
+                        // New columns H − 1 − mb − 7 … H − 1 − mb hold old rows mb + 7 … mb.
+                        const uint64_t v = __builtin_bswap64(t[j]);
+                        std::memcpy(d.row(xb + j) + (H - 8 - mb), &v, 8);
+                    } else {
+                        std::memcpy(d.row(W - 1 - xb - j) + mb, &t[j], 8);
+                    }
+                }
+            }
+        }
+    }
+    for (int32_t m = m0; m < m1; ++m)
+        for (int32_t x = m < mFull ? xFull : 0; x < W; ++x)
+            put(m, x);
+}
+
 // The same for 1 and 4 bits: the old rows of the run are unpacked to one byte per pixel, then
 // each new row gets its run of pixels.
 void turnPacked(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1, std::vector<uint8_t>& unpacked)
@@ -126,7 +184,7 @@ dib quarterTurn(const dib& source, Turn turn, ProgressSink* progress)
                 if (bits == 24)
                     turnWholeBytes<3>(source, out, turn, m0, m1);
                 else
-                    turnWholeBytes<1>(source, out, turn, m0, m1);
+                    turnBytesBlocked(source, out, turn, m0, m1);
             }, kTile);
             return;
         }

@@ -122,8 +122,8 @@ dib DibRotxxx(const dib& source, long double winkel, int32_t richt, uint32_t col
                         } else if (bits == 8) {
                             d[i] = inside ? top[sy * down + sx] : bgIndex;
                         } else {
-                            orPackedPixel(d, bits, i,
-                                          inside ? packedPixel(top + sy * down, bits, static_cast<int32_t>(sx)) : bgIndex);
+                            const auto x = static_cast<int32_t>(sx);
+                            orPackedPixel(d, bits, i, inside ? packedPixel(top + sy * down, bits, x) : bgIndex);
                         }
                     }
                 }

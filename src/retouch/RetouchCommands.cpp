@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -28,9 +29,17 @@ void adopt(FormDocument& doc, dib image, bool wholeSelection)
         doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
 }
 
-// The new image becomes the document's, or, when it could not be made, the message says so.
-bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, dib image, const char* failure, bool wholeSelection)
+// The image `make` builds becomes the document's, or, when it could not be made (no memory for
+// it or for its working rows), the message says so.
+template <class Make>
+bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, const char* failure, bool wholeSelection)
 {
+    dib image;
+    try {
+        image = make();
+    } catch (const std::bad_alloc&) {
+        image = dib{};
+    }
     if (!image.hasPixels()) {
         showError(dialogs, failure);
         return false;
@@ -51,17 +60,18 @@ bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress
                            MsgButtons::Ok);
         return false;
     }
-    return adoptOrSay(doc, dialogs, cropImage(doc.di, sel, progress), RetouchTexts::kCropFailed, true);
+    return adoptOrSay(
+        doc, dialogs, [&] { return cropImage(doc.di, sel, progress); }, RetouchTexts::kCropFailed, true);
 }
 
 bool FlipHBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
-    return adoptOrSay(doc, dialogs, FlipH(doc.di, progress), RetouchTexts::kFlipFailed, false);
+    return adoptOrSay(doc, dialogs, [&] { return FlipH(doc.di, progress); }, RetouchTexts::kFlipFailed, false);
 }
 
 bool FlipVBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
-    return adoptOrSay(doc, dialogs, FlipV(doc.di, progress), RetouchTexts::kFlipFailed, false);
+    return adoptOrSay(doc, dialogs, [&] { return FlipV(doc.di, progress); }, RetouchTexts::kFlipFailed, false);
 }
 
 dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* progress)
@@ -87,7 +97,8 @@ bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouch
     if (!retouchDialogs.RotateF(choice))
         return false;
     choice.grad = std::clamp(choice.grad, kMinFreeAngle, kMaxFreeAngle);
-    return adoptOrSay(doc, dialogs, rotateImage(doc.di, choice, progress), RetouchTexts::kRotateFailed, true);
+    return adoptOrSay(
+        doc, dialogs, [&] { return rotateImage(doc.di, choice, progress); }, RetouchTexts::kRotateFailed, true);
 }
 
 bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
@@ -99,15 +110,22 @@ bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDi
     interpol = choice.interpol;
     const int32_t breit = std::clamp(choice.breit, kMinSide, kMaxSide);
     const int32_t hoch = std::clamp(choice.hoch, kMinSide, kMaxSide);
-    return adoptOrSay(doc, dialogs, Resize(doc.di, breit, hoch, choice.interpol, progress),
-                      RetouchTexts::kResizeFailed, true);
+    return adoptOrSay(
+        doc, dialogs, [&] { return Resize(doc.di, breit, hoch, choice.interpol, progress); },
+        RetouchTexts::kResizeFailed, true);
 }
 
 bool HellpBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, ProgressSink* progress,
                    const std::function<void()>& changed)
 {
     BrightnessContrastSession session;
-    if (!session.begin(doc.di)) {
+    bool copied = false;
+    try {
+        copied = session.begin(doc.di);
+    } catch (const std::bad_alloc&) {
+        copied = false;
+    }
+    if (!copied) {
         showError(dialogs, RetouchTexts::kHKCopyFailed);
         return false;
     }

@@ -81,8 +81,10 @@ void RetouchView::RetuschPaintPaint(DeviceContext& dc, const DcRect& area)
 {
     layout();
     dc.clearClip();
-    const DcRect right = intersect(area, DcRect{drawnWidth_, 0, std::max(viewWidth_, area.right), std::max(viewHeight_, area.bottom)});
-    const DcRect below = intersect(area, DcRect{0, drawnHeight_, drawnWidth_, std::max(viewHeight_, area.bottom)});
+    const int32_t right0 = std::max(viewWidth_, area.right);
+    const int32_t bottom0 = std::max(viewHeight_, area.bottom);
+    const DcRect right = intersect(area, DcRect{drawnWidth_, 0, right0, bottom0});
+    const DcRect below = intersect(area, DcRect{0, drawnHeight_, drawnWidth_, bottom0});
     if (!isEmpty(right))
         dc.fillRect(right, kWorkspaceColor);
     if (!isEmpty(below))

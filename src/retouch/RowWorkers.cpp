@@ -42,13 +42,33 @@ void forEachRowRun(int32_t rows, int64_t bytesPerRow, ProgressReporter& progress
                 progress.row(done - 1, rows);
         }
     };
+    // A failure on either thread (no memory for a row buffer) stops the other one and reaches the
+    // caller, never the end of a thread.
+    std::exception_ptr helperFailure;
     std::thread helper;
     try {
-        helper = std::thread([&] { takeRuns(false); });
+        helper = std::thread([&] {
+            try {
+                takeRuns(false);
+            } catch (...) {
+                next.store(rows);
+                helperFailure = std::current_exception();
+            }
+        });
     } catch (const std::exception&) {
         // No second thread to be had: the calling thread does it all.
     }
-    takeRuns(true);
+    std::exception_ptr ownFailure;
+    try {
+        takeRuns(true);
+    } catch (...) {
+        next.store(rows);
+        ownFailure = std::current_exception();
+    }
     if (helper.joinable())
         helper.join();
+    if (ownFailure)
+        std::rethrow_exception(ownFailure);
+    if (helperFailure)
+        std::rethrow_exception(helperFailure);
 }

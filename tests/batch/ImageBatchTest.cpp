@@ -22,7 +22,8 @@ dib picture(int bits)
     dib d = newdib(37, 21, bits, nullptr, 0);
     for (int32_t y = 0; y < 21; ++y)
         for (int32_t x = 0; x < 37; ++x)
-            setpixel(d, x, y, bits == 24 ? static_cast<uint32_t>(x * 7 + y * 1000 + (x ^ y) * 70000) : static_cast<uint32_t>(x + y * 3));
+            setpixel(d, x, y,
+                     static_cast<uint32_t>(bits == 24 ? x * 7 + y * 1000 + (x ^ y) * 70000 : x + y * 3));
     return d;
 }
 

@@ -39,7 +39,9 @@ dib refFlipV(const dib& s)
 }
 
 // Old pixel (x, y) goes to where(x, y) in an image of w × h.
-dib refMove(const dib& s, int32_t w, int32_t h, const std::function<std::pair<int32_t, int32_t>(int32_t, int32_t)>& where)
+using Where = std::function<std::pair<int32_t, int32_t>(int32_t, int32_t)>;
+
+dib refMove(const dib& s, int32_t w, int32_t h, const Where& where)
 {
     dib d = blankLike(s, w, h);
     for (int32_t y = 0; y < DibHoch(s); ++y)
@@ -177,7 +179,8 @@ TEST(GeometricTransforms, EveryOperationOnEveryDepthFollowsItsRule)
         for (const int32_t width : {13, 19}) {
             const dib source = patterned(width, 9, bits, static_cast<uint32_t>(width));
             for (const Operation& op : kOperations) {
-                SCOPED_TRACE(std::string(op.name) + " at " + std::to_string(bits) + " bits, width " + std::to_string(width));
+                SCOPED_TRACE(std::string(op.name) + " at " + std::to_string(bits) + " bits, width " +
+                             std::to_string(width));
                 RecordingProgress progress;
                 const dib fast = op.fast(source, &progress);
                 const dib rule = op.rule(source);
@@ -200,6 +203,7 @@ TEST(GeometricTransforms, LargeImagesOnBothCoresFollowTheRule)
     EXPECT_TRUE(sameImage(RotLeft(source, nullptr), refRotLeft(source)));
     const dib grey = patterned(3001, 1500, 8, 3);
     EXPECT_TRUE(sameImage(RotRight(grey, nullptr), refRotRight(grey)));
+    EXPECT_TRUE(sameImage(RotLeft(grey, nullptr), refRotLeft(grey)));
     EXPECT_TRUE(sameImage(FlipH(grey, nullptr), refFlipH(grey)));
 }
 

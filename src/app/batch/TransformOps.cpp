@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace {
@@ -47,9 +48,15 @@ bool parseNumber(const std::string& s, double& v)
 ImageOp replacing(const std::string& word, std::function<dib(const dib&)> make)
 {
     return ImageOp{word, [word, make = std::move(make)](dib& image, std::string& error) {
-                       dib result = make(image);
+                       dib result;
+                       try {
+                           result = make(image);
+                       } catch (const std::bad_alloc&) {
+                           result = dib{};
+                       }
                        if (!result.hasPixels()) {
-                           error = word + ": das neue Bild konnte nicht erstellt werden (zu groß oder zu wenig Speicher)";
+                           error = word + ": das neue Bild konnte nicht erstellt werden "
+                                          "(zu groß oder zu wenig Speicher)";
                            return false;
                        }
                        image = std::move(result);

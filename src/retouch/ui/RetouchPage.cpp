@@ -105,7 +105,8 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     DateiPopup = new QMenu(this);
     DateiPopup->setObjectName(QStringLiteral("DateiPopup"));
     DateiPopup->setToolTipsVisible(true);
-    SaveAsItem = item(DateiPopup, RetouchTexts::kSaveAs, RetouchTexts::kSaveAsHint, "SaveAsItem", QKeySequence(), nullptr);
+    SaveAsItem =
+        item(DateiPopup, RetouchTexts::kSaveAs, RetouchTexts::kSaveAsHint, "SaveAsItem", QKeySequence(), nullptr);
     connect(SaveAsItem, &QAction::triggered, this, &RetouchPage::saveRequested);
 
     RetuschePopup = new QMenu(this);
