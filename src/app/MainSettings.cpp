@@ -44,6 +44,25 @@ void MainSettings::load(StoredProperties& props, QByteArray& windowGeometry) con
     if (s.contains(kScanUsingWia))
         props.ScanUsingWIAChecked = s.value(kScanUsingWia).toBool();
     s.endGroup();
+
+    // --- retouching ---
+    s.beginGroup(kRotateGroup);
+    if (s.contains(kRotRight))
+        props.RotRightCheck = s.value(kRotRight).toBool();
+    const int angle = s.value(kRotateAngle, props.RotateAngle).toInt(&ok);
+    if (ok && angle >= 0 && angle <= 3)
+        props.RotateAngle = angle;
+    v = s.value(kGrad).toDouble(&ok);
+    if (ok && v >= 0.01 && v <= 359.99)
+        props.GradEdit = v;
+    s.endGroup();
+    s.beginGroup(kResizeGroup);
+    if (s.contains(kResizeKeepAspect))
+        props.SverhCheck = s.value(kResizeKeepAspect).toBool();
+    if (s.contains(kInterpolate))
+        props.InterpolCheck = s.value(kInterpolate).toBool();
+    s.endGroup();
+    // --- end retouching ---
 }
 
 void MainSettings::save(const StoredProperties& props, const QByteArray& windowGeometry) const
@@ -58,5 +77,16 @@ void MainSettings::save(const StoredProperties& props, const QByteArray& windowG
     s.setValue(kKeepAspect, props.AutoSverhCheck);
     s.setValue(kScanUsingWia, props.ScanUsingWIAChecked);
     s.endGroup();
+    // --- retouching ---
+    s.beginGroup(kRotateGroup);
+    s.setValue(kRotRight, props.RotRightCheck);
+    s.setValue(kRotateAngle, props.RotateAngle);
+    s.setValue(kGrad, props.GradEdit);
+    s.endGroup();
+    s.beginGroup(kResizeGroup);
+    s.setValue(kResizeKeepAspect, props.SverhCheck);
+    s.setValue(kInterpolate, props.InterpolCheck);
+    s.endGroup();
+    // --- end retouching ---
     s.sync();
 }

@@ -89,6 +89,7 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
 
     buildScanning();
     setupPrinting();
+    setupRetouching();
     loadSettings();
     refreshViews();
 }
@@ -150,7 +151,7 @@ void TMainForm::buildPages()
     PageControl1->setDocumentMode(false);
 
     scanPage = new ScanPage(doc_, *dialogs_);
-    retouchPage = new RetouchPage(doc_);
+    retouchPage = new RetouchPage(doc_, *dialogs_);
     sizePage = new SizePage(doc_, *dialogs_);
     connect(sizePage, &SizePage::formSizeTaken, this, [this] { PageControl1->setCurrentIndex(kPageFields); });
     // --- field editor ---
@@ -261,6 +262,13 @@ void TMainForm::loadSettings()
     sizePage->setFBreitEdValue(props_.FBreitEd);
     sizePage->setFHochEdValue(props_.FHochEd);
     sizePage->setAutoSverhCheckChecked(props_.AutoSverhCheck);
+    // --- retouching ---
+    retouchPage->rotateSettings.right = props_.RotRightCheck;
+    retouchPage->rotateSettings.angle = static_cast<RotateAngle>(props_.RotateAngle);
+    retouchPage->rotateSettings.grad = props_.GradEdit;
+    retouchPage->setKeepAspect(props_.SverhCheck);
+    retouchPage->interpol = props_.InterpolCheck;
+    // --- end retouching ---
 }
 
 void TMainForm::saveSettings()
@@ -270,6 +278,13 @@ void TMainForm::saveSettings()
     props_.FBreitEd = sizePage->FBreitEdValue();
     props_.FHochEd = sizePage->FHochEdValue();
     props_.AutoSverhCheck = sizePage->AutoSverhCheckChecked();
+    // --- retouching ---
+    props_.RotRightCheck = retouchPage->rotateSettings.right;
+    props_.RotateAngle = static_cast<int>(retouchPage->rotateSettings.angle);
+    props_.GradEdit = retouchPage->rotateSettings.grad;
+    props_.SverhCheck = retouchPage->keepAspect();
+    props_.InterpolCheck = retouchPage->interpol;
+    // --- end retouching ---
     settings_->save(props_, saveGeometry());
 }
 
@@ -523,3 +538,19 @@ void TMainForm::setupPrinting()
 }
 
 int TMainForm::printerResolution() const { return printPage->printerResolution(); }
+
+// --- retouching ---
+void TMainForm::setupRetouching()
+{
+    retouchProgress_ = std::make_unique<QtProgressSink>(this);
+    retouchPage->setProgress(retouchProgress_.get());
+    connect(retouchPage, &RetouchPage::saveRequested, this, &TMainForm::SaveBtnClick);
+    connect(scanPage->SizeBtn, &QPushButton::clicked, retouchPage, &RetouchPage::SizeBtnClick);
+    connect(retouchPage, &RetouchPage::imageChanged, this, [this](bool sizeChanged) {
+        scanPage->refresh();
+        if (sizeChanged)
+            sizePage->FBreitEdChange();
+        refreshViews();
+    });
+}
+// --- end retouching ---

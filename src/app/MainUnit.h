@@ -137,6 +137,10 @@ private:
     // --- printing ---
     void setupPrinting();
     std::unique_ptr<ProgressSink> printProgress_;
+    // --- retouching ---
+    void setupRetouching();
+    std::unique_ptr<ProgressSink> retouchProgress_;
+    // --- end retouching ---
     AboutBox* aboutBox_ = nullptr;
     ScanController* scanController_ = nullptr;
 };

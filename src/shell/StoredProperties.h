@@ -9,6 +9,13 @@ struct StoredProperties {
     double FHochEd = 297.0;           // "FHochEd.Value": form height, mm
     bool AutoSverhCheck = true;       // "AutoSverhCheck.Checked": keep the aspect ratio
     bool ScanUsingWIAChecked = false; // "ScanUsingWIAChecked.Checked": scan through the second route
+    // --- retouching: the rotation and resize dialogs ---
+    bool RotRightCheck = false;       // "RotRightCheck.Checked": "Rechts", else "Links"
+    int RotateAngle = 3;              // "WinkelGroup.ItemIndex": 0 "90", 1 "180", 2 "270", 3 "Frei:"
+    double GradEdit = 45.0;           // "GradEdit.Value": the free angle, degrees
+    bool SverhCheck = true;           // "SverhCheck.Checked": keep the aspect when resizing
+    bool InterpolCheck = true;        // "InterpolCheck.Checked": interpolate when enlarging
+    // --- end retouching ---
 };
 
 namespace StoredPropertyKeys {
@@ -18,4 +25,13 @@ inline constexpr const char* kFormWidth = "FBreitEd.Value";
 inline constexpr const char* kFormHeight = "FHochEd.Value";
 inline constexpr const char* kKeepAspect = "AutoSverhCheck.Checked";
 inline constexpr const char* kScanUsingWia = "ScanUsingWIAChecked.Checked";
+// --- retouching ---
+inline constexpr const char* kRotateGroup = "TRotateForm";
+inline constexpr const char* kRotRight = "RotRightCheck.Checked";
+inline constexpr const char* kRotateAngle = "WinkelGroup.ItemIndex";
+inline constexpr const char* kGrad = "GradEdit.Value";
+inline constexpr const char* kResizeGroup = "TResizeForm";
+inline constexpr const char* kResizeKeepAspect = "SverhCheck.Checked";
+inline constexpr const char* kInterpolate = "InterpolCheck.Checked";
+// --- end retouching ---
 } // namespace StoredPropertyKeys

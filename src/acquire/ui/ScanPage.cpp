@@ -6,6 +6,7 @@
 #include "document/FormDocument.h"
 #include "platform/QtText.h"
 #include "raster/ImageReadouts.h"
+#include "retouch/RetouchTexts.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
 
@@ -35,6 +36,12 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     SaveBtn->setObjectName(QStringLiteral("SaveBtn"));
     SaveBtn->setToolTip(qs(AcquireTexts::kSavePicHint));
 
+    // --- retouching ---
+    SizeBtn = new QPushButton(qs(RetouchTexts::kSizeButton));
+    SizeBtn->setObjectName(QStringLiteral("SizeBtn"));
+    SizeBtn->setToolTip(qs(RetouchTexts::kSizeButtonHint));
+    // --- end retouching ---
+
     ScanUsingWIAChecked = new QCheckBox(qs(AcquireTexts::kUseSecondRouteCheckBox));
     ScanUsingWIAChecked->setObjectName(QStringLiteral("ScanUsingWIAChecked"));
 
@@ -62,6 +69,10 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     buttons->addWidget(OpenPicBtn);
     buttons->addWidget(SaveBtn);
     buttons->addSpacing(12);
+    // --- retouching ---
+    buttons->addWidget(SizeBtn);
+    buttons->addSpacing(12);
+    // --- end retouching ---
     auto* readOuts = new QFormLayout;
     readOuts->addRow(QStringLiteral("Breite:"), BreitED);
     readOuts->addRow(QStringLiteral("Höhe:"), HochED);

@@ -24,6 +24,9 @@ public:
     PictureButton* ScanBtn = nullptr;
     QPushButton* OpenPicBtn = nullptr;
     QPushButton* SaveBtn = nullptr;
+    // --- retouching: "&Größe..." opens the resize dialog ---
+    QPushButton* SizeBtn = nullptr;
+    // --- end retouching ---
     QCheckBox* ScanUsingWIAChecked = nullptr;
     QLineEdit* BreitED = nullptr;
     QLineEdit* HochED = nullptr;

@@ -43,6 +43,9 @@ const std::vector<BatchCommand>& batchCommands()
         // Records as CSV files.
         kExportCsvCommand,
         kImportCsvCommand,
+        // --- retouching ---
+        kImageCommand,
+        // --- end retouching ---
     };
     return commands;
 }

@@ -1,18 +1,99 @@
 #pragma once
-// The "Retuschieren" tab page of the main window.
+// The "Retuschieren" tab page of the main window: "Zoom:", the menu buttons "Datei" and
+// "Retusche", and the view of the image with the selection. The rules are the core's RetouchView
+// and retouch commands; this page shows what they ask for and shows their dialogs.
 
+#include "retouch/RetouchDialogs.h"
+#include "retouch/RetouchView.h"
 #include "ui/PageFrame.h"
 
+class Dialogs;
 class FormDocument;
+class ProgressSink;
+class QAction;
+class QDoubleSpinBox;
+class QMenu;
+class QScrollArea;
+class QToolButton;
+class RetouchViewBox;
+class THKForm;
+class TResizeForm;
+class TRotateForm;
 
-class RetouchPage : public PageFrame {
+class RetouchPage : public PageFrame, private RetouchViewHost, private RetouchDialogs {
     Q_OBJECT
 public:
-    explicit RetouchPage(FormDocument& doc, QWidget* parent = nullptr);
+    RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~RetouchPage() override;
 
     // Shows the document as it is now.
     void refresh();
+    // Where the commands report their progress (the main window's status bar).
+    void setProgress(ProgressSink* progress) { progress_ = progress; }
+    RetouchView& view() { return view_; }
+
+    // The commands.
+    void SchnittBtnClick();
+    void FlipHBtnClick();
+    void FlipVBtnClick();
+    void RotateBtnClick();
+    void SizeBtnClick();
+    void HellpBtnClick();
+
+    // The settings kept between runs: direction, angle and "Frei:" of the rotation dialog,
+    // "Seitenverhältnis beibehalten" and "Farbwerte interpolieren" of the resize dialog.
+    RotateChoice rotateSettings;
+    bool keepAspect() const;
+    void setKeepAspect(bool on);
+    bool interpol = true;
+
+    QDoubleSpinBox* RetZoomED = nullptr;
+    QToolButton* DateiButton = nullptr;
+    QToolButton* RetuscheButton = nullptr;
+    QMenu* DateiPopup = nullptr;
+    QMenu* RetuschePopup = nullptr;
+    QAction* SaveAsItem = nullptr;
+    QAction* HellpItem = nullptr;
+    QAction* RotateItem = nullptr;
+    QAction* FlipHItem = nullptr;
+    QAction* FlipVItem = nullptr;
+    QAction* SchnittItem = nullptr;
+    QScrollArea* RetuschScrollBox = nullptr;
+    RetouchViewBox* RetuschPaint = nullptr;
+
+    TRotateForm* rotateForm();
+    TResizeForm* resizeForm();
+    THKForm* hkForm();
+
+signals:
+    // "&Speichern unter..." of the "Datei" menu.
+    void saveRequested();
+    // The image was replaced or changed; `sizeChanged` when its size changed by a crop or a resize
+    // (the form size of "Easy Modus" follows).
+    void imageChanged(bool sizeChanged);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a command on the document image with the busy cursor; shows the image it made.
+    void runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges);
+    // RetouchViewHost
+    void repaintView() override;
+    void captureMouse() override {}
+    void releaseMouse() override {}
+    void setViewCursor(RetouchCursor cursor) override;
+    void resizeView(int32_t width, int32_t height) override;
+    // RetouchDialogs
+    bool RotateF(RotateChoice& choice) override;
+    bool ResizeF(ResizeChoice& choice, int32_t oldxx, int32_t oldyy, bool interpolEnabled) override;
+    bool HKF(const std::function<void(int32_t hell, int32_t kontrast)>& preview) override;
+
     FormDocument& doc_;
+    Dialogs& dialogs_;
+    RetouchView view_;
+    ProgressSink* progress_ = nullptr;
+    TRotateForm* rotate_ = nullptr;
+    TResizeForm* resize_ = nullptr;
+    THKForm* hk_ = nullptr;
 };

@@ -1,0 +1,171 @@
+// The retouch operations of `feldwerk-batch image`: flips, turns, free rotation, resizing,
+// cropping, brightness and contrast, with the values the dialogs take.
+
+#include "app/batch/ImageOps.h"
+
+#include "retouch/BrightnessContrast.h"
+#include "retouch/Crop.h"
+#include "retouch/FlipsAndTurns.h"
+#include "retouch/FreeRotation.h"
+#include "retouch/Resize.h"
+#include "retouch/RetouchDialogs.h"
+
+#include <charconv>
+#include <cmath>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> split(const std::string& s, char sep)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = s.find(sep, start);
+        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            return parts;
+        start = at + 1;
+    }
+}
+
+bool parseInt(const std::string& s, int32_t& v)
+{
+    const char* end = s.data() + s.size();
+    const auto r = std::from_chars(s.data(), end, v);
+    return !s.empty() && r.ec == std::errc{} && r.ptr == end;
+}
+
+bool parseNumber(const std::string& s, double& v)
+{
+    const char* end = s.data() + s.size();
+    const auto r = std::from_chars(s.data(), end, v);
+    return !s.empty() && r.ec == std::errc{} && r.ptr == end && std::isfinite(v);
+}
+
+// An operation that makes a new image; its failure is a lack of memory.
+ImageOp replacing(const std::string& word, std::function<dib(const dib&)> make)
+{
+    return ImageOp{word, [word, make = std::move(make)](dib& image, std::string& error) {
+                       dib result;
+                       try {
+                           result = make(image);
+                       } catch (const std::bad_alloc&) {
+                           result = dib{};
+                       }
+                       if (!result.hasPixels()) {
+                           error = word + ": das neue Bild konnte nicht erstellt werden "
+                                          "(zu groß oder zu wenig Speicher)";
+                           return false;
+                       }
+                       image = std::move(result);
+                       return true;
+                   }};
+}
+
+ImageOp inPlace(const std::string& word, std::function<void(dib&)> change)
+{
+    return ImageOp{word, [change = std::move(change)](dib& image, std::string&) {
+                       change(image);
+                       return true;
+                   }};
+}
+
+std::optional<ImageOp> malformed(std::string& error, const std::string& word, const std::string& why)
+{
+    error = "fehlerhafte Operation \"" + word + "\": " + why;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& error)
+{
+    error.clear();
+    if (word == "flip-h")
+        return replacing(word, [](const dib& d) { return FlipH(d, nullptr); });
+    if (word == "flip-v")
+        return replacing(word, [](const dib& d) { return FlipV(d, nullptr); });
+    if (word == "rotate-left")
+        return replacing(word, [](const dib& d) { return RotLeft(d, nullptr); });
+    if (word == "rotate-right")
+        return replacing(word, [](const dib& d) { return RotRight(d, nullptr); });
+    if (word == "rotate-180")
+        return replacing(word, [](const dib& d) { return Rot180(d, nullptr); });
+
+    const std::vector<std::string> parts = split(word, ':');
+    const std::string& name = parts[0];
+    if (name == "rotate") {
+        double angle = 0;
+        if (parts.size() < 2 || !parseNumber(parts[1], angle) || angle < kMinFreeAngle || angle > kMaxFreeAngle)
+            return malformed(error, word, "rotate:WINKEL[:right][:bg=RRGGBB] mit einem Winkel von 0.01 bis 359.99");
+        bool right = false;
+        std::optional<uint32_t> background;
+        for (std::size_t i = 2; i < parts.size(); ++i) {
+            const std::string& p = parts[i];
+            if (p == "right" && !right) {
+                right = true;
+            } else if (p.rfind("bg=", 0) == 0 && !background && p.size() == 9) {
+                uint32_t rgb = 0;
+                const auto r = std::from_chars(p.data() + 3, p.data() + p.size(), rgb, 16);
+                if (r.ec != std::errc{} || r.ptr != p.data() + p.size())
+                    return malformed(error, word, "bg= erwartet sechs Hexziffern RRGGBB");
+                background = rgb;
+            } else {
+                return malformed(error, word, "unbekannter Zusatz \"" + p + "\" (möglich: right, bg=RRGGBB)");
+            }
+        }
+        // The colour as red in the low byte; images with a colour table get entry 0.
+        const uint32_t rgb = background.value_or(0xFFFFFF);
+        const uint32_t colorRef = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+        return replacing(word, [angle, right, colorRef](const dib& d) {
+            return DibRotxxx(d, angle, right ? 1 : 0, DibTief(d) > 8 ? colorRef : 0, nullptr);
+        });
+    }
+    if (name == "resize") {
+        int32_t w = 0, h = 0;
+        const std::vector<std::string> size = parts.size() >= 2 ? split(parts[1], 'x') : std::vector<std::string>{};
+        const bool interpolate = parts.size() == 3 && parts[2] == "interpolate";
+        if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && !interpolate) || size.size() != 2 ||
+            !parseInt(size[0], w) || !parseInt(size[1], h) || w < kMinSide || w > kMaxSide || h < kMinSide ||
+            h > kMaxSide)
+            return malformed(error, word, "resize:BREITExHÖHE[:interpolate] mit Seiten von 1 bis 32767");
+        return replacing(word, [w, h, interpolate](const dib& d) { return Resize(d, w, h, interpolate, nullptr); });
+    }
+    if (name == "crop") {
+        const std::vector<std::string> v = parts.size() == 2 ? split(parts[1], ',') : std::vector<std::string>{};
+        TRect r;
+        if (v.size() != 4 || !parseInt(v[0], r.Left) || !parseInt(v[1], r.Top) || !parseInt(v[2], r.Right) ||
+            !parseInt(v[3], r.Bottom) || r.Left < 0 || r.Top < 0 || r.Right <= r.Left || r.Bottom <= r.Top)
+            return malformed(error, word, "crop:LINKS,OBEN,RECHTS,UNTEN mit LINKS < RECHTS und OBEN < UNTEN");
+        return ImageOp{word, [word, r](dib& image, std::string& err) {
+                           if (r.Right > DibBreit(image) || r.Bottom > DibHoch(image)) {
+                               err = word + ": der Bereich reicht über das Bild hinaus (" +
+                                     std::to_string(DibBreit(image)) + " × " + std::to_string(DibHoch(image)) +
+                                     " Pixel)";
+                               return false;
+                           }
+                           dib cut = cropImage(image, r, nullptr);
+                           if (!cut.hasPixels()) {
+                               err = word + ": das neue Bild konnte nicht erstellt werden";
+                               return false;
+                           }
+                           image = std::move(cut);
+                           return true;
+                       }};
+    }
+    if (name == "brightness" || name == "contrast") {
+        const bool bright = name == "brightness";
+        const int32_t lo = bright ? kMinBrightness : kMinContrast;
+        const int32_t hi = bright ? kMaxBrightness : kMaxContrast;
+        int32_t v = 0;
+        if (parts.size() != 2 || !parseInt(parts[1], v) || v < lo || v > hi)
+            return malformed(error, word,
+                             name + ":N mit N von " + std::to_string(lo) + " bis " + std::to_string(hi));
+        if (bright)
+            return inPlace(word, [v](dib& d) { Helligkeit(d, v, nullptr); });
+        return inPlace(word, [v](dib& d) { Kontrast(d, v, nullptr); });
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,74 @@
+#include "retouch/Crop.h"
+
+#include "ports/ProgressSink.h"
+#include "retouch/PackedPixels.h"
+#include "retouch/RowWorkers.h"
+
+#include <algorithm>
+#include <cstring>
+
+TRect clampToImage(TRect sel, int32_t width, int32_t height)
+{
+    if (sel.Left > sel.Right)
+        std::swap(sel.Left, sel.Right);
+    if (sel.Top > sel.Bottom)
+        std::swap(sel.Top, sel.Bottom);
+    sel.Left = std::clamp(sel.Left, 0, width);
+    sel.Right = std::clamp(sel.Right, 0, width);
+    sel.Top = std::clamp(sel.Top, 0, height);
+    sel.Bottom = std::clamp(sel.Bottom, 0, height);
+    return sel;
+}
+
+namespace {
+
+// Copies `bitCount` bits starting at bit `bitOffset` of `src` (whose pixels fill `srcUsed` bytes)
+// to the start of `dst`; the bits after them in the last byte stay 0.
+void copyBitRun(const uint8_t* src, int64_t srcUsed, int64_t bitOffset, uint8_t* dst, int64_t bitCount)
+{
+    const int64_t first = bitOffset >> 3;
+    const int shift = static_cast<int>(bitOffset & 7);
+    const int64_t bytes = (bitCount + 7) / 8;
+    if (shift == 0) {
+        std::memcpy(dst, src + first, static_cast<std::size_t>(bytes));
+    } else {
+        for (int64_t i = 0; i < bytes; ++i) {
+            const int64_t k = first + i;
+            const unsigned hi = static_cast<unsigned>(src[k]) << shift;
+            const unsigned lo = k + 1 < srcUsed ? src[k + 1] >> (8 - shift) : 0u;
+            dst[i] = static_cast<uint8_t>(hi | lo);
+        }
+    }
+    if (const int rest = static_cast<int>(bitCount & 7))
+        dst[bytes - 1] &= static_cast<uint8_t>(0xFFu << (8 - rest));
+}
+
+} // namespace
+
+dib cropImage(const dib& source, TRect sel, ProgressSink* progress)
+{
+    const int32_t W = DibBreit(source);
+    sel = clampToImage(sel, W, DibHoch(source));
+    const int32_t w = sel.Right - sel.Left;
+    const int32_t h = sel.Bottom - sel.Top;
+    if (w <= 0 || h <= 0) {
+        ProgressReporter(progress).reset();
+        return dib{};
+    }
+    return buildImage(source, w, h, progress, [&](dib& out, ProgressReporter& report) {
+        const int bits = DibTief(source);
+        const int64_t srcUsed = usedRowBytes(W, bits);
+        forEachRowRun(h, out.bytew, report, [&](int32_t begin, int32_t end) {
+            for (int32_t y = begin; y < end; ++y) {
+                const uint8_t* s = pictureRow(source, sel.Top + y);
+                uint8_t* d = pictureRow(out, y);
+                if (bits == 24 || bits == 8) {
+                    const int64_t bpp = bits / 8;
+                    std::memcpy(d, s + sel.Left * bpp, static_cast<std::size_t>(w * bpp));
+                } else {
+                    copyBitRun(s, srcUsed, static_cast<int64_t>(sel.Left) * bits, d, static_cast<int64_t>(w) * bits);
+                }
+            }
+        });
+    });
+}

@@ -1,0 +1,133 @@
+#include "retouch/FreeRotation.h"
+
+#include "ports/ProgressSink.h"
+#include "retouch/PackedPixels.h"
+#include "retouch/RowWorkers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+struct Turning {
+    long double s = 0;
+    long double c = 0;
+    double sd = 0;
+    double cd = 0;
+};
+
+Turning turning(long double winkel, int32_t richt)
+{
+    if (richt == 1)
+        winkel = -winkel;
+    const long double theta = kPi * winkel / 180.0L;
+    Turning t;
+    t.s = std::sin(theta);
+    t.c = std::cos(theta);
+    t.sd = static_cast<double>(t.s);
+    t.cd = static_cast<double>(t.c);
+    return t;
+}
+
+// round(a·c − b·s) exactly as extended precision gives it.
+inline int64_t exactRound(long double a, long double b, long double c, long double s)
+{
+    return static_cast<int64_t>(std::nearbyint(a * c - b * s));
+}
+
+// The same value from double arithmetic, which differs from the extended result by far less than
+// 1e-9 for any image size; only a value that close to a half could round differently, and those
+// few are recomputed in extended precision.
+inline int64_t fastRound(int32_t a, int32_t b, double c, double s, long double cl, long double sl)
+{
+    // floor(v + 0.5) without a library call; v + 0.5 near an integer is v near a half.
+    const double t = a * c - b * s + 0.5;
+    auto n = static_cast<int64_t>(t);
+    if (t < static_cast<double>(n))
+        --n;
+    const double d = t - static_cast<double>(n);
+    if (d < 1e-6 || d > 1.0 - 1e-6)
+        return exactRound(a, b, cl, sl);
+    return n;
+}
+
+} // namespace
+
+RotatedSize rotatedSize(int32_t width, int32_t height, long double winkel, int32_t richt)
+{
+    const Turning t = turning(winkel, richt);
+    const int32_t hw = width / 2, hh = height / 2;
+    const int32_t hw2 = width - hw, hh2 = height - hh;
+    const int32_t corners[4][2] = {{hw2, -hh}, {hw2, hh2}, {-hw, hh2}, {-hw, -hh}};
+    int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const auto& k : corners) {
+        const int64_t x = exactRound(k[0], k[1], t.c, t.s);
+        // y = round(u·s + v·c) = round(u·s − (−v)·c)
+        const int64_t y = static_cast<int64_t>(std::nearbyint(k[0] * t.s + k[1] * t.c));
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    return RotatedSize{maxX - minX, maxY - minY};
+}
+
+dib DibRotxxx(const dib& source, long double winkel, int32_t richt, uint32_t col2, ProgressSink* progress)
+{
+    if (!source.hasPixels()) {
+        ProgressReporter(progress).reset();
+        return dib{};
+    }
+    const int32_t W = DibBreit(source);
+    const int32_t H = DibHoch(source);
+    const RotatedSize size = rotatedSize(W, H, winkel, richt);
+    const auto nw = static_cast<int32_t>(std::clamp<int64_t>(size.width, 0, INT32_MAX));
+    const auto nh = static_cast<int32_t>(std::clamp<int64_t>(size.height, 0, INT32_MAX));
+    const Turning t = turning(winkel, richt);
+    const int bits = DibTief(source);
+    const uint8_t bg[3] = {static_cast<uint8_t>(col2 >> 16), static_cast<uint8_t>(col2 >> 8),
+                           static_cast<uint8_t>(col2)};
+    const auto bgIndex = static_cast<uint8_t>(col2);
+    const int32_t cx = W / 2, cy = H / 2;
+    // Row r from the top of the old picture.
+    const uint8_t* top = source.row(H - 1);
+    const std::ptrdiff_t down = -static_cast<std::ptrdiff_t>(source.bytew);
+
+    // The new image is filled in tiles, so that the old pixels one tile reads lie on a few rows
+    // and pages instead of a new row for every other pixel.
+    constexpr int32_t kTileWidth = 64;
+    return buildImage(source, nw, nh, progress, [&](dib& out, ProgressReporter& report) {
+        forEachRowRun(nh, out.bytew, report, [&](int32_t begin, int32_t end) {
+            for (int32_t i0 = 0; i0 < nw; i0 += kTileWidth) {
+                const int32_t i1 = std::min(nw, i0 + kTileWidth);
+                for (int32_t j = begin; j < end; ++j) {
+                    const int32_t v = j - nh / 2;
+                    uint8_t* d = pictureRow(out, j);
+                    for (int32_t i = i0; i < i1; ++i) {
+                        const int32_t u = i - nw / 2;
+                        // sx = round(u·c − v·s) + W div 2;  sy = round(u·s + v·c) + H div 2
+                        const int64_t sx = fastRound(u, v, t.cd, t.sd, t.c, t.s) + cx;
+                        const int64_t sy = fastRound(u, -v, t.sd, t.cd, t.s, t.c) + cy;
+                        const bool inside = sx >= 0 && sx < W && sy >= 0 && sy < H;
+                        if (bits == 24) {
+                            uint8_t* p = d + static_cast<std::ptrdiff_t>(i) * 3;
+                            const uint8_t* q = inside ? top + sy * down + sx * 3 : bg;
+                            p[0] = q[0];
+                            p[1] = q[1];
+                            p[2] = q[2];
+                        } else if (bits == 8) {
+                            d[i] = inside ? top[sy * down + sx] : bgIndex;
+                        } else {
+                            const auto x = static_cast<int32_t>(sx);
+                            orPackedPixel(d, bits, i, inside ? packedPixel(top + sy * down, bits, x) : bgIndex);
+                        }
+                    }
+                }
+            }
+        }, 32);
+    });
+}

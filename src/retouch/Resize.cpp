@@ -1,0 +1,122 @@
+#include "retouch/Resize.h"
+
+#include "ports/ProgressSink.h"
+#include "retouch/PackedPixels.h"
+#include "retouch/RowWorkers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Step {
+    int32_t index;     // (n × scale) shr 10
+    uint32_t fraction; // (n × scale) and 1023
+};
+
+std::vector<Step> steps(int32_t count, int64_t scale)
+{
+    std::vector<Step> s(static_cast<std::size_t>(count));
+    for (int32_t n = 0; n < count; ++n) {
+        const int64_t p = static_cast<int64_t>(n) * scale;
+        s[static_cast<std::size_t>(n)] = Step{static_cast<int32_t>(p >> 10), static_cast<uint32_t>(p & 1023)};
+    }
+    return s;
+}
+
+// One old row interpolated across: for every new column and colour byte
+// ((1023 − fx) × p0 + fx × p1) shr 10, with p1 the next old column (the last one at the edge).
+void across(const uint8_t* row, const std::vector<Step>& xs, const std::vector<int32_t>& next, uint16_t* out)
+{
+    const std::size_t n = xs.size();
+    for (std::size_t x = 0; x < n; ++x) {
+        const uint32_t f = xs[x].fraction;
+        const uint32_t g = 1023 - f;
+        const uint8_t* p0 = row + static_cast<std::ptrdiff_t>(xs[x].index) * 3;
+        const uint8_t* p1 = row + static_cast<std::ptrdiff_t>(next[x]) * 3;
+        out[3 * x] = static_cast<uint16_t>((g * p0[0] + f * p1[0]) >> 10);
+        out[3 * x + 1] = static_cast<uint16_t>((g * p0[1] + f * p1[1]) >> 10);
+        out[3 * x + 2] = static_cast<uint16_t>((g * p0[2] + f * p1[2]) >> 10);
+    }
+}
+
+} // namespace
+
+dib Resize(const dib& source, int32_t breit, int32_t hoch, bool interpol, ProgressSink* progress)
+{
+    if (!source.hasPixels() || breit <= 0 || hoch <= 0) {
+        ProgressReporter(progress).reset();
+        return dib{};
+    }
+    const int32_t W = DibBreit(source);
+    const int32_t H = DibHoch(source);
+    const int64_t scalex = (static_cast<int64_t>(W) * 1024) / breit;
+    const int64_t scaley = (static_cast<int64_t>(H) * 1024) / hoch;
+    const int bits = DibTief(source);
+    const std::vector<Step> xs = steps(breit, scalex);
+    const std::vector<Step> ys = steps(hoch, scaley);
+
+    return buildImage(source, breit, hoch, progress, [&](dib& out, ProgressReporter& report) {
+        if (bits == 24 && interpol && breit >= W && hoch >= H) {
+            std::vector<int32_t> next(xs.size());
+            for (std::size_t x = 0; x < xs.size(); ++x)
+                next[x] = std::min(xs[x].index + 1, W - 1);
+            const std::size_t rowValues = static_cast<std::size_t>(breit) * 3;
+            forEachRowRun(hoch, out.bytew, report, [&](int32_t begin, int32_t end) {
+                // The two old rows last interpolated across, kept while new rows repeat them.
+                std::vector<uint16_t> lines[2] = {std::vector<uint16_t>(rowValues), std::vector<uint16_t>(rowValues)};
+                int32_t lineRow[2] = {-1, -1};
+                // The slot of old row `oldRow`, interpolated across unless it is there; a new one goes
+                // into the slot that does not hold `keepRow`.
+                auto slot = [&](int32_t oldRow, int32_t keepRow) {
+                    for (int k = 0; k < 2; ++k)
+                        if (lineRow[k] == oldRow)
+                            return k;
+                    const int k = lineRow[0] == keepRow ? 1 : 0;
+                    across(source.row(oldRow), xs, next, lines[k].data());
+                    lineRow[k] = oldRow;
+                    return k;
+                };
+                for (int32_t y = begin; y < end; ++y) {
+                    const Step& sy = ys[static_cast<std::size_t>(y)];
+                    const int32_t below = std::min(sy.index + 1, H - 1);
+                    const int topSlot = slot(sy.index, below);
+                    const uint16_t* topLine = lines[topSlot].data();
+                    const uint16_t* bottomLine = lines[slot(below, sy.index)].data();
+                    const uint32_t fy = sy.fraction;
+                    const uint32_t gy = 1023 - fy;
+                    uint8_t* d = out.row(y);
+                    for (std::size_t i = 0; i < rowValues; ++i)
+                        d[i] = static_cast<uint8_t>((topLine[i] * gy + bottomLine[i] * fy) >> 10);
+                }
+            });
+            return;
+        }
+
+        forEachRowRun(hoch, out.bytew, report, [&](int32_t begin, int32_t end) {
+            for (int32_t y = begin; y < end; ++y) {
+                const uint8_t* s = source.row(ys[static_cast<std::size_t>(y)].index);
+                uint8_t* d = out.row(y);
+                switch (bits) {
+                case 24:
+                    for (std::size_t x = 0; x < xs.size(); ++x) {
+                        const uint8_t* p = s + static_cast<std::ptrdiff_t>(xs[x].index) * 3;
+                        d[3 * x] = p[0];
+                        d[3 * x + 1] = p[1];
+                        d[3 * x + 2] = p[2];
+                    }
+                    break;
+                case 8:
+                    for (std::size_t x = 0; x < xs.size(); ++x)
+                        d[x] = s[xs[x].index];
+                    break;
+                default:
+                    for (std::size_t x = 0; x < xs.size(); ++x)
+                        orPackedPixel(d, bits, static_cast<int32_t>(x), packedPixel(s, bits, xs[x].index));
+                    break;
+                }
+            }
+    });
+    });
+}

@@ -1,0 +1,142 @@
+#include "retouch/RetouchCommands.h"
+
+#include "document/FormDocument.h"
+#include "ports/Dialogs.h"
+#include "ports/ProgressSink.h"
+#include "retouch/BrightnessContrast.h"
+#include "retouch/Crop.h"
+#include "retouch/FlipsAndTurns.h"
+#include "retouch/FreeRotation.h"
+#include "retouch/Resize.h"
+#include "retouch/RetouchTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace {
+
+void showError(Dialogs& dialogs, const char* text, const char* caption = "")
+{
+    dialogs.messageBox(text, caption, MsgIcon::Error, MsgButtons::Ok);
+}
+
+void adopt(FormDocument& doc, dib image, bool wholeSelection)
+{
+    deldibsave(doc.di);
+    doc.di = std::move(image);
+    if (wholeSelection)
+        doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
+}
+
+// The image `make` builds becomes the document's, or, when it could not be made (no memory for
+// it or for its working rows), the message says so.
+template <class Make>
+bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, const char* failure, bool wholeSelection)
+{
+    dib image;
+    try {
+        image = make();
+    } catch (const std::bad_alloc&) {
+        image = dib{};
+    }
+    if (!image.hasPixels()) {
+        showError(dialogs, failure);
+        return false;
+    }
+    adopt(doc, std::move(image), wholeSelection);
+    return true;
+}
+
+} // namespace
+
+bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
+{
+    ProgressReporter report(progress);
+    const TRect sel = clampToImage(doc.cuting, DibBreit(doc.di), DibHoch(doc.di));
+    if (sel.Left == sel.Right || sel.Top == sel.Bottom) {
+        report.reset();
+        dialogs.messageBox(RetouchTexts::kNoSelection, RetouchTexts::kNoSelectionCaption, MsgIcon::Error,
+                           MsgButtons::Ok);
+        return false;
+    }
+    return adoptOrSay(
+        doc, dialogs, [&] { return cropImage(doc.di, sel, progress); }, RetouchTexts::kCropFailed, true);
+}
+
+bool FlipHBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
+{
+    return adoptOrSay(doc, dialogs, [&] { return FlipH(doc.di, progress); }, RetouchTexts::kFlipFailed, false);
+}
+
+bool FlipVBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
+{
+    return adoptOrSay(doc, dialogs, [&] { return FlipV(doc.di, progress); }, RetouchTexts::kFlipFailed, false);
+}
+
+dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* progress)
+{
+    switch (choice.angle) {
+    case RotateAngle::Deg90:
+        return choice.right ? RotRight(image, progress) : RotLeft(image, progress);
+    case RotateAngle::Deg270:
+        return choice.right ? RotLeft(image, progress) : RotRight(image, progress);
+    case RotateAngle::Deg180:
+        return Rot180(image, progress);
+    case RotateAngle::Free:
+        break;
+    }
+    return DibRotxxx(image, choice.grad, choice.right ? 1 : 0, choice.color, progress);
+}
+
+bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
+                    ProgressSink* progress)
+{
+    choice.showColor = DibTief(doc.di) > 8;
+    choice.color = choice.showColor ? 0xFFFFFF : 0x000000;
+    if (!retouchDialogs.RotateF(choice))
+        return false;
+    choice.grad = std::clamp(choice.grad, kMinFreeAngle, kMaxFreeAngle);
+    return adoptOrSay(
+        doc, dialogs, [&] { return rotateImage(doc.di, choice, progress); }, RetouchTexts::kRotateFailed, true);
+}
+
+bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
+                  ProgressSink* progress)
+{
+    ResizeChoice choice{DibBreit(doc.di), DibHoch(doc.di), interpol};
+    if (!retouchDialogs.ResizeF(choice, DibBreit(doc.di), DibHoch(doc.di), DibTief(doc.di) > 8))
+        return false;
+    interpol = choice.interpol;
+    const int32_t breit = std::clamp(choice.breit, kMinSide, kMaxSide);
+    const int32_t hoch = std::clamp(choice.hoch, kMinSide, kMaxSide);
+    return adoptOrSay(
+        doc, dialogs, [&] { return Resize(doc.di, breit, hoch, choice.interpol, progress); },
+        RetouchTexts::kResizeFailed, true);
+}
+
+bool HellpBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, ProgressSink* progress,
+                   const std::function<void()>& changed)
+{
+    BrightnessContrastSession session;
+    bool copied = false;
+    try {
+        copied = session.begin(doc.di);
+    } catch (const std::bad_alloc&) {
+        copied = false;
+    }
+    if (!copied) {
+        showError(dialogs, RetouchTexts::kHKCopyFailed);
+        return false;
+    }
+    const bool ok = retouchDialogs.HKF([&](int32_t hell, int32_t kontrast) {
+        session.preview(doc.di, hell, kontrast, progress);
+        if (changed)
+            changed();
+    });
+    if (ok)
+        session.accept();
+    else
+        session.cancel(doc.di);
+    return ok;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The retouch commands on the document image. Each builds the new image completely and replaces
+// the document's image only then; a failure leaves image and selection as they were and says so.
+// None touches fields, records or reference points, and none marks the document as changed.
+// Each returns true when the image was replaced; the caller then shows it.
+
+#include "raster/dib.h"
+#include "retouch/RetouchDialogs.h"
+
+class Dialogs;
+class FormDocument;
+class ProgressSink;
+
+// "&Rand abschneiden": the selection becomes the image, the selection then covers it all.
+bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
+// "&Horizontal spiegeln" (left–right) and "&Vertikal spiegeln" (top–bottom); the selection stays.
+bool FlipHBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
+bool FlipVBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
+
+// The rotation a choice of the dialog means ("90" with "Rechts" a quarter turn clockwise, "270"
+// with "Rechts" counter-clockwise, "180" whatever the direction, "Frei:" by `grad`); no pixels
+// when the new image cannot be made.
+dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* progress);
+// "R&otieren...": the swatch starts white for true-colour images (and shows with "&Farbe"), black
+// for images with a colour table (hidden); `choice` keeps the user's direction and angle.
+bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
+                    ProgressSink* progress);
+// "&Größe...": `interpol` keeps the user's "Farbwerte interpolieren".
+bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
+                  ProgressSink* progress);
+// "Helligkeit und &Kontrast...": previews on the document image; OK keeps the last preview,
+// anything else restores the image exactly. `changed` is called after every preview.
+bool HellpBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, ProgressSink* progress,
+                   const std::function<void()>& changed = {});

@@ -1,0 +1,68 @@
+#pragma once
+// The texts of the "Retuschieren" tab, its menus and the retouch dialogs.
+
+namespace RetouchTexts {
+// The tab's tool bar.
+inline constexpr const char* kZoomLabel = "Zoom:";
+inline constexpr const char* kZoomHint = "Dient der Vergrößerung und Verkleinerung der Ansicht des Bildes";
+inline constexpr const char* kDateiButton = "Datei";
+inline constexpr const char* kDateiButtonHint = "Datei Menü aufrufen...";
+inline constexpr const char* kRetuscheButton = "Retusche";
+inline constexpr const char* kRetuscheButtonHint = "Bild nachbessern...";
+
+// The "Datei" menu.
+inline constexpr const char* kSaveAs = "&Speichern unter...";
+inline constexpr const char* kSaveAsHint = "Bild in einer Datei speichern";
+// The "Retusche" menu.
+inline constexpr const char* kBrightnessContrast = "Helligkeit und &Kontrast...";
+inline constexpr const char* kBrightnessContrastHint = "Läßt Sie die Helligkeit und den Kontrast verändern";
+inline constexpr const char* kRotate = "R&otieren...";
+inline constexpr const char* kRotateHint = "Rotiert das Bild um 90° nach links";
+inline constexpr const char* kFlipH = "&Horizontal spiegeln";
+inline constexpr const char* kFlipHHint = "Spiegelt das Bild an einer horizontalen Achse";
+inline constexpr const char* kFlipV = "&Vertikal spiegeln";
+inline constexpr const char* kFlipVHint = "Spiegelt das Bild an einer vertikalen Achse";
+inline constexpr const char* kCrop = "&Rand abschneiden";
+inline constexpr const char* kCropHint = "Schneidet den Rand ab, und läßt das markierte Stück übrig";
+
+// The crop.
+inline constexpr const char* kNoSelection = "Sie müssen zuerst einen Bereich mit der Maus aufziehen!";
+inline constexpr const char* kNoSelectionCaption = "Fehler";
+// Shown when the cropped image does not fit into memory.
+inline constexpr const char* kCropFailed = "Fehler: Konnte Bild nicht erstellen! (Zuwenig Speicher?)";
+
+// The rotation dialog.
+inline constexpr const char* kRotateTitle = "Bild rotieren...";
+inline constexpr const char* kDirectionGroup = "Richtung";
+inline constexpr const char* kLeft = "Links";
+inline constexpr const char* kRight = "Rechts";
+inline constexpr const char* kAngleGroup = "Winkel in Grad";
+inline constexpr const char* kDeg90 = "90";
+inline constexpr const char* kDeg180 = "180";
+inline constexpr const char* kDeg270 = "270";
+inline constexpr const char* kFree = "Frei:";
+inline constexpr const char* kColorButton = "&Farbe";
+inline constexpr const char* kRotateFailed = "Es ist ein Fehler während des rotierens aufgetreten...";
+// Shown when a flip does not fit into memory.
+inline constexpr const char* kFlipFailed = "Fehler: Konnte Bild nicht erstellen! (Zuwenig Speicher?)";
+
+// The resize dialog and the button that opens it on "Scannen".
+inline constexpr const char* kSizeButton = "&Größe...";
+inline constexpr const char* kSizeButtonHint =
+    "Hiermit können Sie die Größe des Bildes anpassen. Beim Vergrößern mit Interpolation werden "
+    "wahrscheinliche Zwischenfarbwerte berechnet, so dass das Bild weniger grob wirkt.";
+inline constexpr const char* kResizeTitle = "Größe verändern";
+inline constexpr const char* kNewWidth = "Neue Breite:";
+inline constexpr const char* kNewHeight = "Neue Höhe:";
+inline constexpr const char* kKeepAspect = "Seitenverhältnis beibehalten";
+inline constexpr const char* kInterpolate = "Farbwerte interpolieren (16,7 Mill. Farben)";
+inline constexpr const char* kResizeFailed = "Fehler beim Ändern der Größe...";
+
+// The brightness and contrast dialog.
+inline constexpr const char* kHKTitle = "Helligkeit und Kontrast";
+inline constexpr const char* kBrightness = "Helligkeit:";
+inline constexpr const char* kContrast = "Kontrast:";
+inline constexpr const char* kPreview = "&Vorschau";
+inline constexpr const char* kReset = "&Zurücksetzen";
+inline constexpr const char* kHKCopyFailed = "Fehler: Konnte Bild nicht erstellen! (Zuwenig Speicher?)";
+} // namespace RetouchTexts
