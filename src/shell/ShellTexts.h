@@ -20,7 +20,7 @@ inline constexpr const char* kOpenOldHint =
 
 inline constexpr const char* kTabNames[6] = {"Scannen", "Retuschieren", "Größe festlegen",
                                              "Formularfelder", "Daten eingeben", "Drucken"};
-inline constexpr const char* kHeadlineScan = "Motiv über TWAIN-Scanner einscannen";
+inline constexpr const char* kHeadlineScan = "Motiv über SANE-Scanner einscannen";
 inline constexpr const char* kHeadlineRetouch =
     "Retuschieren - Bereich wählen und Rand abschneiden oder Effekte anwenden";
 inline constexpr const char* kHeadlineFields =
