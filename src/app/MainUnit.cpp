@@ -34,11 +34,15 @@
 #include "retouch/ui/RetouchPage.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
+#include "shell/DroppedFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -91,6 +95,9 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     setupPrinting();
     loadSettings();
     refreshViews();
+    // --- desktop: dropped files
+    setAcceptDrops(true);
+    savedState_.remember(doc_);
 }
 
 TMainForm::~TMainForm()
@@ -381,6 +388,7 @@ void TMainForm::formOpened()
     scanPage->refresh();
     sizePage->FBreitEdChange();
     refreshViews();
+    savedState_.remember(doc_);
 }
 
 void TMainForm::OpenBtnClick()
@@ -406,7 +414,8 @@ void TMainForm::SaveAsBtnClick()
     if (choice.cancelled())
         return;
     QtProgressSink progress(this);
-    saveFormCommand(doc_, ss(choice.path), *dialogs_, &progress);
+    if (saveFormCommand(doc_, ss(choice.path), *dialogs_, &progress))
+        savedState_.remember(doc_);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -434,6 +443,7 @@ void TMainForm::FormShow()
                 });
             }
         }
+        savedState_.remember(doc_);
     }
     const Calibration calibration = printPage->currentCalibration();
     zoll2mmX = calibration.zoll2mmX();
@@ -465,6 +475,7 @@ void TMainForm::NewBtnClick()
         return;
     fieldsPage->clearHistory();
     refreshViews();
+    savedState_.remember(doc_);
 }
 
 void TMainForm::QuitBtnClick()
@@ -523,3 +534,44 @@ void TMainForm::setupPrinting()
 }
 
 int TMainForm::printerResolution() const { return printPage->printerResolution(); }
+
+// --- desktop: files dropped on the window ---
+namespace {
+// The one local file of a drag, or an empty string.
+QString droppedLocalFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+} // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedLocalFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Questions and messages come after the drop has ended, so the program it came from is not kept
+    // waiting.
+    QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
+}
+
+void TMainForm::openDroppedFile(const QString& path)
+{
+    if (droppedFileKind(ss(path)) == DroppedFileKind::Form) {
+        if (mayReplaceChangedForm(hasUnsavedChanges(), ss(path), *dialogs_))
+            openForm(path, false);
+        return;
+    }
+    QtProgressSink progress(this);
+    if (::OpenPicBtnClick(doc_, ss(path), *dialogs_, &progress))
+        imageAdopted(true);
+}

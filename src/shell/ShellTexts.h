@@ -51,4 +51,12 @@ inline std::string commandLineOpenFailed(const std::string& name)
 {
     return "Formular " + name + " konnte nicht geöffnet werden.";
 }
+
+// --- a form file dropped on the window while the open form has changes ---
+inline constexpr const char* kReplaceChangedFormCaption = "Formular öffnen";
+inline std::string replaceChangedForm(const std::string& name)
+{
+    return "Das geöffnete Formular wurde geändert. Wenn Sie \"" + name +
+           "\" öffnen, gehen die nicht gespeicherten Änderungen verloren. Trotzdem öffnen?";
+}
 } // namespace ShellTexts
