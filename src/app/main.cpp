@@ -32,6 +32,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("feldwerk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Feldwerk 4.5"));
     QApplication::setApplicationVersion(QStringLiteral("4.5"));
+    // The desktop entry this window belongs to (task bar icon and name under Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tessmar.Feldwerk"));
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
