@@ -97,6 +97,7 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     refreshViews();
     // --- desktop: dropped files
     setAcceptDrops(true);
+    qApp->installEventFilter(this);
     savedState_.remember(doc_);
 }
 
@@ -562,6 +563,22 @@ void TMainForm::dropEvent(QDropEvent* event)
     // Questions and messages come after the drop has ended, so the program it came from is not kept
     // waiting.
     QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (!widget || widget == this || widget->window() != this || droppedLocalFile(drag->mimeData()).isEmpty())
+        return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drag);
+    else
+        drag->acceptProposedAction();
+    return true;
 }
 
 void TMainForm::openDroppedFile(const QString& path)

@@ -152,6 +152,8 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Files dropped on a text field of the window open as well, instead of landing as text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ChangeTracker savedState_;

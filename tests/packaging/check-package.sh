@@ -75,10 +75,11 @@ for page in feldwerk feldwerk-batch; do
   [ ! -s "$work/groff.log" ] || { cat "$work/groff.log"; fail "Warnungen in der Handbuchseite $page"; }
 done
 
-# The programs carry no path into the build tree, and the batch tool runs from the package.
+# The programs find their libraries where the system keeps them, and the batch tool runs from the
+# package.
 for program in feldwerk feldwerk-batch; do
-  if readelf -d "$root/usr/bin/$program" | grep -E 'RPATH|RUNPATH' | grep -q "$build"; then
-    fail "$program sucht Bibliotheken im Build-Ordner"
+  if readelf -d "$root/usr/bin/$program" | grep -qE 'RPATH|RUNPATH'; then
+    fail "$program hat einen eigenen Suchpfad: $(readelf -d "$root/usr/bin/$program" | grep -E 'RPATH|RUNPATH')"
   fi
 done
 "$root/usr/bin/feldwerk-batch" info "$share/feldwerk/examples/Ueberweisung.frm" >"$work/info.json" ||

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -27,18 +28,18 @@ private:
         w->show();
         return w;
     }
-    // Drags `file` over the window and drops it; true when the window took the drag.
-    static bool drop(TMainForm& w, const QString& file)
+    // Drags `file` over the window (or one of its widgets) and drops it; true when it took the drag.
+    static bool drop(QWidget& target, const QString& file)
     {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
-        const QPoint centre = w.rect().center();
+        const QPoint centre = target.rect().center();
         QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&w, &enter);
+        QCoreApplication::sendEvent(&target, &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent dropped(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&w, &dropped);
+        QCoreApplication::sendEvent(&target, &dropped);
         QCoreApplication::processEvents();   // the file is opened after the drop has ended
         return true;
     }
@@ -117,6 +118,21 @@ private slots:
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text), QStringLiteral("Die Datei konnte nicht geladen werden!"));
         QCOMPARE(w->document().AnzEdit(), 12);
         QVERIFY(!w->hasUnsavedChanges());
+    }
+
+    void aFormDroppedOnATextFieldOpensInsteadOfBecomingText()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        QLineEdit* field = nullptr;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+            if (e->acceptDrops() && !e->isReadOnly())
+                field = e;
+        QVERIFY(field);
+        const QString before = field->text();
+        QVERIFY(drop(*field, example_));
+        QCOMPARE(w->document().AnzEdit(), 12);
+        QCOMPARE(field->text(), before);
     }
 
     void onlyLocalFilesAreTaken()
