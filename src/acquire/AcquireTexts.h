@@ -4,9 +4,10 @@
 #include <string>
 
 namespace AcquireTexts {
-// The "Scannen" tab.
+// The "Scannen" tab. The check box chooses between the two routes this program has: SANE inside the
+// program (unchecked) and the scanimage program (checked); its stored setting keeps its old key.
 inline constexpr const char* kUseSecondRouteCheckBox =
-    "Zum Scannen die WIA Schnittstelle anstatt der TWAIN Schnittstelle benutzen";
+    "Zum Scannen das Programm scanimage anstatt der eingebauten SANE-Schnittstelle benutzen";
 inline constexpr const char* kScanButtonHint = "Klicken Sie hier, um das Benutzerinterface des Gerätes zu starten";
 inline constexpr const char* kSelectButtonHint =
     "Klicken Sie hier, um das Gerät zu wählen, von dem das Bild geholt werden soll";
@@ -27,7 +28,7 @@ inline std::string saveFailed(const std::string& fileName, const std::string& re
 }
 
 // The second route: the temporary file and its failure.
-inline constexpr const char* kTempFilePart1 = "wiaimage";
+inline constexpr const char* kTempFilePart1 = "scanimage";
 inline constexpr const char* kTempFilePart2 = ".png";
 inline constexpr const char* kCouldNotLoadImage = "Could not load image: ";
 inline constexpr const char* kCouldNotLoadImageCaption = "dd";

@@ -34,11 +34,15 @@
 #include "retouch/ui/RetouchPage.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
+#include "shell/DroppedFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -92,6 +96,10 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     setupRetouching();
     loadSettings();
     refreshViews();
+    // --- desktop: dropped files
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
+    savedState_.remember(doc_);
 }
 
 TMainForm::~TMainForm()
@@ -396,6 +404,7 @@ void TMainForm::formOpened()
     scanPage->refresh();
     sizePage->FBreitEdChange();
     refreshViews();
+    savedState_.remember(doc_);
 }
 
 void TMainForm::OpenBtnClick()
@@ -421,7 +430,8 @@ void TMainForm::SaveAsBtnClick()
     if (choice.cancelled())
         return;
     QtProgressSink progress(this);
-    saveFormCommand(doc_, ss(choice.path), *dialogs_, &progress);
+    if (saveFormCommand(doc_, ss(choice.path), *dialogs_, &progress))
+        savedState_.remember(doc_);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -449,6 +459,7 @@ void TMainForm::FormShow()
                 });
             }
         }
+        savedState_.remember(doc_);
     }
     const Calibration calibration = printPage->currentCalibration();
     zoll2mmX = calibration.zoll2mmX();
@@ -480,6 +491,7 @@ void TMainForm::NewBtnClick()
         return;
     fieldsPage->clearHistory();
     refreshViews();
+    savedState_.remember(doc_);
 }
 
 void TMainForm::QuitBtnClick()
@@ -554,3 +566,60 @@ void TMainForm::setupRetouching()
     });
 }
 // --- end retouching ---
+
+// --- desktop: files dropped on the window ---
+namespace {
+// The one local file of a drag, or an empty string.
+QString droppedLocalFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+} // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedLocalFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Questions and messages come after the drop has ended, so the program it came from is not kept
+    // waiting.
+    QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (!widget || widget == this || widget->window() != this || droppedLocalFile(drag->mimeData()).isEmpty())
+        return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drag);
+    else
+        drag->acceptProposedAction();
+    return true;
+}
+
+void TMainForm::openDroppedFile(const QString& path)
+{
+    if (droppedFileKind(ss(path)) == DroppedFileKind::Form) {
+        if (mayReplaceChangedForm(hasUnsavedChanges(), ss(path), *dialogs_))
+            openForm(path, false);
+        return;
+    }
+    QtProgressSink progress(this);
+    if (::OpenPicBtnClick(doc_, ss(path), *dialogs_, &progress))
+        imageAdopted(true);
+}

@@ -5,6 +5,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/MainSettings.h"
+#include "document/ChangeTracker.h"
 #include "document/FormDocument.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/StoredProperties.h"
@@ -143,4 +144,21 @@ private:
     // --- end retouching ---
     AboutBox* aboutBox_ = nullptr;
     ScanController* scanController_ = nullptr;
+
+    // --- desktop: files dropped on the window, and whether the form has changes in no file ---
+public:
+    // A dropped file: a form file opens (after a question when the open form has changes), any
+    // other file is taken as the form's picture, as "Bild öffnen..." does.
+    void openDroppedFile(const QString& path);
+    // The form differs from what was last opened, saved or started with "Neu".
+    bool hasUnsavedChanges() const { return savedState_.hasChanges(doc_); }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Files dropped on a text field of the window open as well, instead of landing as text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ChangeTracker savedState_;
 };

@@ -38,6 +38,8 @@ int main(int argc, char** argv)
     QTranslator qtGerman;
     if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtGerman);
+    // The desktop entry this window belongs to (task bar icon and name under Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tessmar.Feldwerk"));
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -121,9 +121,20 @@ std::array<uint8_t, 32> writeOptionsDat(const Calibration& c)
     return bytes;
 }
 
+bool isInstalledProgramFolder(const std::filesystem::path& programFolder)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(programFolder / ".." / "share" / "feldwerk", ec);
+}
+
 std::filesystem::path calibrationFolder(const std::filesystem::path& programFolder,
                                         const std::filesystem::path& userFolder)
 {
+    if (isInstalledProgramFolder(programFolder)) {
+        std::error_code ec;
+        std::filesystem::create_directories(userFolder, ec);
+        return userFolder;
+    }
     // Can a file be created there? (Asking the permissions is not enough: they do not tell about
     // read-only media, and an administrator may write anywhere.)
     const std::filesystem::path probe = programFolder / ".feldwerk-schreibprobe";

@@ -51,9 +51,16 @@ inline constexpr const char* kOptionsFileName = "options.dat";
 inline constexpr const char* kPrinterCalibrationsFileName = "printers.cal";
 
 // The folder of the calibration files: the program's folder when a file can be created there,
-// otherwise `userFolder` (an installed program, whose folder belongs to the system).
+// otherwise `userFolder` (an installed program, whose folder belongs to the system). An installed
+// program (see isInstalledProgramFolder) always uses `userFolder`, even run by an administrator who
+// could write beside it.
 std::filesystem::path calibrationFolder(const std::filesystem::path& programFolder,
                                         const std::filesystem::path& userFolder);
+
+// `programFolder` is an installed program's folder: its data folder share/feldwerk lies beside it
+// (bin/ and share/ under one prefix, as the installation lays them out). A build folder or an unpacked
+// copy has none.
+bool isInstalledProgramFolder(const std::filesystem::path& programFolder);
 
 // Every calibration the program keeps, in one folder.
 class CalibrationStore {

@@ -20,7 +20,7 @@ inline constexpr const char* kOpenOldHint =
 
 inline constexpr const char* kTabNames[6] = {"Scannen", "Retuschieren", "Größe festlegen",
                                              "Formularfelder", "Daten eingeben", "Drucken"};
-inline constexpr const char* kHeadlineScan = "Motiv über TWAIN-Scanner einscannen";
+inline constexpr const char* kHeadlineScan = "Motiv über SANE-Scanner einscannen";
 inline constexpr const char* kHeadlineRetouch =
     "Retuschieren - Bereich wählen und Rand abschneiden oder Effekte anwenden";
 inline constexpr const char* kHeadlineFields =
@@ -50,5 +50,13 @@ inline constexpr const char* kAboutCaption = "Info";
 inline std::string commandLineOpenFailed(const std::string& name)
 {
     return "Formular " + name + " konnte nicht geöffnet werden.";
+}
+
+// --- a form file dropped on the window while the open form has changes ---
+inline constexpr const char* kReplaceChangedFormCaption = "Formular öffnen";
+inline std::string replaceChangedForm(const std::string& name)
+{
+    return "Das geöffnete Formular wurde geändert. Wenn Sie \"" + name +
+           "\" öffnen, gehen die nicht gespeicherten Änderungen verloren. Trotzdem öffnen?";
 }
 } // namespace ShellTexts

@@ -59,7 +59,7 @@ TEST_F(SecondRoute, ScansThroughTheProgramIntoATemporaryPngAndAdoptsIt)
     ScanimageProgram program;
     EXPECT_EQ(scanImageNow(true, program, actions), ScanNowResult::Adopted);
     EXPECT_EQ(choices, 1) << "two test devices: the user is asked";
-    EXPECT_EQ(loadedPath, (temp.path() / "wiaimage0.png").string());
+    EXPECT_EQ(loadedPath, (temp.path() / "scanimage0.png").string());
     ASSERT_EQ(adopted.size(), 1u);
     // The device's defaults: grey, 50 dpi, the A4 area of the test configuration.
     EXPECT_EQ(DibBreit(adopted[0]), 413);

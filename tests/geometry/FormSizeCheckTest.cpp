@@ -5,10 +5,10 @@
 #include "geometry/GeometryTexts.h"
 #include "raster/Pixkern3.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -186,13 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {MsgResult::Cancel}, {verticalTooCloseMessage()}, MsgButtons::OkCancel, false},
         FlowCase{"points at the ends of the integer range", geometry({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX},
                  0, 0, 100, 100), 1000, 1000, {}, {}, MsgButtons::Ok, true}),
-    [](const ::testing::TestParamInfo<FlowCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                name += *p;
-        return name;
-    });
+    [](const ::testing::TestParamInfo<FlowCase>& info) { return testCaseName(info.param.what); });
 
 TEST(FormSizeCheck, ShowFalseNeverAsksForTheDocumentEither)
 {

@@ -10,6 +10,7 @@
 #include "support/PeerTool.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfCase{"calibrated and shifted", false, Expect{kMeasured, false, 1.5, -2.0}, false, true},
                       PdfCase{"landscape", false, Expect{kMeasured, true, 0, 0}, false, false},
                       PdfCase{"field names", false, Expect{}, true, false}),
-    [](const auto& info) { return std::string("Case") + std::to_string(info.index); });
+    [](const auto& info) { return testCaseName(info.param.what); });
 
 TEST(PrintPdfFile, AllRecordsOnePageEachTheImageStoredOnce)
 {

@@ -93,6 +93,23 @@ TEST(Calibration, UnwritableProgramFolderUsesTheUsersFolder)
     EXPECT_TRUE(std::filesystem::is_directory(user));
 }
 
+TEST(Calibration, AnInstalledProgramNeverWritesBesideItself)
+{
+    // prefix/bin/feldwerk with prefix/share/feldwerk: written by the installation, owned by the
+    // package manager, even where this user (root) could write.
+    TempDir dir;
+    const auto bin = dir.file("usr") / "bin";
+    std::filesystem::create_directories(bin);
+    EXPECT_FALSE(isInstalledProgramFolder(bin));
+    std::filesystem::create_directories(dir.file("usr") / "share" / "feldwerk");
+    EXPECT_TRUE(isInstalledProgramFolder(bin));
+    EXPECT_TRUE(isInstalledProgramFolder(bin.string() + "/"));
+    const auto user = dir.file("home") / ".config" / "feldwerk";
+    EXPECT_EQ(calibrationFolder(bin, user), user);
+    EXPECT_TRUE(std::filesystem::is_directory(user));
+    EXPECT_TRUE(std::filesystem::is_empty(bin)) << "not even a probe file";
+}
+
 TEST(Calibration, CommandLineValues)
 {
     EXPECT_EQ(parseCalibration("3,3.5,101,99"), (Calibration{3, 3.5, 101, 99}));

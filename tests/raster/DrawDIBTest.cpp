@@ -153,7 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{24, DeviceTechnology::RasterDisplay, 8, true, DcOp::StretchDIBits, 8},
         BranchCase{24, DeviceTechnology::RasterDisplay, 8, false, DcOp::SetDIBitsToDevice, 32},
         BranchCase{24, DeviceTechnology::RasterPrinter, 8, true, DcOp::StretchDIBits, 8},
-        BranchCase{8, DeviceTechnology::RasterDisplay, 8, true, DcOp::SetDIBitsToDevice, 32}));
+        BranchCase{8, DeviceTechnology::RasterDisplay, 8, true, DcOp::SetDIBitsToDevice, 32}),
+    [](const auto& info) {
+        const BranchCase& c = info.param;
+        const char* device = c.technology == DeviceTechnology::RasterDisplay   ? "Screen"
+                             : c.technology == DeviceTechnology::RasterPrinter ? "Printer"
+                                                                               : "Bitmap";
+        return std::to_string(c.bits) + "bit_" + device + std::to_string(c.screenDepth) + (c.ht ? "" : "_noHalftone");
+    });
 
 TEST_P(DrawDIBBranch, TakesTheWayOfItsDepthAndDevice)
 {

@@ -9,7 +9,10 @@
 #include "raster/Pixkern3.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabBar>
@@ -210,6 +213,31 @@ private slots:
         w->wwwBtn->click();
         QVERIFY(opened.isValid());
         QVERIFY(!opened.host().isEmpty());
+    }
+
+    // --- desktop: the window and the help name only what this program uses ---
+    void windowAndHelpNameOnlyTheScanRoutesThisProgramHas()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        activate(w.get());
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QVERIFY(w->helpWindow());
+        QString shown = w->helpWindow()->browser()->toPlainText();
+        for (const QWidget* widget : w->findChildren<QWidget*>()) {
+            shown += QLatin1Char('\n') + widget->toolTip();
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                shown += QLatin1Char('\n') + label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                shown += QLatin1Char('\n') + button->text();
+        }
+        const auto* route = w->findChild<QCheckBox*>(QStringLiteral("ScanUsingWIAChecked"));
+        QVERIFY(route);
+        QVERIFY(route->text().contains(QStringLiteral("scanimage")));
+        QVERIFY2(w->helpWindow()->browser()->toPlainText().simplified().contains(route->text()),
+                 "the help names the check box as the page shows it");
+        for (const char* foreign : {"TWAIN", "WIA", "Registry", "Registrierungsdatenbank", ".chm", ".exe"})
+            QVERIFY2(!shown.contains(QString::fromLatin1(foreign), Qt::CaseSensitive), foreign);
     }
 };
 
