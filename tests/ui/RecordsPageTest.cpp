@@ -53,6 +53,10 @@ FormDocument smallForm()
     return doc;
 }
 
+// Lets the event loop run as it does between a user's keystrokes: a typed edit reaches the record
+// right after its keystroke.
+void settle() { QCoreApplication::processEvents(); }
+
 std::string value(const FormDocument& doc, int record, int field)
 {
     return doc.record(record).Fields[static_cast<std::size_t>(field - 1)].text;
@@ -145,6 +149,7 @@ private slots:
         QLineEdit* editor = editCell(page, 2);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_X);
+        settle();
         QCOMPARE(value(doc, 1, 2), std::string("a2x"));
         QCOMPARE(page.Memo2->toPlainText(), QStringLiteral("a2x"));
         QTest::keyClick(editor, Qt::Key_Y);
@@ -179,6 +184,7 @@ private slots:
         QTest::keyClicks(page.Memo2, "Zeile 1");
         QTest::keyClick(page.Memo2, Qt::Key_Return);
         QTest::keyClicks(page.Memo2, "Zeile 2");
+        settle();
         QCOMPARE(value(doc, 1, 1), std::string("Zeile 1\nZeile 2"));
         QCOMPARE(cellText(page, 1), QStringLiteral("Zeile 1\nZeile 2"));
 
@@ -209,8 +215,10 @@ private slots:
         QLineEdit* editor = editCell(page, 1);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_I);
+        settle();
         QVERIFY(dialogs.shown.empty());
         QTest::keyClicks(editor, QStringLiteral("x").repeated(40));
+        settle();
         QVERIFY(!dialogs.shown.empty());
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text), QStringLiteral("Der eingegebene Text ist zu lang und paßt nicht mehr in das Textfeld!"));
         QCOMPARE(value(doc, 1, 1), "a1i" + std::string(40, 'x'));
@@ -238,6 +246,7 @@ private slots:
         for (int i = 0; i < 30; ++i) {
             QVERIFY(editor && page.StringGrid->valueDelegate()->openEditor() == editor);
             QTest::keyClick(editor, Qt::Key_X);
+            settle();
         }
         QVERIFY(answered > 0);
         QCOMPARE(value(doc, 1, 1), "a1" + std::string(30, 'x'));

@@ -4,6 +4,7 @@
 #include "records/RecordBook.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPalette>
@@ -81,7 +82,12 @@ void RecordValueDelegate::setModelData(QWidget*, QAbstractItemModel*, const QMod
 
 bool RecordValueDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && QApplication::activeModalWidget())
+    // A message box (or another window) taking the focus does not end the edit: typing goes on in
+    // the same editor when the user comes back. The focus-out of a window change may arrive after
+    // the box has closed again, so its reason counts, not only whether a box is up.
+    if (event->type() == QEvent::FocusOut &&
+        (QApplication::activeModalWidget() ||
+         static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason))
         return false;
     return QStyledItemDelegate::eventFilter(object, event);
 }

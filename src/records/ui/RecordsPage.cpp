@@ -158,7 +158,34 @@ void RecordsPage::buildControls()
     connect(copy, &QAction::triggered, this, &RecordsPage::EintragvomletztenDatensatzbernehmen1Click);
 }
 
-void RecordsPage::finishEditing() { StringGrid->finishEditing(); }
+void RecordsPage::finishEditing()
+{
+    applyEdits();
+    StringGrid->finishEditing();
+}
+
+void RecordsPage::hideEvent(QHideEvent* event)
+{
+    applyEdits();
+    PageFrame::hideEvent(event);
+}
+
+void RecordsPage::queueEdit(std::function<void()> edit)
+{
+    pendingEdits_.push_back(std::move(edit));
+    if (pendingEdits_.size() == 1)
+        QMetaObject::invokeMethod(this, &RecordsPage::applyEdits, Qt::QueuedConnection);
+}
+
+void RecordsPage::applyEdits()
+{
+    while (!pendingEdits_.empty()) {
+        std::vector<std::function<void()>> edits;
+        edits.swap(pendingEdits_);
+        for (const auto& edit : edits)
+            edit();
+    }
+}
 
 void RecordsPage::showBook()
 {
@@ -199,8 +226,10 @@ void RecordsPage::DSatzEDValueChanged(int value)
 
 void RecordsPage::cellEdited(int32_t row, const QString& text)
 {
-    book_->StringGridSetEditText(kValueColumn, row, ss(text));
-    model_->refresh();
+    queueEdit([this, row, value = ss(text)] {
+        book_->StringGridSetEditText(kValueColumn, row, value);
+        model_->refresh();
+    });
 }
 
 void RecordsPage::currentCellChanged(int row, int column)
@@ -220,8 +249,10 @@ void RecordsPage::Memo2Change()
 {
     if (book_->donotmch)
         return;   // the book is writing the box itself
-    book_->Memo2Change(ss(Memo2->toPlainText()));
-    model_->refresh();
+    queueEdit([this, text = ss(Memo2->toPlainText())] {
+        book_->Memo2Change(text);
+        model_->refresh();
+    });
 }
 
 void RecordsPage::OvertakeBtnClick()

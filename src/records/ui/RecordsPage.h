@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,10 @@ public:
     QPlainTextEdit* Memo2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
 
+protected:
+    // Leaving the page (another tab) applies what was just typed.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void buildControls();
     // Ends a cell edit that is open; what was typed is in the record already.
@@ -66,6 +71,13 @@ private:
     // Shows the book: grid, record number, count, selected cell, whether the value box takes input.
     void showBook();
     void cellEdited(int32_t row, const QString& text);
+    // Edits typed into the cell editor or the value box reach the record book right after the
+    // keystroke, not inside it: the book may show a message box (too long, the geometry's
+    // questions), and a modal box opened inside a text widget's key handling can leave that widget
+    // working on a layout that changed under it. Every handler of the page applies what is pending
+    // first, so nothing typed goes to another record.
+    void queueEdit(std::function<void()> edit);
+    void applyEdits();
     void currentCellChanged(int row, int column);
     void Memo2Change();
     void DSatzEDValueChanged(int value);
@@ -84,4 +96,5 @@ private:
     RecordGridModel* model_ = nullptr;
     FieldFont gridFont_;
     bool showing_ = false;   // the page itself is moving the grid's selection
+    std::vector<std::function<void()>> pendingEdits_;
 };
