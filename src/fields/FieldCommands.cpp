@@ -82,17 +82,8 @@ void applyPosSize(FormDocument& doc, const PosSize& values)
 std::string posSizeText(const TRect& box)
 {
     const PosSize p = posSizeOf(box);
-    // Appended piece by piece: GCC 12 at -O3 misreads a chain of temporaries as overlapping copies.
-    std::string text = "(";
-    text += std::to_string(p.left);
-    text += ';';
-    text += std::to_string(p.top);
-    text += ")-[";
-    text += std::to_string(p.width);
-    text += ';';
-    text += std::to_string(p.height);
-    text += ']';
-    return text;
+    return "(" + std::to_string(p.left) + ";" + std::to_string(p.top) + ")-[" + std::to_string(p.width) + ";" +
+           std::to_string(p.height) + "]";
 }
 
 std::vector<ObjectListRow> objectListRows(const FormDocument& doc)
