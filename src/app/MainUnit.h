@@ -18,6 +18,7 @@
 #include <memory>
 
 class AboutBox;
+class DepthDialogs;
 class Dialogs;
 class FieldsPage;
 class PictureButton;
@@ -100,6 +101,12 @@ public:
     PrintPage* printPage = nullptr;
     HelpWindow* helpWindow() const { return helpWindow_; }
 
+    // --- colour depth ---
+    // "Farben..." of the "Scannen" tab: asks for the new number of colours and converts the image.
+    void FTiefeBtnClick();
+    DepthDialogs& depthDialogs() { return *depthDialogs_; }
+    // --- end colour depth ---
+
     // --- printing ---
     // The current printer's resolution in dots per inch (600 when no printer is installed): the
     // records page measures values for the too-long check at it.
@@ -139,4 +146,7 @@ private:
     std::unique_ptr<ProgressSink> printProgress_;
     AboutBox* aboutBox_ = nullptr;
     ScanController* scanController_ = nullptr;
+    // --- colour depth ---
+    void setupColourDepth();
+    std::unique_ptr<DepthDialogs> depthDialogs_;
 };
