@@ -363,10 +363,15 @@ dib depthDownImage(const dib& di, int nbpp, const DepthDownSettings& settings, P
     return out;
 }
 
-bool DepthUpTo(dib& di, int nbpp, ProgressSink* progress, uint32_t seed)
+namespace {
+
+// Replaces `di` by the image `make` builds, when it builds one; memory running out counts as no
+// image.
+template <typename Make>
+bool replaceWith(dib& di, ProgressSink* progress, Make make)
 {
     try {
-        dib out = depthUpImage(di, nbpp, seed, progress);
+        dib out = make();
         if (!out.hasPixels())
             return false;
         di = std::move(out);
@@ -377,16 +382,14 @@ bool DepthUpTo(dib& di, int nbpp, ProgressSink* progress, uint32_t seed)
     }
 }
 
+} // namespace
+
+bool DepthUpTo(dib& di, int nbpp, ProgressSink* progress, uint32_t seed)
+{
+    return replaceWith(di, progress, [&] { return depthUpImage(di, nbpp, seed, progress); });
+}
+
 bool depthDownTo(dib& di, int nbpp, const DepthDownSettings& settings, ProgressSink* progress)
 {
-    try {
-        dib out = depthDownImage(di, nbpp, settings, progress);
-        if (!out.hasPixels())
-            return false;
-        di = std::move(out);
-        return true;
-    } catch (const std::bad_alloc&) {
-        ProgressReporter(progress).reset();
-        return false;
-    }
+    return replaceWith(di, progress, [&] { return depthDownImage(di, nbpp, settings, progress); });
 }

@@ -2,38 +2,16 @@
 
 void DepthDownOptions::prepare(int nbpp)
 {
-    switch (nbpp) {
-    case 1:
-        optPal_.enabled = false;
-        stdPal_.enabled = false;
-        near_.enabled = true;
-        dither_.enabled = false;
-        fsErr_.enabled = true;
-        winCol_.enabled = false;
-        to256_ = false;
-        zcols_ = 2;
-        break;
-    case 4:
-        optPal_.enabled = true;
-        stdPal_.enabled = true;
-        near_.enabled = true;
-        dither_.enabled = false;
-        fsErr_.enabled = true;
-        winCol_.enabled = false;
-        to256_ = false;
-        zcols_ = 16;
-        break;
-    default:
-        optPal_.enabled = true;
-        stdPal_.enabled = true;
-        near_.enabled = true;
-        dither_.enabled = !optPal_.checked;
-        fsErr_.enabled = true;
-        winCol_.enabled = true;
-        to256_ = true;
-        zcols_ = 256;
-        break;
-    }
+    // 2 colours: black and white, nothing to choose about the palette; 16: the palette, but no
+    // halftone and no system colours; 256: all, the halftone only with the standard palette.
+    to256_ = nbpp != 1 && nbpp != 4;
+    zcols_ = nbpp == 1 ? 2 : nbpp == 4 ? 16 : 256;
+    optPal_.enabled = nbpp != 1;
+    stdPal_.enabled = nbpp != 1;
+    near_.enabled = true;
+    dither_.enabled = to256_ && !optPal_.checked;
+    fsErr_.enabled = true;
+    winCol_.enabled = to256_;
 }
 
 void DepthDownOptions::OptPalCheckClick()
