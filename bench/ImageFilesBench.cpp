@@ -1,6 +1,7 @@
 // Reading and writing an A4 scan at 600 dpi, 24 bits (4960 × 7016, about 100 MB), in the formats
 // a scan is most often kept in. Compare with ImageMagick: bench/README or the report of the run.
 
+#include "A4Scan.h"
 #include "raster/ImageFiles.h"
 #include "raster/Pixkern3.h"
 #include "raster/codecs/Codecs.h"
@@ -13,40 +14,7 @@
 
 namespace {
 
-constexpr int32_t kWidth = 4960;
-constexpr int32_t kHeight = 7016;
-
-// A page-like picture: mostly white paper with darker lines and coloured boxes, plus a little
-// noise as a scanner adds it.
-const dib& a4Scan()
-{
-    static const dib page = [] {
-        dib d = newdib(kWidth, kHeight, 24, nullptr, 0);
-        uint32_t seed = 12345;
-        for (int32_t y = 0; y < kHeight; ++y) {
-            uint8_t* row = d.row(y);
-            for (int32_t x = 0; x < kWidth; ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                const int n = static_cast<int>((seed >> 24) & 7);
-                int v = 245 + n;
-                if (y % 300 < 4 || x % 700 < 3)
-                    v = 40 + n;
-                uint8_t* p = row + 3 * x;
-                const bool box = (x / 900 + y / 1100) % 3 == 0;
-                p[0] = static_cast<uint8_t>(box ? v * 3 / 4 : v);
-                p[1] = static_cast<uint8_t>(v);
-                p[2] = static_cast<uint8_t>(box ? v * 7 / 8 : v);
-            }
-        }
-        return d;
-    }();
-    return page;
-}
-
-std::filesystem::path benchFile(const char* ext)
-{
-    return std::filesystem::temp_directory_path() / (std::string("feldwerk-bench-a4") + ext);
-}
+constexpr int32_t kHeight = kA4Height;
 
 EncodeResult writeFile(int formatNumber, const char* ext)
 {

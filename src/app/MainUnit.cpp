@@ -32,6 +32,9 @@
 #include "raster/ImageFiles.h"
 #include "records/ui/RecordsPage.h"
 #include "retouch/ui/RetouchPage.h"
+// --- colour depth ---
+#include "retouch/DepthCommand.h"
+#include "retouch/ui/ColourDepthDialogs.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
 #include "shell/DroppedFile.h"
@@ -92,6 +95,7 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
         move(screen->availableGeometry().center() - rect().center());
 
     buildScanning();
+    setupColourDepth();
     setupPrinting();
     setupRetouching();
     loadSettings();
@@ -338,6 +342,24 @@ void TMainForm::buildScanning()
     connect(scanPage->OpenPicBtn, &QPushButton::clicked, this, &TMainForm::OpenPicBtnClick);
     connect(scanPage->SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
 }
+
+// --- colour depth ---
+void TMainForm::setupColourDepth()
+{
+    depthDialogs_ = std::make_unique<ColourDepthDialogs>(this);
+    connect(scanPage->FTiefeBtn, &QPushButton::clicked, this, &TMainForm::FTiefeBtnClick);
+}
+
+void TMainForm::FTiefeBtnClick()
+{
+    QtProgressSink progress(this);
+    // The size, the selection and the page stay; every view shows the new colours.
+    if (::FTiefeBtnClick(doc_.di, *depthDialogs_, &progress))
+        refreshViews();
+    else
+        scanPage->refresh();
+}
+// --- end colour depth ---
 
 void TMainForm::WMUser2(uint32_t token) { UseScannedDIB(GetScanedDib(token)); }
 

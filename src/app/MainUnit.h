@@ -19,6 +19,7 @@
 #include <memory>
 
 class AboutBox;
+class DepthDialogs;
 class Dialogs;
 class FieldsPage;
 class PictureButton;
@@ -101,6 +102,12 @@ public:
     PrintPage* printPage = nullptr;
     HelpWindow* helpWindow() const { return helpWindow_; }
 
+    // --- colour depth ---
+    // "Farben..." of the "Scannen" tab: asks for the new number of colours and converts the image.
+    void FTiefeBtnClick();
+    DepthDialogs& depthDialogs() { return *depthDialogs_; }
+    // --- end colour depth ---
+
     // --- printing ---
     // The current printer's resolution in dots per inch (600 when no printer is installed): the
     // records page measures values for the too-long check at it.
@@ -144,6 +151,9 @@ private:
     // --- end retouching ---
     AboutBox* aboutBox_ = nullptr;
     ScanController* scanController_ = nullptr;
+    // --- colour depth ---
+    void setupColourDepth();
+    std::unique_ptr<DepthDialogs> depthDialogs_;
 
     // --- desktop: files dropped on the window, and whether the form has changes in no file ---
 public:

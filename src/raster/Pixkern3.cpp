@@ -12,23 +12,23 @@ constexpr RgbQuad kVga16[16] = {
     {255, 0, 0, 0},     {255, 0, 255, 0}, {255, 255, 0, 0}, {255, 255, 255, 0},
 };
 
+std::atomic<ScreenDepthProvider> screenDepthProvider{nullptr};
+
+} // namespace
+
 RgbQuad standardColor(int bits, int i)
 {
     switch (bits) {
     case 1:
         return i == 0 ? RgbQuad{0, 0, 0, 0} : RgbQuad{255, 255, 255, 0};
     case 4:
-        return kVga16[i];
+        return kVga16[i & 15];
     default: {
         const auto g = static_cast<uint8_t>(i);
         return RgbQuad{g, g, g, 0};
     }
     }
 }
-
-std::atomic<ScreenDepthProvider> screenDepthProvider{nullptr};
-
-} // namespace
 
 dib newdib(int32_t width, int32_t height, int bits, const BitmapInfo* colorSource, int colorCount)
 {

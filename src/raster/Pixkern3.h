@@ -16,6 +16,8 @@ inline constexpr int64_t kMaxImageBytes = int64_t{1} << 30;
 // library's standard table: black and white for 1 bit, the 16 VGA colours for 4 bits and a grey
 // ramp for 8 bits. On failure (bad size or depth, no memory) the result has no pixels.
 dib newdib(int32_t width, int32_t height, int bits, const BitmapInfo* colorSource, int colorCount);
+// Entry `index` of that standard table at `bits` (1, 4 or 8) per pixel.
+RgbQuad standardColor(int bits, int index);
 
 // Releases an image made by the library; the same as `deldibsave`.
 void deldib(dib& d);

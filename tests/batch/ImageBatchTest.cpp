@@ -6,6 +6,7 @@
 #include "raster/Pixkern3.h"
 #include "retouch/BrightnessContrast.h"
 #include "retouch/Crop.h"
+#include "retouch/DepthRequest.h"
 #include "retouch/FlipsAndTurns.h"
 #include "retouch/FreeRotation.h"
 #include "retouch/Resize.h"
@@ -70,6 +71,36 @@ TEST(ImageBatch, OperationsRunLeftToRight)
         if (bits == 8) {
             EXPECT_EQ(back.pal.rgb0, expected.pal.rgb0);
         }
+    }
+}
+
+TEST(ImageBatch, ColourDepthIsOneOfTheOperations)
+{
+    TempDir dir;
+    const dib start = picture(24);
+    const auto in = dir.file("in.bmp");
+    ASSERT_TRUE(SaveDib(start, in.string(), 3, nullptr).ok());
+    for (const char* word : {"depth:1:nearest", "depth:4", "depth:8:standard:halftone"}) {
+        SCOPED_TRACE(word);
+        const auto out = dir.file("out.bmp");
+        const PeerRun run = batch({"image", in.string(), out.string(), "flip-h", word});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+        std::string error;
+        const std::optional<DepthRequest> request = parseDepthRequest(word, error);
+        ASSERT_TRUE(request) << error;
+        dib expected = FlipH(start, nullptr);
+        ASSERT_TRUE(applyDepthRequest(expected, *request, error)) << error;
+        const dib back = OpenDib(out.string(), 0, nullptr);
+        EXPECT_TRUE(samePixels(back, expected));
+    }
+    for (const char* bad : {"depth:3", "depth:8:halftone", "depth:24:fs", "depth:4:sepia"}) {
+        SCOPED_TRACE(bad);
+        const auto out = dir.file("bad.bmp");
+        const PeerRun run = batch({"image", in.string(), out.string(), bad});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.errors.find(bad), std::string::npos) << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(out));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "document/FormDocument.h"
 #include "platform/QtText.h"
 #include "raster/ImageReadouts.h"
+#include "retouch/DepthTexts.h"
 #include "retouch/RetouchTexts.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
@@ -78,6 +79,12 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     readOuts->addRow(QStringLiteral("Höhe:"), HochED);
     readOuts->addRow(QStringLiteral("Farben:"), Tief);
     buttons->addLayout(readOuts);
+    // --- colour depth ---
+    FTiefeBtn = new QPushButton(qs(DepthTexts::kColoursButton));
+    FTiefeBtn->setObjectName(QStringLiteral("FTiefeBtn"));
+    FTiefeBtn->setToolTip(qs(DepthTexts::kColoursHint));
+    buttons->addWidget(FTiefeBtn);
+    // --- end colour depth ---
     buttons->addStretch(1);
 
     auto* grid = new QGridLayout(body());

@@ -31,6 +31,8 @@ public:
     QLineEdit* BreitED = nullptr;
     QLineEdit* HochED = nullptr;
     QLineEdit* Tief = nullptr;
+    // --- colour depth ---
+    QPushButton* FTiefeBtn = nullptr;
     ScanPreview* PrevPaintBox = nullptr;
 
 private:

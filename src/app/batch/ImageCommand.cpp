@@ -15,7 +15,7 @@ namespace {
 using OpParser = std::optional<ImageOp> (*)(const std::string& word, std::string& error);
 
 // The parsers asked in turn for each operation.
-const OpParser kParsers[] = {parseTransformOp};
+const OpParser kParsers[] = {parseTransformOp, parseDepthOp};
 
 int runImage(const BatchArgs& args)
 {
@@ -63,5 +63,6 @@ int runImage(const BatchArgs& args)
 extern const BatchCommand kImageCommand{
     "image",
     "image EINGABE AUSGABE OP...   Bild bearbeiten: flip-h flip-v rotate-left rotate-right rotate-180 "
-    "rotate:WINKEL[:right][:bg=RRGGBB] resize:BxH[:interpolate] crop:L,O,R,U brightness:N contrast:N",
+    "rotate:WINKEL[:right][:bg=RRGGBB] resize:BxH[:interpolate] crop:L,O,R,U brightness:N contrast:N "
+    "depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours]",
     runImage};

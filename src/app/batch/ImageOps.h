@@ -11,3 +11,5 @@
 struct ImageOp { std::string word; std::function<bool(dib& image, std::string& error)> apply; };
 // nullopt and an empty error: not an operation this parser knows; nullopt and an error: malformed.
 std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& error);
+// depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours]
+std::optional<ImageOp> parseDepthOp(const std::string& word, std::string& error);

@@ -1,0 +1,17 @@
+// The colour depth operation of `feldwerk-batch image`:
+// depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours], with the defaults the
+// reduction dialog opens with.
+
+#include "app/batch/ImageOps.h"
+
+#include "retouch/DepthRequest.h"
+
+std::optional<ImageOp> parseDepthOp(const std::string& word, std::string& error)
+{
+    std::optional<DepthRequest> request = parseDepthRequest(word, error);
+    if (!request)
+        return std::nullopt;
+    return ImageOp{word, [request = *request](dib& image, std::string& failure) {
+                       return applyDepthRequest(image, request, failure);
+                   }};
+}

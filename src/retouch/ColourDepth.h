@@ -1,0 +1,57 @@
+#pragma once
+// Changing the number of bits per pixel of an image. Raising it (to 4, 8 or 24 bits) keeps every
+// colour. Lowering it (to 1, 4 or 8 bits) makes a palette, optimised from the image's own colours
+// or a standard one, and maps every pixel to it: to the nearest entry, by the ordered halftone, or
+// by Floyd–Steinberg error diffusion.
+//
+// Every conversion builds a complete new image; the caller's image is replaced only when that
+// succeeded.
+
+#include "raster/dib.h"
+
+#include <cstdint>
+#include <vector>
+
+class ProgressSink;
+
+// How a reduction maps the pixels (`rolmod`).
+inline constexpr int kRolmodNearest = 0;
+inline constexpr int kRolmodFloydSteinberg = 1;
+inline constexpr int kRolmodHalftone = 2;
+
+// The choices of "Farbtiefe verkleinern...".
+struct DepthDownSettings {
+    int rolmod = kRolmodFloydSteinberg;
+    bool PalIdeal = true;    // optimised palette (else the standard one)
+    bool IWinCols = true;    // the 20 system colours in an optimised 256-colour palette
+    friend bool operator==(const DepthDownSettings&, const DepthDownSettings&) = default;
+};
+
+// A 24-bit pixel value as getpixel gives it: red in bits 0–7, green 8–15, blue 16–23.
+void getrgb24(uint32_t co, int& fr, int& fg, int& fb);
+
+// The popularity palette: the `count` most frequent cells of the image's colours (8-bit images by
+// their palette colours, 24-bit images by their own), each component shifted right by `shh` (4 or 5)
+// and the cell numbered r × 1024 + g × 32 + b. Counting uses 16-bit counters and halves them all
+// when one would overflow; the cells are then sorted by `qsort_`, and entry i is the lower corner of
+// the i-th most frequent cell. Rows are counted from the top of the picture.
+std::vector<rgb0_> GetIdealPal(const dib& di, int count, int shh, ProgressSink* progress);
+
+// Sorts table[l … r] ascending and moves table2 along, by the partition sort that decides the order
+// of equal counts (and with it the entries of unused cells).
+void qsort_(uint16_t* table, uint16_t* table2, int l, int r);
+
+// A random seed taken from the clock, for the random palette entries of raised images.
+uint32_t clockSeed();
+
+// A copy of `di` at `nbpp` (4, 8 or 24) bits with the same colours; no pixels when `nbpp` is not
+// above the image's depth, the image has none, or memory runs out. Palette entries the old image
+// does not fill are random colours (components multiples of 4) drawn from `seed`.
+dib depthUpImage(const dib& di, int nbpp, uint32_t seed, ProgressSink* progress);
+// A copy of `di` at `nbpp` (1, 4 or 8) bits made as `settings` say; no pixels when the depth is not
+// below the image's, the image has none or is not of 1, 4, 8 or 24 bits, or memory runs out.
+dib depthDownImage(const dib& di, int nbpp, const DepthDownSettings& settings, ProgressSink* progress);
+
+// Replace `di` by the converted image; false (and `di` unchanged) when there is none.
+bool DepthUpTo(dib& di, int nbpp, ProgressSink* progress, uint32_t seed = clockSeed());
+bool depthDownTo(dib& di, int nbpp, const DepthDownSettings& settings, ProgressSink* progress);

@@ -1,0 +1,405 @@
+#include "retouch/ColourDepth.h"
+
+#include "retouch/NearestColour.h"
+#include "retouch/httables.h"
+#include "support/RecordingProgress.h"
+
+#include "DepthFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace depthtest;
+
+// ---- the optimised palette, written out as described -----------------------------------------
+
+void qsortByRule(std::vector<uint16_t>& T, std::vector<uint16_t>& N, int l, int r)
+{
+    const uint16_t x = T[static_cast<std::size_t>((l + r) / 2)];
+    int i = l, j = r;
+    do {
+        while (T[static_cast<std::size_t>(i)] < x)
+            ++i;
+        while (T[static_cast<std::size_t>(j)] > x)
+            --j;
+        if (i <= j) {
+            std::swap(T[static_cast<std::size_t>(i)], T[static_cast<std::size_t>(j)]);
+            std::swap(N[static_cast<std::size_t>(i)], N[static_cast<std::size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (l < j)
+        qsortByRule(T, N, l, j);
+    if (i < r)
+        qsortByRule(T, N, i, r);
+}
+
+// Counting on cells of (8 − shh) bits with 16-bit counters halved on overflow, pixels taken from
+// the top row of the picture down, each row from the left; the `count` most frequent cells.
+std::vector<Rgb> idealPaletteByRule(const dib& d, int count, int shh)
+{
+    std::vector<uint16_t> table(32768, 0), table2(32768);
+    for (int i = 0; i < 32768; ++i)
+        table2[static_cast<std::size_t>(i)] = uint16_t(i);
+    for (int32_t top = 0; top < DibHoch(d); ++top)
+        for (int32_t x = 0; x < DibBreit(d); ++x) {
+            const Rgb c = colourAt(d, x, top);
+            const int cell = (c.r >> shh) * 1024 + (c.g >> shh) * 32 + (c.b >> shh);
+            if (table[static_cast<std::size_t>(cell)] >= 65535)
+                for (uint16_t& t : table)
+                    t = uint16_t(t >> 1);
+            ++table[static_cast<std::size_t>(cell)];
+        }
+    qsortByRule(table, table2, 0, 32767);
+    std::vector<Rgb> palette;
+    for (int i = 0; i < count; ++i) {
+        const int e = table2[static_cast<std::size_t>(32767 - i)];
+        palette.push_back({((e >> 10) << shh) & 255, (((e >> 5) & 31) << shh) & 255, ((e & 31) << shh) & 255});
+    }
+    return palette;
+}
+
+std::vector<Rgb> asRgb(const std::vector<rgb0_>& p)
+{
+    std::vector<Rgb> out;
+    for (const rgb0_& e : p)
+        out.push_back({e.red, e.green, e.blue});
+    return out;
+}
+
+std::vector<Rgb> paletteOf(const dib& d, int from, int to)
+{
+    std::vector<Rgb> out;
+    for (int i = from; i < to; ++i) {
+        const rgb0_& e = d.pal.rgb0[static_cast<std::size_t>(i)];
+        const RgbQuad& q = d.pmi->bmiColors[static_cast<std::size_t>(i)];
+        EXPECT_EQ((Rgb{q.rgbRed, q.rgbGreen, q.rgbBlue}), (Rgb{e.red, e.green, e.blue})) << "both copies, entry " << i;
+        out.push_back({e.red, e.green, e.blue});
+    }
+    return out;
+}
+
+std::vector<Rgb> htpalEntries(int from, int to)
+{
+    std::vector<Rgb> out;
+    for (int i = from; i < to; ++i)
+        out.push_back({htpal[static_cast<std::size_t>(i)].red, htpal[static_cast<std::size_t>(i)].green,
+                       htpal[static_cast<std::size_t>(i)].blue});
+    return out;
+}
+
+DepthDownSettings settings(int rolmod, bool ideal = true, bool winCols = true) { return {rolmod, ideal, winCols}; }
+
+TEST(IdealPalette, MostFrequentCellsFirstAndUnusedCellsInTheOrderOfTheSort)
+{
+    // Three colours in three cells of 16-colour targets, covering 50, 30 and 20 pixels.
+    dib d = image24(10, 10, [](int32_t x, int32_t top) {
+        const int n = top * 10 + x;
+        return n < 50 ? Rgb{250, 10, 40} : n < 80 ? Rgb{70, 200, 100} : Rgb{0, 0, 255};
+    });
+    const std::vector<Rgb> palette = asRgb(GetIdealPal(d, 16, 5, nullptr));
+    ASSERT_EQ(palette.size(), 16u);
+    EXPECT_EQ(palette[0], (Rgb{224, 0, 32}));   // lower corners of the cells
+    EXPECT_EQ(palette[1], (Rgb{64, 192, 96}));
+    EXPECT_EQ(palette[2], (Rgb{0, 0, 224}));
+    EXPECT_EQ(palette, idealPaletteByRule(d, 16, 5));
+    // Cells the image cannot reach come out as bytes.
+    EXPECT_EQ(asRgb(GetIdealPal(d, 256, 4, nullptr)), idealPaletteByRule(d, 256, 4));
+}
+
+TEST(IdealPalette, CountersHalveWhenOneOverflowsInTheOrderOfThePicture)
+{
+    // From the top: 3 pixels of B, 65536 of A (the last one halves every counter), 2 of C, the
+    // rest A. B counted 3 before the halving and C 2 after it: C ranks above B. (Counted from the
+    // bottom, C would be halved and B not.)
+    const Rgb A{255, 255, 255}, B{0, 0, 0}, C{128, 0, 0};
+    const int32_t w = 300, h = 230;
+    dib d = image24(w, h, [&](int32_t x, int32_t top) {
+        const int n = top * w + x;
+        return n < 3 ? B : n < 3 + 65536 ? A : n < 3 + 65536 + 2 ? C : A;
+    });
+    const std::vector<Rgb> palette = asRgb(GetIdealPal(d, 3, 4, nullptr));
+    EXPECT_EQ(palette, (std::vector<Rgb>{{240, 240, 240}, {128, 0, 0}, {0, 0, 0}}));
+}
+
+TEST(IdealPalette, ManyColoursAsTheRule)
+{
+    TestNoise noise;
+    dib d24 = image24(64, 48, [&](int32_t, int32_t) {
+        return Rgb{int(noise.next(256)), int(noise.next(100)) + 100, int(noise.next(40))};
+    });
+    EXPECT_EQ(asRgb(GetIdealPal(d24, 236, 4, nullptr)), idealPaletteByRule(d24, 236, 4));
+    std::vector<Rgb> entries;
+    for (int i = 0; i < 256; ++i)
+        entries.push_back({int(noise.next(256)), int(noise.next(256)), int(noise.next(256))});
+    dib d8 = paletteImage(8, 33, 17, entries, [&](int32_t, int32_t) { return noise.next(40); });
+    EXPECT_EQ(asRgb(GetIdealPal(d8, 16, 5, nullptr)), idealPaletteByRule(d8, 16, 5));
+}
+
+TEST(ColourDepth, QsortOrdersCountsAndCarriesTheCellNumbers)
+{
+    TestNoise noise;
+    std::vector<uint16_t> T(32768), N(32768);
+    for (std::size_t i = 0; i < T.size(); ++i) {
+        T[i] = uint16_t(noise.next(5));   // many equal counts
+        N[i] = uint16_t(i);
+    }
+    std::vector<uint16_t> T2 = T, N2 = N;
+    qsort_(T.data(), N.data(), 0, 32767);
+    qsortByRule(T2, N2, 0, 32767);
+    EXPECT_TRUE(std::is_sorted(T.begin(), T.end()));
+    EXPECT_EQ(N, N2);
+}
+
+// ---- lowering --------------------------------------------------------------------------------
+
+TEST(DepthDown, OneBitByThresholdOnTheMeanOrTheLuminance)
+{
+    // 24 bits: the mean of the components; (127,128,128) has mean 127.
+    dib greys = image24(2, 1, [](int32_t x, int32_t) { return x == 0 ? Rgb{127, 128, 128} : Rgb{128, 128, 128}; });
+    dib out = depthDownImage(greys, 1, settings(kRolmodNearest), nullptr);
+    ASSERT_TRUE(out.hasPixels());
+    EXPECT_EQ(DibTief(out), 1);
+    EXPECT_EQ(pixelAt(out, 0, 0), 0u);
+    EXPECT_EQ(pixelAt(out, 1, 0), 1u);
+    EXPECT_EQ(paletteOf(out, 0, 2), (std::vector<Rgb>{{0, 0, 0}, {255, 255, 255}}));
+
+    // Palette images: the luminance (30 r + 59 g + 11 b) div 100 of the entry; red 76, green 150.
+    for (const int bits : {8, 4}) {
+        dib colours = paletteImage(bits, 3, 1, {{255, 0, 0}, {0, 255, 0}, {128, 128, 128}},
+                                   [](int32_t x, int32_t) { return uint32_t(x); });
+        dib bw = depthDownImage(colours, 1, settings(kRolmodNearest), nullptr);
+        EXPECT_EQ(pixelAt(bw, 0, 0), 0u) << bits;
+        EXPECT_EQ(pixelAt(bw, 1, 0), 1u) << bits;
+        EXPECT_EQ(pixelAt(bw, 2, 0), 1u) << bits;
+    }
+}
+
+TEST(DepthDown, NearestColourMapsEveryPixelByTheRule)
+{
+    TestNoise noise;
+    // Enough rows for the work to be shared between threads.
+    dib d24 = image24(37, 300, [&](int32_t, int32_t) {
+        return Rgb{int(noise.next(256)), int(noise.next(256)), int(noise.next(256))};
+    });
+    struct Case {
+        int bits;
+        DepthDownSettings s;
+    };
+    const Case cases[] = {{4, settings(kRolmodNearest, true)},
+                          {4, settings(kRolmodNearest, false)},
+                          {4, settings(kRolmodHalftone, false)},   // no halftone below 256 colours
+                          {8, settings(kRolmodNearest, true, true)},
+                          {8, settings(kRolmodNearest, true, false)},
+                          {8, settings(kRolmodNearest, false)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, palette " << c.s.PalIdeal << " windows " << c.s.IWinCols);
+        dib out = depthDownImage(d24, c.bits, c.s, nullptr);
+        ASSERT_TRUE(out.hasPixels());
+        ASSERT_EQ(DibTief(out), c.bits);
+        for (int32_t top = 0; top < DibHoch(d24); ++top)
+            for (int32_t x = 0; x < DibBreit(d24); ++x) {
+                const Rgb colour = colourAt(d24, x, top);
+                ASSERT_EQ(int(pixelAt(out, x, top)), GetNearestPaletteIndex(out.pal, colour.r, colour.g, colour.b));
+            }
+    }
+}
+
+TEST(DepthDown, PalettesOfTheTargets)
+{
+    TestNoise noise;
+    dib d24 = image24(20, 20, [&](int32_t, int32_t) { return Rgb{int(noise.next(256)), 77, int(noise.next(256))}; });
+
+    dib std4 = depthDownImage(d24, 4, settings(kRolmodFloydSteinberg, false), nullptr);
+    std::vector<Rgb> standard16;
+    for (const rgb0_& e : std16pal)
+        standard16.push_back({e.red, e.green, e.blue});
+    EXPECT_EQ(paletteOf(std4, 0, 16), standard16);
+
+    dib opt4 = depthDownImage(d24, 4, settings(kRolmodFloydSteinberg, true), nullptr);
+    EXPECT_EQ(paletteOf(opt4, 0, 16), idealPaletteByRule(d24, 16, 5));
+
+    // With the Windows colours: the first and last ten entries are the system colours.
+    dib win = depthDownImage(d24, 8, settings(kRolmodFloydSteinberg, true, true), nullptr);
+    EXPECT_EQ(paletteOf(win, 0, 10), htpalEntries(0, 10));
+    EXPECT_EQ(paletteOf(win, 246, 256), htpalEntries(246, 256));
+    EXPECT_EQ(paletteOf(win, 10, 246), idealPaletteByRule(d24, 236, 4));
+
+    dib noWin = depthDownImage(d24, 8, settings(kRolmodFloydSteinberg, true, false), nullptr);
+    EXPECT_EQ(paletteOf(noWin, 0, 256), idealPaletteByRule(d24, 256, 4));
+
+    dib std8 = depthDownImage(d24, 8, settings(kRolmodNearest, false, true), nullptr);
+    EXPECT_EQ(paletteOf(std8, 0, 256), htpalEntries(0, 256));
+}
+
+TEST(DepthDown, OrderedHalftoneFromTheTopLeftOfThePicture)
+{
+    // Ten rows, so that a pattern laid from the bottom would differ from one laid from the top;
+    // every remainder of 51 in each component.
+    dib d = image24(51, 10, [](int32_t x, int32_t top) { return Rgb{x * 5, (x * 3 + top * 7) % 256, 255 - x * 4}; });
+    dib out = depthDownImage(d, 8, settings(kRolmodHalftone, false), nullptr);
+    ASSERT_TRUE(out.hasPixels());
+    EXPECT_EQ(paletteOf(out, 0, 256), htpalEntries(0, 256));
+    for (int32_t top = 0; top < 10; ++top)
+        for (int32_t x = 0; x < 51; ++x) {
+            const int t = AHALFTONE8X8[static_cast<std::size_t>(8 * (x % 8) + top % 8)];
+            const Rgb c = colourAt(d, x, top);
+            auto level = [t](int v) { return v / 51 + (v % 51 > t ? 1 : 0); };
+            const int cell = level(c.r) + 6 * level(c.g) + 36 * level(c.b);
+            ASSERT_EQ(int(pixelAt(out, x, top)), AWINGHALFTONETRANSLATION[static_cast<std::size_t>(cell)]) << x << "," << top;
+        }
+
+    struct Case {
+        int grey;
+        std::vector<uint32_t> firstColumn;   // rows 0 … 7 of column 0
+        uint32_t secondColumnTop;
+    };
+    const Case cases[] = {
+        // 25 rises to the grey 51 (entry 67) where the threshold is below 25: thresholds of column
+        // 0 are 0 38 9 47 2 40 11 50, of column 1 at the top 25 (not below).
+        {25, {67, 0, 67, 0, 67, 0, 67, 0}, 0},
+        {51, {67, 67, 67, 67, 67, 67, 67, 67}, 67},   // a whole level is never raised
+        {0, {0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {255, {255, 255, 255, 255, 255, 255, 255, 255}, 255},
+    };
+    ASSERT_EQ(htpalEntries(67, 68), (std::vector<Rgb>{{51, 51, 51}}));
+    for (const Case& c : cases) {
+        dib grey = image24(2, 8, [&](int32_t, int32_t) { return Rgb{c.grey, c.grey, c.grey}; });
+        dib g = depthDownImage(grey, 8, settings(kRolmodHalftone, false), nullptr);
+        for (int32_t top = 0; top < 8; ++top)
+            EXPECT_EQ(pixelAt(g, 0, top), c.firstColumn[static_cast<std::size_t>(top)]) << c.grey << " row " << top;
+        EXPECT_EQ(pixelAt(g, 1, 0), c.secondColumnTop) << c.grey;
+    }
+}
+
+TEST(DepthDown, FloydSteinbergForEveryTarget)
+{
+    // The mapping itself is checked against its rule in DitherTest; here the way there: a 24-bit
+    // image whose colours are all standard colours comes out exactly.
+    dib d = image24(9, 5, [](int32_t x, int32_t top) {
+        const rgb0_& e = std16pal[static_cast<std::size_t>((x + 3 * top) % 16)];
+        return Rgb{e.red, e.green, e.blue};
+    });
+    dib out = depthDownImage(d, 4, settings(kRolmodFloydSteinberg, false), nullptr);
+    for (int32_t top = 0; top < 5; ++top)
+        for (int32_t x = 0; x < 9; ++x)
+            EXPECT_EQ(int(pixelAt(out, x, top)), (x + 3 * top) % 16);
+    // 1 bit with the halftone chosen (it cannot be chosen there) diffuses as well.
+    dib grey = image24(6, 6, [](int32_t, int32_t) { return Rgb{128, 128, 128}; });
+    dib fs = depthDownImage(grey, 1, settings(kRolmodFloydSteinberg), nullptr);
+    dib ht = depthDownImage(grey, 1, settings(kRolmodHalftone), nullptr);
+    for (int32_t top = 0; top < 6; ++top)
+        for (int32_t x = 0; x < 6; ++x)
+            EXPECT_EQ(pixelAt(fs, x, top), pixelAt(ht, x, top));
+}
+
+TEST(DepthDown, OnlyLowerDepthsOfKnownImages)
+{
+    dib d8 = newdib(4, 4, 8, nullptr, 0);
+    EXPECT_FALSE(depthDownImage(d8, 8, settings(kRolmodNearest), nullptr).hasPixels());
+    EXPECT_FALSE(depthDownImage(d8, 24, settings(kRolmodNearest), nullptr).hasPixels());
+    EXPECT_FALSE(depthDownImage(dib{}, 1, settings(kRolmodNearest), nullptr).hasPixels());
+    dib d4 = newdib(4, 4, 4, nullptr, 0);
+    EXPECT_FALSE(depthDownImage(d4, 8, settings(kRolmodNearest), nullptr).hasPixels());
+    EXPECT_TRUE(depthDownImage(d4, 1, settings(kRolmodNearest), nullptr).hasPixels());
+
+    dib keep = newdib(4, 4, 8, nullptr, 0);
+    const uint8_t* pixels = keep.poi;
+    EXPECT_FALSE(depthDownTo(keep, 8, settings(kRolmodNearest), nullptr));
+    EXPECT_EQ(keep.poi, pixels);
+}
+
+// ---- raising ---------------------------------------------------------------------------------
+
+TEST(DepthUp, KeepsEveryColour)
+{
+    TestNoise noise;
+    std::vector<Rgb> entries;
+    for (int i = 0; i < 256; ++i)
+        entries.push_back({int(noise.next(256)), int(noise.next(256)), int(noise.next(256))});
+    struct Case {
+        int from, to;
+    };
+    for (const Case c : {Case{1, 4}, Case{1, 8}, Case{1, 24}, Case{4, 8}, Case{4, 24}, Case{8, 24}}) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        const int n = 1 << c.from;
+        // An image's own palette, not black and white.
+        dib d = paletteImage(c.from, 13, 7, {entries.begin(), entries.begin() + n},
+                             [&](int32_t, int32_t) { return noise.next(uint32_t(n)); });
+        dib up = depthUpImage(d, c.to, 99, nullptr);
+        ASSERT_TRUE(up.hasPixels());
+        ASSERT_EQ(DibTief(up), c.to);
+        for (int32_t top = 0; top < 7; ++top)
+            for (int32_t x = 0; x < 13; ++x)
+                ASSERT_EQ(colourAt(up, x, top), colourAt(d, x, top)) << x << "," << top;
+    }
+}
+
+TEST(DepthUp, IndicesAndTheNewPaletteEntries)
+{
+    dib d4 = paletteImage(4, 5, 2, {}, [](int32_t x, int32_t top) { return uint32_t(x * 3 + top) % 16; });
+    dib d8 = depthUpImage(d4, 8, 7, nullptr);
+    for (int32_t top = 0; top < 2; ++top)
+        for (int32_t x = 0; x < 5; ++x)
+            EXPECT_EQ(pixelAt(d8, x, top), pixelAt(d4, x, top));
+    EXPECT_EQ(paletteOf(d8, 0, 16), paletteOf(d4, 0, 16));
+    // Random colours beyond, multiples of 4, drawn from the seed.
+    const std::vector<Rgb> extra = paletteOf(d8, 16, 256);
+    for (const Rgb& c : extra)
+        EXPECT_TRUE(c.r % 4 == 0 && c.g % 4 == 0 && c.b % 4 == 0 && c.r <= 252 && c.g <= 252 && c.b <= 252);
+    EXPECT_GT(std::count_if(extra.begin(), extra.end(), [&](const Rgb& c) { return !(c == extra[0]); }), 200);
+    EXPECT_EQ(paletteOf(depthUpImage(d4, 8, 7, nullptr), 16, 256), extra);
+    EXPECT_NE(paletteOf(depthUpImage(d4, 8, 8, nullptr), 16, 256), extra);
+
+    // From 1 bit: the two colours at the first and the last entry.
+    dib d1 = paletteImage(1, 9, 1, {}, [](int32_t x, int32_t) { return uint32_t(x % 2); });
+    for (const int bits : {4, 8}) {
+        dib up = depthUpImage(d1, bits, 1, nullptr);
+        const uint32_t last = (1u << bits) - 1;
+        for (int32_t x = 0; x < 9; ++x)
+            EXPECT_EQ(pixelAt(up, x, 0), x % 2 ? last : 0u);
+        EXPECT_EQ(paletteOf(up, 0, 1), (std::vector<Rgb>{{0, 0, 0}}));
+        EXPECT_EQ(paletteOf(up, int(last), int(last) + 1), (std::vector<Rgb>{{255, 255, 255}}));
+    }
+}
+
+TEST(DepthUp, RoundTripFourEightFourKeepsAStandardPicture)
+{
+    dib d4 = paletteImage(4, 7, 5, {}, [](int32_t x, int32_t top) { return uint32_t(x + 2 * top) % 16; });
+    dib d8 = d4.clone();
+    ASSERT_TRUE(DepthUpTo(d8, 8, nullptr, 5));
+    dib back = d8.clone();
+    ASSERT_TRUE(depthDownTo(back, 4, settings(kRolmodNearest, false), nullptr));
+    EXPECT_EQ(paletteOf(back, 0, 16), paletteOf(d4, 0, 16));
+    for (int32_t top = 0; top < 5; ++top)
+        for (int32_t x = 0; x < 7; ++x)
+            EXPECT_EQ(pixelAt(back, x, top), pixelAt(d4, x, top));
+}
+
+TEST(DepthUp, ProgressPerRowFromZeroBackToZero)
+{
+    dib d = newdib(3, 50, 8, nullptr, 0);
+    RecordingProgress progress;
+    ASSERT_TRUE(DepthUpTo(d, 24, &progress, 1));
+    ASSERT_GE(progress.values.size(), 3u);
+    EXPECT_EQ(progress.values.front(), 0);
+    EXPECT_EQ(progress.values[progress.values.size() - 2], 100);
+    EXPECT_EQ(progress.values.back(), 0);
+    EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end() - 1));
+}
+
+TEST(DepthUp, NothingAboveTwentyFourBits)
+{
+    dib d = newdib(3, 3, 24, nullptr, 0);
+    EXPECT_FALSE(depthUpImage(d, 24, 1, nullptr).hasPixels());
+    dib d8 = newdib(3, 3, 8, nullptr, 0);
+    EXPECT_FALSE(depthUpImage(d8, 4, 1, nullptr).hasPixels());
+    EXPECT_FALSE(DepthUpTo(d8, 8, nullptr, 1));
+    EXPECT_EQ(DibTief(d8), 8);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "retouch/DepthRequest.h"
+
+#include "DepthFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace depthtest;
+
+TEST(DepthRequest, ReadsTheWord)
+{
+    struct Case {
+        const char* word;
+        DepthRequest expected;
+    };
+    const Case cases[] = {
+        {"depth:8", {8, {kRolmodFloydSteinberg, true, true}}},
+        {"depth:4:standard:nearest", {4, {kRolmodNearest, false, true}}},
+        {"depth:8:halftone:standard", {8, {kRolmodHalftone, false, true}}},
+        {"depth:8:no-windows-colours:nearest", {8, {kRolmodNearest, true, false}}},
+        {"depth:1:nearest", {1, {kRolmodNearest, true, true}}},
+        {"depth:1:fs", {1, {kRolmodFloydSteinberg, true, true}}},
+        {"depth:24", {24, {}}},
+    };
+    for (const Case& c : cases) {
+        std::string error = "old";
+        const std::optional<DepthRequest> r = parseDepthRequest(c.word, error);
+        ASSERT_TRUE(r.has_value()) << c.word << ": " << error;
+        EXPECT_EQ(*r, c.expected) << c.word;
+        EXPECT_TRUE(error.empty());
+    }
+}
+
+TEST(DepthRequest, OtherWordsAreNotItsAndMalformedOnesAreNamed)
+{
+    std::string error;
+    EXPECT_FALSE(parseDepthRequest("flip-h", error).has_value());
+    EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(parseDepthRequest("depth", error).has_value());
+    EXPECT_TRUE(error.empty());
+
+    const char* malformed[] = {
+        "depth:", "depth:2", "depth:08", "depth:8:", "depth:8:fast", "depth:8:fs:nearest", "depth:8:standard:standard",
+        "depth:1:standard", "depth:8:halftone", "depth:4:standard:halftone", "depth:8:standard:no-windows-colours",
+        "depth:4:no-windows-colours", "depth:24:fs",
+    };
+    for (const char* word : malformed) {
+        EXPECT_FALSE(parseDepthRequest(word, error).has_value()) << word;
+        EXPECT_NE(error.find(word), std::string::npos) << word << ": " << error;
+    }
+}
+
+TEST(DepthRequest, AppliesLoweringRaisingAndTheSameDepth)
+{
+    dib d = image24(6, 4, [](int32_t x, int32_t top) { return Rgb{x * 40, top * 60, 128}; });
+    std::string error;
+    const uint8_t* pixels = d.poi;
+    ASSERT_TRUE(applyDepthRequest(d, {24, {}}, error));
+    EXPECT_EQ(d.poi, pixels);
+
+    const dib original = d.clone();
+    ASSERT_TRUE(applyDepthRequest(d, *parseDepthRequest("depth:4:standard:nearest", error), error));
+    EXPECT_EQ(DibTief(d), 4);
+    dib expected = depthDownImage(original, 4, {kRolmodNearest, false, true}, nullptr);
+    for (int32_t top = 0; top < 4; ++top)
+        for (int32_t x = 0; x < 6; ++x)
+            EXPECT_EQ(pixelAt(d, x, top), pixelAt(expected, x, top));
+
+    ASSERT_TRUE(applyDepthRequest(d, {8, {}}, error, nullptr, 1));
+    EXPECT_EQ(DibTief(d), 8);
+
+    dib none;
+    EXPECT_FALSE(applyDepthRequest(none, {4, {}}, error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
