@@ -17,13 +17,15 @@
 // How many threads row work uses for `rows` rows (at least 1).
 int rowThreads(int64_t rows);
 
-// Calls `makeWorker()` once per thread and the worker it returns with ranges of rows
-// (`worker(begin, end)`, end exclusive) until all of 0 … rows − 1 are done; each row exactly once.
-// An exception thrown by a worker ends the work and is thrown again here.
+// Calls `makeWorker()` once per thread and the worker it returns with runs of rows
+// (`worker(begin, end)`, end exclusive, at most `chunk` rows) until all of 0 … rows − 1 are done;
+// each row exactly once. `threads` threads take part, the calling thread among them; only it
+// reports to `progress` (the share of rows finished). An exception thrown by a worker ends the work
+// and is thrown again here; a thread that cannot be started leaves its share to the others.
 template <typename MakeWorker>
-void parallelRows(int32_t rows, ProgressSink* progress, MakeWorker makeWorker)
+void parallelRows(int32_t rows, ProgressReporter& progress, MakeWorker makeWorker, int threads, int32_t chunk = 32)
 {
-    constexpr int32_t kChunk = 32;
+    chunk = std::max<int32_t>(chunk, 1);
     std::atomic<int32_t> next{0};
     std::atomic<int32_t> done{0};
     std::atomic<bool> failed{false};
@@ -33,15 +35,15 @@ void parallelRows(int32_t rows, ProgressSink* progress, MakeWorker makeWorker)
     auto run = [&](bool reporting) {
         try {
             auto worker = makeWorker();
-            ProgressReporter reporter(reporting ? progress : nullptr);
             while (!failed.load(std::memory_order_relaxed)) {
-                const int32_t begin = next.fetch_add(kChunk);
+                const int32_t begin = next.fetch_add(chunk);
                 if (begin >= rows)
                     break;
-                const int32_t end = std::min(rows, begin + kChunk);
+                const int32_t end = std::min(rows, begin + chunk);
                 worker(begin, end);
                 const int32_t finished = done.fetch_add(end - begin) + (end - begin);
-                reporter.row(finished - 1, rows);
+                if (reporting)
+                    progress.row(finished - 1, rows);
             }
         } catch (...) {
             const std::lock_guard<std::mutex> lock(errorLock);
@@ -52,7 +54,6 @@ void parallelRows(int32_t rows, ProgressSink* progress, MakeWorker makeWorker)
     };
 
     std::vector<std::thread> helpers;
-    const int threads = rowThreads(rows);
     for (int t = 1; t < threads; ++t) {
         try {
             helpers.emplace_back(run, false);
@@ -65,4 +66,12 @@ void parallelRows(int32_t rows, ProgressSink* progress, MakeWorker makeWorker)
         t.join();
     if (error)
         std::rethrow_exception(error);
+}
+
+// The same with as many threads as the rows are worth (rowThreads).
+template <typename MakeWorker>
+void parallelRows(int32_t rows, ProgressSink* progress, MakeWorker makeWorker)
+{
+    ProgressReporter reporter(progress);
+    parallelRows(rows, reporter, makeWorker, rowThreads(rows));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Running a loop over the rows of a large image on both cores. The rows are handed out in small
-// runs to the calling thread and to one helper thread; every run must write only its own rows, so
+// Running a loop over the rows of a large image on the processor's cores (raster/ParallelRows),
+// when the image is large enough for threads to pay. Every run must write only its own rows, so
 // the result is the same as that of a plain loop. Progress is reported from the calling thread,
 // as the share of rows finished, whenever the percentage changes.
 
