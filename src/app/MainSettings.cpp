@@ -62,7 +62,6 @@ void MainSettings::load(StoredProperties& props, QByteArray& windowGeometry) con
     if (s.contains(kInterpolate))
         props.InterpolCheck = s.value(kInterpolate).toBool();
     s.endGroup();
-    // --- end retouching ---
 }
 
 void MainSettings::save(const StoredProperties& props, const QByteArray& windowGeometry) const
@@ -87,6 +86,5 @@ void MainSettings::save(const StoredProperties& props, const QByteArray& windowG
     s.setValue(kResizeKeepAspect, props.SverhCheck);
     s.setValue(kInterpolate, props.InterpolCheck);
     s.endGroup();
-    // --- end retouching ---
     s.sync();
 }

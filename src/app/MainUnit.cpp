@@ -169,7 +169,6 @@ void TMainForm::buildPages()
     // --- field editor ---
     fieldsPage = new FieldsPage(doc_, *dialogs_);
     fieldsPage->setZoll2mmX([this] { return zoll2mmX; });
-    // --- end field editor ---
     recordsPage = new RecordsPage(doc_, *dialogs_);
     printPage = new PrintPage(doc_);
 
@@ -280,7 +279,6 @@ void TMainForm::loadSettings()
     retouchPage->rotateSettings.grad = props_.GradEdit;
     retouchPage->setKeepAspect(props_.SverhCheck);
     retouchPage->interpol = props_.InterpolCheck;
-    // --- end retouching ---
 }
 
 void TMainForm::saveSettings()
@@ -296,7 +294,6 @@ void TMainForm::saveSettings()
     props_.GradEdit = retouchPage->rotateSettings.grad;
     props_.SverhCheck = retouchPage->keepAspect();
     props_.InterpolCheck = retouchPage->interpol;
-    // --- end retouching ---
     settings_->save(props_, saveGeometry());
 }
 
@@ -359,7 +356,6 @@ void TMainForm::FTiefeBtnClick()
     else
         scanPage->refresh();
 }
-// --- end colour depth ---
 
 void TMainForm::WMUser2(uint32_t token) { UseScannedDIB(GetScanedDib(token)); }
 
@@ -587,7 +583,6 @@ void TMainForm::setupRetouching()
         refreshViews();
     });
 }
-// --- end retouching ---
 
 // --- desktop: files dropped on the window ---
 namespace {

@@ -106,7 +106,6 @@ public:
     // "Farben..." of the "Scannen" tab: asks for the new number of colours and converts the image.
     void FTiefeBtnClick();
     DepthDialogs& depthDialogs() { return *depthDialogs_; }
-    // --- end colour depth ---
 
     // --- printing ---
     // The current printer's resolution in dots per inch (600 when no printer is installed): the
@@ -148,7 +147,6 @@ private:
     // --- retouching ---
     void setupRetouching();
     std::unique_ptr<ProgressSink> retouchProgress_;
-    // --- end retouching ---
     AboutBox* aboutBox_ = nullptr;
     ScanController* scanController_ = nullptr;
     // --- colour depth ---

@@ -15,7 +15,6 @@ struct StoredProperties {
     double GradEdit = 45.0;           // "GradEdit.Value": the free angle, degrees
     bool SverhCheck = true;           // "SverhCheck.Checked": keep the aspect when resizing
     bool InterpolCheck = true;        // "InterpolCheck.Checked": interpolate when enlarging
-    // --- end retouching ---
 };
 
 namespace StoredPropertyKeys {
@@ -33,5 +32,4 @@ inline constexpr const char* kGrad = "GradEdit.Value";
 inline constexpr const char* kResizeGroup = "TResizeForm";
 inline constexpr const char* kResizeKeepAspect = "SverhCheck.Checked";
 inline constexpr const char* kInterpolate = "InterpolCheck.Checked";
-// --- end retouching ---
 } // namespace StoredPropertyKeys

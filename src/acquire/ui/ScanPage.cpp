@@ -41,7 +41,6 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     SizeBtn = new QPushButton(qs(RetouchTexts::kSizeButton));
     SizeBtn->setObjectName(QStringLiteral("SizeBtn"));
     SizeBtn->setToolTip(qs(RetouchTexts::kSizeButtonHint));
-    // --- end retouching ---
 
     ScanUsingWIAChecked = new QCheckBox(qs(AcquireTexts::kUseSecondRouteCheckBox));
     ScanUsingWIAChecked->setObjectName(QStringLiteral("ScanUsingWIAChecked"));
@@ -73,7 +72,6 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     // --- retouching ---
     buttons->addWidget(SizeBtn);
     buttons->addSpacing(12);
-    // --- end retouching ---
     auto* readOuts = new QFormLayout;
     readOuts->addRow(QStringLiteral("Breite:"), BreitED);
     readOuts->addRow(QStringLiteral("Höhe:"), HochED);
@@ -84,7 +82,6 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     FTiefeBtn->setObjectName(QStringLiteral("FTiefeBtn"));
     FTiefeBtn->setToolTip(qs(DepthTexts::kColoursHint));
     buttons->addWidget(FTiefeBtn);
-    // --- end colour depth ---
     buttons->addStretch(1);
 
     auto* grid = new QGridLayout(body());

@@ -26,7 +26,6 @@ public:
     QPushButton* SaveBtn = nullptr;
     // --- retouching: "&Größe..." opens the resize dialog ---
     QPushButton* SizeBtn = nullptr;
-    // --- end retouching ---
     QCheckBox* ScanUsingWIAChecked = nullptr;
     QLineEdit* BreitED = nullptr;
     QLineEdit* HochED = nullptr;

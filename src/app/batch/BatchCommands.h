@@ -31,7 +31,6 @@ extern const BatchCommand kImportCsvCommand;
 // --- retouching ---
 // Flips, turns, free rotation, resizing, cropping, brightness and contrast of a picture file.
 extern const BatchCommand kImageCommand;
-// --- end retouching ---
 
 // The extensions `convert` and `scan` write, for their messages.
 inline constexpr const char* kSaveExtensionsHint = "möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif";

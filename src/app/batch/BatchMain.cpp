@@ -45,7 +45,6 @@ const std::vector<BatchCommand>& batchCommands()
         kImportCsvCommand,
         // --- retouching ---
         kImageCommand,
-        // --- end retouching ---
     };
     return commands;
 }
