@@ -180,12 +180,11 @@ void TMainForm::buildPages()
     PageControl1->setCurrentIndex(kPageScan);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        // --- field editor: only a move of the focus within this window enters the page (not the
-        // focus coming back from a dialog or a menu), and a click on the canvas does not: a box
-        // shown during its press would swallow the release of a drag.
+        // Only a move of the focus within this window enters the page (not the focus coming back
+        // from a dialog or a menu), and a click on the canvas does not: a box shown during its
+        // press would swallow the release of a drag.
         if (!now || !old || old->window() != this || (fieldsPage && now == fieldsPage->PaintBox1))
             return;
-        // --- end field editor
         if (now && fieldsPage && fieldsPage->isAncestorOf(now) && !(old && fieldsPage->isAncestorOf(old)))
             TabSheet3Enter();
     });
