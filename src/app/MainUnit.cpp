@@ -17,7 +17,6 @@
 #include "document/FormFile.h"
 #include "document/FormFileCommands.h"
 #include "document/FormFileTexts.h"
-#include "document/NewDocument.h"
 #include "fields/ui/FieldsPage.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "geometry/ui/SizePage.h"
@@ -45,6 +44,7 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -64,7 +64,7 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
       settings_(settings ? std::move(settings) : std::make_unique<MainSettings>())
 {
     setObjectName(QStringLiteral("TMainForm"));
-    setWindowTitle(qs(ShellTexts::kWindowCaption));
+    setWindowTitle(qs(ShellTexts::windowTitle({})));
     setWindowIcon(QIcon(Pictures::appPicture(64)));
     installQtScreenDepth();
     registerCursors();
@@ -90,9 +90,13 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     statusBar()->setSizeGripEnabled(true);
     statusBar()->addWidget(StatusPanel);
 
+    // The first time most of the screen; later as the user left it (loadSettings).
     resize(781, 566);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(std::max(781, available.width() * 17 / 20), std::max(566, available.height() * 17 / 20));
+        move(available.center() - rect().center());
+    }
 
     buildScanning();
     setupColourDepth();
@@ -103,7 +107,11 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     // --- desktop: dropped files
     setAcceptDrops(true);
     qApp->installEventFilter(this);
-    savedState_.remember(doc_);
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setSingleShot(true);
+    titleTimer_->setInterval(400);
+    connect(titleTimer_, &QTimer::timeout, this, &TMainForm::updateTitle);
+    formIsInFile({}, false);
 }
 
 TMainForm::~TMainForm()
@@ -143,13 +151,16 @@ void TMainForm::buildToolStrip()
                       QKeySequence::New, "NewBtn");
     SpeedButton1 = makeTool(qs(ShellTexts::kOpenCaption), qs(ShellTexts::kOpenHint), Pictures::Tool::Open, 121,
                             QKeySequence::Open, "SpeedButton1");
+    saveButton = makeTool(qs(ShellTexts::kSaveCaption), qs(ShellTexts::kSaveHint), Pictures::Tool::SaveAs, 100,
+                          QKeySequence::Save, "SaveBtn");
     SpeedButton2 = makeTool(qs(ShellTexts::kSaveAsCaption), qs(ShellTexts::kSaveAsHint), Pictures::Tool::SaveAs,
-                            121, QKeySequence(Qt::CTRL | Qt::Key_S), "SpeedButton2");
+                            121, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SpeedButton2");
     SpeedButton3 = makeTool(qs(ShellTexts::kOpenOldCaption), qs(ShellTexts::kOpenOldHint), Pictures::Tool::OpenOld,
                             152, QKeySequence(), "SpeedButton3");
     row->addStretch(1);
     connect(NewBtn, &QToolButton::clicked, this, &TMainForm::NewBtnClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::OpenBtnClick);
+    connect(saveButton, &QToolButton::clicked, this, &TMainForm::saveForm);
     connect(SpeedButton2, &QToolButton::clicked, this, &TMainForm::SaveAsBtnClick);
     connect(SpeedButton3, &QToolButton::clicked, this, &TMainForm::SpeedButton3Click);
 
@@ -303,7 +314,7 @@ void TMainForm::refreshViews()
     sizePage->refresh();
     fieldsPage->refresh();
     recordsPage->refresh();
-    printPage->refresh();
+    printPage->refresh();    updateTitle();
 }
 
 void TMainForm::SetProStatus(int pro) { StatusPanel->SetProStatus(pro); }
@@ -412,6 +423,7 @@ bool TMainForm::openForm(const QString& path, bool oldEncoding)
     if (!openFormCommand(doc_, ss(path), oldEncoding, *dialogs_, &progress))
         return false;
     formOpened();
+    formIsInFile(path, oldEncoding);
     return true;
 }
 
@@ -421,11 +433,36 @@ void TMainForm::formOpened()
     scanPage->refresh();
     sizePage->FBreitEdChange();
     refreshViews();
+}
+
+void TMainForm::formIsInFile(const QString& file, bool oldEncoding)
+{
+    currentFile_ = file;
+    currentFileOldEncoding_ = oldEncoding;
     savedState_.remember(doc_);
+    updateTitle();
+}
+
+void TMainForm::updateTitle()
+{
+    setWindowTitle(qs(ShellTexts::windowTitle(ss(QFileInfo(currentFile_).fileName()))));
+    setWindowModified(hasUnsavedChanges());
+}
+
+bool TMainForm::settleUnsavedChanges(FormReplacement replacement, const QString& fileName)
+{
+    switch (askAboutUnsavedChanges(hasUnsavedChanges(), replacement, ss(fileName), *dialogs_)) {
+    case UnsavedChoice::Save: return saveForm();
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Stay: break;
+    }
+    return false;
 }
 
 void TMainForm::OpenBtnClick()
 {
+    if (!settleUnsavedChanges(FormReplacement::OpenForm))
+        return;
     const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Formular öffnen"),
                                           qs(FormFileTexts::kFilter), QString()});
     if (!choice.cancelled())
@@ -434,21 +471,36 @@ void TMainForm::OpenBtnClick()
 
 void TMainForm::SpeedButton3Click()
 {
+    if (!settleUnsavedChanges(FormReplacement::OpenForm))
+        return;
     const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Alte Formulardatei öffnen"),
                                           qs(FormFileTexts::kFilter), QString()});
     if (!choice.cancelled())
         openForm(choice.path, true);
 }
 
-void TMainForm::SaveAsBtnClick()
+bool TMainForm::saveForm()
+{
+    if (currentFile_.isEmpty() || currentFileOldEncoding_)
+        return saveFormAs();
+    QtProgressSink progress(this);
+    if (!saveFormCommand(doc_, ss(currentFile_), *dialogs_, &progress))
+        return false;
+    formIsInFile(currentFile_, false);
+    return true;
+}
+
+bool TMainForm::saveFormAs()
 {
     const FileChoice choice = chooseFile({FileRequest::Kind::Save, QStringLiteral("Formular speichern unter"),
                                           qs(FormFileTexts::kFilter), QStringLiteral("frm")});
     if (choice.cancelled())
-        return;
+        return false;
     QtProgressSink progress(this);
-    if (saveFormCommand(doc_, ss(choice.path), *dialogs_, &progress))
-        savedState_.remember(doc_);
+    if (!saveFormCommand(doc_, ss(choice.path), *dialogs_, &progress))
+        return false;
+    formIsInFile(choice.path, false);
+    return true;
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -468,6 +520,7 @@ void TMainForm::FormShow()
             if (read.form) {
                 adoptForm(doc_, std::move(*read.form));
                 formOpened();
+                formIsInFile(name, false);
             } else {
                 // Shown once the window is on the screen, so that the box has its parent.
                 QTimer::singleShot(0, this, [this, name] {
@@ -476,18 +529,13 @@ void TMainForm::FormShow()
                 });
             }
         }
-        savedState_.remember(doc_);
     }
     const Calibration calibration = printPage->currentCalibration();
     zoll2mmX = calibration.zoll2mmX();
     zoll2mmY = calibration.zoll2mmY();
 }
 
-bool TMainForm::FormCloseQuery()
-{
-    return dialogs_->messageBox(ShellTexts::kQuitQuestion, ShellTexts::kQuitCaption, MsgIcon::Information,
-                                MsgButtons::OkCancel) == MsgResult::Ok;
-}
+bool TMainForm::FormCloseQuery() { return settleUnsavedChanges(FormReplacement::Quit); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
@@ -504,11 +552,12 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::NewBtnClick()
 {
-    if (!::NewBtnClick(doc_, *dialogs_))
+    if (!settleUnsavedChanges(FormReplacement::NewForm))
         return;
+    doc_.resetToNew();
     fieldsPage->clearHistory();
     refreshViews();
-    savedState_.remember(doc_);
+    formIsInFile({}, false);
 }
 
 void TMainForm::QuitBtnClick()
@@ -615,6 +664,8 @@ void TMainForm::dropEvent(QDropEvent* event)
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (titleTimer_ && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease))
+        titleTimer_->start();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -631,7 +682,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 void TMainForm::openDroppedFile(const QString& path)
 {
     if (droppedFileKind(ss(path)) == DroppedFileKind::Form) {
-        if (mayReplaceChangedForm(hasUnsavedChanges(), ss(path), *dialogs_))
+        if (settleUnsavedChanges(FormReplacement::OpenForm, path))
             openForm(path, false);
         return;
     }

@@ -9,6 +9,7 @@
 #include "document/FormDocument.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/StoredProperties.h"
+#include "shell/UnsavedChanges.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -27,6 +28,7 @@ class PrintPage;
 class ProgressSink;
 class ProgressPanel;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 class RecordsPage;
 class RetouchPage;
@@ -62,7 +64,12 @@ public:
     // Commands, named after their controls.
     void NewBtnClick();
     void OpenBtnClick();
-    void SaveAsBtnClick();
+    // "Speichern": into the form's own file; a form without one (or read in the old encoding, which
+    // saving would convert) asks for a name as "Speichern unter..." does. False when nothing was saved.
+    bool saveForm();
+    // "Speichern unter...": false when cancelled or failed.
+    bool saveFormAs();
+    void SaveAsBtnClick() { saveFormAs(); }
     void SpeedButton3Click();
     void OpenPicBtnClick();
     void SaveBtnClick();
@@ -89,6 +96,7 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* SpeedButton3 = nullptr;
+    QToolButton* saveButton = nullptr;
     QToolButton* wwwBtn = nullptr;
     PictureButton* ueberbtn = nullptr;
     PictureButton* HilfeBtn = nullptr;
@@ -160,6 +168,10 @@ public:
     void openDroppedFile(const QString& path);
     // The form differs from what was last opened, saved or started with "Neu".
     bool hasUnsavedChanges() const { return savedState_.hasChanges(doc_); }
+    // The file the form was read from or last saved to; empty for a new form.
+    const QString& currentFile() const { return currentFile_; }
+    // Shows the file name and whether the form has changes in the title.
+    void updateTitle();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -168,5 +180,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Before the form makes way (another form, "Neu", the end): with changes in no file, asks whether
+    // to save them first. True: go on (saved, or the changes let go); false: stay.
+    bool settleUnsavedChanges(FormReplacement replacement, const QString& fileName = {});
+    // The form as it is now is the one in `file` (empty: in no file yet).
+    void formIsInFile(const QString& file, bool oldEncoding);
+
     ChangeTracker savedState_;
+    QString currentFile_;
+    bool currentFileOldEncoding_ = false;
+    // Checks the change marker a moment after the user stops clicking and typing.
+    QTimer* titleTimer_ = nullptr;
 };

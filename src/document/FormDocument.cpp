@@ -25,7 +25,14 @@ FormDocument::FormDocument()
     resetCuting();
 }
 
-dib FormDocument::blankImage() { return newdib(320, 200, 8, nullptr, 0); }
+dib FormDocument::blankImage()
+{
+    // A white page: the last entry of the grey ramp.
+    dib page = newdib(320, 200, 8, nullptr, 0);
+    if (page.hasPixels())
+        std::fill_n(page.poi, static_cast<std::size_t>(page.bytew) * 200, uint8_t{255});
+    return page;
+}
 
 TEditRec* FormDocument::selectedField()
 {

@@ -53,7 +53,7 @@ bool isDateField(const std::string& name);
 
 class FormDocument {
 public:
-    // The empty document of the program's start: blank 320 × 200 image of 8 bits, no fields and no
+    // The empty document of the program's start: a white 320 × 200 image of 8 bits, no fields and no
     // records, both points (0, 0), point 1 at 0/0 mm and point 2 at 210/297 mm, no shift.
     FormDocument();
 

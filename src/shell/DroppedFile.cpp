@@ -1,7 +1,6 @@
 #include "shell/DroppedFile.h"
 
 #include "document/FormFile.h"
-#include "shell/ShellTexts.h"
 
 #include <cstdint>
 #include <fstream>
@@ -15,12 +14,4 @@ DroppedFileKind droppedFileKind(const std::filesystem::path& file)
     const uint32_t signature = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
                                static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
     return signature == kFormSignature ? DroppedFileKind::Form : DroppedFileKind::Picture;
-}
-
-bool mayReplaceChangedForm(bool changed, const std::string& fileName, Dialogs& dialogs)
-{
-    if (!changed)
-        return true;
-    return dialogs.messageBox(ShellTexts::replaceChangedForm(fileName), ShellTexts::kReplaceChangedFormCaption,
-                              MsgIcon::Warning, MsgButtons::OkCancel) == MsgResult::Ok;
 }

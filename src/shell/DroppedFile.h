@@ -2,8 +2,6 @@
 // A file dropped on the main window: a form file opens as "Ö&ffnen..." does, anything else is taken
 // as a picture of the form, as "Bild öffnen..." does.
 
-#include "ports/Dialogs.h"
-
 #include <filesystem>
 #include <string>
 
@@ -12,7 +10,3 @@ enum class DroppedFileKind { Form, Picture };
 // A form file is known by its first bytes (the form signature), not by its name: ".frm" is also the
 // ending of other programs' files, which are then tried as pictures and refused as such.
 DroppedFileKind droppedFileKind(const std::filesystem::path& file);
-
-// Before a dropped form file replaces a document with changes that are in no file: asks whether to
-// go on. True: open it (also without a question when `changed` is false).
-bool mayReplaceChangedForm(bool changed, const std::string& fileName, Dialogs& dialogs);

@@ -11,7 +11,9 @@ inline constexpr const char* kHomePageHint = "Auf zur Tessmar Homepage...";
 
 inline constexpr const char* kOpenCaption = "Ö&ffnen...";
 inline constexpr const char* kOpenHint = "Formular öffnen...";
-inline constexpr const char* kSaveAsCaption = "&Speichern unter...";
+inline constexpr const char* kSaveCaption = "&Speichern";
+inline constexpr const char* kSaveHint = "Formular speichern";
+inline constexpr const char* kSaveAsCaption = "Speichern &unter...";
 inline constexpr const char* kSaveAsHint = "Formular speichern unter...";
 inline constexpr const char* kOpenOldCaption = "Alte Dateien ö&ffnen...";
 inline constexpr const char* kOpenOldHint =
@@ -29,9 +31,26 @@ inline constexpr const char* kHeadlineRecords =
     "Daten eingeben - Auf \"Formularfelder übernehmen\" klicken und die Daten eingeben";
 inline constexpr const char* kHeadlinePrint = "Drucken - Letzte Einstellungen treffen und mit Go! den Ausdruck starten";
 
-inline constexpr const char* kQuitQuestion =
-    "Hiermit beenden Sie Feldwerk. ACHTUNG: Nicht gespeicherte Daten gehen verloren.";
-inline constexpr const char* kQuitCaption = "Programm beenden";
+// The window's title: the form's file name, a change marker where Qt puts "[*]", the program.
+inline constexpr const char* kUntitled = "Unbenannt";
+inline std::string windowTitle(const std::string& fileName)
+{
+    return (fileName.empty() ? std::string(kUntitled) : fileName) + "[*] – " + kWindowCaption;
+}
+
+// --- the form has changes in no file and is about to make way ---
+inline constexpr const char* kUnsavedCaption = "Nicht gespeicherte Änderungen";
+inline constexpr const char* kSaveBeforeNew =
+    "Das Formular hat Änderungen, die nicht gespeichert sind. Möchten Sie sie speichern, bevor Sie ein neues "
+    "Formular beginnen?";
+inline constexpr const char* kSaveBeforeQuit =
+    "Das Formular hat Änderungen, die nicht gespeichert sind. Möchten Sie sie speichern, bevor Sie Feldwerk "
+    "beenden?";
+inline std::string saveBeforeOpening(const std::string& name)
+{
+    return "Das Formular hat Änderungen, die nicht gespeichert sind. Möchten Sie sie speichern, bevor " +
+           (name.empty() ? std::string("ein anderes Formular") : "\"" + name + "\"") + " geöffnet wird?";
+}
 
 inline constexpr const char* kFieldsWarningCaption = "WARNUNG: Formularfelder möglicherweise geändert";
 inline constexpr const char* kFieldsWarningOnRecords =
@@ -52,11 +71,4 @@ inline std::string commandLineOpenFailed(const std::string& name)
     return "Formular " + name + " konnte nicht geöffnet werden.";
 }
 
-// --- a form file dropped on the window while the open form has changes ---
-inline constexpr const char* kReplaceChangedFormCaption = "Formular öffnen";
-inline std::string replaceChangedForm(const std::string& name)
-{
-    return "Das geöffnete Formular wurde geändert. Wenn Sie \"" + name +
-           "\" öffnen, gehen die nicht gespeicherten Änderungen verloren. Trotzdem öffnen?";
-}
 } // namespace ShellTexts

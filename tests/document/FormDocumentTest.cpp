@@ -1,6 +1,5 @@
 #include "document/FormDocument.h"
 #include "document/DocumentTexts.h"
-#include "document/NewDocument.h"
 #include "raster/Pixkern3.h"
 #include "support/ScriptedDialogs.h"
 
@@ -39,6 +38,10 @@ TEST(FormDocument, StartsEmptyWithTheBlankImage)
     EXPECT_EQ(DibBreit(doc.di), 320);
     EXPECT_EQ(DibHoch(doc.di), 200);
     EXPECT_EQ(DibTief(doc.di), 8);
+    // A white page, not a black picture.
+    for (const TPoint p : {TPoint{0, 0}, TPoint{319, 199}, TPoint{160, 100}})
+        EXPECT_EQ(getpixel(doc.di, p.X, p.Y), 255u);
+    EXPECT_EQ(doc.di.pmi->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
     EXPECT_EQ(doc.cuting, (TRect{0, 0, 319, 199}));
     EXPECT_EQ(doc.Point1, TPoint{});
     EXPECT_EQ(doc.Point2, TPoint{});
@@ -171,35 +174,19 @@ protected:
     FormDocument doc;
 };
 
-TEST_F(NewCommand, AnsweringNoKeepsEverything)
+TEST_F(NewCommand, EmptiesTheDocumentButKeepsShiftAndDefaultFont)
 {
-    ScriptedDialogs dialogs({MsgResult::No});
-    EXPECT_FALSE(NewBtnClick(doc, dialogs));
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "Alle nicht gesicherten Daten gehen verloren! Wollen Sie fortfahren?");
-    EXPECT_EQ(dialogs.shown[0].caption, "Neues Formular erstellen");
-    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Question);
-    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
-
-    EXPECT_EQ(order(doc), "ABC");
-    EXPECT_EQ(doc.EditNr, 2);
-    EXPECT_EQ(doc.AnzData(), 1);
-    EXPECT_EQ(DibBreit(doc.di), 40);
-    EXPECT_EQ(doc.Point1, (TPoint{5, 6}));
-    EXPECT_DOUBLE_EQ(doc.Ax1ED, 10);
-    EXPECT_TRUE(doc.maybechanged);
-}
-
-TEST_F(NewCommand, AnsweringYesEmptiesTheDocumentButKeepsShiftAndDefaultFont)
-{
-    ScriptedDialogs dialogs({MsgResult::Yes});
-    EXPECT_TRUE(NewBtnClick(doc, dialogs));
+    doc.resetToNew();
     EXPECT_EQ(doc.AnzEdit(), 0);
     EXPECT_EQ(doc.EditNr, 0);
     EXPECT_EQ(doc.AnzData(), 0);
     EXPECT_EQ(DibBreit(doc.di), 320);
     EXPECT_EQ(DibHoch(doc.di), 200);
     EXPECT_EQ(DibTief(doc.di), 8);
+    // A white page, not a black picture.
+    for (const TPoint p : {TPoint{0, 0}, TPoint{319, 199}, TPoint{160, 100}})
+        EXPECT_EQ(getpixel(doc.di, p.X, p.Y), 255u);
+    EXPECT_EQ(doc.di.pmi->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
     EXPECT_EQ(doc.cuting, (TRect{0, 0, 319, 199}));
     EXPECT_EQ(doc.Point1, TPoint{});
     EXPECT_EQ(doc.Point2, TPoint{});

@@ -1,8 +1,6 @@
-// A dropped file is a form by its first bytes, whatever its name; the question before a changed form
-// is replaced.
+// A dropped file is a form by its first bytes, whatever its name.
 
 #include "shell/DroppedFile.h"
-#include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +30,4 @@ TEST(DroppedFile, AFormIsKnownByItsSignatureNotByItsName)
               DroppedFileKind::Picture);
     EXPECT_EQ(droppedFileKind(writeFile(dir, "kurz.frm", std::string("\xFF\xE1", 2))), DroppedFileKind::Picture);
     EXPECT_EQ(droppedFileKind(dir.file("fehlt.frm")), DroppedFileKind::Picture);
-}
-
-TEST(DroppedFile, AChangedFormIsReplacedOnlyAfterOk)
-{
-    {
-        ScriptedDialogs dialogs;
-        EXPECT_TRUE(mayReplaceChangedForm(false, "a.frm", dialogs));
-        EXPECT_TRUE(dialogs.shown.empty()) << "no question without changes";
-    }
-    for (const MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
-        ScriptedDialogs dialogs({answer});
-        EXPECT_EQ(mayReplaceChangedForm(true, "/tmp/Rechnung.frm", dialogs), answer == MsgResult::Ok);
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text, "Das geöffnete Formular wurde geändert. Wenn Sie \"/tmp/Rechnung.frm\" "
-                                         "öffnen, gehen die nicht gespeicherten Änderungen verloren. Trotzdem öffnen?");
-        EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OkCancel);
-    }
 }

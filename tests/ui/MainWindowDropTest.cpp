@@ -47,7 +47,7 @@ private:
 private slots:
     void aDroppedFormOpensAndAsksFirstWhenTheOpenFormHasChanges()
     {
-        ScriptedDialogs dialogs({MsgResult::Cancel, MsgResult::Ok});
+        ScriptedDialogs dialogs({MsgResult::Cancel, MsgResult::No});
         auto w = makeWindow(dialogs);
         QVERIFY(!w->hasUnsavedChanges());
         QVERIFY(drop(*w, example_));
@@ -60,9 +60,9 @@ private slots:
         QVERIFY(w->hasUnsavedChanges());
         QVERIFY(drop(*w, example_));
         QCOMPARE(dialogs.shown.size(), size_t{1});
-        QCOMPARE(QString::fromStdString(dialogs.shown[0].caption), QStringLiteral("Formular öffnen"));
+        QCOMPARE(dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
         QCOMPARE(QString::fromStdString(w->document().record(1).Fields[0].text), QStringLiteral("geändert"));
-        // OK opens the file again.
+        // "Nein" (do not save) opens the file again.
         QVERIFY(drop(*w, example_));
         QCOMPARE(dialogs.shown.size(), size_t{2});
         QVERIFY(w->document().record(1).Fields[0].text != "geändert");

@@ -107,6 +107,96 @@ private slots:
         QVERIFY(back.form->Data == w->document().Data);
     }
 
+    // Both openers ask first when the open form has changes in no file: "Abbrechen" keeps them and asks
+    // for no file, "Ja" saves them into the form's own file before the other opens, "Nein" lets them go.
+    void openingAsksFirstWhenTheFormHasChanges()
+    {
+        for (const char* opener : {"SpeedButton1", "SpeedButton3"}) {
+            const QString own = path("eigen.frm");
+            QFile::remove(own);
+            QVERIFY(QFile::copy(example_, own));
+            QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner));
+            ScriptedDialogs dialogs({MsgResult::Cancel, MsgResult::Yes, MsgResult::No});
+            auto w = makeWindow(dialogs, {own});
+            w->show();
+            QCoreApplication::processEvents();
+            QVERIFY(w->windowTitle().startsWith(QStringLiteral("eigen.frm[*]")));
+            QVERIFY(!w->isWindowModified());
+            QList<FileRequest> asked;
+            answerFileDialogs(*w, {FileChoice{example_, 1}, FileChoice{example_, 1}}, &asked);
+            auto* button = w->findChild<QToolButton*>(QString::fromLatin1(opener));
+
+            w->document().record(1).Fields[0].text = "getippt";
+            w->refreshViews();
+            QVERIFY(w->isWindowModified());
+            button->click();   // "Abbrechen"
+            QCOMPARE(dialogs.shown.size(), size_t{1});
+            QCOMPARE(dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
+            QVERIFY(asked.isEmpty());
+            QCOMPARE(w->document().record(1).Fields[0].text, std::string("getippt"));
+
+            button->click();   // "Ja": saved into its own file without a file dialog, then the other opens
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked[0].kind, FileRequest::Kind::Open);
+            FormReadResult saved = OpenFORM(own.toStdString(), false, nullptr);
+            QVERIFY(saved.form.has_value());
+            QCOMPARE(saved.form->Data[0].Fields[0].text, std::string("getippt"));
+            QVERIFY(w->document().record(1).Fields[0].text != "getippt");
+            QCOMPARE(w->currentFile(), example_);
+
+            w->document().record(1).Fields[0].text = "verworfen";
+            button->click();   // "Nein"
+            QCOMPARE(dialogs.shown.size(), size_t{3});
+            QCOMPARE(asked.size(), 2);
+            QVERIFY(w->document().record(1).Fields[0].text != "verworfen");
+        }
+    }
+
+    // "Speichern" writes into the form's own file; a new form, or one read in the old encoding, is
+    // first given a name. The title names the file and marks changes until they are saved.
+    void saveWritesIntoTheFormsOwnFile()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        const QString named = path("neu.frm");
+        QList<FileRequest> asked;
+        answerFileDialogs(*w, {FileChoice{named, 1}}, &asked);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->document().AddNewField();
+        w->refreshViews();
+        QVERIFY(w->isWindowModified());
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked.size(), 1);   // a new form is first given a name
+        QCOMPARE(asked[0].kind, FileRequest::Kind::Save);
+        QVERIFY(!w->isWindowModified());
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral("neu.frm[*]")));
+
+        w->document().VerschX = 3.0;
+        w->saveButton->click();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(OpenFORM(named.toStdString(), false, nullptr).form->VerschX, 3.0);
+        QVERIFY(dialogs.shown.empty());
+
+        // Read in the old encoding: saving would convert it, so a name is asked for.
+        const QString old = path("alt.frm");
+        QVERIFY(QFile::copy(example_, old));
+        QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner));
+        const QByteArray before = [&] { QFile f(old); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        answerFileDialogs(*w, {FileChoice{old, 1}, FileChoice{}}, &asked);
+        w->SpeedButton3->click();
+        w->document().VerschX = 4.0;
+        w->refreshViews();
+        w->saveButton->click();   // the name dialog, cancelled
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked[2].kind, FileRequest::Kind::Save);
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(w->isWindowModified());
+    }
+
     void theCommandLineFileOpensAtTheFirstShowing()
     {
         ScriptedDialogs dialogs;

@@ -46,7 +46,8 @@ private slots:
         ScriptedDialogs dialogs;
         auto w = makeWindow(dialogs);
         w->show();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessmar Feldwerk 4.5"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Unbenannt[*] – Tessmar Feldwerk 4.5"));
+        QVERIFY(!w->isWindowModified());
         const QStringList expected = {QStringLiteral("Scannen"), QStringLiteral("Retuschieren"),
                                       QStringLiteral("Größe festlegen"), QStringLiteral("Formularfelder"),
                                       QStringLiteral("Daten eingeben"), QStringLiteral("Drucken")};
@@ -79,33 +80,42 @@ private slots:
         QCOMPARE(dialogs.shown.size(), size_t{1});
     }
 
-    void newAnsweredNoKeepsTheDocumentAndYesEmptiesIt()
+    // "Neu" asks only when the form has changes in no file; "Abbrechen" keeps the form, "Nein" lets the
+    // changes go, "Ja" saves first (and a cancelled save keeps the form too).
+    void newAsksOnlyAboutUnsavedChanges()
     {
-        ScriptedDialogs dialogs({MsgResult::No, MsgResult::Yes});
+        ScriptedDialogs dialogs({MsgResult::Cancel, MsgResult::Yes, MsgResult::No});
         auto w = makeWindow(dialogs);
-        w->show();
+        w->chooseFile = [](const FileRequest&) { return FileChoice{}; };   // the save dialog is cancelled
+        activate(w.get());
         FormDocument& doc = w->document();
         doc.AddNewField();
         doc.di = newdib(64, 48, 24, nullptr, 0);
         w->refreshViews();
-        activate(w.get());
+        QVERIFY(w->isWindowModified());
         auto* width = w->findChild<QLineEdit*>(QStringLiteral("BreitED"));
         QCOMPARE(width->text(), QStringLiteral("64 Pixels"));
 
-        w->NewBtn->click();
-        QCOMPARE(doc.AnzEdit(), 1);
-        QCOMPARE(DibBreit(doc.di), 64);
-
-        QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(dialogs.shown.size(), size_t{2});
+        for (int i = 0; i < 2; ++i) {   // "Abbrechen", then "Ja" with the save dialog cancelled
+            w->NewBtn->click();
+            QCOMPARE(doc.AnzEdit(), 1);
+            QCOMPARE(DibBreit(doc.di), 64);
+        }
+        QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);   // "Nein"
+        QCOMPARE(dialogs.shown.size(), size_t{3});
         QCOMPARE(doc.AnzEdit(), 0);
         QCOMPARE(DibBreit(doc.di), 320);
         QCOMPARE(width->text(), QStringLiteral("320 Pixels"));
+        QVERIFY(!w->isWindowModified());
+
+        // Nothing to lose: no question.
+        w->NewBtn->click();
+        QCOMPARE(dialogs.shown.size(), size_t{3});
     }
 
-    void closingAsksAndCancelKeepsTheWindowOpen()
+    void closingAsksOnlyAboutUnsavedChangesAndCancelKeepsTheWindowOpen()
     {
-        ScriptedDialogs dialogs({MsgResult::Cancel, MsgResult::Ok});
+        ScriptedDialogs dialogs({MsgResult::Cancel, MsgResult::No});
         auto w = makeWindow(dialogs);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -115,14 +125,21 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->document().AnzEdit(), 1);
         QCOMPARE(QString::fromStdString(dialogs.shown.back().text),
-                 QStringLiteral("Hiermit beenden Sie Feldwerk. ACHTUNG: Nicht gespeicherte Daten gehen verloren."));
+                 QStringLiteral("Das Formular hat Änderungen, die nicht gespeichert sind. Möchten Sie sie speichern, "
+                                "bevor Sie Feldwerk beenden?"));
         QVERIFY2(!QFile::exists(settingsFile()), "nothing is saved when the user cancels");
 
-        // The quit picture button: press, release on it.
+        // The quit picture button: press, release on it; "Nein" lets the changes go.
         QTest::mouseClick(w->EndeBtn, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(!w->isVisible());
         QCOMPARE(dialogs.shown.size(), size_t{2});
         QVERIFY(QFile::exists(settingsFile()));
+
+        // A form without changes closes without a question.
+        auto unchanged = makeWindow(dialogs);
+        unchanged->show();
+        QVERIFY(unchanged->close());
+        QCOMPARE(dialogs.shown.size(), size_t{2});
     }
 
     void windowPlacementAndPropertiesComeBackOnTheNextStart()

@@ -143,6 +143,7 @@ private slots:
             });
             page->HellpItem->trigger();
             QCOMPARE(std::memcmp(doc.di.poi, before.poi, static_cast<std::size_t>(before.bytew) * 200), 0);
+            dialogs = ScriptedDialogs({MsgResult::No});   // the changes are let go at the end
             w.close();
         }
         // The dialogs' settings came back.

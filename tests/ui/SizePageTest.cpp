@@ -117,14 +117,14 @@ private slots:
         QVERIFY(doc.Point2.Y > 200);
         QCOMPARE(page.cutsx(), fit.scaleX);
 
-        // The marker: its diagonals invert the black blank image, the cross's centre twice.
+        // The marker: its diagonals invert the white blank page, the cross's centre twice.
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(fit.xx / 2, fit.yy / 2));
         const QImage shot = view->grab().toImage();
         const QPoint centre(static_cast<int>(doc.Point2.X * fit.scaleX), static_cast<int>(doc.Point2.Y * fit.scaleY));
-        QCOMPARE(QColor(shot.pixel(centre + QPoint(5, 5))), QColor(Qt::white));
-        QCOMPARE(QColor(shot.pixel(centre + QPoint(5, -5))), QColor(Qt::white));
-        QCOMPARE(QColor(shot.pixel(centre + QPoint(5, 0))), QColor(Qt::black));
-        QCOMPARE(QColor(shot.pixel(centre + QPoint(40, 40))), QColor(Qt::black));
+        QCOMPARE(QColor(shot.pixel(centre + QPoint(5, 5))), QColor(Qt::black));
+        QCOMPARE(QColor(shot.pixel(centre + QPoint(5, -5))), QColor(Qt::black));
+        QCOMPARE(QColor(shot.pixel(centre + QPoint(5, 0))), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(centre + QPoint(40, 40))), QColor(Qt::white));
 
         // Typing a distance changes only the selected point's millimetres; the mirror still shows it.
         typeInto(x, QStringLiteral("190"));
