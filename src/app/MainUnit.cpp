@@ -90,7 +90,9 @@ TMainForm::TMainForm(QStringList arguments, Dialogs* dialogs, std::unique_ptr<Ma
     statusBar()->setSizeGripEnabled(true);
     statusBar()->addWidget(StatusPanel);
 
-    // The first time most of the screen; later as the user left it (loadSettings).
+    // The first time most of the screen; later as the user left it (loadSettings). Every page's
+    // controls fit into the smallest size.
+    setMinimumSize(781, 566);
     resize(781, 566);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -140,6 +141,33 @@ private slots:
         unchanged->show();
         QVERIFY(unchanged->close());
         QCOMPARE(dialogs.shown.size(), size_t{2});
+    }
+
+    // The first start fills most of the screen; at the smallest size the window allows, every control
+    // of every page lies inside the page (none cut off or pushed out of reach).
+    void everyPageIsUsableAtTheSmallestSize()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(w->width() >= std::min(screen.width() * 8 / 10, 781));
+        QVERIFY(!w->minimumSize().isEmpty());
+        w->resize(w->minimumSize());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (int i = 0; i < w->PageControl1->count(); ++i) {
+            w->PageControl1->setCurrentIndex(i);
+            QWidget* page = w->PageControl1->widget(i);
+            QCoreApplication::processEvents();
+            const QList<QWidget*> controls = page->findChildren<QWidget*>();
+            for (QWidget* c : controls) {
+                if (!c->isVisibleTo(page) || !(qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)))
+                    continue;
+                const QRect placed(c->mapTo(page, QPoint(0, 0)), c->size());
+                QVERIFY2(page->rect().contains(placed),
+                         qPrintable(w->PageControl1->tabText(i) + QStringLiteral(": ") + c->objectName()));
+            }
+        }
     }
 
     void windowPlacementAndPropertiesComeBackOnTheNextStart()
