@@ -581,6 +581,7 @@ void TMainForm::setupRetouching()
             sizePage->FBreitEdChange();
         refreshViews();
     });
+    connect(retouchPage, &RetouchPage::fieldsFollowedPicture, fieldsPage, &FieldsPage::clearHistory);
 }
 
 // --- desktop: files dropped on the window ---
