@@ -311,7 +311,9 @@ std::vector<rgb0_> GetIdealPal(const dib& di, int count, int shh, ProgressSink* 
         const CellSum& sum = sums[static_cast<std::size_t>(e)];
         if (sum.pixels > 0) {
             // The mean of the cell's pixels, rounded: a cell of white paper gives white.
-            const auto mean = [&sum](uint64_t total) { return static_cast<uint8_t>((total + sum.pixels / 2) / sum.pixels); };
+            const auto mean = [&sum](uint64_t total) {
+                return static_cast<uint8_t>((total + sum.pixels / 2) / sum.pixels);
+            };
             palette[i] = rgb0_{mean(sum.red), mean(sum.green), mean(sum.blue), 0};
         } else {
             // A cell without pixels (fewer occupied cells than entries): its lower corner, stored

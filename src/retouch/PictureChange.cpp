@@ -144,7 +144,8 @@ TPoint PictureChange::movePoint(TPoint p) const
 TRect PictureChange::moveBox(TRect r) const
 {
     if (kind_ == Kind::FreeTurn) {
-        const Place c = map((static_cast<long double>(r.Left) + r.Right) / 2, (static_cast<long double>(r.Top) + r.Bottom) / 2);
+        const Place c = map((static_cast<long double>(r.Left) + r.Right) / 2,
+                            (static_cast<long double>(r.Top) + r.Bottom) / 2);
         const long double w = static_cast<long double>(r.Right) - r.Left;
         const long double h = static_cast<long double>(r.Bottom) - r.Top;
         const int32_t left = roundEdge(c.x - w / 2);

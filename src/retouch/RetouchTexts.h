@@ -83,7 +83,8 @@ inline std::string fieldsKeptInside(const std::vector<std::string>& names)
     if (names.size() > kShown)
         list += " und " + std::to_string(names.size() - kShown) + " weitere";
     if (names.size() == 1)
-        return "Das Feld " + list + " reichte über den Rand des neuen Bildes hinaus und wurde an den Bildrand angepasst.";
+        return "Das Feld " + list +
+               " reichte über den Rand des neuen Bildes hinaus und wurde an den Bildrand angepasst.";
     return "Die Felder " + list + " reichten über den Rand des neuen Bildes hinaus und wurden an den Bildrand "
            "angepasst.";
 }

@@ -246,8 +246,8 @@ TEST(FieldsFollowPicture, CropAndResizeChangeNoPrintedMillimetre)
         {"crop", kOperations[0].run, 1.0},
         {"resize 50 %", kOperations[1].run, 0.5},
         {"resize 150 %", kOperations[2].run, 1.5},
-        {"resize 37 % by 61 %", [](auto& doc, auto& dialogs, auto& retouch) { return resize(doc, dialogs, retouch, 74, 61); },
-         0.37},
+        {"resize 37 % by 61 %",
+         [](auto& doc, auto& dialogs, auto& retouch) { return resize(doc, dialogs, retouch, 74, 61); }, 0.37},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
