@@ -632,6 +632,7 @@ void TMainForm::setupRetouching()
             sizePage->FBreitEdChange();
         refreshViews();
     });
+    connect(retouchPage, &RetouchPage::fieldsFollowedPicture, fieldsPage, &FieldsPage::clearHistory);
 }
 
 // --- desktop: files dropped on the window ---

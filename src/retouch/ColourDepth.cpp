@@ -252,13 +252,22 @@ std::vector<rgb0_> GetIdealPal(const dib& di, int count, int shh, ProgressSink* 
         ++counters[c];
     };
 
+    // What each cell holds, to give its entry the mean colour of its pixels: how many pixels fell
+    // into it (never halved) and the sums of their components.
+    struct CellSum {
+        uint64_t pixels = 0;
+        uint64_t red = 0, green = 0, blue = 0;
+    };
+    std::vector<CellSum> sums(kCells);
+
     const int32_t width = DibBreit(di);
     const int32_t height = DibHoch(di);
     const int bits = DibTief(di);
     if (di.hasPixels() && (bits == 8 || bits == 24)) {
         std::array<int, 256> paletteCell{};
+        std::array<uint64_t, 256> indexPixels{};
+        const std::array<rgb0_, 256> colours = bits == 8 ? paletteOf(di) : std::array<rgb0_, 256>{};
         if (bits == 8) {
-            const std::array<rgb0_, 256> colours = paletteOf(di);
             for (std::size_t i = 0; i < colours.size(); ++i)
                 paletteCell[i] = cellOf(colours[i].red, colours[i].green, colours[i].blue);
         }
@@ -267,13 +276,31 @@ std::vector<rgb0_> GetIdealPal(const dib& di, int count, int shh, ProgressSink* 
         for (int32_t top = 0; top < height; ++top) {
             const uint8_t* p = di.row(height - 1 - top);
             if (bits == 24) {
-                for (int32_t x = 0; x < width; ++x, p += 3)
-                    countCell(cellOf(p[2], p[1], p[0]));
+                for (int32_t x = 0; x < width; ++x, p += 3) {
+                    const int c = cellOf(p[2], p[1], p[0]);
+                    countCell(c);
+                    CellSum& sum = sums[static_cast<std::size_t>(c)];
+                    ++sum.pixels;
+                    sum.red += p[2];
+                    sum.green += p[1];
+                    sum.blue += p[0];
+                }
             } else {
-                for (int32_t x = 0; x < width; ++x)
+                for (int32_t x = 0; x < width; ++x) {
                     countCell(paletteCell[p[x]]);
+                    ++indexPixels[p[x]];
+                }
             }
             reporter.row(top, height);
+        }
+        if (bits == 8) {
+            for (std::size_t i = 0; i < colours.size(); ++i) {
+                CellSum& sum = sums[static_cast<std::size_t>(paletteCell[i])];
+                sum.pixels += indexPixels[i];
+                sum.red += indexPixels[i] * colours[i].red;
+                sum.green += indexPixels[i] * colours[i].green;
+                sum.blue += indexPixels[i] * colours[i].blue;
+            }
         }
     }
 
@@ -281,9 +308,19 @@ std::vector<rgb0_> GetIdealPal(const dib& di, int count, int shh, ProgressSink* 
     std::vector<rgb0_> palette(static_cast<std::size_t>(std::clamp(count, 0, 256)));
     for (std::size_t i = 0; i < palette.size(); ++i) {
         const int e = table2[kCells - 1 - i];
-        // Stored as bytes: cells beyond the image's reach wrap, as a byte does.
-        palette[i] = rgb0_{static_cast<uint8_t>((e >> 10) << shh), static_cast<uint8_t>(((e >> 5) & 31) << shh),
-                           static_cast<uint8_t>((e & 31) << shh), 0};
+        const CellSum& sum = sums[static_cast<std::size_t>(e)];
+        if (sum.pixels > 0) {
+            // The mean of the cell's pixels, rounded: a cell of white paper gives white.
+            const auto mean = [&sum](uint64_t total) {
+                return static_cast<uint8_t>((total + sum.pixels / 2) / sum.pixels);
+            };
+            palette[i] = rgb0_{mean(sum.red), mean(sum.green), mean(sum.blue), 0};
+        } else {
+            // A cell without pixels (fewer occupied cells than entries): its lower corner, stored
+            // as bytes, so that cells beyond the image's reach wrap as a byte does.
+            palette[i] = rgb0_{static_cast<uint8_t>((e >> 10) << shh), static_cast<uint8_t>(((e >> 5) & 31) << shh),
+                               static_cast<uint8_t>((e & 31) << shh), 0};
+        }
     }
     reporter.reset();
     return palette;

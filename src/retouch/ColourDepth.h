@@ -33,8 +33,10 @@ void getrgb24(uint32_t co, int& fr, int& fg, int& fb);
 // The popularity palette: the `count` most frequent cells of the image's colours (8-bit images by
 // their palette colours, 24-bit images by their own), each component shifted right by `shh` (4 or 5)
 // and the cell numbered r × 1024 + g × 32 + b. Counting uses 16-bit counters and halves them all
-// when one would overflow; the cells are then sorted by `qsort_`, and entry i is the lower corner of
-// the i-th most frequent cell. Rows are counted from the top of the picture.
+// when one would overflow; the cells are then sorted by `qsort_`, and entry i is the mean colour of
+// the pixels of the i-th most frequent cell (each component rounded), so that white paper stays
+// white and black text black. A cell without pixels (when fewer cells are occupied than entries are
+// wanted) gives its lower corner. Rows are counted from the top of the picture.
 std::vector<rgb0_> GetIdealPal(const dib& di, int count, int shh, ProgressSink* progress);
 
 // Sorts table[l … r] ascending and moves table2 along, by the partition sort that decides the order

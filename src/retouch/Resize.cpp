@@ -51,8 +51,8 @@ dib Resize(const dib& source, int32_t breit, int32_t hoch, bool interpol, Progre
     }
     const int32_t W = DibBreit(source);
     const int32_t H = DibHoch(source);
-    const int64_t scalex = (static_cast<int64_t>(W) * 1024) / breit;
-    const int64_t scaley = (static_cast<int64_t>(H) * 1024) / hoch;
+    const int64_t scalex = resizeStep(W, breit);
+    const int64_t scaley = resizeStep(H, hoch);
     const int bits = DibTief(source);
     const std::vector<Step> xs = steps(breit, scalex);
     const std::vector<Step> ys = steps(hoch, scaley);

@@ -7,6 +7,7 @@
 #include "retouch/Crop.h"
 #include "retouch/FlipsAndTurns.h"
 #include "retouch/FreeRotation.h"
+#include "retouch/PictureChange.h"
 #include "retouch/Resize.h"
 #include "retouch/RetouchTexts.h"
 
@@ -21,18 +22,13 @@ void showError(Dialogs& dialogs, const char* text, const char* caption = "")
     dialogs.messageBox(text, caption, MsgIcon::Error, MsgButtons::Ok);
 }
 
-void adopt(FormDocument& doc, dib image, bool wholeSelection)
-{
-    deldibsave(doc.di);
-    doc.di = std::move(image);
-    if (wholeSelection)
-        doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
-}
-
-// The image `make` builds becomes the document's, or, when it could not be made (no memory for
-// it or for its working rows), the message says so.
-template <class Make>
-bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, const char* failure, bool wholeSelection)
+// The image `make` builds becomes the document's, the fields and reference points follow it as
+// `changeOf(old image, new image)` says, and fields that would leave it are kept inside and named
+// in a message. When the image could not be made (no memory for it or for its working rows), the
+// message says so and nothing changes.
+template <class Make, class ChangeOf>
+bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, ChangeOf&& changeOf, const char* failure,
+                bool wholeSelection)
 {
     dib image;
     try {
@@ -44,7 +40,13 @@ bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, const char* fa
         showError(dialogs, failure);
         return false;
     }
-    adopt(doc, std::move(image), wholeSelection);
+    const PictureChange change = changeOf(doc.di, image);
+    const FollowReport report = adoptChangedPicture(doc, std::move(image), change);
+    if (wholeSelection)
+        doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
+    if (!report.keptInside.empty())
+        dialogs.messageBox(RetouchTexts::fieldsKeptInsideMessage(report.keptInside), "", MsgIcon::Warning,
+                           MsgButtons::Ok);
     return true;
 }
 
@@ -61,17 +63,25 @@ bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress
         return false;
     }
     return adoptOrSay(
-        doc, dialogs, [&] { return cropImage(doc.di, sel, progress); }, RetouchTexts::kCropFailed, true);
+        doc, dialogs, [&] { return cropImage(doc.di, sel, progress); },
+        [&](const dib& old, const dib&) { return PictureChange::crop(DibBreit(old), DibHoch(old), sel); },
+        RetouchTexts::kCropFailed, true);
 }
 
 bool FlipHBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
-    return adoptOrSay(doc, dialogs, [&] { return FlipH(doc.di, progress); }, RetouchTexts::kFlipFailed, false);
+    return adoptOrSay(
+        doc, dialogs, [&] { return FlipH(doc.di, progress); },
+        [](const dib& old, const dib&) { return PictureChange::flipH(DibBreit(old), DibHoch(old)); },
+        RetouchTexts::kFlipFailed, false);
 }
 
 bool FlipVBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
-    return adoptOrSay(doc, dialogs, [&] { return FlipV(doc.di, progress); }, RetouchTexts::kFlipFailed, false);
+    return adoptOrSay(
+        doc, dialogs, [&] { return FlipV(doc.di, progress); },
+        [](const dib& old, const dib&) { return PictureChange::flipV(DibBreit(old), DibHoch(old)); },
+        RetouchTexts::kFlipFailed, false);
 }
 
 dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* progress)
@@ -89,6 +99,22 @@ dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* prog
     return DibRotxxx(image, choice.grad, choice.right ? 1 : 0, choice.color, progress);
 }
 
+PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t height, int32_t newWidth,
+                             int32_t newHeight)
+{
+    switch (choice.angle) {
+    case RotateAngle::Deg90:
+        return choice.right ? PictureChange::turnRight(width, height) : PictureChange::turnLeft(width, height);
+    case RotateAngle::Deg270:
+        return choice.right ? PictureChange::turnLeft(width, height) : PictureChange::turnRight(width, height);
+    case RotateAngle::Deg180:
+        return PictureChange::turnHalf(width, height);
+    case RotateAngle::Free:
+        break;
+    }
+    return PictureChange::freeTurn(width, height, newWidth, newHeight, choice.grad, choice.right ? 1 : 0);
+}
+
 bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
                     ProgressSink* progress)
 {
@@ -98,7 +124,11 @@ bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouch
         return false;
     choice.grad = std::clamp(choice.grad, kMinFreeAngle, kMaxFreeAngle);
     return adoptOrSay(
-        doc, dialogs, [&] { return rotateImage(doc.di, choice, progress); }, RetouchTexts::kRotateFailed, true);
+        doc, dialogs, [&] { return rotateImage(doc.di, choice, progress); },
+        [&](const dib& old, const dib& made) {
+            return rotationChange(choice, DibBreit(old), DibHoch(old), DibBreit(made), DibHoch(made));
+        },
+        RetouchTexts::kRotateFailed, true);
 }
 
 bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
@@ -112,6 +142,7 @@ bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDi
     const int32_t hoch = std::clamp(choice.hoch, kMinSide, kMaxSide);
     return adoptOrSay(
         doc, dialogs, [&] { return Resize(doc.di, breit, hoch, choice.interpol, progress); },
+        [&](const dib& old, const dib&) { return PictureChange::resize(DibBreit(old), DibHoch(old), breit, hoch); },
         RetouchTexts::kResizeFailed, true);
 }
 

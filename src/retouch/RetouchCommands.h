@@ -1,10 +1,12 @@
 #pragma once
 // The retouch commands on the document image. Each builds the new image completely and replaces
 // the document's image only then; a failure leaves image and selection as they were and says so.
-// None touches fields, records or reference points, and none marks the document as changed.
+// The fields, the boxes of the records' values and the reference points follow the picture
+// (PictureChange); fields that would leave it are kept inside, and a message names them.
 // Each returns true when the image was replaced; the caller then shows it.
 
 #include "raster/dib.h"
+#include "retouch/PictureChange.h"
 #include "retouch/RetouchDialogs.h"
 
 class Dialogs;
@@ -21,6 +23,10 @@ bool FlipVBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
 // with "Rechts" counter-clockwise, "180" whatever the direction, "Frei:" by `grad`); no pixels
 // when the new image cannot be made.
 dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* progress);
+// What that rotation of a picture of `width` × `height` into one of `newWidth` × `newHeight` does to
+// the places on it.
+PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t height, int32_t newWidth,
+                             int32_t newHeight);
 // "R&otieren...": the swatch starts white for true-colour images (and shows with "&Farbe"), black
 // for images with a colour table (hidden); `choice` keeps the user's direction and angle.
 bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,

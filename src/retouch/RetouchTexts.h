@@ -1,6 +1,10 @@
 #pragma once
 // The texts of the "Retuschieren" tab, its menus and the retouch dialogs.
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 namespace RetouchTexts {
 // The tab's tool bar.
 inline constexpr const char* kZoomLabel = "Zoom:";
@@ -65,4 +69,29 @@ inline constexpr const char* kContrast = "Kontrast:";
 inline constexpr const char* kPreview = "&Vorschau";
 inline constexpr const char* kReset = "&Zurücksetzen";
 inline constexpr const char* kHKCopyFailed = "Fehler: Konnte Bild nicht erstellen! (Zuwenig Speicher?)";
+// Fields that would have reached beyond the new picture after a crop or a turn, kept inside it
+// (at most ten names, then how many more).
+inline std::string fieldsKeptInside(const std::vector<std::string>& names)
+{
+    constexpr std::size_t kShown = 10;
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < kShown; ++i) {
+        if (i > 0)
+            list += i + 1 == names.size() ? " und " : ", ";
+        list += "\"" + names[i] + "\"";
+    }
+    if (names.size() > kShown)
+        list += " und " + std::to_string(names.size() - kShown) + " weitere";
+    if (names.size() == 1)
+        return "Das Feld " + list +
+               " reichte über den Rand des neuen Bildes hinaus und wurde an den Bildrand angepasst.";
+    return "Die Felder " + list + " reichten über den Rand des neuen Bildes hinaus und wurden an den Bildrand "
+           "angepasst.";
+}
+// The same in a message box of the program, with what to do.
+inline std::string fieldsKeptInsideMessage(const std::vector<std::string>& names)
+{
+    return fieldsKeptInside(names) + (names.size() == 1 ? " Bitte prüfen Sie seine Lage unter \"Formularfelder\"."
+                                                        : " Bitte prüfen Sie ihre Lage unter \"Formularfelder\".");
+}
 } // namespace RetouchTexts

@@ -1,7 +1,9 @@
 // feldwerk-batch image: the operations applied left to right, the result in the format of the
-// output's extension, and a mistyped operation refused before anything is written.
+// output's extension, and a mistyped operation refused before anything is written. A form file in
+// and out: its picture changes, its fields, record boxes and reference points follow.
 
 #include "batch/BatchRun.h"
+#include "document/FormFile.h"
 #include "raster/ImageFiles.h"
 #include "raster/Pixkern3.h"
 #include "retouch/BrightnessContrast.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -123,6 +126,120 @@ TEST(ImageBatch, AMalformedOperationIsNamedAndNothingIsWritten)
     }
     expectBatchFailure({"image", in.string(), out.string()});
     expectBatchFailure({"image", in.string(), dir.file("out.xyz").string(), "flip-h"});
+}
+
+// A 200 × 100 form with fields "A" and "B", a record (its value of "A" with a box of its own) and
+// reference points at (10, 5) and (190, 95).
+FormDocument smallForm()
+{
+    FormDocument doc;
+    deldibsave(doc.di);
+    doc.di = Resize(picture(24), 200, 100, false, nullptr);
+    doc.Edits.resize(2);
+    doc.Edits[0].name = "A";
+    doc.Edits[0].rre = TRect{20, 10, 60, 30};
+    doc.Edits[1].name = "B";
+    doc.Edits[1].rre = TRect{120, 50, 180, 90};
+    TDatensatz record;
+    record.Fields = {valueFromField(doc.Edits[0]), valueFromField(doc.Edits[1])};
+    record.Fields[0].rre = TRect{22, 12, 62, 32};
+    record.Fields[0].text = "Wert A";
+    doc.Data.push_back(record);
+    doc.Point1 = TPoint{10, 5};
+    doc.Point2 = TPoint{190, 95};
+    doc.Ax1ED = 12.5;
+    doc.AY1ED = 20.0;
+    doc.Ax2Ed = 200.0;
+    doc.AY2Ed = 110.0;
+    return doc;
+}
+
+FormFileContents readBack(const std::filesystem::path& file)
+{
+    FormReadResult read = OpenFORM(file, false, nullptr);
+    EXPECT_TRUE(read) << file;
+    return read ? std::move(*read.form) : FormFileContents{};
+}
+
+TEST(ImageBatch, AFormsFieldsAndPointsFollowItsPicture)
+{
+    TempDir dir;
+    const FormDocument form = smallForm();
+    const auto in = dir.file("in.frm");
+    ASSERT_EQ(SaveFORM(form, in, nullptr), FormFileStatus::Ok);
+    // Also a form whose name does not say so: known by its first bytes.
+    const auto unnamed = dir.file("form.dat");
+    std::filesystem::copy_file(in, unnamed);
+
+    for (const auto& source : {in, unnamed}) {
+        SCOPED_TRACE(source.filename().string());
+        const auto out = dir.file("out.FRM");
+        const PeerRun run = batch({"image", source.string(), out.string(), "crop:10,5,190,95", "resize:90x45"});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(run.errors.empty()) << run.errors;
+        const FormFileContents back = readBack(out);
+        ASSERT_EQ(back.Edits.size(), 2u);
+        EXPECT_EQ(back.Edits[0].rre, (TRect{5, 2, 25, 12}));
+        EXPECT_EQ(back.Edits[1].rre, (TRect{55, 22, 85, 42}));
+        ASSERT_EQ(back.Data.size(), 1u);
+        EXPECT_EQ(back.Data[0].Fields[0].rre, (TRect{6, 4, 26, 14}));
+        EXPECT_EQ(back.Data[0].Fields[0].text, "Wert A");
+        EXPECT_EQ(back.Point1, (TPoint{0, 0}));
+        EXPECT_EQ(back.Point2, (TPoint{90, 45}));
+        EXPECT_EQ(back.Ax1ED, 12.5);
+        EXPECT_EQ(back.AY2Ed, 110.0);
+        const dib expected = Resize(cropImage(form.di, TRect{10, 5, 190, 95}, nullptr), 90, 45, false, nullptr);
+        EXPECT_TRUE(samePixels(back.di, expected));
+    }
+
+    // A turn, and a crop that cuts "A": kept inside, and said so without failing.
+    const auto out = dir.file("cut.frm");
+    const PeerRun run = batch({"image", in.string(), out.string(), "rotate-right", "crop:0,40,100,200"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("feldwerk-batch: Hinweis: crop:0,40,100,200: Das Feld \"A\" reichte über den Rand"),
+              std::string::npos)
+        << run.errors;
+    const FormFileContents back = readBack(out);
+    // Turned right: "A" at (70, 20, 90, 60), then cut at row 40.
+    EXPECT_EQ(back.Edits[0].rre, (TRect{70, 0, 90, 20}));
+    EXPECT_EQ(back.Point2, (TPoint{5, 150}));
+}
+
+TEST(ImageBatch, AFormGivesItsPictureButAPictureGivesNoForm)
+{
+    TempDir dir;
+    const FormDocument form = smallForm();
+    const auto frm = dir.file("in.frm");
+    ASSERT_EQ(SaveFORM(form, frm, nullptr), FormFileStatus::Ok);
+    const auto bmp = dir.file("picture.bmp");
+    const PeerRun run = batch({"image", frm.string(), bmp.string(), "flip-h"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(run.errors.empty()) << run.errors;
+    EXPECT_TRUE(samePixels(OpenDib(bmp.string(), 0, nullptr), FlipH(form.di, nullptr)));
+
+    const auto made = dir.file("made.frm");
+    expectBatchFailure({"image", bmp.string(), made.string(), "flip-h"});
+    const PeerRun refused = batch({"image", bmp.string(), made.string(), "flip-h"});
+    EXPECT_NE(refused.errors.find("ist kein Formular"), std::string::npos) << refused.errors;
+    EXPECT_FALSE(std::filesystem::exists(made));
+
+    // A damaged form is refused with the form reader's reason; nothing is written.
+    const auto damaged = dir.file("damaged.frm");
+    std::filesystem::copy_file(frm, damaged);
+    std::filesystem::resize_file(damaged, 300);
+    expectBatchFailure({"image", damaged.string(), made.string(), "flip-h"});
+    EXPECT_FALSE(std::filesystem::exists(made));
+}
+
+TEST(ImageBatch, AnInputThatIsNoRegularFileIsRefusedAtOnce)
+{
+    TempDir dir;
+    const auto fifo = dir.file("pipe.frm");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto out = dir.file("out.frm");
+    expectBatchFailure({"image", fifo.string(), out.string(), "flip-h"});
+    expectBatchFailure({"image", dir.path().string(), dir.file("out.bmp").string(), "flip-h"});
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -39,10 +40,12 @@ void qsortByRule(std::vector<uint16_t>& T, std::vector<uint16_t>& N, int l, int 
 }
 
 // Counting on cells of (8 − shh) bits with 16-bit counters halved on overflow, pixels taken from
-// the top row of the picture down, each row from the left; the `count` most frequent cells.
+// the top row of the picture down, each row from the left; the `count` most frequent cells, each
+// entry the rounded mean of the cell's pixels (a cell without pixels: its lower corner).
 std::vector<Rgb> idealPaletteByRule(const dib& d, int count, int shh)
 {
     std::vector<uint16_t> table(32768, 0), table2(32768);
+    std::vector<std::array<long long, 4>> sums(32768, {0, 0, 0, 0});
     for (int i = 0; i < 32768; ++i)
         table2[static_cast<std::size_t>(i)] = uint16_t(i);
     for (int32_t top = 0; top < DibHoch(d); ++top)
@@ -53,12 +56,22 @@ std::vector<Rgb> idealPaletteByRule(const dib& d, int count, int shh)
                 for (uint16_t& t : table)
                     t = uint16_t(t >> 1);
             ++table[static_cast<std::size_t>(cell)];
+            auto& sum = sums[static_cast<std::size_t>(cell)];
+            sum[0] += c.r;
+            sum[1] += c.g;
+            sum[2] += c.b;
+            ++sum[3];
         }
     qsortByRule(table, table2, 0, 32767);
     std::vector<Rgb> palette;
     for (int i = 0; i < count; ++i) {
         const int e = table2[static_cast<std::size_t>(32767 - i)];
-        palette.push_back({((e >> 10) << shh) & 255, (((e >> 5) & 31) << shh) & 255, ((e & 31) << shh) & 255});
+        const auto& sum = sums[static_cast<std::size_t>(e)];
+        const long long n = sum[3];
+        if (n > 0)
+            palette.push_back({int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n)});
+        else
+            palette.push_back({((e >> 10) << shh) & 255, (((e >> 5) & 31) << shh) & 255, ((e & 31) << shh) & 255});
     }
     return palette;
 }
@@ -96,16 +109,16 @@ DepthDownSettings settings(int rolmod, bool ideal = true, bool winCols = true) {
 
 TEST(IdealPalette, MostFrequentCellsFirstAndUnusedCellsInTheOrderOfTheSort)
 {
-    // Three colours in three cells of 16-colour targets, covering 50, 30 and 20 pixels.
+    // Three cells of 16-colour targets covering 50, 30 and 20 pixels; the first holds two shades.
     dib d = image24(10, 10, [](int32_t x, int32_t top) {
         const int n = top * 10 + x;
-        return n < 50 ? Rgb{250, 10, 40} : n < 80 ? Rgb{70, 200, 100} : Rgb{0, 0, 255};
+        return n < 50 ? (n % 2 ? Rgb{250, 10, 40} : Rgb{230, 20, 51}) : n < 80 ? Rgb{70, 200, 100} : Rgb{0, 0, 255};
     });
     const std::vector<Rgb> palette = asRgb(GetIdealPal(d, 16, 5, nullptr));
     ASSERT_EQ(palette.size(), 16u);
-    EXPECT_EQ(palette[0], (Rgb{224, 0, 32}));   // lower corners of the cells
-    EXPECT_EQ(palette[1], (Rgb{64, 192, 96}));
-    EXPECT_EQ(palette[2], (Rgb{0, 0, 224}));
+    EXPECT_EQ(palette[0], (Rgb{240, 15, 46}));   // the mean of the cell's pixels, rounded
+    EXPECT_EQ(palette[1], (Rgb{70, 200, 100}));
+    EXPECT_EQ(palette[2], (Rgb{0, 0, 255}));
     EXPECT_EQ(palette, idealPaletteByRule(d, 16, 5));
     // Cells the image cannot reach come out as bytes.
     EXPECT_EQ(asRgb(GetIdealPal(d, 256, 4, nullptr)), idealPaletteByRule(d, 256, 4));
@@ -123,7 +136,7 @@ TEST(IdealPalette, CountersHalveWhenOneOverflowsInTheOrderOfThePicture)
         return n < 3 ? B : n < 3 + 65536 ? A : n < 3 + 65536 + 2 ? C : A;
     });
     const std::vector<Rgb> palette = asRgb(GetIdealPal(d, 3, 4, nullptr));
-    EXPECT_EQ(palette, (std::vector<Rgb>{{240, 240, 240}, {128, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(palette, (std::vector<Rgb>{{255, 255, 255}, {128, 0, 0}, {0, 0, 0}}));
 }
 
 TEST(IdealPalette, ManyColoursAsTheRule)
@@ -138,6 +151,53 @@ TEST(IdealPalette, ManyColoursAsTheRule)
         entries.push_back({int(noise.next(256)), int(noise.next(256)), int(noise.next(256))});
     dib d8 = paletteImage(8, 33, 17, entries, [&](int32_t, int32_t) { return noise.next(40); });
     EXPECT_EQ(asRgb(GetIdealPal(d8, 16, 5, nullptr)), idealPaletteByRule(d8, 16, 5));
+}
+
+// A scanned page: white paper, black text with grey edges, a few specks. Reduced with the optimised
+// palette, paper and text keep their colours exactly, whatever the mapping.
+TEST(IdealPalette, WhitePaperStaysWhiteAndBlackTextBlack)
+{
+    TestNoise noise;
+    const dib page = image24(240, 160, [&](int32_t x, int32_t top) {
+        const bool line = top % 20 >= 8 && top % 20 < 12 && x > 10 && x < 230;
+        const bool letter = line && (x / 3) % 4 != 0;
+        if (letter)
+            return Rgb{0, 0, 0};
+        if (line)
+            return Rgb{110, 110, 110};   // the grey edges of the letters
+        if (noise.next(200) == 0)
+            return Rgb{int(noise.next(256)), int(noise.next(256)), int(noise.next(256))};
+        return Rgb{255, 255, 255};
+    });
+    struct Case {
+        int bits;
+        DepthDownSettings s;
+    };
+    const Case cases[] = {{4, settings(kRolmodFloydSteinberg)},
+                          {4, settings(kRolmodNearest)},
+                          {8, settings(kRolmodFloydSteinberg, true, false)},
+                          {8, settings(kRolmodNearest, true, false)},
+                          {8, settings(kRolmodFloydSteinberg, true, true)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, mapping " << c.s.rolmod << " windows " << c.s.IWinCols);
+        const dib out = depthDownImage(page, c.bits, c.s, nullptr);
+        ASSERT_TRUE(out.hasPixels());
+        int whiteBefore = 0, whiteAfter = 0, blackBefore = 0, blackAfter = 0;
+        for (int32_t top = 0; top < DibHoch(page); ++top)
+            for (int32_t x = 0; x < DibBreit(page); ++x) {
+                const Rgb before = colourAt(page, x, top);
+                const Rgb after = colourAt(out, x, top);
+                whiteBefore += before == Rgb{255, 255, 255};
+                blackBefore += before == Rgb{0, 0, 0};
+                whiteAfter += before == Rgb{255, 255, 255} && after == before;
+                blackAfter += before == Rgb{0, 0, 0} && after == before;
+            }
+        EXPECT_EQ(whiteAfter, whiteBefore);
+        EXPECT_EQ(blackAfter, blackBefore);
+    }
+    // The entries themselves: the most frequent cell is the paper, as white as it is.
+    EXPECT_EQ(asRgb(GetIdealPal(page, 16, 5, nullptr))[0], (Rgb{255, 255, 255}));
+    EXPECT_EQ(asRgb(GetIdealPal(page, 256, 4, nullptr))[0], (Rgb{255, 255, 255}));
 }
 
 TEST(ColourDepth, QsortOrdersCountsAndCarriesTheCellNumbers)

@@ -1,4 +1,5 @@
 // The retouch commands on the document: their dialogs, what they replace and what they leave.
+// Where fields and points go with the picture: FieldsFollowPictureTest.
 
 #include "document/FormDocument.h"
 #include "retouch/BrightnessContrast.h"
@@ -6,6 +7,7 @@
 #include "retouch/RetouchCommands.h"
 #include "retouch/RetouchTexts.h"
 #include "retouch/RetouchFixtures.h"
+#include "retouch/ScriptedRetouchDialogs.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
 
@@ -14,42 +16,6 @@
 #include <optional>
 
 namespace {
-
-// Answers the retouch dialogs from what the test sets, and remembers what they were shown.
-class ScriptedRetouchDialogs : public RetouchDialogs {
-public:
-    std::optional<RotateChoice> rotate;                        // nullopt: Cancel
-    std::optional<ResizeChoice> resize;
-    std::vector<std::pair<int32_t, int32_t>> previews;         // "&Vorschau" presses
-    bool hkOk = true;
-    RotateChoice rotateShown;
-    bool interpolEnabledShown = false;
-
-    bool RotateF(RotateChoice& choice) override
-    {
-        rotateShown = choice;
-        if (!rotate)
-            return false;
-        const uint32_t swatch = choice.color;
-        choice = *rotate;
-        choice.color = swatch;
-        return true;
-    }
-    bool ResizeF(ResizeChoice& choice, int32_t, int32_t, bool interpolEnabled) override
-    {
-        interpolEnabledShown = interpolEnabled;
-        if (!resize)
-            return false;
-        choice = *resize;
-        return true;
-    }
-    bool HKF(const std::function<void(int32_t, int32_t)>& preview) override
-    {
-        for (const auto& [h, k] : previews)
-            preview(h, k);
-        return hkOk;
-    }
-};
 
 class RetouchCommands : public ::testing::Test {
 protected:
@@ -61,9 +27,9 @@ protected:
         doc.Edits.resize(2);
         doc.Data.resize(1);
     }
-    void expectDocumentUntouched()
+    // Fields and records stay (where they go is FieldsFollowPicture's matter).
+    void expectListsKept()
     {
-        EXPECT_EQ(doc.Point1, (TPoint{7, 8}));
         EXPECT_EQ(doc.AnzEdit(), 2);
         EXPECT_EQ(doc.AnzData(), 1);
         EXPECT_FALSE(doc.maybechanged);
@@ -83,7 +49,8 @@ TEST_F(RetouchCommands, FlipsKeepTheSelection)
     ASSERT_TRUE(FlipVBtnClick(doc, dialogs, &progress));
     EXPECT_EQ(at(doc.di, 0, 0), at(before, 39, 29));
     EXPECT_EQ(doc.cuting, (TRect{5, 5, 20, 20}));
-    expectDocumentUntouched();
+    EXPECT_EQ(doc.Point1, (TPoint{33, 22}));   // mirrored both ways with the picture
+    expectListsKept();
 }
 
 TEST_F(RetouchCommands, FreeRotationOfTrueColourStartsWithAWhiteBackground)
@@ -95,7 +62,7 @@ TEST_F(RetouchCommands, FreeRotationOfTrueColourStartsWithAWhiteBackground)
     EXPECT_EQ(retouch.rotateShown.color, 0xFFFFFFu);
     EXPECT_EQ(at(doc.di, 0, 0), 0xFFFFFFu);   // a corner no old pixel covers
     EXPECT_EQ(doc.cuting, (TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)}));
-    expectDocumentUntouched();
+    expectListsKept();
 }
 
 TEST_F(RetouchCommands, FreeRotationOfPaletteImagesFillsWithEntryZero)
@@ -120,6 +87,7 @@ TEST_F(RetouchCommands, CancelledDialogsChangeNothing)
     EXPECT_FALSE(HellpBtnClick(doc, dialogs, retouch, &progress));
     EXPECT_TRUE(sameImage(doc.di, before));
     EXPECT_EQ(doc.cuting, (TRect{5, 5, 20, 20}));
+    EXPECT_EQ(doc.Point1, (TPoint{7, 8}));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -139,7 +107,8 @@ TEST_F(RetouchCommands, ResizeThatCannotBeMadeSaysSoAndKeepsTheImage)
     ASSERT_TRUE(SizeBtnClick(doc, dialogs, retouch, interpol, &progress));
     EXPECT_FALSE(interpol);
     EXPECT_EQ(doc.cuting, (TRect{0, 0, 80, 15}));
-    expectDocumentUntouched();
+    EXPECT_EQ(doc.Point1, (TPoint{14, 4}));   // scaled with the picture
+    expectListsKept();
 }
 
 TEST_F(RetouchCommands, BrightnessOkKeepsTheLastPreview)

@@ -136,7 +136,7 @@ TEST_F(RetouchViewFixture, TheSpannedSelectionIsCroppedAndThenCoversTheNewImage)
     EXPECT_EQ(DibHoch(doc.di), 30);
     EXPECT_EQ(at(doc.di, 0, 0), at(before, 10, 20));
     EXPECT_EQ(doc.cuting, (TRect{0, 0, 30, 30}));
-    EXPECT_EQ(doc.Point1, (TPoint{3, 4}));
+    EXPECT_EQ(doc.Point1, (TPoint{3 - 10, 4 - 20}));   // the point went with the picture
     EXPECT_EQ(doc.AnzEdit(), 1);
     EXPECT_FALSE(doc.maybechanged);
 }

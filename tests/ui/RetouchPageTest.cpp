@@ -4,6 +4,7 @@
 
 #include "acquire/ui/ScanPage.h"
 #include "app/MainUnit.h"
+#include "fields/ui/FieldsPage.h"
 #include "raster/Pixkern3.h"
 #include "retouch/ui/RetouchDialogsUi.h"
 #include "retouch/ui/RetouchPage.h"
@@ -89,7 +90,8 @@ private slots:
         QCOMPARE(DibHoch(doc.di), img(150) - img(40));
         QCOMPARE(getpixel(doc.di, 0, DibHoch(doc.di) - 1), corner);
         QCOMPARE(doc.cuting, (TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)}));
-        QCOMPARE(doc.Point1, (TPoint{5, 6}));
+        // The reference point went with the picture.
+        QCOMPARE(doc.Point1, (TPoint{5 - img(50), 6 - img(40)}));
         QCOMPARE(w.scanPage->BreitED->text(), QStringLiteral("%1 Pixels").arg(DibBreit(doc.di)));
         QVERIFY(dialogs.shown.empty());
     }
@@ -120,6 +122,17 @@ private slots:
             QCOMPARE(DibHoch(doc.di), 400);
             QCOMPARE(w.scanPage->BreitED->text(), QStringLiteral("300 Pixels"));
 
+            // A field with a value, and a step of the field editor to take back.
+            doc.Edits.resize(1);
+            doc.Edits[0].name = "Betrag";
+            doc.Edits[0].rre = TRect{30, 40, 90, 60};
+            doc.Data.resize(1);
+            doc.Data[0].Fields = {valueFromField(doc.Edits[0])};
+            doc.EditNr = 1;
+            w.refreshViews();
+            w.fieldsPage->canvas().Mehrzeilig1Click();
+            QVERIFY(w.fieldsPage->canvas().canUndo());
+
             // The aspect lock: width 150 gives height 200.
             TResizeForm* resize = page->resizeForm();
             whenShown(resize, [](TResizeForm* d) {
@@ -131,6 +144,11 @@ private slots:
             w.scanPage->SizeBtn->click();
             QCOMPARE(DibBreit(doc.di), 150);
             QCOMPARE(DibHoch(doc.di), 200);
+            // "Größe..." of "Scannen" takes the field and its value along; the field editor's old
+            // steps, made on the picture of before, are gone.
+            QCOMPARE(doc.Edits[0].rre, (TRect{15, 20, 45, 30}));
+            QCOMPARE(doc.Data[0].Fields[0].rre, (TRect{15, 20, 45, 30}));
+            QVERIFY(!w.fieldsPage->canvas().canUndo());
 
             // A preview, then Cancel: exactly the image of before.
             const dib before = doc.di.clone();

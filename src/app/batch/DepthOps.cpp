@@ -11,7 +11,7 @@ std::optional<ImageOp> parseDepthOp(const std::string& word, std::string& error)
     std::optional<DepthRequest> request = parseDepthRequest(word, error);
     if (!request)
         return std::nullopt;
-    return ImageOp{word, [request = *request](dib& image, std::string& failure) {
-                       return applyDepthRequest(image, request, failure);
+    return ImageOp{word, [request = *request](FormDocument& form, std::string& failure, std::string&) {
+                       return applyDepthRequest(form.di, request, failure);
                    }};
 }

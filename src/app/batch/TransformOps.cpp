@@ -1,5 +1,6 @@
 // The retouch operations of `feldwerk-batch image`: flips, turns, free rotation, resizing,
-// cropping, brightness and contrast, with the values the dialogs take.
+// cropping, brightness and contrast, with the values the dialogs take. Fields and reference points
+// follow the picture as they do in the program.
 
 #include "app/batch/ImageOps.h"
 
@@ -7,8 +8,10 @@
 #include "retouch/Crop.h"
 #include "retouch/FlipsAndTurns.h"
 #include "retouch/FreeRotation.h"
+#include "retouch/PictureChange.h"
 #include "retouch/Resize.h"
 #include "retouch/RetouchDialogs.h"
+#include "retouch/RetouchTexts.h"
 
 #include <charconv>
 #include <cmath>
@@ -44,13 +47,27 @@ bool parseNumber(const std::string& s, double& v)
     return !s.empty() && r.ec == std::errc{} && r.ptr == end && std::isfinite(v);
 }
 
-// An operation that makes a new image; its failure is a lack of memory.
-ImageOp replacing(const std::string& word, std::function<dib(const dib&)> make)
+using MakeImage = std::function<dib(const dib&)>;
+// What the new picture does to the places on the old one.
+using ChangeOf = std::function<PictureChange(const dib& old, const dib& made)>;
+
+// The new picture becomes the form's, the fields and points follow it.
+void adopt(FormDocument& form, const std::string& word, dib made, const ChangeOf& changeOf, std::string& note)
 {
-    return ImageOp{word, [word, make = std::move(make)](dib& image, std::string& error) {
+    const PictureChange change = changeOf(form.di, made);
+    const FollowReport report = adoptChangedPicture(form, std::move(made), change);
+    if (!report.keptInside.empty())
+        note = word + ": " + RetouchTexts::fieldsKeptInside(report.keptInside);
+}
+
+// An operation that makes a new picture; its failure is a lack of memory.
+ImageOp replacing(const std::string& word, MakeImage make, ChangeOf changeOf)
+{
+    return ImageOp{word, [word, make = std::move(make), changeOf = std::move(changeOf)](
+                             FormDocument& form, std::string& error, std::string& note) {
                        dib result;
                        try {
-                           result = make(image);
+                           result = make(form.di);
                        } catch (const std::bad_alloc&) {
                            result = dib{};
                        }
@@ -59,15 +76,21 @@ ImageOp replacing(const std::string& word, std::function<dib(const dib&)> make)
                                           "(zu groß oder zu wenig Speicher)";
                            return false;
                        }
-                       image = std::move(result);
+                       adopt(form, word, std::move(result), changeOf, note);
                        return true;
                    }};
 }
 
+// A change of the same size whose places follow `change` (width, height).
+ChangeOf sameSize(PictureChange (*change)(int32_t, int32_t))
+{
+    return [change](const dib& old, const dib&) { return change(DibBreit(old), DibHoch(old)); };
+}
+
 ImageOp inPlace(const std::string& word, std::function<void(dib&)> change)
 {
-    return ImageOp{word, [change = std::move(change)](dib& image, std::string&) {
-                       change(image);
+    return ImageOp{word, [change = std::move(change)](FormDocument& form, std::string&, std::string&) {
+                       change(form.di);
                        return true;
                    }};
 }
@@ -84,15 +107,16 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
 {
     error.clear();
     if (word == "flip-h")
-        return replacing(word, [](const dib& d) { return FlipH(d, nullptr); });
+        return replacing(word, [](const dib& d) { return FlipH(d, nullptr); }, sameSize(PictureChange::flipH));
     if (word == "flip-v")
-        return replacing(word, [](const dib& d) { return FlipV(d, nullptr); });
+        return replacing(word, [](const dib& d) { return FlipV(d, nullptr); }, sameSize(PictureChange::flipV));
     if (word == "rotate-left")
-        return replacing(word, [](const dib& d) { return RotLeft(d, nullptr); });
+        return replacing(word, [](const dib& d) { return RotLeft(d, nullptr); }, sameSize(PictureChange::turnLeft));
     if (word == "rotate-right")
-        return replacing(word, [](const dib& d) { return RotRight(d, nullptr); });
+        return replacing(word, [](const dib& d) { return RotRight(d, nullptr); },
+                         sameSize(PictureChange::turnRight));
     if (word == "rotate-180")
-        return replacing(word, [](const dib& d) { return Rot180(d, nullptr); });
+        return replacing(word, [](const dib& d) { return Rot180(d, nullptr); }, sameSize(PictureChange::turnHalf));
 
     const std::vector<std::string> parts = split(word, ':');
     const std::string& name = parts[0];
@@ -119,9 +143,15 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
         // The colour as red in the low byte; images with a colour table get entry 0.
         const uint32_t rgb = background.value_or(0xFFFFFF);
         const uint32_t colorRef = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-        return replacing(word, [angle, right, colorRef](const dib& d) {
-            return DibRotxxx(d, angle, right ? 1 : 0, DibTief(d) > 8 ? colorRef : 0, nullptr);
-        });
+        return replacing(
+            word,
+            [angle, right, colorRef](const dib& d) {
+                return DibRotxxx(d, angle, right ? 1 : 0, DibTief(d) > 8 ? colorRef : 0, nullptr);
+            },
+            [angle, right](const dib& old, const dib& made) {
+                return PictureChange::freeTurn(DibBreit(old), DibHoch(old), DibBreit(made), DibHoch(made), angle,
+                                               right ? 1 : 0);
+            });
     }
     if (name == "resize") {
         int32_t w = 0, h = 0;
@@ -131,7 +161,9 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
             !parseInt(size[0], w) || !parseInt(size[1], h) || w < kMinSide || w > kMaxSide || h < kMinSide ||
             h > kMaxSide)
             return malformed(error, word, "resize:BREITExHÖHE[:interpolate] mit Seiten von 1 bis 32767");
-        return replacing(word, [w, h, interpolate](const dib& d) { return Resize(d, w, h, interpolate, nullptr); });
+        return replacing(
+            word, [w, h, interpolate](const dib& d) { return Resize(d, w, h, interpolate, nullptr); },
+            [w, h](const dib& old, const dib&) { return PictureChange::resize(DibBreit(old), DibHoch(old), w, h); });
     }
     if (name == "crop") {
         const std::vector<std::string> v = parts.size() == 2 ? split(parts[1], ',') : std::vector<std::string>{};
@@ -139,7 +171,8 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
         if (v.size() != 4 || !parseInt(v[0], r.Left) || !parseInt(v[1], r.Top) || !parseInt(v[2], r.Right) ||
             !parseInt(v[3], r.Bottom) || r.Left < 0 || r.Top < 0 || r.Right <= r.Left || r.Bottom <= r.Top)
             return malformed(error, word, "crop:LINKS,OBEN,RECHTS,UNTEN mit LINKS < RECHTS und OBEN < UNTEN");
-        return ImageOp{word, [word, r](dib& image, std::string& err) {
+        return ImageOp{word, [word, r](FormDocument& form, std::string& err, std::string& note) {
+                           const dib& image = form.di;
                            if (r.Right > DibBreit(image) || r.Bottom > DibHoch(image)) {
                                err = word + ": der Bereich reicht über das Bild hinaus (" +
                                      std::to_string(DibBreit(image)) + " × " + std::to_string(DibHoch(image)) +
@@ -151,7 +184,11 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
                                err = word + ": das neue Bild konnte nicht erstellt werden";
                                return false;
                            }
-                           image = std::move(cut);
+                           adopt(form, word, std::move(cut),
+                                 [r](const dib& old, const dib&) {
+                                     return PictureChange::crop(DibBreit(old), DibHoch(old), r);
+                                 },
+                                 note);
                            return true;
                        }};
     }

@@ -32,6 +32,23 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The message boxes of a command that runs with the busy cursor, shown with the ordinary cursor.
+class BoxesWithoutBusyCursor : public Dialogs {
+public:
+    explicit BoxesWithoutBusyCursor(Dialogs& dialogs) : dialogs_(dialogs) {}
+    MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                         MsgButtons buttons) override
+    {
+        QApplication::restoreOverrideCursor();
+        const MsgResult answer = dialogs_.messageBox(text, caption, icon, buttons);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return answer;
+    }
+
+private:
+    Dialogs& dialogs_;
+};
+
 } // namespace
 
 RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
@@ -186,10 +203,13 @@ void RetouchPage::runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSi
     bool done = false;
     {
         BusyCursor busy;
-        done = command(doc_, dialogs_, progress_);
+        BoxesWithoutBusyCursor dialogs(dialogs_);
+        done = command(doc_, dialogs, progress_);
     }
-    if (done)
+    if (done) {
         emit imageChanged(sizeChanges);
+        emit fieldsFollowedPicture();
+    }
 }
 
 void RetouchPage::SchnittBtnClick() { runCommand(::SchnittBtnClick, true); }
@@ -198,14 +218,18 @@ void RetouchPage::FlipVBtnClick() { runCommand(::FlipVBtnClick, false); }
 
 void RetouchPage::RotateBtnClick()
 {
-    if (::RotateBtnClick(doc_, dialogs_, *this, rotateSettings, progress_))
+    if (::RotateBtnClick(doc_, dialogs_, *this, rotateSettings, progress_)) {
         emit imageChanged(false);
+        emit fieldsFollowedPicture();
+    }
 }
 
 void RetouchPage::SizeBtnClick()
 {
-    if (::SizeBtnClick(doc_, dialogs_, *this, interpol, progress_))
+    if (::SizeBtnClick(doc_, dialogs_, *this, interpol, progress_)) {
         emit imageChanged(true);
+        emit fieldsFollowedPicture();
+    }
 }
 
 void RetouchPage::HellpBtnClick()

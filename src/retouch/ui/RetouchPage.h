@@ -71,6 +71,9 @@ signals:
     // The image was replaced or changed; `sizeChanged` when its size changed by a crop or a resize
     // (the form size of "Easy Modus" follows).
     void imageChanged(bool sizeChanged);
+    // A crop, flip, turn or resize moved the fields and reference points with the picture; steps
+    // taken back in the field editor would put them where the old picture had them.
+    void fieldsFollowedPicture();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

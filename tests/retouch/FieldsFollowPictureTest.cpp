@@ -1,0 +1,399 @@
+// Fields, the boxes of the records' values and the reference points follow the picture through
+// every retouch command that changes its geometry, and what a value prints at stays where it was.
+
+#include "document/FormDocument.h"
+#include "geometry/ReferenceGeometry.h"
+#include "print/PageGeometry.h"
+#include "retouch/PictureChange.h"
+#include "retouch/RetouchCommands.h"
+#include "retouch/RetouchFixtures.h"
+#include "retouch/RetouchTexts.h"
+#include "retouch/ScriptedRetouchDialogs.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+// A 200 × 100 form, about a millimetre a pixel: field "A" near the top left, "B" near the bottom
+// right, a record whose value of "A" still has the box "A" had before it was moved by (2, 2), and
+// reference points at (10, 5) and (190, 95).
+constexpr TRect kBoxA{20, 10, 60, 30};
+constexpr TRect kBoxB{120, 50, 180, 90};
+constexpr TRect kRecordBoxA{22, 12, 62, 32};
+constexpr TPoint kPoint1{10, 5};
+constexpr TPoint kPoint2{190, 95};
+
+// Marks on the picture, each a 2 × 2 block of its own colour centred on a place of the form: the
+// centres of the two fields and of the record's box, and the two points. Where the picture takes
+// these pixels is where the places belong.
+struct Mark {
+    uint32_t colour;
+    double x, y;
+};
+const Mark kMarks[] = {
+    {0x0000FF, 40, 20},    // centre of A
+    {0x00FF00, 150, 70},   // centre of B
+    {0xFF0000, 42, 22},    // centre of the record's A
+    {0xFF00FF, 10, 5},     // point 1
+    {0x00FFFF, 190, 95},   // point 2
+};
+
+FormDocument smallForm()
+{
+    FormDocument doc;
+    doc.di = newdib(200, 100, 24, nullptr, 0);
+    for (int32_t y = 0; y < 100; ++y)
+        for (int32_t x = 0; x < 200; ++x)
+            put(doc.di, x, y, 0xFFFFFF);
+    for (const Mark& m : kMarks)
+        for (int dy = -1; dy <= 0; ++dy)
+            for (int dx = -1; dx <= 0; ++dx)
+                put(doc.di, static_cast<int32_t>(m.x) + dx, static_cast<int32_t>(m.y) + dy, m.colour);
+    doc.resetCuting();
+    doc.Edits.resize(2);
+    doc.Edits[0].name = "A";
+    doc.Edits[0].rre = kBoxA;
+    doc.Edits[1].name = "B";
+    doc.Edits[1].rre = kBoxB;
+    TDatensatz record;
+    record.Fields = {valueFromField(doc.Edits[0]), valueFromField(doc.Edits[1])};
+    record.Fields[0].rre = kRecordBoxA;
+    record.Fields[0].text = "Wert A";
+    doc.Data.push_back(record);
+    doc.Point1 = kPoint1;
+    doc.Point2 = kPoint2;
+    doc.Ax1ED = 12.5;
+    doc.AY1ED = 20.0;
+    doc.Ax2Ed = 200.0;
+    doc.AY2Ed = 110.0;
+    return doc;
+}
+
+// The centre of the pixels of `colour`, in pixel edges.
+std::optional<std::pair<double, double>> centreOf(const dib& d, uint32_t colour)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int32_t y = 0; y < DibHoch(d); ++y)
+        for (int32_t x = 0; x < DibBreit(d); ++x)
+            if (at(d, x, y) == colour) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+    if (n == 0)
+        return std::nullopt;
+    return std::make_pair(sx / n, sy / n);
+}
+
+struct Expected {
+    TRect a, b, recordA;
+    TPoint point1, point2;
+};
+
+struct OperationCase {
+    const char* name;
+    std::function<bool(FormDocument&, Dialogs&, ScriptedRetouchDialogs&)> run;
+    int32_t newWidth, newHeight;
+    std::optional<Expected> expected;   // none: checked against the marks only
+};
+
+bool rotate(FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs& retouch, RotateChoice choice)
+{
+    retouch.rotate = choice;
+    RotateChoice settings;
+    return RotateBtnClick(doc, dialogs, retouch, settings, nullptr);
+}
+
+bool resize(FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs& retouch, int32_t w, int32_t h)
+{
+    retouch.resize = ResizeChoice{w, h, false};
+    bool interpol = false;
+    return SizeBtnClick(doc, dialogs, retouch, interpol, nullptr);
+}
+
+const OperationCase kOperations[] = {
+    {"crop",
+     [](FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs&) {
+         doc.cuting = TRect{10, 5, 190, 95};
+         return SchnittBtnClick(doc, dialogs, nullptr);
+     },
+     180, 90, Expected{{10, 5, 50, 25}, {110, 45, 170, 85}, {12, 7, 52, 27}, {0, 0}, {180, 90}}},
+    {"resize 50 %", [](auto& doc, auto& dialogs, auto& retouch) { return resize(doc, dialogs, retouch, 100, 50); },
+     100, 50, Expected{{10, 5, 30, 15}, {60, 25, 90, 45}, {11, 6, 31, 16}, {5, 2}, {95, 48}}},
+    {"resize 150 %", [](auto& doc, auto& dialogs, auto& retouch) { return resize(doc, dialogs, retouch, 300, 150); },
+     300, 150, Expected{{30, 15, 90, 45}, {180, 75, 270, 135}, {33, 18, 93, 48}, {15, 7}, {285, 142}}},
+    {"flip h", [](auto& doc, auto& dialogs, auto&) { return FlipHBtnClick(doc, dialogs, nullptr); }, 200, 100,
+     Expected{{140, 10, 180, 30}, {20, 50, 80, 90}, {138, 12, 178, 32}, {190, 5}, {10, 95}}},
+    {"flip v", [](auto& doc, auto& dialogs, auto&) { return FlipVBtnClick(doc, dialogs, nullptr); }, 200, 100,
+     Expected{{20, 70, 60, 90}, {120, 10, 180, 50}, {22, 68, 62, 88}, {10, 95}, {190, 5}}},
+    {"left turn",
+     [](auto& doc, auto& dialogs, auto& retouch) {
+         return rotate(doc, dialogs, retouch, RotateChoice{false, RotateAngle::Deg90});
+     },
+     100, 200, Expected{{10, 140, 30, 180}, {50, 20, 90, 80}, {12, 138, 32, 178}, {5, 190}, {95, 10}}},
+    {"right turn",
+     [](auto& doc, auto& dialogs, auto& retouch) {
+         return rotate(doc, dialogs, retouch, RotateChoice{true, RotateAngle::Deg90});
+     },
+     100, 200, Expected{{70, 20, 90, 60}, {10, 120, 50, 180}, {68, 22, 88, 62}, {95, 10}, {5, 190}}},
+    {"270 to the left is a right turn",
+     [](auto& doc, auto& dialogs, auto& retouch) {
+         return rotate(doc, dialogs, retouch, RotateChoice{false, RotateAngle::Deg270});
+     },
+     100, 200, Expected{{70, 20, 90, 60}, {10, 120, 50, 180}, {68, 22, 88, 62}, {95, 10}, {5, 190}}},
+    {"half turn",
+     [](auto& doc, auto& dialogs, auto& retouch) {
+         return rotate(doc, dialogs, retouch, RotateChoice{false, RotateAngle::Deg180});
+     },
+     200, 100, Expected{{140, 70, 180, 90}, {20, 10, 80, 50}, {138, 68, 178, 88}, {190, 95}, {10, 5}}},
+    {"free turn 30 degrees",
+     [](auto& doc, auto& dialogs, auto& retouch) {
+         return rotate(doc, dialogs, retouch, RotateChoice{false, RotateAngle::Free, 30.0});
+     },
+     224, 186, std::nullopt},
+    {"free turn 30 degrees to the right",
+     [](auto& doc, auto& dialogs, auto& retouch) {
+         return rotate(doc, dialogs, retouch, RotateChoice{true, RotateAngle::Free, 30.0});
+     },
+     224, 186, std::nullopt},
+};
+
+TEST(FieldsFollowPicture, EveryOperationMovesFieldsRecordBoxesAndPointsWithThePicture)
+{
+    for (const OperationCase& op : kOperations) {
+        SCOPED_TRACE(op.name);
+        FormDocument doc = smallForm();
+        ScriptedDialogs dialogs;
+        ScriptedRetouchDialogs retouch;
+        ASSERT_TRUE(op.run(doc, dialogs, retouch));
+        ASSERT_EQ(DibBreit(doc.di), op.newWidth);
+        ASSERT_EQ(DibHoch(doc.di), op.newHeight);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
+
+        const TRect& a = doc.Edits[0].rre;
+        const TRect& b = doc.Edits[1].rre;
+        const TRect& recordA = doc.Data[0].Fields[0].rre;
+        if (op.expected) {
+            EXPECT_EQ(a, op.expected->a);
+            EXPECT_EQ(b, op.expected->b);
+            EXPECT_EQ(recordA, op.expected->recordA);
+            EXPECT_EQ(doc.Data[0].Fields[1].rre, op.expected->b);
+            EXPECT_EQ(doc.Point1, op.expected->point1);
+            EXPECT_EQ(doc.Point2, op.expected->point2);
+        } else {
+            // A free turn keeps the boxes upright and of their size.
+            for (const auto& [now, before] : {std::pair{a, kBoxA}, {b, kBoxB}, {recordA, kRecordBoxA}}) {
+                EXPECT_EQ(now.Right - now.Left, before.Right - before.Left);
+                EXPECT_EQ(now.Bottom - now.Top, before.Bottom - before.Top);
+            }
+        }
+
+        // Each place lies where the picture took its mark, within a pixel.
+        const std::pair<double, double> places[] = {
+            {(a.Left + a.Right) / 2.0, (a.Top + a.Bottom) / 2.0},
+            {(b.Left + b.Right) / 2.0, (b.Top + b.Bottom) / 2.0},
+            {(recordA.Left + recordA.Right) / 2.0, (recordA.Top + recordA.Bottom) / 2.0},
+            {doc.Point1.X, doc.Point1.Y},
+            {doc.Point2.X, doc.Point2.Y},
+        };
+        for (std::size_t i = 0; i < std::size(kMarks); ++i) {
+            SCOPED_TRACE(i);
+            const auto mark = centreOf(doc.di, kMarks[i].colour);
+            ASSERT_TRUE(mark);
+            EXPECT_NEAR(places[i].first, mark->first, 1.0);
+            EXPECT_NEAR(places[i].second, mark->second, 1.0);
+        }
+
+        // What is not a place stays.
+        EXPECT_EQ(doc.Data[0].Fields[0].text, "Wert A");
+        EXPECT_EQ(doc.Ax1ED, 12.5);
+        EXPECT_EQ(doc.AY2Ed, 110.0);
+    }
+}
+
+// A field box as printed, in millimetres on the paper (600 dpi, the calibration exact).
+struct MmRect {
+    double left, top, right, bottom;
+};
+MmRect printedMm(const FormDocument& doc, const TRect& box)
+{
+    const PageSetup setup;
+    const std::optional<PageGeometry> page = PageGeometry::of(ReferenceGeometry::of(doc), setup);
+    EXPECT_TRUE(page);
+    if (!page)
+        return {};
+    const DcRect r = page->fieldRect(box);
+    const double mm = kMmPerInch / setup.logx;
+    return {r.left * mm, r.top * mm, r.right * mm, r.bottom * mm};
+}
+
+// A field prints where it printed, and so does the picture under it.
+TEST(FieldsFollowPicture, CropAndResizeChangeNoPrintedMillimetre)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(FormDocument&, Dialogs&, ScriptedRetouchDialogs&)> run;
+        double smallerScale;   // new pixels per old pixel, the smaller of the two directions
+    };
+    const Case cases[] = {
+        {"crop", kOperations[0].run, 1.0},
+        {"resize 50 %", kOperations[1].run, 0.5},
+        {"resize 150 %", kOperations[2].run, 1.5},
+        {"resize 37 % by 61 %",
+         [](auto& doc, auto& dialogs, auto& retouch) { return resize(doc, dialogs, retouch, 74, 61); }, 0.37},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormDocument doc = smallForm();
+        const MmRect a = printedMm(doc, doc.Edits[0].rre);
+        const MmRect b = printedMm(doc, doc.Edits[1].rre);
+        const MmRect recordA = printedMm(doc, doc.Data[0].Fields[0].rre);
+        const auto markOfA = [&] {
+            const auto mark = centreOf(doc.di, kMarks[0].colour);
+            const auto map = PixelMmMap::of(ReferenceGeometry::of(doc));
+            EXPECT_TRUE(mark && map);
+            return mark && map ? std::pair{map->mmX(mark->first), map->mmY(mark->second)} : std::pair{0.0, 0.0};
+        };
+        const std::pair<double, double> markBefore = markOfA();
+        const double mmPerPixelBefore = (doc.Ax2Ed - doc.Ax1ED) / (kPoint2.X - kPoint1.X);
+        ScriptedDialogs dialogs;
+        ScriptedRetouchDialogs retouch;
+        ASSERT_TRUE(c.run(doc, dialogs, retouch));
+        // A crop moves boxes and points by whole pixels alike: only the printer's dots round. A resize
+        // rounds boxes and points to the new pixels: within one of them.
+        const double dots = 2 * kMmPerInch / 600;
+        const double pixel = mmPerPixelBefore / c.smallerScale;
+        const double tolerance = dots + (c.smallerScale == 1.0 ? 0.0 : pixel);
+        for (const auto& [before, box] : {std::pair{a, doc.Edits[0].rre}, {b, doc.Edits[1].rre},
+                                           {recordA, doc.Data[0].Fields[0].rre}}) {
+            const MmRect after = printedMm(doc, box);
+            EXPECT_NEAR(after.left, before.left, tolerance);
+            EXPECT_NEAR(after.top, before.top, tolerance);
+            EXPECT_NEAR(after.right, before.right, tolerance);
+            EXPECT_NEAR(after.bottom, before.bottom, tolerance);
+        }
+        // And the picture under the field, printed with it, too: within a pixel of the picture.
+        const std::pair<double, double> markAfter = markOfA();
+        EXPECT_NEAR(markAfter.first, markBefore.first, pixel);
+        EXPECT_NEAR(markAfter.second, markBefore.second, pixel);
+        EXPECT_EQ(doc.Ax1ED, 12.5);
+        EXPECT_EQ(doc.AY1ED, 20.0);
+        EXPECT_EQ(doc.Ax2Ed, 200.0);
+        EXPECT_EQ(doc.AY2Ed, 110.0);
+    }
+}
+
+TEST(FieldsFollowPicture, AResizeMovesPlacesWhereItsStepsPutThePixels)
+{
+    // 7000 rows scaled to 10500 step by 682/1024 instead of 2/3: the top row of the old picture
+    // lands 10 rows above the new one, a mark near the top lands some 10 rows higher than the
+    // ratio of the sizes says. The field follows the mark.
+    FormDocument doc;
+    doc.di = newdib(4, 7000, 8, nullptr, 0);
+    for (int32_t y = 100; y < 110; ++y)
+        for (int32_t x = 0; x < 4; ++x)
+            put(doc.di, x, y, 1);
+    doc.Edits.resize(1);
+    doc.Edits[0].rre = TRect{0, 100, 4, 110};
+    doc.Point1 = TPoint{0, 0};
+    doc.Point2 = TPoint{4, 7000};
+    ScriptedDialogs dialogs;
+    ScriptedRetouchDialogs retouch;
+    ASSERT_TRUE(resize(doc, dialogs, retouch, 6, 10500));
+    const auto mark = centreOf(doc.di, 1);
+    ASSERT_TRUE(mark);
+    const TRect& box = doc.Edits[0].rre;
+    EXPECT_NEAR((box.Top + box.Bottom) / 2.0, mark->second, 1.0);
+    EXPECT_LT((box.Top + box.Bottom) / 2.0, 105 * 1.5 - 9);
+    EXPECT_EQ(doc.Point1.Y, -10);
+    EXPECT_EQ(doc.Point2.Y, 10500);
+    // The top of the field was cut off with the top rows of the picture: not so here.
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
+{
+    FormDocument doc = smallForm();
+    ScriptedDialogs dialogs;
+    // Cuts "A" in two, leaves "B" whole.
+    doc.cuting = TRect{40, 0, 200, 100};
+    ASSERT_TRUE(SchnittBtnClick(doc, dialogs, nullptr));
+    EXPECT_EQ(doc.Edits[0].rre, (TRect{0, 10, 20, 30}));
+    EXPECT_EQ(doc.Data[0].Fields[0].rre, (TRect{0, 12, 22, 32}));
+    EXPECT_EQ(doc.Edits[1].rre, (TRect{80, 50, 140, 90}));
+    // Reference points may lie beyond the picture: that keeps the map.
+    EXPECT_EQ(doc.Point1, (TPoint{-30, 5}));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Das Feld \"A\" reichte über den Rand des neuen Bildes hinaus und wurde an den Bildrand angepasst. "
+              "Bitte prüfen Sie seine Lage unter \"Formularfelder\".");
+    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Warning);
+
+    // Cropped away completely: the fields keep their size at the nearest edge.
+    doc = smallForm();
+    dialogs.shown.clear();
+    doc.cuting = TRect{0, 40, 100, 100};
+    ASSERT_TRUE(SchnittBtnClick(doc, dialogs, nullptr));
+    EXPECT_EQ(doc.Edits[0].rre, (TRect{20, 0, 60, 20}));
+    EXPECT_EQ(doc.Data[0].Fields[0].rre, (TRect{22, 0, 62, 20}));
+    EXPECT_EQ(doc.Edits[1].rre, (TRect{40, 10, 100, 50}));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.rfind("Die Felder \"A\" und \"B\" reichten über den Rand", 0), 0u)
+        << dialogs.shown[0].text;
+}
+
+TEST(FieldsFollowPicture, KeepInsideCutsBackOrBringsBackAtTheNearestEdge)
+{
+    struct Case {
+        TRect box, expected;
+    };
+    const Case cases[] = {
+        {{10, 10, 20, 20}, {10, 10, 20, 20}},       // inside
+        {{0, 0, 100, 50}, {0, 0, 100, 50}},         // the whole picture, edges included
+        {{-5, 10, 20, 60}, {0, 10, 20, 50}},        // cut at the left and the bottom
+        {{-30, 10, -10, 20}, {0, 10, 20, 20}},      // beyond the left edge: its width at that edge
+        {{120, 60, 150, 70}, {70, 40, 100, 50}},    // beyond the bottom right
+        {{-500, 0, 500, 10}, {0, 0, 100, 10}},      // wider than the picture
+        {{-300, -300, -100, -200}, {0, 0, 100, 50}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keepInside(c.box, 100, 50), c.expected)
+            << c.box.Left << "," << c.box.Top << "," << c.box.Right << "," << c.box.Bottom;
+}
+
+TEST(FieldsFollowPicture, TheMessageNamesTenFieldsAndCountsTheRest)
+{
+    std::vector<std::string> names;
+    for (char c = 'A'; c <= 'L'; ++c)
+        names.emplace_back(1, c);
+    EXPECT_EQ(RetouchTexts::fieldsKeptInside(names),
+              "Die Felder \"A\", \"B\", \"C\", \"D\", \"E\", \"F\", \"G\", \"H\", \"I\", \"J\" und 2 weitere "
+              "reichten über den Rand des neuen Bildes hinaus und wurden an den Bildrand angepasst.");
+}
+
+TEST(FieldsFollowPicture, AFailedOperationMovesNothing)
+{
+    FormDocument doc = smallForm();
+    ScriptedDialogs dialogs;
+    ScriptedRetouchDialogs retouch;
+    retouch.resize = ResizeChoice{32767, 32767, true};   // 3 GB at 24 bits
+    bool interpol = true;
+    EXPECT_FALSE(SizeBtnClick(doc, dialogs, retouch, interpol, nullptr));
+    EXPECT_EQ(doc.Edits[0].rre, kBoxA);
+    EXPECT_EQ(doc.Data[0].Fields[0].rre, kRecordBoxA);
+    EXPECT_EQ(doc.Point1, kPoint1);
+    // Nor does a cancelled dialog.
+    RotateChoice settings;
+    EXPECT_FALSE(RotateBtnClick(doc, dialogs, retouch, settings, nullptr));
+    EXPECT_EQ(doc.Edits[1].rre, kBoxB);
+    EXPECT_EQ(doc.Point2, kPoint2);
+}
+
+} // namespace
