@@ -74,7 +74,7 @@ public:
     int32_t DSatzED = 1;
     TRect cuting;         // selection of the retouch view, image pixels
 
-    // The font new fields get ("Standartschrift festlegen...").
+    // The font new fields get ("Standardschrift festlegen...").
     FieldFont defaultFont;
 
     // The field definitions may differ from the structure last taken over into the records.

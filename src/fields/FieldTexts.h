@@ -16,7 +16,7 @@ inline constexpr const char* kGridHint =
 inline constexpr const char* kBringUp = "Anklicken bringt Feld nach vorn (Sortierung)";
 inline constexpr const char* kDateField = "Als Datumsfeld benutzen";
 inline constexpr const char* kObjectList = "&Liste der Objekte";
-inline constexpr const char* kDefaultFont = "&Standartschrift festlegen...";
+inline constexpr const char* kDefaultFont = "&Standardschrift festlegen...";
 
 // Our own additions: taking back and redoing field changes.
 inline constexpr const char* kUndo = "Rückgängig";
@@ -62,7 +62,7 @@ inline constexpr const char* kNoObjectsCaption = "Fehler...";
 
 // Font dialogs.
 inline constexpr const char* kFontDialogCaption = "Schriftart";
-inline constexpr const char* kDefaultFontDialogCaption = "Standartschrift";
+inline constexpr const char* kDefaultFontDialogCaption = "Standardschrift";
 
 // The dialogs' buttons.
 inline constexpr const char* kOk = "OK";

@@ -9,7 +9,7 @@ namespace GeometryTexts {
 inline constexpr const char* kEasyTab = "Easy Modus";
 inline constexpr const char* kProfiTab = "Profi Modus";
 inline constexpr const char* kEasyHeadline =
-    "Größe festlegen - Breite und die Höhe des Formulars in mm einstellen und aus \"Übernehmnen\" klicken";
+    "Größe festlegen - Breite und die Höhe des Formulars in mm einstellen und auf \"Übernehmen\" klicken";
 inline constexpr const char* kProfiHeadline =
     "Größe festlegen - Sehr wichtig! Sie müssen nun zwei Punkte festlegen - Siehe Beschreibung";
 

@@ -1,7 +1,7 @@
 #pragma once
 // The choices of "Farbtiefe verkleinern..." and which of them can be changed for the current
 // target. The dialog lives as long as the program, so the last choices are offered again within a
-// run; a choice that a target disables stays chosen (a chosen "Dithering für Standart-Palette"
+// run; a choice that a target disables stays chosen (a chosen "Dithering für Standard-Palette"
 // still counts when a later reduction to 16 colours greys it out, and maps by nearest colour).
 
 #include "retouch/ColourDepth.h"
@@ -19,7 +19,7 @@ public:
     // Prepares the buttons for a reduction to `nbpp` bits (1, 4 or 8; anything else counts as 8).
     void prepare(int nbpp);
 
-    // The user chose a palette: "&Optimierte Palette" or "&Standart-Palette". The halftone button
+    // The user chose a palette: "&Optimierte Palette" or "&Standard-Palette". The halftone button
     // can be chosen only with the standard palette at 256 colours, the Windows colours only with the
     // optimised one; a halftone choice that thereby becomes impossible gives way to Floyd–Steinberg.
     void OptPalCheckClick();

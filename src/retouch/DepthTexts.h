@@ -20,13 +20,13 @@ inline constexpr const char* kCancel = "Abbrechen";
 inline constexpr const char* kDepthDownCaption = "Farbtiefe verkleinern...";
 inline constexpr const char* kPaletteGroup = "Palette";
 inline constexpr const char* kOptPal = "&Optimierte Palette";
-inline constexpr const char* kStdPal = "&Standart-Palette";
+inline constexpr const char* kStdPal = "&Standard-Palette";
 inline constexpr const char* kMethodGroup = "Methode";
-inline constexpr const char* kNear = "Am besten &passenste Farbe";
-inline constexpr const char* kDither = "&Dithering für Standart-Palette";
+inline constexpr const char* kNear = "Am besten &passende Farbe";
+inline constexpr const char* kDither = "&Dithering für Standard-Palette";
 inline constexpr const char* kFSErr = "&Floyd-Steinberg Fehlerverteilung";
 inline constexpr const char* kOptionsGroup = "Optionen";
-inline constexpr const char* kWinCol = "&Windows Farben einbinden";
+inline constexpr const char* kWinCol = "&Systemfarben einbinden";
 inline constexpr const char* kDepthDownOk = "&OK";
 inline constexpr const char* kDepthDownCancel = "A&bbrechen";
 

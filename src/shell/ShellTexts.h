@@ -55,10 +55,10 @@ inline std::string saveBeforeOpening(const std::string& name)
 inline constexpr const char* kFieldsWarningCaption = "WARNUNG: Formularfelder möglicherweise geändert";
 inline constexpr const char* kFieldsWarningOnRecords =
     "Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie nun auf \"Formularfelder übernehmen\" klicken, "
-    "damit diese Wirksam werden.";
+    "damit diese wirksam werden.";
 inline constexpr const char* kFieldsWarningOnFields =
     "Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie auf \"Formularfelder übernehmen\" klicken, "
-    "damit diese Wirksam werden.";
+    "damit diese wirksam werden.";
 
 inline constexpr const char* kAboutHint = "Informationen über das Programm";
 inline constexpr const char* kHelpHint = "Klicken Sie hier, falls Sie Hilfe benötigen";

@@ -74,7 +74,7 @@ TEST(TabWarnings, RecordsPageWarnsOnceAfterAFieldChange)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie nun auf \"Formularfelder übernehmen\" "
-              "klicken, damit diese Wirksam werden.");
+              "klicken, damit diese wirksam werden.");
     EXPECT_EQ(dialogs.shown[0].caption, "WARNUNG: Formularfelder möglicherweise geändert");
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::Ok);
@@ -91,7 +91,7 @@ TEST(TabWarnings, FieldsPageWarnsWithItsOwnText)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie auf \"Formularfelder übernehmen\" "
-              "klicken, damit diese Wirksam werden.");
+              "klicken, damit diese wirksam werden.");
     EXPECT_FALSE(doc.maybechanged);
 }
 
