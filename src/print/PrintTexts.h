@@ -49,7 +49,8 @@ inline constexpr const char* kCalAboutSquare = "(ca. 100 mm)";
 inline constexpr const char* kCalMeasure =
     "Messen Sie auf dem Testrechteck-Ausdruck diese Werte ab und korrigieren Sie die Einstellungen entsprechend.";
 inline constexpr const char* kCalPrintSquare = "Testrechteck drucken...";
-inline constexpr const char* kCalBack = "Zurück...";
+inline constexpr const char* kCalOk = "OK";
+inline constexpr const char* kCalCancel = "Abbrechen";
 
 // Which printer the calibration dialog calibrates.
 inline std::string calibratesPrinter(const std::string& printer)
