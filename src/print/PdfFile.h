@@ -39,5 +39,5 @@ enum class PdfFileStatus {
 };
 
 // Corrects the page boxes of `pdf` and writes it to `file`; the old file stays as it was unless
-// everything was written.
+// everything was written. A FIFO or a device is written into in place.
 PdfFileStatus writePdfFile(const std::filesystem::path& file, std::span<char> pdf, const PdfSheet& sheet);

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -155,6 +159,24 @@ TEST(PdfFileWrite, OnlyAWholeFileReplacesTheOldOne)
     EXPECT_NEAR(box(read(), "/MediaBox")[2], kA4.width, 0.001);
     // Nothing else left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+// A FIFO (here: reached through a link) is written into; it stays a FIFO and the link stays a link.
+TEST(PdfFileWrite, AFifoIsWrittenIntoInPlace)
+{
+    TempDir dir;
+    const auto fifo = dir.file("rohr");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, dir.file("link.pdf"));
+    auto reader = std::async(std::launch::async, [&] {
+        std::ifstream in(fifo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    });
+    std::string pdf = twoPages("/MediaBox [0 0 595.000000 842.000000]");
+    EXPECT_EQ(writePdfFile(dir.file("link.pdf"), pdf, kA4), PdfFileStatus::Ok);
+    EXPECT_EQ(reader.get(), pdf);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.pdf")));
 }
 
 } // namespace
