@@ -1,7 +1,9 @@
 #include "platform/QtPrinter.h"
 
 #include "platform/PageDevice.h"
+#include "print/PdfFile.h"
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrinterInfo>
@@ -63,12 +65,21 @@ PrinterInfo QtPrinter::info() const
     PrinterInfo i;
     i.writesPdfFile = printer_.outputFormat() == QPrinter::PdfFormat;
     i.name = i.writesPdfFile ? std::string() : printer_.printerName().toStdString();
+    if (i.writesPdfFile)
+        i.outputFile = QFile::encodeName(printer_.outputFileName()).toStdString();
     const int dpi = printer_.resolution();
     i.logx = dpi;
     i.logy = dpi;
     const QPageLayout layout = printer_.pageLayout();
-    const QRect area = i.writesPdfFile || printer_.fullPage() ? layout.fullRectPixels(dpi) : layout.paintRectPixels(dpi);
-    i.printable = DcSize{area.width(), area.height()};
+    if (i.writesPdfFile) {
+        // The whole sheet at its exact size (Qt's size in pixels comes from whole points).
+        const QRectF sheet = layout.fullRect(QPageLayout::Millimeter);
+        i.printable = DcSize{static_cast<int32_t>(sheet.width() / 25.4 * dpi),
+                             static_cast<int32_t>(sheet.height() / 25.4 * dpi)};
+    } else {
+        const QRect area = printer_.fullPage() ? layout.fullRectPixels(dpi) : layout.paintRectPixels(dpi);
+        i.printable = DcSize{area.width(), area.height()};
+    }
     i.landscape = layout.orientation() == QPageLayout::Landscape;
     return i;
 }
@@ -83,21 +94,59 @@ DeviceContext* QtPrinter::beginJob(const std::string& title)
         makePdfExact();
     }
     printer_.setDocName(QString::fromStdString(title));
-    if (!painter_.begin(&printer_))
+    if (writesPdf()) {
+        // Composed in memory with the printer's page and resolution; written when the job ends.
+        pdfFile_ = printer_.outputFileName();
+        pdf_.setData(QByteArray());
+        if (!pdf_.open(QIODevice::WriteOnly))
+            return nullptr;
+        pdfWriter_ = std::make_unique<QPdfWriter>(&pdf_);
+        pdfWriter_->setTitle(QString::fromStdString(title));
+        pdfWriter_->setCreator(QStringLiteral("Feldwerk"));
+        pdfWriter_->setResolution(printer_.resolution());
+        pdfWriter_->setPageLayout(printer_.pageLayout());
+        if (!painter_.begin(pdfWriter_.get())) {
+            pdfWriter_.reset();
+            pdf_.close();
+            return nullptr;
+        }
+    } else if (!painter_.begin(&printer_)) {
         return nullptr;
+    }
     dc_ = std::make_unique<QtDeviceContext>(painter_, DeviceTechnology::RasterPrinter);
     dc_->setImageReuse(true);
     return dc_.get();
 }
 
-bool QtPrinter::newPage() { return painter_.isActive() && printer_.newPage(); }
+bool QtPrinter::newPage()
+{
+    if (!painter_.isActive())
+        return false;
+    return pdfWriter_ ? pdfWriter_->newPage() : printer_.newPage();
+}
 
 bool QtPrinter::endJob()
 {
     if (!painter_.isActive())
         return false;
     dc_.reset();
-    return painter_.end();
+    const bool ended = painter_.end();
+    if (!pdfWriter_)
+        return ended;
+    return finishPdf() && ended;
+}
+
+bool QtPrinter::finishPdf()
+{
+    pdfWriter_.reset();
+    pdf_.close();
+    QByteArray bytes;
+    bytes.swap(pdf_.buffer());
+    // The sheet's exact size in points, from its size in millimetres (its size in points is rounded).
+    const QRectF sheetMm = printer_.pageLayout().fullRect(QPageLayout::Millimeter);
+    const PdfSheet sheet{sheetMm.width() * 72.0 / 25.4, sheetMm.height() * 72.0 / 25.4};
+    const std::span<char> pdf(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return writePdfFile(QFile::encodeName(pdfFile_).toStdString(), pdf, sheet) == PdfFileStatus::Ok;
 }
 
 std::unique_ptr<PageBitmap> QtPrinter::pageBitmap(int32_t width, int32_t height, int32_t dpi)

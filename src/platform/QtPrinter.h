@@ -1,14 +1,18 @@
 #pragma once
 // The Printer port over Qt's printer support (CUPS on Linux): a printer of the system, or a PDF file.
-// A PDF is exact: its printable area is the whole sheet, texts stay text in their fonts, and the form
-// image is stored once however many pages show it. Without a printer installed the output is a PDF
-// file. The dialogs belong to the widgets' subclass; here they go on without asking.
+// A PDF is exact: its printable area is the whole sheet, its pages have the paper's exact size, texts
+// stay text in their fonts, and the form image is stored once however many pages show it. A PDF job
+// is composed in memory and written at its end, through a temporary file that replaces the old
+// one only when every byte was written. Without a printer installed the output is a PDF file. The
+// dialogs belong to the widgets' subclass; here they go on without asking.
 
 #include "platform/QtDeviceContext.h"
 #include "ports/Printer.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 
@@ -20,6 +24,7 @@ public:
     ~QtPrinter() override;
 
     QPrinter& qprinter() { return printer_; }
+    const QPrinter& qprinter() const { return printer_; }
 
     // Writes the jobs into a PDF file.
     void usePdfFile(const QString& file);
@@ -43,9 +48,16 @@ protected:
     void makePdfExact();
 
 private:
+    bool writesPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
+    bool finishPdf();
+
     QPrinter printer_;
     QPainter painter_;
     std::unique_ptr<QtDeviceContext> dc_;
+    // The PDF job being composed, and the file it goes to.
+    QBuffer pdf_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    QString pdfFile_;
 };
 
 // A white page in memory at a resolution (the preview, printers with unequal resolutions).

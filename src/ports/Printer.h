@@ -18,6 +18,8 @@ struct PrinterInfo {
     DcSize printable;          // printable area in device pixels (its origin is the device's 0, 0)
     bool landscape = false;
     bool writesPdfFile = false;  // the output is a PDF file, not paper
+    std::string outputFile;      // that PDF file; empty when none is named yet
+    bool replacingAgreed = false;  // the print dialog has already asked whether to replace it
 };
 
 // A white page in memory, drawn on through a DeviceContext and handed on as DIB rows.
@@ -43,7 +45,7 @@ public:
     virtual DeviceContext* beginJob(const std::string& title) = 0;
     // Finishes the page and starts the next one of the same job.
     virtual bool newPage() = 0;
-    // Hands the job to the printer system; false when that failed.
+    // Hands the job to the printer system (or writes the PDF file); false when that failed.
     virtual bool endJob() = 0;
 
     // A white page of width × height pixels at `dpi` dots per inch; null when it does not fit into

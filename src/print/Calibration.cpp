@@ -130,11 +130,9 @@ bool isInstalledProgramFolder(const std::filesystem::path& programFolder)
 std::filesystem::path calibrationFolder(const std::filesystem::path& programFolder,
                                         const std::filesystem::path& userFolder)
 {
-    if (isInstalledProgramFolder(programFolder)) {
-        std::error_code ec;
-        std::filesystem::create_directories(userFolder, ec);
+    // The user's folder is created when a calibration is saved, not before.
+    if (isInstalledProgramFolder(programFolder))
         return userFolder;
-    }
     // Can a file be created there? (Asking the permissions is not enough: they do not tell about
     // read-only media, and an administrator may write anywhere.)
     const std::filesystem::path probe = programFolder / ".feldwerk-schreibprobe";
@@ -147,8 +145,6 @@ std::filesystem::path calibrationFolder(const std::filesystem::path& programFold
             return programFolder;
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(userFolder, ec);
     return userFolder;
 }
 
@@ -161,6 +157,10 @@ void CalibrationStore::load()
 
 bool CalibrationStore::save() const
 {
+    if (!folder_.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder_, ec);
+    }
     const auto bytes = writeOptionsDat(installation_);
     bool ok = writeAll(folder_ / kOptionsFileName, bytes.data(), bytes.size());
     if (!printers_.empty()) {

@@ -53,7 +53,7 @@ inline constexpr const char* kPrinterCalibrationsFileName = "printers.cal";
 // The folder of the calibration files: the program's folder when a file can be created there,
 // otherwise `userFolder` (an installed program, whose folder belongs to the system). An installed
 // program (see isInstalledProgramFolder) always uses `userFolder`, even run by an administrator who
-// could write beside it.
+// could write beside it. Nothing is created: `userFolder` is made when a calibration is saved.
 std::filesystem::path calibrationFolder(const std::filesystem::path& programFolder,
                                         const std::filesystem::path& userFolder);
 
@@ -69,8 +69,8 @@ public:
 
     // Reads options.dat and printers.cal; what is missing or unreadable keeps the start values.
     void load();
-    // Writes options.dat (the last calibration measured) and printers.cal; false when one of them
-    // could not be written (the values stay in effect for this run).
+    // Writes options.dat (the last calibration measured) and printers.cal, creating the folder
+    // first; false when one of them could not be written (the values stay in effect for this run).
     bool save() const;
 
     const std::filesystem::path& folder() const { return folder_; }

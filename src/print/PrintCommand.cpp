@@ -7,6 +7,8 @@
 #include "ports/ProgressSink.h"
 #include "print/PrintTexts.h"
 
+#include <filesystem>
+
 namespace {
 
 // Printers whose two resolutions differ get the page composed at this resolution and stretched.
@@ -59,22 +61,42 @@ Calibration takeCalibration(PrintContext& ctx, const PrinterInfo& info)
     return cal;
 }
 
-DeviceContext* startJob(PrintContext& ctx, const char* title)
+// Whether the job may go on: a PDF file that exists is replaced only when the user agrees (unless
+// the print dialog has asked already).
+bool mayWriteOutput(Printer& printer, Dialogs& dialogs, bool ask)
 {
-    DeviceContext* dc = ctx.printer.beginJob(title);
+    const PrinterInfo info = printer.info();
+    if (!ask || !info.writesPdfFile || info.outputFile.empty() || info.replacingAgreed)
+        return true;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(info.outputFile), ec))
+        return true;
+    return dialogs.messageBox(PrintTexts::replacePdf(info.outputFile), "", MsgIcon::Question, MsgButtons::YesNo) ==
+           MsgResult::Yes;
+}
+
+DeviceContext* startJob(Printer& printer, Dialogs& dialogs, const char* title)
+{
+    DeviceContext* dc = printer.beginJob(title);
     if (!dc)
-        ctx.dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
+        dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
     return dc;
 }
 
-bool finishJob(PrintContext& ctx)
+bool finishJob(Printer& printer, Dialogs& dialogs, ProgressSink* progress)
 {
-    ProgressReporter(ctx.progress).reset();
-    if (ctx.printer.endJob())
+    ProgressReporter(progress).reset();
+    const PrinterInfo info = printer.info();
+    if (printer.endJob())
         return true;
-    ctx.dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
+    const std::string failed =
+        info.writesPdfFile ? PrintTexts::cannotWritePdf(info.outputFile) : std::string(PrintTexts::kJobFailed);
+    dialogs.messageBox(failed, "", MsgIcon::Error, MsgButtons::Ok);
     return false;
 }
+
+DeviceContext* startJob(PrintContext& ctx, const char* title) { return startJob(ctx.printer, ctx.dialogs, title); }
+bool finishJob(PrintContext& ctx) { return finishJob(ctx.printer, ctx.dialogs, ctx.progress); }
 
 // One job for the selected record, after every check and dialog.
 bool printJob(PrintContext& ctx, const PrintChoice& choice)
@@ -126,7 +148,7 @@ bool GoBtn1Click(PrintContext& ctx, const PrintChoice& choice)
 {
     if (!recordOk(ctx, choice) || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
         return false;
-    if (!ctx.printer.printDialog())
+    if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
         return false;
     return printJob(ctx, choice);
 }
@@ -136,6 +158,9 @@ int PrintAllBtnClick(PrintContext& ctx, const PrintChoice& choice)
     const int32_t count = ctx.doc.AnzData();
     if (count == 0 || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
         return 0;
+    if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
+        return 0;
+    const int32_t selected = ctx.doc.DSatzED;
     const PrinterInfo info = ctx.printer.info();
     int pages = 0;
     if (!info.writesPdfFile) {
@@ -145,21 +170,22 @@ int PrintAllBtnClick(PrintContext& ctx, const PrintChoice& choice)
                 break;
             ++pages;
         }
-        return pages;
+    } else if (DeviceContext* dc = startJob(ctx, PrintTexts::kJobTitle)) {
+        // A PDF file is written anew by every job: all records go into one job, one page each.
+        const Calibration cal = takeCalibration(ctx, info);
+        for (int32_t nr = 1; nr <= count; ++nr) {
+            selectRecord(ctx, nr);
+            if (nr > 1 && !ctx.printer.newPage())
+                break;
+            drawPage(ctx, *dc, choice, cal, info);
+            ++pages;
+        }
+        if (!finishJob(ctx))
+            pages = 0;
     }
-    // A PDF file is written anew by every job: all records go into one job, one page each.
-    const Calibration cal = takeCalibration(ctx, info);
-    DeviceContext* dc = startJob(ctx, PrintTexts::kJobTitle);
-    if (!dc)
-        return 0;
-    for (int32_t nr = 1; nr <= count; ++nr) {
-        selectRecord(ctx, nr);
-        if (nr > 1 && !ctx.printer.newPage())
-            break;
-        drawPage(ctx, *dc, choice, cal, info);
-        ++pages;
-    }
-    return finishJob(ctx) ? pages : 0;
+    if (ctx.doc.DSatzED != selected)
+        selectRecord(ctx, selected);
+    return pages;
 }
 
 std::unique_ptr<PageBitmap> PrevBtnClick(PrintContext& ctx, const PrintChoice& choice)
@@ -189,17 +215,14 @@ int32_t testSquarePixels(int32_t dpi) { return trunc32(kTestSquareMm / kMmPerInc
 
 bool printTestSquare(Printer& printer, Dialogs& dialogs)
 {
-    DeviceContext* dc = printer.beginJob(PrintTexts::kTestJobTitle);
-    if (!dc) {
-        dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
+    if (!printer.printDialog() || !mayWriteOutput(printer, dialogs, true))
         return false;
-    }
+    DeviceContext* dc = startJob(printer, dialogs, PrintTexts::kTestJobTitle);
+    if (!dc)
+        return false;
     dc->setBrush(DcBrush{BrushStyle::Solid, 0x00C0C0C0});
     dc->setPen(DcPen{PenStyle::Solid, 1, 0});
     dc->setDrawMode(DrawMode::CopyPen);
     dc->rectangle(DcRect{0, 0, testSquarePixels(dc->logPixelsX()), testSquarePixels(dc->logPixelsY())});
-    if (printer.endJob())
-        return true;
-    dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
-    return false;
+    return finishJob(printer, dialogs, nullptr);
 }

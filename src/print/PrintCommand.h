@@ -26,8 +26,10 @@ struct PrintContext {
     std::string today;
     // A calibration that replaces the printer's own (given on the command line).
     std::optional<Calibration> calibrationOverride;
-    // Told after printing every record selected another record, so the records page shows it.
+    // Told whenever printing every record selected another record, so the records page shows it.
     std::function<void()> recordShown;
+    // Ask before a PDF file that exists is replaced (a command line names its output on purpose).
+    bool askBeforeReplacing = true;
     // The calibrated millimetres per inch of the last print (the main window's zoll2mmX/Y).
     double zoll2mmX = kMmPerInch;
     double zoll2mmY = kMmPerInch;
@@ -43,12 +45,14 @@ PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscap
 
 // Prints the selected record (`doc.DSatzED`), or the field names, as one job: "Ungültiger
 // Datensatz." for a record that does not exist, the geometry check with its messages, the print
-// dialog. False when nothing was printed.
+// dialog, and the question before a PDF file that exists is replaced. False when nothing was
+// printed.
 bool GoBtn1Click(PrintContext& ctx, const PrintChoice& choice);
 
-// Prints every record without the print dialog: each record a job of its own, or, on a printer
-// that writes a PDF file, all records into one file, one page each. The geometry is checked once.
-// Afterwards the last record is selected. Returns the number of pages printed.
+// Prints every record after one print dialog (and the question before a PDF file that exists is
+// replaced): each record a job of its own, or, on a printer that writes a PDF file, all records
+// into one file, one page each. The geometry is checked once. Afterwards the record that was
+// selected is selected again. Returns the number of pages printed.
 int PrintAllBtnClick(PrintContext& ctx, const PrintChoice& choice);
 
 // Composes the page the next print would produce at 150 dots per inch, after the printer setup
@@ -57,7 +61,8 @@ inline constexpr int32_t kPreviewDpi = 150;
 std::unique_ptr<PageBitmap> PrevBtnClick(PrintContext& ctx, const PrintChoice& choice);
 
 // Prints the calibration's test square: a silver square of 100 mm (uncorrected) at the printable
-// area's origin, as the job "Pelkor Testdruck" without dialog. False when the job failed.
+// area's origin, as a job of its own after the print dialog (and the question before a PDF file
+// that exists is replaced). False when nothing was printed.
 bool printTestSquare(Printer& printer, Dialogs& dialogs);
 // Its side in device pixels: trunc(100 / 25.39995 × dpi).
 int32_t testSquarePixels(int32_t dpi);

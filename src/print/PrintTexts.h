@@ -28,7 +28,7 @@ inline constexpr const char* kInvalidRecord = "Ungültiger Datensatz.";
 
 // Print jobs.
 inline constexpr const char* kJobTitle = "Feldwerk: Formular";
-inline constexpr const char* kTestJobTitle = "Pelkor Testdruck";
+inline constexpr const char* kTestJobTitle = "Feldwerk Testdruck";
 
 // The print preview.
 inline constexpr const char* kPreviewCaption = "Druckvorschau...";
@@ -49,7 +49,8 @@ inline constexpr const char* kCalAboutSquare = "(ca. 100 mm)";
 inline constexpr const char* kCalMeasure =
     "Messen Sie auf dem Testrechteck-Ausdruck diese Werte ab und korrigieren Sie die Einstellungen entsprechend.";
 inline constexpr const char* kCalPrintSquare = "Testrechteck drucken...";
-inline constexpr const char* kCalBack = "Zurück...";
+inline constexpr const char* kCalOk = "OK";
+inline constexpr const char* kCalCancel = "Abbrechen";
 
 // Which printer the calibration dialog calibrates.
 inline std::string calibratesPrinter(const std::string& printer)
@@ -60,4 +61,15 @@ inline std::string calibratesPrinter(const std::string& printer)
 
 // Printing without a printer system, or a job the printer system refused.
 inline constexpr const char* kJobFailed = "Der Druckauftrag konnte nicht gestartet werden.";
+
+// Printing into a PDF file.
+inline std::string replacePdf(const std::string& file)
+{
+    return "Die Datei „" + file + "“ ist bereits vorhanden.\nMöchten Sie sie ersetzen?";
+}
+inline std::string cannotWritePdf(const std::string& file)
+{
+    return "Die PDF-Datei „" + file + "“ konnte nicht geschrieben werden." +
+           "\nEine bereits vorhandene Datei dieses Namens ist unverändert geblieben.";
+}
 } // namespace PrintTexts

@@ -15,6 +15,9 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <regex>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,20 +77,162 @@ TEST(BatchPrint, OneRecordWithTheFormImage)
     EXPECT_NE(text(first).find("Stadtwerke"), std::string::npos) << text(first);
 }
 
-TEST(BatchPrint, DateFieldPrintsTodayInGermanOnAMachineWithoutLanguage)
+TEST(BatchPrint, DateFieldPrintsTodayWithTheFullYear)
 {
     if (!peerAvailable("pdftotext"))
         GTEST_SKIP() << "poppler-utils missing";
-    // A bare machine or a service runs in the C locale; the date must not come out in English.
-    setenv("LC_ALL", "C", 1);
-    TempDir dir;
-    const auto pdf = dir.file("datum.pdf");
-    ASSERT_EQ(print({kForm, "--pdf", pdf.string()}).exitCode, 0);
     const std::time_t now = std::time(nullptr);
-    char today[16];
-    std::strftime(today, sizeof today, "%d.%m.%y", std::localtime(&now));
-    EXPECT_TRUE(findWord(pdfWords(pdf), today)) << today;
-    unsetenv("LC_ALL");
+    const struct {
+        const char* locale;
+        const char* format;
+    } cases[] = {
+        // A bare machine or a service runs in the C locale; the date must not come out in English.
+        {"C", "%d.%m.%Y"},
+        {"de_DE.UTF-8", "%d.%m.%Y"},
+        {"en_US.UTF-8", "%-m/%-d/%Y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        TempDir dir;
+        const auto pdf = dir.file("datum.pdf");
+        const std::string locale = std::string("LC_ALL=") + c.locale;
+        ASSERT_EQ(runPeer({"env", locale, FELDWERK_BATCH, "print", kForm, "--pdf", pdf.string()}).exitCode, 0);
+        char today[16];
+        std::strftime(today, sizeof today, c.format, std::localtime(&now));
+        EXPECT_TRUE(findWord(pdfWords(pdf), today)) << today;
+    }
+}
+
+// pdfinfo's page size in points; zero when it cannot read the file.
+std::pair<double, double> pageSize(const std::filesystem::path& pdf)
+{
+    const PeerRun info = runPeer({"pdfinfo", pdf.string()});
+    const std::string text(info.output.begin(), info.output.end());
+    std::smatch m;
+    if (info.exitCode != 0 || !std::regex_search(text, m, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")))
+        return {0, 0};
+    return {std::stod(m.str(1)), std::stod(m.str(2))};
+}
+
+TEST(BatchPrint, PagesHaveThePapersExactSize)
+{
+    if (!peerAvailable("pdfinfo") || !peerAvailable("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils missing";
+    const struct {
+        const char* paper;
+        bool landscape;
+        double widthMm, heightMm;
+    } cases[] = {{"A4", false, 210, 297}, {"A5", false, 148, 210}, {"A4", true, 297, 210}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.paper) + (c.landscape ? " quer" : ""));
+        TempDir dir;
+        const auto pdf = dir.file("seite.pdf");
+        std::vector<std::string> args = {kForm, "--pdf", pdf.string(), "--all", "--with-image", "--paper", c.paper};
+        if (c.landscape)
+            args.push_back("--landscape");
+        ASSERT_EQ(print(args).exitCode, 0);
+        const auto [width, height] = pageSize(pdf);
+        EXPECT_NEAR(width, c.widthMm * 72 / 25.4, 0.01);
+        EXPECT_NEAR(height, c.heightMm * 72 / 25.4, 0.01);
+        const PeerRun raster = runPeer({"pdftoppm", "-r", "10", pdf.string()});
+        EXPECT_EQ(raster.exitCode, 0);
+        EXPECT_TRUE(raster.errors.empty()) << raster.errors;
+    }
+}
+
+// A disk that fills while the PDF is written (here: a limit on the size of the files the program may
+// write): status 1 with a message, and the old file as it was.
+TEST(BatchPrint, AFailedWriteKeepsTheOldFile)
+{
+    TempDir dir;
+    const auto pdf = dir.file("fertig.pdf");
+    std::ofstream(pdf, std::ios::binary) << "die alte Datei";
+    // The shell's limit is counted in blocks of 512 bytes; writing past it fails (the signal it
+    // would raise is ignored, as the shell passes that on).
+    const std::string limited = "ulimit -f 8 && trap '' XFSZ && exec \"$0\" \"$@\"";
+    const PeerRun run =
+        runPeer({"sh", "-c", limited, FELDWERK_BATCH, "print", kForm, "--pdf", pdf.string(), "--with-image"});
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    const std::string message = "feldwerk-batch: Die PDF-Datei „" + pdf.string() + "“ konnte nicht geschrieben werden.";
+    EXPECT_EQ(run.errors.rfind(message, 0), 0u) << run.errors;
+    const std::string old = "die alte Datei";
+    EXPECT_EQ(fileBytes(pdf), std::vector<uint8_t>(old.begin(), old.end()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
+
+    // A folder where the file should go.
+    std::filesystem::create_directory(dir.file("ordner.pdf"));
+    const PeerRun folder = print({kForm, "--pdf", dir.file("ordner.pdf").string()});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_NE(folder.errors.find("konnte nicht geschrieben werden"), std::string::npos) << folder.errors;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("ordner.pdf")));
+}
+
+// Inputs that are not regular files are refused at once: a folder, and a FIFO nobody writes into
+// (which would block for ever). `timeout` ends a run that hangs.
+TEST(BatchPrint, InputsThatAreNotRegularFilesAreRefused)
+{
+    TempDir dir;
+    const auto fifo = dir.file("rohr");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("ordner"));
+    const auto pdf = dir.file("aus.pdf").string();
+    const std::vector<std::vector<std::string>> calls = {
+        {kForm, "--pdf", pdf, "--csv", dir.file("ordner").string()},
+        {kForm, "--pdf", pdf, "--csv", fifo.string()},
+        {dir.file("ordner").string(), "--pdf", pdf},
+        {fifo.string(), "--pdf", pdf},
+    };
+    for (const auto& args : calls) {
+        SCOPED_TRACE(args[0] + " " + args.back());
+        std::vector<std::string> argv = {"timeout", "20", FELDWERK_BATCH, "print"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const PeerRun run = runPeer(argv);
+        EXPECT_EQ(run.exitCode, 1) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+        EXPECT_NE(run.errors.find("keine gewöhnliche Datei"), std::string::npos) << run.errors;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The CSV records are read as "&Importieren..." reads them, within its limits.
+TEST(BatchPrint, CsvBeyondTheImportsLimitsIsRefused)
+{
+    TempDir dir;
+    const auto csv = dir.file("gross.csv");
+    {
+        std::ofstream out(csv, std::ios::binary);
+        out << '"' << std::string((16u << 20) + 1, 'x') << "\"\r\n";
+    }
+    const auto pdf = dir.file("aus.pdf");
+    const PeerRun run = print({kForm, "--pdf", pdf.string(), "--all", "--csv", csv.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "feldwerk-batch: print: Die Datei " + csv.string() +
+                              " enthält mehr Daten, als ein Formular aufnehmen kann.\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// Printing into a PDF uses no calibration, so it makes no folder for one, even where the program
+// is installed (its settings then live in the user's folders).
+TEST(BatchPrint, PdfLeavesTheUsersFoldersAlone)
+{
+    TempDir dir;
+    const auto bin = dir.file("usr") / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(dir.file("usr") / "share" / "feldwerk");
+    std::error_code ec;
+    std::filesystem::create_hard_link(FELDWERK_BATCH, bin / "feldwerk-batch", ec);
+    if (ec)
+        std::filesystem::copy_file(FELDWERK_BATCH, bin / "feldwerk-batch");
+    const auto home = dir.file("home");
+    std::filesystem::create_directory(home);
+    const auto pdf = dir.file("aus.pdf");
+    const PeerRun run = runPeer({"env", "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
+                                 (bin / "feldwerk-batch").string(), "print", kForm, "--pdf", pdf.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(std::filesystem::is_empty(home));
+    EXPECT_TRUE(std::filesystem::is_empty(bin.parent_path() / "share" / "feldwerk"));
 }
 
 TEST(BatchPrint, AllRecordsFieldNamesAndCsvRecords)

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 namespace {
 
@@ -211,12 +214,102 @@ TEST(PrintPdfFile, AllRecordsOnePageEachTheImageStoredOnce)
     EXPECT_TRUE(findWord(words, "Satz2", 2));
     EXPECT_TRUE(findWord(words, "Satz3", 3));
     EXPECT_EQ(pdfImageCount(pdf), 1);
-    EXPECT_EQ(form.doc.DSatzED, 3);
+    // The record selected before is selected again.
+    EXPECT_EQ(form.doc.DSatzED, 1);
     // The texts are text in the field's font (Arial's metric twin), embedded.
     const PeerRun fonts = runPeer({"pdffonts", pdf.string()});
     const std::string list(fonts.output.begin(), fonts.output.end());
     EXPECT_NE(list.find("LiberationSans"), std::string::npos) << list;
 }
+
+// The page size pdfinfo reports, in points; zero when it cannot read the file.
+QSizeF pdfPageSize(const std::filesystem::path& pdf)
+{
+    const PeerRun info = runPeer({"pdfinfo", pdf.string()});
+    const std::string text(info.output.begin(), info.output.end());
+    std::smatch m;
+    if (info.exitCode != 0 || !info.errors.empty() ||
+        !std::regex_search(text, m, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")))
+        return {};
+    return {std::stod(m.str(1)), std::stod(m.str(2))};
+}
+
+std::string fileText(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct PaperCase {
+    const char* what;
+    QPageSize::PageSizeId paper;
+    bool landscape;
+    double widthMm, heightMm;  // as the page lies
+};
+
+class PdfPaper : public ::testing::TestWithParam<PaperCase> {};
+
+// Qt's PDF writer rounds a page to whole points (A4: 595 x 842); the file gets the paper's exact
+// size, and every value stays where it was on the sheet.
+TEST_P(PdfPaper, PageHasThePapersExactSizeAndTheValuesStayPut)
+{
+    if (!peerAvailable("pdfinfo") || !peerAvailable("pdftotext") || !peerAvailable("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils missing";
+    const PaperCase& c = GetParam();
+    Form form(false);
+    TempDir dir;
+    const auto pdf = dir.file("seite.pdf");
+    {
+        QtPrinter printer;
+        printer.usePdfFile(QString::fromStdString(pdf.string()));
+        printer.setPaper(c.paper);
+        printer.setLandscape(c.landscape);
+        ScriptedDialogs dialogs;
+        CalibrationStore store;
+        PrintContext ctx{form.doc, printer, dialogs, store};
+        ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{true, PrintData::CurrentRecord}));
+    }
+    const QSizeF size = pdfPageSize(pdf);
+    EXPECT_NEAR(size.width(), c.widthMm * 72 / 25.4, 0.01);
+    EXPECT_NEAR(size.height(), c.heightMm * 72 / 25.4, 0.01);
+    const PeerRun raster = runPeer({"pdftoppm", "-r", "10", pdf.string()});
+    EXPECT_EQ(raster.exitCode, 0);
+    EXPECT_TRUE(raster.errors.empty()) << raster.errors;
+
+    // The same file with the whole-point box Qt wrote, whose top edge the content is placed from:
+    // every word at the same place on the sheet.
+    std::string rounded = fileText(pdf);
+    std::smatch m;
+    const std::regex mediaBox(R"(/MediaBox \[([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) *\])");
+    ASSERT_TRUE(std::regex_search(rounded, m, mediaBox));
+    const std::string exact = m.str();
+    std::string qtBox = "/MediaBox [0 0 " + std::to_string(std::lround(std::stod(m.str(3)))) + " " +
+                        std::to_string(std::lround(std::stod(m.str(4)))) + "]";
+    ASSERT_LE(qtBox.size(), exact.size());
+    qtBox.insert(qtBox.size() - 1, exact.size() - qtBox.size(), ' ');
+    for (std::size_t at = rounded.find(exact); at != std::string::npos; at = rounded.find(exact, at))
+        rounded.replace(at, exact.size(), qtBox);
+    const auto roundedPdf = dir.file("ganz.pdf");
+    std::ofstream(roundedPdf, std::ios::binary) << rounded;
+    EXPECT_NEAR(pdfPageSize(roundedPdf).width(), std::lround(size.width()), 1e-9);
+    const auto words = pdfWords(pdf);
+    const auto before = pdfWords(roundedPdf);
+    ASSERT_FALSE(words.empty());
+    ASSERT_EQ(words.size(), before.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE(words[i].text);
+        EXPECT_NEAR(words[i].xMin, before[i].xMin, 0.001);
+        EXPECT_NEAR(words[i].yMin, before[i].yMin, 0.001);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PdfPaper,
+                         ::testing::Values(PaperCase{"A4", QPageSize::A4, false, 210, 297},
+                                           PaperCase{"A4 landscape", QPageSize::A4, true, 297, 210},
+                                           PaperCase{"A5", QPageSize::A5, false, 148, 210},
+                                           PaperCase{"A5 landscape", QPageSize::A5, true, 210, 148},
+                                           PaperCase{"Letter", QPageSize::Letter, false, 215.9, 279.4}),
+                         [](const auto& info) { return testCaseName(info.param.what); });
 
 TEST(PrintPdfFile, WithoutPrinterTheResolutionIsThePageDevices)
 {

@@ -90,7 +90,12 @@ TEST(Calibration, UnwritableProgramFolderUsesTheUsersFolder)
     writeBytes(dir.file("keinordner"), {1});
     const auto user = dir.file("nutzer") / "feldwerk";
     EXPECT_EQ(calibrationFolder(dir.file("keinordner"), user), user);
-    EXPECT_TRUE(std::filesystem::is_directory(user));
+    // The folder is made when a calibration is saved there, not when it is only looked for.
+    EXPECT_FALSE(std::filesystem::exists(user));
+    CalibrationStore store(user);
+    store.measured("", {1, 2, 100, 100});
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(std::filesystem::file_size(user / kOptionsFileName), 32u);
 }
 
 TEST(Calibration, AnInstalledProgramNeverWritesBesideItself)
@@ -106,7 +111,7 @@ TEST(Calibration, AnInstalledProgramNeverWritesBesideItself)
     EXPECT_TRUE(isInstalledProgramFolder(bin.string() + "/"));
     const auto user = dir.file("home") / ".config" / "feldwerk";
     EXPECT_EQ(calibrationFolder(bin, user), user);
-    EXPECT_TRUE(std::filesystem::is_directory(user));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("home"))) << "nothing made before it is saved";
     EXPECT_TRUE(std::filesystem::is_empty(bin)) << "not even a probe file";
 }
 

@@ -6,9 +6,12 @@
 #include "support/RecordingDeviceContext.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -49,6 +52,7 @@ class FakePrinter : public Printer {
 public:
     PrinterInfo printer{"Laser", 600, 600, {4800, 6600}, false, false};
     bool dialogAnswer = true;
+    bool endAnswer = true;
     int dialogs = 0, setups = 0, newPages = 0;
     std::vector<std::string> titles;
     std::vector<std::unique_ptr<Device>> jobs;   // one device per job, pages in order
@@ -64,7 +68,7 @@ public:
         return jobs.back().get();
     }
     bool newPage() override { return ++newPages, true; }
-    bool endJob() override { return true; }
+    bool endJob() override { return endAnswer; }
     std::unique_ptr<PageBitmap> pageBitmap(int32_t w, int32_t h, int32_t dpi) override
     {
         struct Handle : PageBitmap {
@@ -244,16 +248,17 @@ TEST_F(PrintFixture, FormImageFirstFromThePapersCorner)
     EXPECT_NEAR(image->dest.bottom, 1200 * 6, 1);
 }
 
-TEST_F(PrintFixture, AllRecordsOneJobEachOrOnePdf)
+TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
 {
-    int shown = 0;
-    ctx.recordShown = [&] { ++shown; };
+    std::vector<int32_t> shown;
+    ctx.recordShown = [&] { shown.push_back(doc.DSatzED); };
     EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 3);
+    EXPECT_EQ(printer.dialogs, 1);
     EXPECT_EQ(printer.jobs.size(), 3u);
-    EXPECT_EQ(printer.dialogs, 0);
     EXPECT_EQ(texts(*printer.jobs[2])[0].text, "Wert 3");
-    EXPECT_EQ(doc.DSatzED, 3);
-    EXPECT_EQ(shown, 3);
+    // Every record was shown while it printed; afterwards the one selected before is again.
+    EXPECT_EQ(doc.DSatzED, 2);
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 2}));
 
     printer.jobs.clear();
     printer.printer.writesPdfFile = true;
@@ -263,12 +268,92 @@ TEST_F(PrintFixture, AllRecordsOneJobEachOrOnePdf)
     const auto drawn = texts(*printer.jobs[0]);
     ASSERT_EQ(drawn.size(), 6u);
     EXPECT_EQ(drawn[4].text, "Wert 3");
+    EXPECT_EQ(doc.DSatzED, 2);
 
+    // A cancelled print dialog prints nothing and selects nothing.
     printer.jobs.clear();
+    shown.clear();
+    printer.dialogAnswer = false;
+    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 0);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(shown.empty());
+
+    printer.dialogAnswer = true;
     doc.FreeDatas();
     EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 0);
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Every command that prints asks before it replaces a PDF file that exists, after its print dialog.
+TEST_F(PrintFixture, PdfFileThatExistsIsReplacedOnlyAfterAsking)
+{
+    TempDir dir;
+    const auto old = dir.file("fertig.pdf");
+    std::ofstream(old) << "%PDF-1.4 drei Seiten";
+    const struct {
+        const char* what;
+        std::function<bool()> print;
+        bool alsoOnTheCommandLine;
+    } commands[] = {
+        {"Drucken", [&] { return GoBtn1Click(ctx, PrintChoice{}); }, true},
+        {"Alle Datensätze drucken", [&] { return PrintAllBtnClick(ctx, PrintChoice{}) > 0; }, true},
+        {"Testrechteck drucken", [&] { return printTestSquare(printer, dialogs); }, false},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.what);
+        printer.printer.writesPdfFile = true;
+        printer.printer.outputFile = old.string();
+        printer.printer.replacingAgreed = false;
+        ctx.askBeforeReplacing = true;
+        printer.dialogs = 0;
+        printer.jobs.clear();
+        dialogs = ScriptedDialogs({MsgResult::No});
+
+        EXPECT_FALSE(c.print());
+        EXPECT_EQ(printer.dialogs, 1);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, PrintTexts::replacePdf(old.string()));
+        EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_TRUE(printer.jobs.empty());
+        EXPECT_EQ(doc.DSatzED, 2);
+
+        dialogs = ScriptedDialogs({MsgResult::Yes});
+        EXPECT_TRUE(c.print());
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_FALSE(printer.jobs.empty());
+
+        // No question when the print dialog has asked already, for a file that does not exist yet,
+        // on paper, and from a command line that names its output.
+        for (auto change : std::vector<std::function<void()>>{
+                 [&] { printer.printer.replacingAgreed = true; },
+                 [&] { printer.printer.outputFile = dir.file("neu.pdf").string(); },
+                 [&] { printer.printer.writesPdfFile = false; },
+                 [&] { ctx.askBeforeReplacing = false; }}) {
+            printer.printer.writesPdfFile = true;
+            printer.printer.outputFile = old.string();
+            printer.printer.replacingAgreed = false;
+            change();
+            dialogs = ScriptedDialogs({MsgResult::No});
+            printer.jobs.clear();
+            if (!c.alsoOnTheCommandLine && !ctx.askBeforeReplacing)
+                continue;
+            EXPECT_TRUE(c.print());
+            EXPECT_TRUE(dialogs.shown.empty());
+        }
+    }
+}
+
+TEST_F(PrintFixture, PdfThatCannotBeWrittenIsReported)
+{
+    printer.printer.writesPdfFile = true;
+    printer.printer.outputFile = "/kein/ordner/aus.pdf";
+    printer.endAnswer = false;
+    EXPECT_FALSE(GoBtn1Click(ctx, PrintChoice{}));
+    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 0);
+    EXPECT_EQ(dialogs.shownTexts(),
+              (std::vector<std::string>(2, PrintTexts::cannotWritePdf("/kein/ordner/aus.pdf"))));
+    EXPECT_EQ(doc.DSatzED, 2);
 }
 
 TEST_F(PrintFixture, UnequalResolutionsComposeOnePageAndStretchItOnce)
@@ -312,14 +397,19 @@ TEST_F(PrintFixture, PreviewIsThePageAt150Dpi)
     EXPECT_EQ(dialogs.shown.back().text, PrintTexts::kInvalidRecord);
 }
 
-TEST(TestSquare, HundredMillimetresUncorrected)
+TEST(TestSquare, HundredMillimetresUncorrectedAfterThePrintDialog)
 {
     EXPECT_EQ(testSquarePixels(600), 2362);
     EXPECT_EQ(testSquarePixels(300), 1181);
     FakePrinter printer;
     ScriptedDialogs dialogs;
+    printer.dialogAnswer = false;
+    EXPECT_FALSE(printTestSquare(printer, dialogs));
+    EXPECT_TRUE(printer.jobs.empty());
+    printer.dialogAnswer = true;
     ASSERT_TRUE(printTestSquare(printer, dialogs));
-    EXPECT_EQ(printer.titles, (std::vector<std::string>{PrintTexts::kTestJobTitle}));
+    EXPECT_EQ(printer.dialogs, 2);
+    EXPECT_EQ(printer.titles, (std::vector<std::string>{"Feldwerk Testdruck"}));
     const auto rects = printer.jobs[0]->callsOf(DcOp::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].dest, (DcRect{0, 0, 2362, 2362}));

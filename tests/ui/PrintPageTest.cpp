@@ -1,5 +1,6 @@
 // The "Drucken" page used like a person: printing the selected record and every record into a PDF,
-// the preview, and the calibration dialog that keeps what was typed however it is closed.
+// each after the print dialog and never over a PDF file without asking, the preview, and the
+// calibration dialog that keeps what was typed only on OK.
 
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
@@ -18,8 +19,48 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+
+#include <deque>
+#include <fstream>
+#include <iterator>
+
+namespace {
+// The program's printer with its print dialog answered from a script (OK when the script has run
+// out), counting how often it was shown.
+class ScriptedPrinter : public QtPrinter {
+public:
+    std::deque<bool> answers;
+    int printDialogs = 0;
+
+    bool printDialog() override
+    {
+        ++printDialogs;
+        if (answers.empty())
+            return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+std::string fileBytes(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int pageCount(const std::vector<PdfWord>& words)
+{
+    int pages = 0;
+    for (const PdfWord& w : words)
+        pages = std::max(pages, w.page);
+    return pages;
+}
+} // namespace
 
 class PrintPageTest : public QObject {
     Q_OBJECT
@@ -29,7 +70,7 @@ private:
         FormDocument doc;
         ScriptedDialogs dialogs;
         TempDir dir;
-        QtPrinter printer;
+        ScriptedPrinter printer;
         double zoll2mmX = 0, zoll2mmY = 0;
         int shown = 0;
         PrintPage page{doc};
@@ -93,14 +134,54 @@ private slots:
 
         const auto all = s.pdf("alle.pdf");
         s.page.NameDCheck->setChecked(true);
+        s.doc.DSatzED = 2;
+        s.shown = 0;
+        s.printer.printDialogs = 0;
         QTest::mouseClick(s.page.PrintAllBtn, Qt::LeftButton);
-        const auto names = pdfWords(all);
-        int pages = 0;
-        for (const PdfWord& w : names)
-            pages = std::max(pages, w.page);
-        QCOMPARE(pages, 3);
-        QCOMPARE(s.doc.DSatzED, 3);
-        QCOMPARE(s.shown, 3);
+        QCOMPARE(s.printer.printDialogs, 1);
+        QCOMPARE(pageCount(pdfWords(all)), 3);
+        // Each record was shown as it printed; the one selected before is selected again.
+        QCOMPARE(s.doc.DSatzED, 2);
+        QCOMPARE(s.shown, 4);
+    }
+
+    // A finished PDF is never replaced silently: "Alle Datensätze drucken...", "Drucken" and
+    // "Testrechteck drucken..." open the print dialog and ask before they write over it.
+    void pdfThatExistsIsReplacedOnlyAfterAsking()
+    {
+        Setup s;
+        const auto finished = s.pdf("fertig.pdf");
+        s.doc.DSatzED = 2;
+        QTest::mouseClick(s.page.PrintAllBtn, Qt::LeftButton);
+        QCOMPARE(pageCount(pdfWords(finished)), 3);
+        QVERIFY(s.dialogs.shown.empty());
+        const std::string threePages = fileBytes(finished);
+
+        // Print dialog cancelled: nothing asked, nothing printed.
+        s.printer.answers = {false};
+        QTest::mouseClick(s.page.PrintAllBtn, Qt::LeftButton);
+        QVERIFY(s.dialogs.shown.empty());
+        QCOMPARE(s.printer.printDialogs, 2);
+
+        // The question answered "Nein", from every command that prints.
+        s.dialogs = ScriptedDialogs({MsgResult::No, MsgResult::No, MsgResult::No});
+        QTest::mouseClick(s.page.PrintAllBtn, Qt::LeftButton);
+        QTest::mouseClick(s.page.GoBtn1, Qt::LeftButton);
+        closeWhenShown(s.page.KalForm, [&] { QTest::mouseClick(s.page.KalForm->BitBtn1, Qt::LeftButton); });
+        QTest::mouseClick(s.page.KalPrinterBtn, Qt::LeftButton);
+        QCOMPARE(s.printer.printDialogs, 5);
+        QCOMPARE(s.dialogs.shownTexts(), std::vector<std::string>(3, PrintTexts::replacePdf(finished.string())));
+        QCOMPARE(s.dialogs.shown[0].buttons, MsgButtons::YesNo);
+        QVERIFY(fileBytes(finished) == threePages);
+        QCOMPARE(s.doc.DSatzED, 2);
+
+        // "Ja": the test square takes the file's place.
+        s.dialogs = ScriptedDialogs({MsgResult::Yes});
+        closeWhenShown(s.page.KalForm, [&] { QTest::mouseClick(s.page.KalForm->BitBtn1, Qt::LeftButton); });
+        QTest::mouseClick(s.page.KalPrinterBtn, Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.size(), std::size_t{1});
+        QVERIFY(fileBytes(finished) != threePages);
+        QVERIFY(pdfWords(finished).empty());
     }
 
     void previewShowsThePageAtTrueSizeOrEnlarged()
@@ -108,32 +189,81 @@ private slots:
         Setup s;
         s.pdf("vorschau.pdf");
         s.page.RadioButton2->setChecked(true);
-        QSize trueSize, enlarged;
+        QSize shown, enlarged, viewport, window;
         closeWhenShown(s.page.PrevForm, [&] {
-            trueSize = s.page.PrevForm->PaintBox1->size();
+            shown = s.page.PrevForm->PaintBox1->size();
+            viewport = s.page.PrevForm->ScrollBox1->viewport()->size();
+            window = s.page.PrevForm->frameGeometry().size();
             s.page.PrevForm->EveryPixelCheck->setChecked(true);
             enlarged = s.page.PrevForm->PaintBox1->size();
         });
         QTest::mouseClick(s.page.PrevBtn, Qt::LeftButton);
-        // A4 at 150 dpi, the whole sheet of a PDF.
-        QCOMPARE(enlarged, QSize(1239, 1754));  // Qt's A4 is 595 x 842 points
+        // A4 (210 x 297 mm) at 150 dpi, the whole sheet of a PDF.
+        QCOMPARE(enlarged, QSize(1240, 1753));
+        // It opens showing the whole page: at true size where the screen has room, else as large as
+        // fits, never cut off and never beyond the screen.
         const double zoom = s.page.screen()->logicalDotsPerInchX() / 150.0;
-        QCOMPARE(trueSize, QSize(static_cast<int>(1239 * zoom), static_cast<int>(1754 * zoom)));
+        const QSize trueSize(static_cast<int>(1240 * zoom), static_cast<int>(1753 * zoom));
+        QVERIFY(shown.width() <= viewport.width() && shown.height() <= viewport.height());
+        QVERIFY(window.width() <= s.page.screen()->availableGeometry().width());
+        QVERIFY(window.height() <= s.page.screen()->availableGeometry().height());
+        QVERIFY(shown.width() <= trueSize.width() && shown.height() <= trueSize.height());
+        QVERIFY(shown == trueSize || shown.height() >= viewport.height() - 1 || shown.width() >= viewport.width() - 1);
+        QVERIFY(qAbs(static_cast<double>(shown.width()) / shown.height() - 1240.0 / 1753) < 0.01);
     }
 
-    void calibrationKeepsTheValuesHoweverTheDialogCloses()
+    void previewOfAPageThatFitsOpensAtTrueSize()
+    {
+        TPrevForm preview;
+        QImage page(300, 420, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        preview.setPrint(page, 1.0);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QCOMPARE(preview.PaintBox1->size(), QSize(300, 420));
+        QVERIFY(preview.ScrollBox1->viewport()->width() >= 300);
+        QVERIFY(preview.ScrollBox1->viewport()->height() >= 420);
+    }
+
+    void calibrationIsSavedOnlyOnOk()
     {
         Setup s;
+        const auto stored = [&] {
+            CalibrationStore store(s.dir.path());
+            store.load();
+            return store.installation();
+        };
+        // OK: the values hold at once and are saved.
         closeWhenShown(s.page.KalForm, [&] {
             s.page.KalForm->LinksEd->setValue(7);  // beyond the range: 6
             s.page.KalForm->BreitEd->setValue(101);
+            QTest::mouseClick(s.page.KalForm->OkBtn, Qt::LeftButton);
         });
         QTest::mouseClick(s.page.KalPrinterBtn, Qt::LeftButton);
-        CalibrationStore stored(s.dir.path());
-        stored.load();
-        QCOMPARE(stored.installation().LinksEd, 6.0);
-        QCOMPARE(stored.installation().BreitEd, 101.0);
+        QCOMPARE(stored().LinksEd, 6.0);
+        QCOMPARE(stored().BreitEd, 101.0);
+        QCOMPARE(s.page.calibrations().installation().BreitEd, 101.0);
         QVERIFY(std::filesystem::file_size(s.dir.file(kOptionsFileName)) == 32);
+        const std::string saved = fileBytes(s.dir.file(kOptionsFileName));
+
+        // "Abbrechen", or closing the window: the old calibration in memory and on disk, and the
+        // dialog shows it again next time.
+        for (bool cancelButton : {true, false}) {
+            double shownWidth = 0;
+            closeWhenShown(s.page.KalForm, [&] {
+                shownWidth = s.page.KalForm->BreitEd->value();
+                s.page.KalForm->LinksEd->setValue(1);
+                s.page.KalForm->BreitEd->setValue(96);
+                if (cancelButton)
+                    QTest::mouseClick(s.page.KalForm->BitBtn2, Qt::LeftButton);
+            });
+            QTest::mouseClick(s.page.KalPrinterBtn, Qt::LeftButton);
+            QCOMPARE(shownWidth, 101.0);
+            QCOMPARE(s.page.calibrations().installation().BreitEd, 101.0);
+            QVERIFY(fileBytes(s.dir.file(kOptionsFileName)) == saved);
+        }
+        QCOMPARE(s.page.KalForm->OkBtn->text(), QStringLiteral("OK"));
+        QCOMPARE(s.page.KalForm->BitBtn2->text(), QStringLiteral("Abbrechen"));
     }
 };
 

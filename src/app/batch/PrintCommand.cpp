@@ -4,17 +4,16 @@
 // printer, without a display.
 
 #include "app/batch/BatchCommands.h"
+#include "app/batch/BatchForm.h"
 
 #include "document/FormDocument.h"
-#include "document/FormFile.h"
-#include "document/FormFileTexts.h"
 #include "platform/QtDate.h"
 #include "platform/QtPrinter.h"
 #include "ports/Dialogs.h"
 #include "print/Calibration.h"
 #include "print/PrintCommand.h"
 #include "print/PrintTexts.h"
-#include "records/CsvDialect.h"
+#include "records/CsvExchange.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,10 +22,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,20 +134,24 @@ std::string parse(const BatchArgs& args, Options& o)
     return {};
 }
 
-// Replaces the form's records by the lines of a CSV file, each with the layout of record 1 (or of
-// the field definitions when the form has no records).
-bool takeCsv(FormDocument& doc, const std::string& file, std::string& error)
+// An input must be a regular file: a folder cannot be read, and a FIFO or a device may never end
+// (or never begin). The message when it is not; empty when it is (or when it is missing, which the
+// reader reports).
+std::string notARegularFile(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "Fehler: Konnte die Datei nicht öffnen! " + file;
-        return false;
-    }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = "Fehler: Konnte die Datei nicht öffnen! " + file;
-        return false;
-    }
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    return "print: " + file + " ist keine gewöhnliche Datei und wird nicht gelesen.";
+}
+
+// Replaces the form's records by the records of a CSV file, read as "&Importieren..." reads it
+// (within its limits), each with the layout of record 1 (or of the field definitions when the form
+// has no records).
+std::string takeCsv(FormDocument& doc, const std::string& file)
+{
+    if (std::string refused = notARegularFile(file); !refused.empty())
+        return refused;
     TDatensatz layout;
     if (doc.AnzData() > 0) {
         layout = doc.record(1);
@@ -159,17 +161,24 @@ bool takeCsv(FormDocument& doc, const std::string& file, std::string& error)
     }
     for (TFieldRec& f : layout.Fields)
         f.text.clear();
-    std::vector<TDatensatz> records;
-    const std::string text = csvTextOfFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    CsvReader reader(text);
-    for (std::vector<std::string> values; reader.next(values);) {
-        TDatensatz r = layout;
-        for (std::size_t k = 0; k < values.size() && k < r.Fields.size(); ++k)
-            r.Fields[k].text = std::move(values[k]);
-        records.push_back(std::move(r));
+    // The import appends to the records and takes the layout of record 1: the layout goes first,
+    // and out again after the import.
+    FormDocument records;
+    records.Data.push_back(std::move(layout));
+    const CsvImportResult result = importCsvFile(records, file);
+    switch (result.status) {
+    case CsvImportStatus::Ok:
+        break;
+    case CsvImportStatus::CannotOpen:
+        return "Fehler: Konnte die Datei nicht öffnen! " + file;
+    case CsvImportStatus::TooMuchData:
+        return "print: Die Datei " + file + " enthält mehr Daten, als ein Formular aufnehmen kann.";
+    case CsvImportStatus::NoMemory:
+        return "print: Es ist nicht genügend Arbeitsspeicher frei.";
     }
-    doc.Data = std::move(records);
-    return true;
+    records.Data.erase(records.Data.begin());
+    doc.Data = std::move(records.Data);
+    return {};
 }
 
 int runPrint(const BatchArgs& args)
@@ -178,14 +187,15 @@ int runPrint(const BatchArgs& args)
     if (const std::string error = parse(args, o); !error.empty())
         return batchFail(error);
 
-    FormReadResult read = OpenFORM(o.form, false, nullptr);
-    if (!read)
-        return batchFail("Formular " + o.form + " konnte nicht geöffnet werden. " + FormFileTexts::reason(read.status));
+    if (std::string refused = notARegularFile(o.form); !refused.empty())
+        return batchFail(refused);
     FormDocument doc;
-    adoptForm(doc, std::move(*read.form));
-    std::string error;
-    if (!o.csv.empty() && !takeCsv(doc, o.csv, error))
-        return batchFail(error);
+    if (!readBatchForm(o.form, doc))
+        return 1;
+    if (!o.csv.empty()) {
+        if (const std::string error = takeCsv(doc, o.csv); !error.empty())
+            return batchFail(error);
+    }
 
     // Fonts and printing need Qt's GUI; the batch tool draws without a display. Qt's own remarks
     // (a missing runtime folder and the like) are not the command's output.
@@ -211,16 +221,22 @@ int runPrint(const BatchArgs& args)
     printer.setPaper(o.paper);
     printer.setLandscape(o.landscape);
 
-    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    const std::filesystem::path userFolder =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
-    CalibrationStore calibrations(calibrationFolder(programFolder, userFolder));
-    calibrations.load();
+    // A PDF has no calibration (unless one is given); a printer prints with the program's.
+    CalibrationStore calibrations;
+    if (!o.printer.empty()) {
+        const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+        const std::filesystem::path userFolder =
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+        calibrations = CalibrationStore(calibrationFolder(programFolder, userFolder));
+        calibrations.load();
+    }
 
     BatchDialogs dialogs;
     PrintContext ctx{doc, printer, dialogs, calibrations};
     ctx.today = todayShortDate();
     ctx.calibrationOverride = o.calibration;
+    // The command line names its output: it is replaced without a question.
+    ctx.askBeforeReplacing = false;
     const PrintChoice choice{o.withImage, o.names ? PrintData::FieldNames : PrintData::CurrentRecord};
 
     bool ok = false;

@@ -68,14 +68,21 @@ TKalForm::TKalForm(QWidget* parent) : QDialog(parent)
 
     BitBtn1 = new QPushButton(qs(PrintTexts::kCalPrintSquare));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(qs(PrintTexts::kCalBack));
+    BitBtn1->setAutoDefault(false);
+    OkBtn = new QPushButton(qs(PrintTexts::kCalOk));
+    OkBtn->setObjectName(QStringLiteral("OkBtn"));
+    OkBtn->setDefault(true);
+    BitBtn2 = new QPushButton(qs(PrintTexts::kCalCancel));
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &TKalForm::testSquareRequested);
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BitBtn1);
     buttons->addStretch(1);
+    buttons->addWidget(OkBtn);
     buttons->addWidget(BitBtn2);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,7 +1,7 @@
 #pragma once
 // TKalForm, "Drucker kalibrieren": the four measurements of the printed test square, the button
-// that prints it, and which printer the values belong to. There is no OK button: however the
-// dialog is closed, the values are kept.
+// that prints it, and which printer the values belong to. "OK" accepts the values, "Abbrechen" (or
+// closing the window) leaves the calibration as it was.
 
 #include "print/Calibration.h"
 
@@ -26,7 +26,8 @@ public:
     QDoubleSpinBox* BreitEd = nullptr;
     QDoubleSpinBox* HochEd = nullptr;
     QPushButton* BitBtn1 = nullptr;  // "Testrechteck drucken..."
-    QPushButton* BitBtn2 = nullptr;  // "Zurück..."
+    QPushButton* OkBtn = nullptr;    // "OK"
+    QPushButton* BitBtn2 = nullptr;  // "Abbrechen"
     QLabel* PrinterLabel = nullptr;
 
 signals:

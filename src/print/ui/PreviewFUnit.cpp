@@ -4,15 +4,23 @@
 #include "print/PrintTexts.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
+// The height of the panel with the OK button and "Vergrößern".
+constexpr int kBottomPanel = 41;
+// What a window frame and title bar take on the screen, about.
+const QSize kWindowFrame(16, 48);
+
 class PaintBox : public QWidget {
 public:
     explicit PaintBox(std::function<void(QWidget*)> paint) : paint_(std::move(paint)) {}
@@ -39,7 +47,7 @@ TPrevForm::TPrevForm(QWidget* parent) : QDialog(parent)
     ScrollBox1->setWidgetResizable(false);
 
     auto* bottom = new QWidget;
-    bottom->setFixedHeight(41);
+    bottom->setFixedHeight(kBottomPanel);
     BitBtn1 = new QPushButton(QStringLiteral("OK"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
@@ -63,7 +71,30 @@ void TPrevForm::setPrint(const QImage& page, double zoom)
 {
     print_ = page;
     zoom_ = zoom > 0 ? zoom : 1.0;
+    if (!page.isNull()) {
+        // True size where the screen has room for it, else the whole page as large as it fits.
+        const QSize room = roomOnScreen() - chrome();
+        zoom_ = std::min({zoom_, static_cast<double>(room.width()) / page.width(),
+                          static_cast<double>(room.height()) / page.height()});
+        zoom_ = std::max(zoom_, 0.05);
+        const QSize pageShown(static_cast<int>(page.width() * zoom_), static_cast<int>(page.height() * zoom_));
+        resize((pageShown + chrome()).expandedTo(QSize(442, 380)));
+    }
     PaintBox1->resize(shownSize());
+}
+
+QSize TPrevForm::chrome() const
+{
+    const int frame = 2 * ScrollBox1->frameWidth();
+    return QSize(frame, frame + kBottomPanel);
+}
+
+QSize TPrevForm::roomOnScreen() const
+{
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(1024, 768);
+    return screen->availableGeometry().size() - kWindowFrame;
 }
 
 void TPrevForm::clearPrint()

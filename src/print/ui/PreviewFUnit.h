@@ -1,6 +1,8 @@
 #pragma once
 // TPrevForm, "Druckvorschau...": the page the next print would produce, composed at 150 dots per
-// inch, shown at the paper's true size or, with "Vergrößern", one page pixel per screen pixel.
+// inch, shown at the paper's true size or, with "Vergrößern", one page pixel per screen pixel. The
+// window opens large enough to show the whole page; where the screen is too small for the page at
+// true size, the page is shown as large as the screen allows.
 
 #include <QDialog>
 #include <QImage>
@@ -15,7 +17,8 @@ class TPrevForm : public QDialog {
 public:
     explicit TPrevForm(QWidget* parent = nullptr);
 
-    // The page to show; `zoom` screen pixels per page pixel give the true size.
+    // The page to show; `zoom` screen pixels per page pixel give the true size. The window takes
+    // the size that shows the page.
     void setPrint(const QImage& page, double zoom);
     void clearPrint();
     // The size the page is shown at.
@@ -29,6 +32,10 @@ public:
 private:
     void PaintBox1Paint(QWidget* box);
     void EveryPixelCheckClick();
+
+    // Room for the page and the controls around it.
+    QSize chrome() const;
+    QSize roomOnScreen() const;
 
     QImage print_;
     double zoom_ = 1.0;

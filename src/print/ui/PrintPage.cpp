@@ -240,7 +240,8 @@ void PrintPage::KalPrinterBtnClick()
     const std::string printer = printer_ && !printer_->info().writesPdfFile ? printer_->info().name : std::string();
     KalForm->setPrinterName(printer);
     KalForm->setValues(calibrations_.forPrinter(printer));
-    KalForm->exec();
+    if (KalForm->exec() != QDialog::Accepted)
+        return;
     calibrations_.measured(printer, KalForm->values());
     calibrations_.save();
     // The new scale holds for the field canvas and the too-long check at once, as for the next print.
