@@ -198,6 +198,13 @@ void TMainForm::buildPages()
         auto device = std::make_shared<PageDevice>(dpi, dpi);
         return std::shared_ptr<DeviceContext>(device, &device->dc());
     };
+    // Its warnings go to the status line, not into message boxes.
+    connect(recordsPage, &RecordsPage::notice, this, [this](const QString& text) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text);
+    });
 
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(PageControl1, 1);
 }

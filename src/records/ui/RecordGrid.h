@@ -9,7 +9,12 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <QColor>
+
 class RecordBook;
+
+// The background of a value too long for its box.
+inline const QColor kTooLongColour{255, 200, 200};
 
 class RecordGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -24,6 +29,8 @@ public:
 
     // The book changed: rows anew when their number changed, otherwise the cells' texts.
     void refresh();
+    // The value in `row` (0-based) changed; an editor open on it takes over its mark.
+    void refreshValue(int row);
 
 private:
     RecordBook& book_;
