@@ -184,6 +184,9 @@ void RecordsPage::showEvent(QShowEvent* event)
 
 void RecordsPage::markValueBox()
 {
+    // Measuring costs a device; a hidden page (printing every record shows each) waits until shown.
+    if (!isVisible())
+        return;
     const int row = book_->selectedRow();
     QPalette palette;
     if (book_->valueTooLong(row))
