@@ -110,6 +110,9 @@ TMainForm::~TMainForm()
 {
     // --- field editor: the pages go before this object does; focus moves while they go.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // The pages read the document while they lay themselves out (an open cell editor of the
+    // records grid does as it is hidden): they are hidden while the document is still there.
+    hide();
 }
 
 void TMainForm::buildToolStrip()

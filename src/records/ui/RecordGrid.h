@@ -51,9 +51,8 @@ public:
     QLineEdit* openEditor() const { return editor_; }
 
 protected:
-    // A message box shown while a key is typed (the too-long warning) takes the focus from the
-    // editor in the middle of its keystroke: the editor must stay open, and the user goes on typing
-    // in it once the box is answered.
+    // A message box or another window taking the focus from the editor in the middle of an edit
+    // does not end it: the editor stays open, and the user goes on typing in it afterwards.
     bool eventFilter(QObject* object, QEvent* event) override;
 
 signals:

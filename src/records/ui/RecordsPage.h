@@ -53,7 +53,6 @@ signals:
     void notice(const QString& text);
 
 public:
-
     QPushButton* OvertakeBtn = nullptr;
     QPushButton* ImportTBtn = nullptr;
     QPushButton* ExportTBtn = nullptr;
@@ -83,10 +82,10 @@ private:
     void markValueBox();
     void cellEdited(int32_t row, const QString& text);
     // Edits typed into the cell editor or the value box reach the record book right after the
-    // keystroke, not inside it: the book may show a message box (too long, the geometry's
-    // questions), and a modal box opened inside a text widget's key handling can leave that widget
-    // working on a layout that changed under it. Every handler of the page applies what is pending
-    // first, so nothing typed goes to another record.
+    // keystroke, not inside it: the book may still show a message box (a damaged record), and a
+    // modal box opened inside a text widget's key handling can leave that widget working on a
+    // layout that changed under it. Every handler of the page applies what is pending first, so
+    // nothing typed goes to another record.
     void queueEdit(std::function<void()> edit);
     void applyEdits();
     void currentCellChanged(int row, int column);
