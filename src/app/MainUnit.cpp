@@ -120,6 +120,9 @@ TMainForm::~TMainForm()
 {
     // --- field editor: the pages go before this object does; focus moves while they go.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // The pages read the document while they lay themselves out (an open cell editor of the
+    // records grid does as it is hidden): they are hidden while the document is still there.
+    hide();
 }
 
 void TMainForm::buildToolStrip()
@@ -211,6 +214,13 @@ void TMainForm::buildPages()
         auto device = std::make_shared<PageDevice>(dpi, dpi);
         return std::shared_ptr<DeviceContext>(device, &device->dc());
     };
+    // Its warnings go to the status line, not into message boxes.
+    connect(recordsPage, &RecordsPage::notice, this, [this](const QString& text) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text);
+    });
 
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(PageControl1, 1);
 }

@@ -3,6 +3,15 @@
 #include "raster/Pixkern3.h"
 
 #include <algorithm>
+#include <atomic>
+#include <unordered_map>
+#include <unordered_set>
+
+FieldIdentity newFieldIdentity()
+{
+    static std::atomic<FieldIdentity> last{kNoFieldIdentity};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 TFieldRec valueFromField(const TEditRec& e)
 {
@@ -14,7 +23,42 @@ TFieldRec valueFromField(const TEditRec& e)
     v.future1 = e.future1;
     v.multiline = e.multiline;
     v.ausricht = e.ausricht;
+    v.field = e.identity;
     return v;
+}
+
+void linkValuesToFieldsByName(std::vector<TDatensatz>& records, const std::vector<TEditRec>& edits)
+{
+    std::unordered_map<std::string, std::vector<FieldIdentity>> fieldsByName;
+    for (const TEditRec& e : edits)
+        fieldsByName[e.name].push_back(e.identity);
+    std::unordered_set<FieldIdentity> claimed;
+    std::unordered_map<std::string, std::size_t> used;
+    for (TDatensatz& record : records) {
+        const auto unknown = [](const TFieldRec& v) { return v.field == kNoFieldIdentity; };
+        if (std::none_of(record.Fields.begin(), record.Fields.end(), unknown))
+            continue;
+        // A field whose value the record already holds is taken.
+        claimed.clear();
+        for (const TFieldRec& v : record.Fields)
+            if (!unknown(v))
+                claimed.insert(v.field);
+        used.clear();
+        for (TFieldRec& v : record.Fields) {
+            if (!unknown(v))
+                continue;
+            const auto named = fieldsByName.find(v.name);
+            if (named == fieldsByName.end())
+                continue;
+            std::size_t& k = used[v.name];
+            while (k < named->second.size() && claimed.contains(named->second[k]))
+                ++k;
+            if (k < named->second.size()) {
+                v.field = named->second[k++];
+                claimed.insert(v.field);
+            }
+        }
+    }
 }
 
 bool isDateField(const std::string& name) { return name == kDateFieldName; }

@@ -10,7 +10,17 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
+
+// Which field a field definition is while the program runs: it stays with the field through
+// reordering, renaming and every other edit, so that the records' values can follow their field.
+// It is not part of the document's contents: no file holds it, and two documents alike in all they
+// hold are equal whatever identities their fields have. 0 names no field.
+using FieldIdentity = uint64_t;
+inline constexpr FieldIdentity kNoFieldIdentity = 0;
+// An identity no field had before (in this run of the program).
+FieldIdentity newFieldIdentity();
 
 // One field definition.
 struct TEditRec {
@@ -21,7 +31,12 @@ struct TEditRec {
     int32_t future1 = 0;
     int32_t multiline = 0;    // non-zero: word-wrapped inside the box
     int32_t ausricht = 0;     // 0 left, 1 centred, 2 right; anything else left
-    friend bool operator==(const TEditRec&, const TEditRec&) = default;
+    // Every new field is a field of its own; a copy of a field (undo, a snapshot) is the same field.
+    FieldIdentity identity = newFieldIdentity();
+
+    // What a form file keeps of the field (a new member goes here too).
+    auto contents() const { return std::tie(rre, Schrift, name, future2, future1, multiline, ausricht); }
+    friend bool operator==(const TEditRec& a, const TEditRec& b) { return a.contents() == b.contents(); }
 };
 
 // One value of a record, with its own copy of the field's layout taken when the record was built.
@@ -34,7 +49,13 @@ struct TFieldRec {
     int32_t future1 = 0;
     int32_t multiline = 0;
     int32_t ausricht = 0;
-    friend bool operator==(const TFieldRec&, const TFieldRec&) = default;
+    // The field the value was taken from; kNoFieldIdentity when that is not known (a value read
+    // from a file and matching no field by name).
+    FieldIdentity field = kNoFieldIdentity;
+
+    // What a form file keeps of the value (a new member goes here too).
+    auto contents() const { return std::tie(rre, Schrift, text, name, future2, future1, multiline, ausricht); }
+    friend bool operator==(const TFieldRec& a, const TFieldRec& b) { return a.contents() == b.contents(); }
 };
 
 // One data record.
@@ -44,8 +65,14 @@ struct TDatensatz {
     friend bool operator==(const TDatensatz&, const TDatensatz&) = default;
 };
 
-// A value carrying the layout of field `e` and no text.
+// A value carrying the layout and the identity of field `e` and no text.
 TFieldRec valueFromField(const TEditRec& e);
+
+// Gives every value of the records whose field is not known the identity of the field of its name:
+// the k-th value of a name in a record goes with the k-th field of that name. Values whose name no
+// field has (or has fewer times) stay unknown. Used when records come from a file, so that a
+// field renamed afterwards keeps its values.
+void linkValuesToFieldsByName(std::vector<TDatensatz>& records, const std::vector<TEditRec>& edits);
 
 // The name that makes a field print the current date (exactly, case-sensitive).
 inline constexpr const char* kDateFieldName = "<datum>";

@@ -320,6 +320,8 @@ void adoptForm(FormDocument& doc, FormFileContents&& form)
     doc.VerschY = form.VerschY;
     doc.Edits = std::move(form.Edits);
     doc.Data = std::move(form.Data);
+    // The file does not say which field a value belongs to: its name does.
+    linkValuesToFieldsByName(doc.Data, doc.Edits);
     doc.EditNr = 0;
     doc.DSatzED = 1;
     doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};

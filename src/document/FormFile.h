@@ -67,8 +67,8 @@ FormReadResult OpenFORM(const std::filesystem::path& file, bool oldEncoding, Pro
 FormReadResult readForm(FormInput& in, bool oldEncoding, ProgressSink* progress);
 FormReadResult readFormBytes(std::span<const uint8_t> bytes, bool oldEncoding, ProgressSink* progress = nullptr);
 
-// Makes the document the file's contents: image, points, millimetres, shift, fields and records;
-// no field selected, record 1 selected, the retouch selection the whole image (0, 0, width,
+// Makes the document the file's contents: image, points, millimetres, shift, fields and records
+// (each value linked to the field of its name, see linkValuesToFieldsByName); no field selected, record 1 selected, the retouch selection the whole image (0, 0, width,
 // height), `maybechanged` false. The default font and the flags stay.
 void adoptForm(FormDocument& doc, FormFileContents&& form);
 

@@ -126,9 +126,14 @@ std::optional<UnencodableValue> firstUnencodable(const std::vector<TDatensatz>& 
 
 std::string csvFileBytes(const std::string& text, CsvEncoding encoding)
 {
-    if (encoding == CsvEncoding::Utf8WithBom)
-        return std::string(kBom) + text;
-    return utf8ToWindows1252(text);
+    if (encoding == CsvEncoding::Windows1252) {
+        std::string bytes = utf8ToWindows1252(text);
+        // Windows-1252 bytes that happen to form UTF-8 ("Ã¤" is the UTF-8 of "ä") would be read
+        // back as other text; the byte-order mark leaves no doubt.
+        if (!(hasHighBytes(bytes) && utf8::isValid(bytes)))
+            return bytes;
+    }
+    return std::string(kBom) + text;
 }
 
 std::string csvTextOfFile(std::string_view bytes)

@@ -17,8 +17,9 @@
 //   final semicolon is not a value (`a;` is one value, `;` one empty value).
 //
 // Files are Windows-1252, or UTF-8 with a byte-order mark when a value needs characters
-// Windows-1252 cannot hold. Reading takes UTF-8 when the file starts with a byte-order mark or is
-// valid UTF-8 with non-ASCII bytes, Windows-1252 otherwise.
+// Windows-1252 cannot hold or when the Windows-1252 bytes would read as UTF-8. Reading takes UTF-8
+// when the file starts with a byte-order mark or is valid UTF-8 with non-ASCII bytes,
+// Windows-1252 otherwise; so every file written reads back as it was written.
 
 #include "document/FormDocument.h"
 
@@ -47,7 +48,8 @@ std::optional<UnencodableValue> firstUnencodable(const std::vector<TDatensatz>& 
 enum class CsvEncoding { Windows1252, Utf8WithBom };
 
 // CSV lines (UTF-8) as the bytes of a file. Windows-1252 must be able to hold them (see
-// firstUnencodable); the byte-order mark goes in front of UTF-8.
+// firstUnencodable); when its bytes would be taken for UTF-8 on reading, the file is UTF-8 with a
+// byte-order mark instead, as it is when that is asked for.
 std::string csvFileBytes(const std::string& text, CsvEncoding encoding);
 
 // The bytes of a file as UTF-8 text, the encoding recognised as described above; a byte-order

@@ -8,6 +8,7 @@
 #include "records/RecordTexts.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 TDatensatz recordFromFields(const std::vector<TEditRec>& edits)
 {
@@ -20,12 +21,27 @@ TDatensatz recordFromFields(const std::vector<TEditRec>& edits)
 
 TDatensatz emptyRecordLike(const TDatensatz& model)
 {
-    TDatensatz record;
-    record.Fields.reserve(model.Fields.size());
-    for (const TFieldRec& f : model.Fields)
-        record.Fields.push_back(
-            TFieldRec{f.rre, f.Schrift, std::string(), f.name, f.future2, f.future1, f.multiline, f.ausricht});
+    TDatensatz record = model;
+    for (TFieldRec& f : record.Fields)
+        f.text.clear();
     return record;
+}
+
+void rebuildRecordsFromFields(std::vector<TDatensatz>& records, const std::vector<TEditRec>& edits)
+{
+    linkValuesToFieldsByName(records, edits);
+    std::unordered_map<FieldIdentity, std::size_t> valueOfField;
+    for (TDatensatz& record : records) {
+        valueOfField.clear();
+        for (std::size_t i = 0; i < record.Fields.size(); ++i)
+            if (record.Fields[i].field != kNoFieldIdentity)
+                valueOfField.emplace(record.Fields[i].field, i);
+        TDatensatz rebuilt = recordFromFields(edits);
+        for (TFieldRec& value : rebuilt.Fields)
+            if (const auto old = valueOfField.find(value.field); old != valueOfField.end())
+                value.text = std::move(record.Fields[old->second].text);
+        record = std::move(rebuilt);
+    }
 }
 
 RecordBook::RecordBook(FormDocument& doc, Dialogs& dialogs) : doc_(doc), dialogs_(dialogs) {}
@@ -88,18 +104,12 @@ void RecordBook::OvertakeBtnClick()
             doc_.Data.push_back(recordFromFields(doc_.Edits));
             doc_.DSatzED = 1;
         } else if (answer == MsgResult::Yes) {
-            // Values travel by position, whatever the names: surplus old values are dropped,
-            // surplus new fields start empty.
-            for (TDatensatz& record : doc_.Data) {
-                TDatensatz rebuilt = recordFromFields(doc_.Edits);
-                const std::size_t kept = std::min(rebuilt.Fields.size(), record.Fields.size());
-                for (std::size_t i = 0; i < kept; ++i)
-                    rebuilt.Fields[i].text = std::move(record.Fields[i].text);
-                record = std::move(rebuilt);
-            }
+            rebuildRecordsFromFields(doc_.Data, doc_.Edits);
             doc_.DSatzED = 1;
         }
         clampRow();
+        remeasure();
+        setNotice(false);
     }
     mirrorSelectedCell();
 }
@@ -108,6 +118,8 @@ void RecordBook::DSatzEDChange()
 {
     doc_.DSatzED = std::clamp(doc_.DSatzED, 1, std::max(1, doc_.AnzData()));
     clampRow();
+    remeasure();
+    setNotice(false);
     // The value box mirrors the cell of the record now shown, so that typing into it can never
     // carry another record's value into this one.
     mirrorSelectedCell();
@@ -140,30 +152,80 @@ void RecordBook::DelDSatzBtnClick()
         dialogs_.messageBox(RecordTexts::kLastRecordStays, "", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
+    if (dialogs_.messageBox(RecordTexts::deleteRecordQuestion(n), RecordTexts::kDeleteRecordTitle, MsgIcon::Question,
+                            MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    // The question ran the event loop: the record asked about is the one that goes.
+    if (n > doc_.AnzData() || doc_.AnzData() < 2)
+        return;
     doc_.Data.erase(doc_.Data.begin() + (n - 1));
     // The former next record takes the number; after the last one the new last is shown.
     DSatzEDChange();
 }
 
-void RecordBook::warnIfTooLong(int32_t n, int32_t row, const std::string& text)
+std::optional<RecordBook::Measuring> RecordBook::measuring() const
 {
-    const TFieldRec& field = doc_.record(n).Fields[static_cast<std::size_t>(row - 1)];
-    if (field.multiline != 0 || !IsFormSizeOk(doc_, true, dialogs_))
-        return;
-    const std::shared_ptr<DeviceContext> dc = measuringDevice ? measuringDevice() : nullptr;
+    // Without reference points that give a map there is no printed width to compare with. The
+    // geometry's warnings are for printing; a value is measured all the same, without a question.
+    const ReferenceGeometry geometry = ReferenceGeometry::of(doc_);
+    if (examineFormSize(geometry, DibBreit(doc_.di), DibHoch(doc_.di)).pointsEqual)
+        return std::nullopt;
+    std::shared_ptr<DeviceContext> dc = measuringDevice ? measuringDevice() : nullptr;
     if (!dc)
-        return;
+        return std::nullopt;
     const int32_t logx = dc->logPixelsX();
     const int32_t logy = dc->logPixelsY();
     if (logx <= 0 || logy <= 0)
-        return;
-    const double zoomx = horizontalZoom(OrderedGeometry(ReferenceGeometry::of(doc_)), zoll2mmX(), logx);
+        return std::nullopt;
+    return Measuring{std::move(dc), horizontalZoom(OrderedGeometry(geometry), zoll2mmX(), logx), logy};
+}
+
+bool RecordBook::tooLong(const Measuring& m, const TFieldRec& field, const std::string& text)
+{
+    if (field.multiline != 0 || text.empty())
+        return false;
     const int64_t fieldWidth =
-        int64_t{trunc32(field.rre.Right * zoomx)} - int64_t{trunc32(field.rre.Left * zoomx)};
-    const int32_t textWidth = fieldTextWidth(*dc, field.Schrift, printFontHeight(field.Schrift.size, logy), text);
-    if (textWidth >= fieldWidth)
-        dialogs_.messageBox(RecordTexts::kTextTooLong, RecordTexts::kNoticeCaption, MsgIcon::Information,
-                            MsgButtons::Ok);
+        int64_t{trunc32(field.rre.Right * m.zoomx)} - int64_t{trunc32(field.rre.Left * m.zoomx)};
+    const int32_t textWidth = fieldTextWidth(*m.dc, field.Schrift, printFontHeight(field.Schrift.size, m.logy), text);
+    return textWidth >= fieldWidth;
+}
+
+void RecordBook::measureShownRecord() const
+{
+    if (measured_)
+        return;
+    measured_ = true;
+    tooLong_.clear();
+    const int32_t n = doc_.DSatzED;
+    if (n < 1 || n > doc_.AnzData())
+        return;
+    const TDatensatz& record = doc_.record(n);
+    tooLong_.assign(record.Fields.size(), false);
+    // A record without a single-line value needs no measuring device.
+    const bool anyToMeasure = std::any_of(record.Fields.begin(), record.Fields.end(),
+                                          [](const TFieldRec& f) { return f.multiline == 0 && !f.text.empty(); });
+    if (!anyToMeasure)
+        return;
+    const std::optional<Measuring> m = measuring();
+    if (!m)
+        return;
+    for (std::size_t i = 0; i < record.Fields.size(); ++i)
+        tooLong_[i] = tooLong(*m, record.Fields[i], record.Fields[i].text);
+}
+
+bool RecordBook::valueTooLong(int32_t row) const
+{
+    measureShownRecord();
+    return row >= 1 && static_cast<std::size_t>(row) <= tooLong_.size() && tooLong_[static_cast<std::size_t>(row - 1)];
+}
+
+void RecordBook::setNotice(bool warn)
+{
+    if (warn == noticeShown_)
+        return;
+    noticeShown_ = warn;
+    if (showNotice)
+        showNotice(warn ? RecordTexts::kTextTooLong : std::string());
 }
 
 void RecordBook::StringGridSetEditText(int32_t col, int32_t row, const std::string& text)
@@ -175,12 +237,19 @@ void RecordBook::StringGridSetEditText(int32_t col, int32_t row, const std::stri
         dialogs_.messageBox(RecordTexts::kInvalidRecord, "", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
-    const bool valueCell = col == kValueColumn && row >= 1 && row <= doc_.record(n).anzfields();
-    if (valueCell)
-        warnIfTooLong(n, row, text);
-    // The message boxes run the event loop: the value goes only where it still belongs.
-    if (valueCell && n == doc_.DSatzED && n <= doc_.AnzData() && row <= doc_.record(n).anzfields())
-        doc_.record(n).Fields[static_cast<std::size_t>(row - 1)].text = text;
+    if (col == kValueColumn && row >= 1 && row <= doc_.record(n).anzfields()) {
+        const auto i = static_cast<std::size_t>(row - 1);
+        TFieldRec& value = doc_.record(n).Fields[i];
+        const bool wasTooLong = valueTooLong(row);
+        value.text = text;
+        const std::optional<Measuring> m = value.multiline == 0 ? measuring() : std::nullopt;
+        const bool nowTooLong = m && tooLong(*m, value, text);
+        if (i < tooLong_.size())
+            tooLong_[i] = nowTooLong;
+        // Warned once as the value outgrows its box; the mark stays while it does.
+        if (nowTooLong != wasTooLong)
+            setNotice(nowTooLong);
+    }
     if (!donotchmem)
         showMemo(cell(col, row));
 }
@@ -213,6 +282,7 @@ void RecordBook::EintragvomletztenDatensatzbernehmen1Click()
         return;
     const std::size_t i = static_cast<std::size_t>(row_ - 1);
     current.Fields[i].text = previous.Fields[i].text;
+    remeasure();
     // The value box shows the cell it mirrors, so a keystroke in it cannot undo the copy.
     mirrorSelectedCell();
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@
 TDatensatz recordFromFields(const std::vector<TEditRec>& edits);
 // A record with the layout of `model` and no values: what a new record copies from record 1.
 TDatensatz emptyRecordLike(const TDatensatz& model);
+// Every record anew with the layout of the field definitions, each value kept with its field:
+// matched by the field's identity, or by name where the value's field is not known (see
+// linkValuesToFieldsByName). A field that had no value in a record gets an empty one; the value of
+// a field that is gone goes with it.
+void rebuildRecordsFromFields(std::vector<TDatensatz>& records, const std::vector<TEditRec>& edits);
 
 // The columns of the grid.
 inline constexpr int32_t kNameColumn = 0;
@@ -43,6 +49,10 @@ public:
     // Writes the whole text of the value box. The box's change handler calls Memo2Change, which
     // `donotmch` keeps from copying the program's own writing back into the record.
     std::function<void(const std::string&)> setMemo2;
+    // A line for the status line, never a message box: the too-long warning when a typed value
+    // grows too long for its box (once, not again with every further keystroke), an empty text
+    // when the warning no longer applies (the value fits again, another record is shown).
+    std::function<void(const std::string&)> showNotice;
 
     // --- the grid as it is shown ---
     int32_t rowCount() const;                       // the header row included
@@ -52,10 +62,18 @@ public:
     int32_t selectedRow() const { return row_; }
     // The text beside the record number, e.g. "3 Datensätze".
     std::string DanzLabel() const;
+    // The value in `row` of the shown record is wider on the printer than its box (single-line
+    // fields; false when it cannot be measured: no device, or reference points that give no map).
+    // Measured when first asked after the record or the fields changed; the grid marks such a value.
+    bool valueTooLong(int32_t row) const;
+    // Measures anew when next asked (the geometry, the printer or its calibration may have changed).
+    void remeasure() { measured_ = false; }
+    // Takes the too-long warning out of the status line (the page is left).
+    void withdrawNotice() { setNotice(false); }
 
     // --- the commands ---
-    // "Formularfelder übernehmen... ": rebuilds the records from the field definitions, keeping the
-    // values by position when the user wants to.
+    // "Formularfelder übernehmen... ": rebuilds the records from the field definitions, each value
+    // staying with its field when the user wants to keep them (rebuildRecordsFromFields).
     void OvertakeBtnClick();
     // Shows the record `doc.DSatzED` names, after bringing the number into the records' range.
     void DSatzEDChange();
@@ -63,10 +81,10 @@ public:
     void selectRecord(int32_t nr);
     // "&Neuer Datensatz": appends an empty record with record 1's layout and selects it.
     void NewDSatzBtnClick();
-    // "Datensatz &löschen": removes the selected record; the last one stays.
+    // "Datensatz &löschen": removes the selected record once the user agrees; the last one stays.
     void DelDSatzBtnClick();
-    // The text of cell (col, row) was changed to `text` in the grid: the too-long check, then the
-    // value is stored and mirrored into the value box.
+    // The text of cell (col, row) was changed to `text` in the grid: the value is stored exactly as
+    // typed, measured against its box (see showNotice) and mirrored into the value box.
     void StringGridSetEditText(int32_t col, int32_t row, const std::string& text);
     // A cell was selected: the value box shows its text.
     void StringGridSelectCell(int32_t col, int32_t row);
@@ -83,12 +101,26 @@ public:
     bool donotchmem = false;
 
 private:
+    // What measuring a value on the printer needs; absent when it cannot be done.
+    struct Measuring {
+        std::shared_ptr<DeviceContext> dc;
+        double zoomx = 0.0;   // printer pixels per image pixel
+        int32_t logy = 0;
+    };
+    std::optional<Measuring> measuring() const;
+    static bool tooLong(const Measuring& m, const TFieldRec& field, const std::string& text);
+    void measureShownRecord() const;
+    void setNotice(bool warn);
+
     void showMemo(const std::string& text);
     void mirrorSelectedCell();
     void clampRow();
-    void warnIfTooLong(int32_t n, int32_t row, const std::string& text);
 
     FormDocument& doc_;
     Dialogs& dialogs_;
     int32_t row_ = 1;
+    // Which values of the shown record are too long, by row - 1; valid while `measured_`.
+    mutable std::vector<bool> tooLong_;
+    mutable bool measured_ = false;
+    bool noticeShown_ = false;
 };

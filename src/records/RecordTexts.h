@@ -19,11 +19,14 @@ inline constexpr const char* kNameColumn = "Feldname";
 inline constexpr const char* kValueColumn = "Wert";
 
 // The record count beside the record number.
-inline constexpr const char* kNoRecordsLabel = "von 0 Datensätzen";
+inline constexpr const char* kNoRecordsLabel = "keine Datensätze";
+inline constexpr const char* kOneRecordLabel = "1 Datensatz";
 inline constexpr const char* kRecordsSuffix = " Datensätze";
 inline std::string recordCountLabel(int count)
 {
-    return count < 1 ? std::string(kNoRecordsLabel) : std::to_string(count) + kRecordsSuffix;
+    if (count < 1)
+        return kNoRecordsLabel;
+    return count == 1 ? std::string(kOneRecordLabel) : std::to_string(count) + kRecordsSuffix;
 }
 
 // The grid's display font at the start, and the title of its dialog.
@@ -42,13 +45,17 @@ inline constexpr const char* kOvertakeQuestionCaption = "Formularfelder überneh
 inline constexpr const char* kCreateFieldsFirst = "Sie müssen zunächst Formularfelder anlegen!";
 inline constexpr const char* kNoValidRecord = "Es ist kein gültiger Datensatz ausgewählt!";
 inline constexpr const char* kLastRecordStays = "Der letzte Datensatz kann nicht gelöscht werden.";
+inline constexpr const char* kDeleteRecordTitle = "Datensatz löschen";
+inline std::string deleteRecordQuestion(int record)
+{
+    return "Soll der Datensatz " + std::to_string(record) + " mit allen seinen Werten gelöscht werden?";
+}
 inline constexpr const char* kInvalidRecord = "Ungültiger Datensatz.";
-inline constexpr const char* kTextTooLong = "Der eingegebene Text ist zu lang und paßt nicht mehr in das Textfeld!";
-inline constexpr const char* kNoticeCaption = "Hinweis";
+inline constexpr const char* kTextTooLong = "Der eingegebene Text ist zu lang und passt nicht mehr in das Textfeld!";
 
 // CSV exchange.
-inline constexpr const char* kExportTitle = "Termine exportieren";
-inline constexpr const char* kImportTitle = "Termine importieren";
+inline constexpr const char* kExportTitle = "Datensätze exportieren";
+inline constexpr const char* kImportTitle = "Datensätze importieren";
 inline constexpr const char* kCsvExtension = "csv";
 inline constexpr const char* kCsvFilter = "CSV (Trennzeichen getrennt) (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
 inline constexpr const char* kCannotCreate = "Fehler: Konnte die Datei nicht erstellen!";

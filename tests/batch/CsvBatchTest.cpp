@@ -96,6 +96,39 @@ TEST(CsvBatch, AValueWindows1252CannotHoldNeedsUtf8)
     EXPECT_EQ(readForm(back).record(5).Fields[2].text, "東京");
 }
 
+// Values whose Windows-1252 bytes would read as UTF-8 ("Ã¤") come back as they were, with or
+// without --utf8.
+TEST(CsvBatch, EveryExportImportsBackExactly)
+{
+    TempDir dir;
+    FormDocument doc = readForm(kExample);
+    for (TDatensatz& record : doc.Data)
+        for (TFieldRec& value : record.Fields)
+            value.text = "Wert";
+    doc.record(1).Fields[0].text = "Ã¤";
+    doc.record(3).Fields[2].text = "GrÃ¶ÃŸe";
+    const auto form = dir.file("aehnlich.frm");
+    ASSERT_EQ(SaveFORM(doc, form, nullptr), FormFileStatus::Ok);
+    for (const bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "--utf8" : "Windows-1252");
+        const auto csv = dir.file("daten.csv");
+        std::vector<std::string> args = {"export-csv", form.string(), csv.string()};
+        if (utf8)
+            args.insert(args.begin() + 1, "--utf8");
+        const PeerRun out = batch(args);
+        ASSERT_EQ(out.exitCode, 0) << out.errors;
+        EXPECT_EQ(contents(csv).substr(0, 3), "\xEF\xBB\xBF");
+
+        const auto back = dir.file("zurueck.frm");
+        const PeerRun in = batch({"import-csv", form.string(), csv.string(), back.string()});
+        ASSERT_EQ(in.exitCode, 0) << in.errors;
+        const FormDocument grown = readForm(back);
+        ASSERT_EQ(grown.AnzData(), 6);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_TRUE(grown.record(r + 3) == doc.record(r)) << r;
+    }
+}
+
 TEST(CsvBatch, FailuresAreOneLineOnStderr)
 {
     TempDir dir;

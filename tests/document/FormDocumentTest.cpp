@@ -144,6 +144,64 @@ TEST(FormDocument, ARecordKeepsItsOwnCopyOfTheFieldLayout)
     EXPECT_TRUE(doc.record(1).Fields[0].text.empty());
 }
 
+// A field stays the same field through the user's edits, and a new one is another; the identity
+// is not part of what the document holds, so it never makes two documents differ.
+TEST(FormDocument, AFieldKeepsItsIdentityButTheIdentityIsNoContent)
+{
+    FormDocument doc = threeFields();
+    const FieldIdentity a = doc.edit(1).identity;
+    doc.BringToTop(1);
+    doc.edit(3).name = "Umbenannt";
+    doc.DeleteField(1);
+    EXPECT_EQ(doc.edit(2).identity, a);
+    doc.AddNewField();
+    EXPECT_NE(doc.edit(3).identity, a);
+    EXPECT_NE(doc.edit(3).identity, doc.edit(1).identity);
+    EXPECT_EQ(valueFromField(doc.edit(2)).field, a);
+
+    FormDocument other = threeFields();
+    EXPECT_NE(other.edit(1).identity, threeFields().edit(1).identity);
+    EXPECT_TRUE(other.Edits == threeFields().Edits);
+    TFieldRec known = valueFromField(other.edit(1));
+    TFieldRec unknown = known;
+    unknown.field = kNoFieldIdentity;
+    EXPECT_TRUE(known == unknown);
+}
+
+// Values that do not know their field take the field of their name; the k-th value of a name goes
+// with the k-th field of that name that no value of the record holds already.
+TEST(FormDocument, ValuesOfUnknownFieldsAreLinkedByName)
+{
+    FormDocument doc;
+    for (const char* name : {"A", "B", "A", "A"}) {
+        doc.AddNewField();
+        doc.edit(doc.AnzEdit()).name = name;
+    }
+    auto value = [](const char* name, FieldIdentity field) {
+        TFieldRec v;
+        v.name = name;
+        v.field = field;
+        return v;
+    };
+    const FieldIdentity a1 = doc.edit(1).identity, b = doc.edit(2).identity, a2 = doc.edit(3).identity,
+                        a3 = doc.edit(4).identity;
+    std::vector<TDatensatz> records = {
+        TDatensatz{{value("A", 0), value("C", 0), value("B", 0), value("A", 0)}},
+        TDatensatz{{value("A", 0), value("A", a1), value("B", 12345)}},   // a1 held; B's field is gone
+        TDatensatz{{value("A", 0), value("A", 0), value("A", 0), value("A", 0)}},
+    };
+    linkValuesToFieldsByName(records, doc.Edits);
+    auto fields = [](const TDatensatz& r) {
+        std::vector<FieldIdentity> ids;
+        for (const TFieldRec& v : r.Fields)
+            ids.push_back(v.field);
+        return ids;
+    };
+    EXPECT_EQ(fields(records[0]), (std::vector<FieldIdentity>{a1, 0, b, a2}));
+    EXPECT_EQ(fields(records[1]), (std::vector<FieldIdentity>{a2, a1, 12345}));
+    EXPECT_EQ(fields(records[2]), (std::vector<FieldIdentity>{a1, a2, a3, 0}));
+}
+
 TEST(FormDocument, DateFieldNameIsExactAndCaseSensitive)
 {
     EXPECT_TRUE(isDateField("<datum>"));

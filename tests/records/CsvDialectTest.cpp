@@ -120,6 +120,10 @@ TEST(CsvDialect, EncodingsOfFiles)
     const std::string text = csvText({recordOf({"Müller", "5 €"})});
     EXPECT_EQ(csvFileBytes(text, CsvEncoding::Windows1252), "\"M\xFCller\",\"5 \x80\"\r\n");
     EXPECT_EQ(csvFileBytes(text, CsvEncoding::Utf8WithBom), "\xEF\xBB\xBF" + text);
+    // Windows-1252 bytes that would read as UTF-8: UTF-8 with the mark instead.
+    const std::string lookAlike = csvText({recordOf({"Ã¤"})});
+    EXPECT_EQ(csvFileBytes(lookAlike, CsvEncoding::Windows1252), "\xEF\xBB\xBF" + lookAlike);
+    EXPECT_EQ(csvTextOfFile(csvFileBytes(lookAlike, CsvEncoding::Windows1252)), lookAlike);
 
     EXPECT_EQ(csvTextOfFile("\"M\xFCller\";\x80"), "\"Müller\";€");            // Windows-1252
     EXPECT_EQ(csvTextOfFile("Müller;€"), "Müller;€");                           // valid UTF-8

@@ -128,6 +128,39 @@ TEST(CsvExchange, ValuesWindows1252CannotHoldAskForUtf8)
     EXPECT_EQ(valuesOf(back).back(), (Values{"Zürich", "東京", ""}));
 }
 
+// Every file the export writes reads back as it was written, also when the Windows-1252 bytes of
+// the values would form valid UTF-8 ("Ã¤" are the bytes of "ä" in UTF-8).
+TEST(CsvExchange, EveryExportReadsBackExactly)
+{
+    struct Case {
+        const char* what;
+        Values values;
+        std::deque<MsgResult> answers;   // to the question about UTF-8
+        bool bom;
+    } cases[] = {
+        {"UTF-8 look-alike", {"Ã¤", "Ã¼ber", "GrÃ¶ÃŸe"}, {}, true},
+        {"UTF-8 look-alike beside plain Windows-1252", {"Ã¤", "Müller", ""}, {}, false},
+        {"UTF-8 look-alike with UTF-8 asked for", {"Ã¤", "東京", "Â "}, {MsgResult::Yes}, true},
+        {"plain ASCII", {"a", "b", "c"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.file("daten.csv");
+        FormDocument source = documentWith({c.values, {"x", "y", "z"}});
+        Exchange out(source, c.answers);
+        out.exportTo(file);
+        EXPECT_EQ(out.dialogs.shown.size(), c.answers.size());
+        EXPECT_EQ(contents(file).starts_with("\xEF\xBB\xBF"), c.bom);
+
+        FormDocument target = documentWith({{"", "", ""}});
+        Exchange in(target);
+        in.importFrom(file);
+        EXPECT_TRUE(in.dialogs.shown.empty());
+        EXPECT_EQ(valuesOf(target), (std::vector<Values>{{"", "", ""}, c.values, {"x", "y", "z"}}));
+    }
+}
+
 TEST(CsvExchange, ImportAppendsOneRecordPerLineAndSelectsTheLast)
 {
     TempDir dir;

@@ -1,6 +1,10 @@
 // The record book as the user meets it on "Daten eingeben": taking the fields over, moving between
 // records, appending and deleting, typing into the grid and the value box, the too-long warning.
 
+#include "document/ChangeTracker.h"
+#include "document/FormFile.h"
+#include "fields/FieldCommands.h"
+#include "fields/FieldHistory.h"
 #include "geometry/ReferenceGeometry.h"
 #include "raster/FieldText.h"
 #include "raster/Pixkern3.h"
@@ -10,6 +14,9 @@
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -44,6 +51,7 @@ struct Book {
             book.Memo2Change(text);
         };
         book.measuringDevice = [this]() -> std::shared_ptr<DeviceContext> { return device; };
+        book.showNotice = [this](const std::string& text) { notices.push_back(text); };
     }
     void type(const std::string& text)   // a keystroke in the value box
     {
@@ -63,6 +71,7 @@ struct Book {
     ScriptedDialogs dialogs;
     RecordBook book;
     std::string memo;
+    std::vector<std::string> notices;   // the status line's lines
     std::shared_ptr<RecordingDeviceContext> device;
 };
 
@@ -83,7 +92,7 @@ TEST(RecordBook, TakeOverWithoutRecordsMakesOneRecordWithoutAsking)
     doc.edit(2).Schrift.name = "Courier New";
     Book b(doc);
     EXPECT_EQ(b.book.rowCount(), 2);
-    EXPECT_EQ(b.book.DanzLabel(), "von 0 Datensätzen");
+    EXPECT_EQ(b.book.DanzLabel(), "keine Datensätze");
 
     b.book.OvertakeBtnClick();
     EXPECT_TRUE(b.dialogs.shown.empty());
@@ -93,12 +102,12 @@ TEST(RecordBook, TakeOverWithoutRecordsMakesOneRecordWithoutAsking)
     EXPECT_EQ(b.book.cell(0, 0), "Feldname");
     EXPECT_EQ(b.book.cell(1, 0), "Wert");
     EXPECT_EQ(b.book.cell(0, 3), "F3");
-    EXPECT_EQ(b.book.DanzLabel(), "1 Datensätze");
+    EXPECT_EQ(b.book.DanzLabel(), "1 Datensatz");
     EXPECT_EQ(doc.DSatzED, 1);
 }
 
-// The three answers to "keep the records?": values by position, everything anew, nothing.
-TEST(RecordBook, TakeOverKeepsValuesByPositionReplacesThemOrLeavesEverything)
+// The three answers to "keep the records?": values with their fields, everything anew, nothing.
+TEST(RecordBook, TakeOverKeepsValuesReplacesThemOrLeavesEverything)
 {
     struct Case {
         MsgResult answer;
@@ -139,6 +148,136 @@ TEST(RecordBook, TakeOverKeepsValuesByPositionReplacesThemOrLeavesEverything)
             EXPECT_EQ(doc.DSatzED, 2);
         }
     }
+}
+
+// What the user does to the fields between two take-overs: every value stays with its field,
+// whatever became of the field's place and name; a new field starts empty, a deleted one's value goes.
+TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FormDocument&)> edit;
+        Values names;    // of the fields afterwards
+        std::vector<Values> records;
+    };
+    const Case cases[] = {
+        {"brought to the front", [](FormDocument& d) { d.BringToTop(1); },
+         {"F2", "F3", "F4", "F1"}, {{"a2", "a3", "a4", "a1"}, {"b2", "b3", "b4", "b1"}}},
+        {"renamed", [](FormDocument& d) { d.edit(2).name = "Betrag"; },
+         {"F1", "Betrag", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
+        {"renamed to another field's name", [](FormDocument& d) {
+             d.edit(1).name = "F2";
+             d.edit(2).name = "F1";
+         },
+         {"F2", "F1", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
+        {"deleted", [](FormDocument& d) { d.DeleteField(2); },
+         {"F1", "F3", "F4"}, {{"a1", "a3", "a4"}, {"b1", "b3", "b4"}}},
+        {"added", [](FormDocument& d) { d.AddNewField(); },
+         {"F1", "F2", "F3", "F4", "Kein Name"}, {{"a1", "a2", "a3", "a4", ""}, {"b1", "b2", "b3", "b4", ""}}},
+        {"deleted, and a new field given its name", [](FormDocument& d) {
+             d.DeleteField(3);
+             d.AddNewField();
+             d.edit(d.AnzEdit()).name = "F3";
+         },
+         {"F1", "F2", "F4", "F3"}, {{"a1", "a2", "a4", ""}, {"b1", "b2", "b4", ""}}},
+        {"duplicated", [](FormDocument& d) {
+             d.EditNr = 2;
+             duplicateSelectedField(d, "F2");
+         },
+         {"F1", "F2", "F3", "F4", "Kein Name"}, {{"a1", "a2", "a3", "a4", ""}, {"b1", "b2", "b3", "b4", ""}}},
+        {"deleted and taken back", [](FormDocument& d) {
+             FieldHistory history;
+             const FieldSnapshot before = FieldSnapshot::of(d);
+             d.DeleteField(1);
+             history.record(before, d);
+             history.undo(d);
+         },
+         {"F1", "F2", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
+        {"all at once", [](FormDocument& d) {
+             d.BringToTop(1);            // F2 F3 F4 F1
+             d.edit(4).name = "Name";    // F1
+             d.DeleteField(2);           // F3
+             d.AddNewField();
+             d.BringToTop(1);            // F4 Name new F2
+         },
+         {"F4", "Name", "Kein Name", "F2"}, {{"a4", "a1", "", "a2"}, {"b4", "b1", "", "b2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormDocument doc = documentWithFields(4);
+        fill(doc, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}});
+        c.edit(doc);
+        Book b(doc, {MsgResult::Yes});
+        b.book.OvertakeBtnClick();
+        ASSERT_EQ(doc.AnzData(), 2);
+        for (int32_t r = 1; r <= 2; ++r) {
+            EXPECT_EQ(b.values(r), c.records[static_cast<std::size_t>(r - 1)]);
+            Values names;
+            for (const TFieldRec& f : doc.record(r).Fields)
+                names.push_back(f.name);
+            EXPECT_EQ(names, c.names);
+        }
+        // A second take-over changes nothing more.
+        const std::vector<TDatensatz> once = doc.Data;
+        b.book.OvertakeBtnClick();
+        EXPECT_TRUE(doc.Data == once);
+    }
+}
+
+// Records whose values do not know their field (from a file, or made elsewhere) find it by name;
+// a name that stands more than once pairs in order.
+TEST(RecordBook, TakeOverMatchesValuesOfUnknownFieldsByName)
+{
+    FormDocument doc = documentWithFields(0);
+    for (const char* name : {"Ort", "Name", "Ort", "Datum"}) {
+        doc.AddNewField();
+        doc.edit(doc.AnzEdit()).name = name;
+    }
+    TDatensatz record;
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Name", "Meier"}, {"Ort", "Bonn"}, {"Alt", "weg"}, {"Ort", "Köln"}}) {
+        TFieldRec v;
+        v.name = name;
+        v.text = text;
+        record.Fields.push_back(v);
+    }
+    doc.Data = {record, record};
+    Book b(doc, {MsgResult::Yes});
+    b.book.OvertakeBtnClick();
+    EXPECT_EQ(b.values(1), (Values{"Bonn", "Meier", "Köln", ""}));
+    EXPECT_EQ(b.values(2), (Values{"Bonn", "Meier", "Köln", ""}));
+}
+
+// A form read from its file: the fields are new to the program, the values find them by name, and
+// from then on a value follows its field through a rename. Reading, the take-over and writing do
+// not make the form look changed.
+TEST(RecordBook, AFormFromItsFileKeepsValuesWithRenamedFields)
+{
+    FormDocument doc = documentWithFields(3);
+    fill(doc, {{"a1", "a2", "a3"}, {"b1", "b2", "b3"}});
+    FormReadResult read = readFormBytes(formBytes(doc), false);
+    ASSERT_TRUE(read);
+    FormDocument opened;
+    adoptForm(opened, std::move(*read.form));
+    EXPECT_TRUE(opened.Edits == doc.Edits);
+    EXPECT_TRUE(opened.Data == doc.Data);
+    EXPECT_NE(opened.edit(1).identity, doc.edit(1).identity);
+    ChangeTracker tracker;
+    tracker.remember(opened);
+
+    Book b(opened, {MsgResult::Yes});
+    b.book.OvertakeBtnClick();
+    EXPECT_FALSE(tracker.hasChanges(opened));
+
+    opened.edit(1).name = "Name";
+    opened.BringToTop(1);
+    b.book.OvertakeBtnClick();
+    EXPECT_EQ(b.values(1), (Values{"a2", "a3", "a1"}));
+    EXPECT_EQ(b.values(2), (Values{"b2", "b3", "b1"}));
+    EXPECT_TRUE(tracker.hasChanges(opened));
+    FormReadResult again = readFormBytes(formBytes(opened), false);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again.form->Data == opened.Data);
 }
 
 TEST(RecordBook, TakeOverWithoutFieldsRefuses)
@@ -189,12 +328,21 @@ TEST(RecordBook, NewRecordCopiesTheLayoutOfRecordOneAndIsSelected)
     EXPECT_EQ(b.book.DanzLabel(), "2 Datensätze");
 }
 
-TEST(RecordBook, DeletingShowsTheNextRecordOrTheNewLastAndKeepsTheLastOne)
+// Deleting asks first; "Nein" keeps the record.
+TEST(RecordBook, DeletingAsksFirstThenShowsTheNextRecordOrTheNewLastAndKeepsTheLastOne)
 {
     FormDocument doc = documentWithFields(1);
     fill(doc, {{"a"}, {"b"}, {"c"}});
-    Book b(doc);
+    Book b(doc, {MsgResult::No, MsgResult::Yes, MsgResult::Yes});
     doc.DSatzED = 2;
+    b.book.DelDSatzBtnClick();
+    ASSERT_EQ(b.dialogs.shown.size(), 1u);
+    EXPECT_EQ(b.dialogs.shown[0].text, "Soll der Datensatz 2 mit allen seinen Werten gelöscht werden?");
+    EXPECT_EQ(b.dialogs.shown[0].caption, "Datensatz löschen");
+    EXPECT_EQ(b.dialogs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(doc.AnzData(), 3);
+    EXPECT_EQ(b.book.cell(1, 1), "b");
+
     b.book.DelDSatzBtnClick();
     EXPECT_EQ(doc.AnzData(), 2);
     EXPECT_EQ(doc.DSatzED, 2);
@@ -202,10 +350,12 @@ TEST(RecordBook, DeletingShowsTheNextRecordOrTheNewLastAndKeepsTheLastOne)
     b.book.DelDSatzBtnClick();   // the last of several: the new last one is shown
     EXPECT_EQ(doc.DSatzED, 1);
     EXPECT_EQ(b.book.cell(1, 1), "a");
-    EXPECT_EQ(b.book.DanzLabel(), "1 Datensätze");
+    EXPECT_EQ(b.book.DanzLabel(), "1 Datensatz");
+    EXPECT_EQ(b.dialogs.shown.size(), 3u);
     b.book.DelDSatzBtnClick();
     EXPECT_EQ(doc.AnzData(), 1);
-    EXPECT_EQ(b.shownTexts(), Values{"Der letzte Datensatz kann nicht gelöscht werden."});
+    EXPECT_EQ(b.shownTexts().back(), "Der letzte Datensatz kann nicht gelöscht werden.");
+    EXPECT_EQ(b.dialogs.shown.size(), 4u);   // nothing asked about the last one
 
     FormDocument empty = documentWithFields(1);
     Book e(empty);
@@ -274,49 +424,71 @@ TEST(RecordBook, InvalidRecordOneRefusesValues)
 }
 
 // The width of the value on the printer against the width of the field's box there: equal is too
-// long already; multi-line fields are never too long; the value is stored in every case.
-TEST(RecordBook, TooLongWarnsFromEqualWidthOnAndStoresTheValue)
+// long already; multi-line fields are never too long; the value is stored in every case. The
+// warning is a line for the status line, given once as a value outgrows its box, never a box.
+TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
 {
     FormDocument doc = documentWithFields(2);
     doc.edit(1).Schrift.name = "Courier New";
     doc.edit(1).Schrift.size = 12;
     doc.edit(2).multiline = 1;
-    fill(doc, {{"", ""}});
+    fill(doc, {{"", ""}, {"", ""}});
     Book b(doc);
     b.device = std::make_shared<RecordingDeviceContext>(DeviceTechnology::RasterPrinter, 24);
     // The box is 80 printer pixels wide; the recording device measures 8 pixels per character.
     b.book.StringGridSetEditText(1, 1, std::string(9, 'x'));
-    EXPECT_TRUE(b.dialogs.shown.empty());
+    EXPECT_TRUE(b.notices.empty());
+    EXPECT_FALSE(b.book.valueTooLong(1));
     // Measured in the field's font at the printer's height: 12 points at 600 dpi.
     const auto fonts = b.device->callsOf(DcOp::SelectFont);
     ASSERT_FALSE(fonts.empty());
     EXPECT_EQ(static_cast<int32_t>(fonts.back().value), -100);
     EXPECT_EQ(fonts.back().text, "Courier New");
     b.book.StringGridSetEditText(1, 1, std::string(10, 'x'));
-    ASSERT_EQ(b.dialogs.shown.size(), 1u);
-    EXPECT_EQ(b.dialogs.shown[0].text, "Der eingegebene Text ist zu lang und paßt nicht mehr in das Textfeld!");
-    EXPECT_EQ(b.dialogs.shown[0].caption, "Hinweis");
-    EXPECT_EQ(b.dialogs.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(b.notices, Values{"Der eingegebene Text ist zu lang und passt nicht mehr in das Textfeld!"});
+    EXPECT_TRUE(b.book.valueTooLong(1));
     EXPECT_EQ(b.values(1)[0], std::string(10, 'x'));
+    // Typing on: no further warning; shortened to fit: the warning is taken back.
+    b.book.StringGridSetEditText(1, 1, std::string(11, 'x'));
+    b.book.StringGridSetEditText(1, 1, std::string(12, 'x'));
+    EXPECT_EQ(b.notices.size(), 1u);
+    b.book.StringGridSetEditText(1, 1, std::string(9, 'x'));
+    EXPECT_EQ(b.notices, (Values{RecordTexts::kTextTooLong, ""}));
+    EXPECT_FALSE(b.book.valueTooLong(1));
+    b.book.StringGridSetEditText(1, 1, std::string(10, 'x'));
+    EXPECT_EQ(b.notices.size(), 3u);
 
     b.book.StringGridSetEditText(1, 2, std::string(500, 'x'));
-    EXPECT_EQ(b.dialogs.shown.size(), 1u);
+    EXPECT_FALSE(b.book.valueTooLong(2));
     EXPECT_EQ(b.values(1)[1], std::string(500, 'x'));
+
+    // Another record and back: the mark is there again, the warning is not repeated.
+    b.book.selectRecord(2);
+    EXPECT_EQ(b.notices.back(), "");
+    EXPECT_FALSE(b.book.valueTooLong(1));
+    b.book.selectRecord(1);
+    EXPECT_TRUE(b.book.valueTooLong(1));
+    b.book.StringGridSetEditText(1, 1, std::string(13, 'x'));
+    EXPECT_EQ(b.notices.size(), 4u);
 
     // The calibrated inch widens the box: 80 × 25.39995 / 20 printer pixels hold the ten characters.
     b.book.zoll2mmX = [] { return 20.0; };
     b.book.StringGridSetEditText(1, 1, std::string(10, 'x'));
-    EXPECT_EQ(b.dialogs.shown.size(), 1u);
+    EXPECT_FALSE(b.book.valueTooLong(1));
 
     // No printer to measure on: no warning, the value stored.
     b.device.reset();
     b.book.zoll2mmX = [] { return kMmPerInch; };
     b.book.StringGridSetEditText(1, 1, std::string(40, 'y'));
-    EXPECT_EQ(b.dialogs.shown.size(), 1u);
+    EXPECT_FALSE(b.book.valueTooLong(1));
     EXPECT_EQ(b.values(1)[0], std::string(40, 'y'));
+    EXPECT_TRUE(b.dialogs.shown.empty());
 }
 
-TEST(RecordBook, UnusableGeometrySkipsTheCheckAfterItsMessageAndStoresTheValue)
+// Reference points that give no map leave nothing to measure with: no check, and no box either
+// while the user types. Points the geometry check only warns about (for printing) measure without
+// a question.
+TEST(RecordBook, TheGeometryNeverAsksWhileTyping)
 {
     FormDocument doc = documentWithFields(1);
     doc.Point2 = doc.Point1;
@@ -324,10 +496,17 @@ TEST(RecordBook, UnusableGeometrySkipsTheCheckAfterItsMessageAndStoresTheValue)
     Book b(doc);
     b.device = std::make_shared<RecordingDeviceContext>(DeviceTechnology::RasterPrinter, 24);
     b.book.StringGridSetEditText(1, 1, std::string(50, 'x'));
-    ASSERT_EQ(b.dialogs.shown.size(), 1u);
-    EXPECT_NE(b.dialogs.shown[0].text, RecordTexts::kTextTooLong);
     EXPECT_TRUE(b.device->callsOf(DcOp::SelectFont).empty());
+    EXPECT_FALSE(b.book.valueTooLong(1));
     EXPECT_EQ(b.values(1)[0], std::string(50, 'x'));
+
+    doc.Point2 = {600, 300};   // the axes' scales differ by half
+    b.book.remeasure();
+    EXPECT_TRUE(b.book.valueTooLong(1));
+    b.book.StringGridSetEditText(1, 1, std::string(60, 'x'));
+    EXPECT_EQ(b.values(1)[0], std::string(60, 'x'));
+    EXPECT_TRUE(b.dialogs.shown.empty());
+    EXPECT_TRUE(b.notices.empty());   // it was too long already
 }
 
 } // namespace

@@ -1,19 +1,25 @@
 // "Daten eingeben" as a person uses it: the example form's records in the grid, typing into cells
 // and into the value box while moving between records and tabs, the too-long warning without a
-// printer, and records sent out to a CSV file, edited there and read back.
+// printer, the fields taken over after a click on the canvas, and records sent out to a CSV file,
+// edited there and read back.
 
 #include "app/MainUnit.h"
 #include "document/FormFile.h"
+#include "fields/ui/FieldCanvasBox.h"
+#include "fields/ui/FieldsPage.h"
 #include "raster/Pixkern3.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
 #include "records/ui/RecordGrid.h"
 #include "records/ui/RecordsPage.h"
+#include "shell/TabWarnings.h"
 #include "platform/widgets/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QFile>
 #include <QLabel>
@@ -127,7 +133,8 @@ private slots:
         // "Neu": no records, nothing to type into.
         dialogs = ScriptedDialogs({MsgResult::Yes});
         w.NewBtnClick();
-        QCOMPARE(page.DanzLabel->text(), QStringLiteral("von 0 Datensätzen"));
+        QCOMPARE(page.DanzLabel->text(), QStringLiteral("keine Datensätze"));
+        QVERIFY(!page.DSatzED->isEnabled());
         QCOMPARE(page.StringGrid->model()->rowCount(), 1);
         QVERIFY(page.Memo2->isReadOnly());
         QVERIFY(page.Memo2->toPlainText().isEmpty());
@@ -205,52 +212,151 @@ private slots:
     }
 
     // Without a printer the value is measured on a 600-dpi page: the inch of the box holds a few
-    // characters of a 10-point font, not forty.
-    void aTooLongValueWarnsWithoutAPrinterAndIsStored()
+    // characters of a 10-point font, not forty. Typing on past the box's length stores every key as
+    // it was typed; the warning is in the status line and on the cell, never in a box, and it is
+    // given once, not with every key nor on every visit to the tab.
+    void typingPastTheLengthStoresWhatWasTypedAndWarnsInTheStatusLine()
     {
-        FormDocument doc = smallForm();
         ScriptedDialogs dialogs;
-        RecordsPage page(doc, dialogs);
-        showActive(page);
+        TMainForm w({}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("c.ini"))));
+        w.document() = smallForm();
+        w.refreshViews();
+        w.PageControl1->setCurrentIndex(4);
+        showActive(w);
+        RecordsPage& page = *w.recordsPage;
+        FormDocument& doc = w.document();
+        QSignalSpy notices(&page, &RecordsPage::notice);
+        const QModelIndex cell = page.StringGrid->model()->index(0, 1);
+
         QLineEdit* editor = editCell(page, 1);
         QVERIFY(editor);
+        const QColor plain = editor->palette().color(QPalette::Base);
         QTest::keyClick(editor, Qt::Key_I);
         settle();
-        QVERIFY(dialogs.shown.empty());
-        QTest::keyClicks(editor, QStringLiteral("x").repeated(40));
+        QVERIFY(w.statusBar()->currentMessage().isEmpty());
+        const QString typed = QStringLiteral(" Wert0006 Wert0007 Wert0008 Wert0009 Wert0010 Wert0011");
+        QTest::keyClicks(editor, typed);
         settle();
-        QVERIFY(!dialogs.shown.empty());
-        QCOMPARE(QString::fromStdString(dialogs.shown[0].text), QStringLiteral("Der eingegebene Text ist zu lang und paßt nicht mehr in das Textfeld!"));
-        QCOMPARE(value(doc, 1, 1), "a1i" + std::string(40, 'x'));
+        QCOMPARE(value(doc, 1, 1), "a1i" + typed.toStdString());
+        QCOMPARE(cellText(page, 1), QStringLiteral("a1i") + typed);
+        QVERIFY(dialogs.shown.empty());
+        const QString warning = QStringLiteral("Der eingegebene Text ist zu lang und passt nicht mehr in das Textfeld!");
+        QCOMPARE(w.statusBar()->currentMessage(), warning);
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), warning);
+        QVERIFY(cell.data(Qt::BackgroundRole).value<QBrush>().color() != plain);
+        QVERIFY(editor->palette().color(QPalette::Base) != plain);   // the editor over the cell shows it
+        QVERIFY(page.StringGrid->editing());
+
+        // Away and back: the warning is taken out of the status line and not given again.
+        w.PageControl1->setCurrentIndex(5);
+        QVERIFY(w.statusBar()->currentMessage().isEmpty());
+        w.PageControl1->setCurrentIndex(4);
+        settle();
+        QVERIFY(w.statusBar()->currentMessage().isEmpty());
+        QVERIFY(cell.data(Qt::BackgroundRole).value<QBrush>().color() != plain);
+        editor = editCell(page, 1);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("xy"));
+        settle();
+        QCOMPARE(value(doc, 1, 1), "a1i" + typed.toStdString() + "xy");
+        QCOMPARE(notices.count(), 2);   // the one taking it back
+        QVERIFY(dialogs.shown.empty());
+
+        // Cut back to what fits: the mark goes.
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("kurz"));
+        settle();
+        QCOMPARE(value(doc, 1, 1), std::string("kurz"));
+        QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(editor->palette().color(QPalette::Base), plain);
     }
 
-    // The warning is a real message box: it takes the focus while the editor is in the middle of a
-    // keystroke. Typing goes on in the same editor afterwards, and every key is in the value.
-    void typingGoesOnAfterTheTooLongBox()
+    // The same with real message boxes: none opens while the user types, so no key goes to a box
+    // (a blank used to close the box and the keys after it landed garbled).
+    void noMessageBoxOpensWhileTyping()
     {
         FormDocument doc = smallForm();
         QtDialogs boxes;
         RecordsPage page(doc, boxes);
         showActive(page);
-        int answered = 0;
+        int boxesSeen = 0;
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&] {
             if (QWidget* box = QApplication::activeModalWidget()) {
-                ++answered;
-                QTest::keyClick(box, Qt::Key_Return);
+                ++boxesSeen;
+                // As the user did: a blank on the box's button.
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Space);
             }
         });
         answer.start(10);
         const QPointer<QLineEdit> editor = editCell(page, 1);
         QVERIFY(editor);
-        for (int i = 0; i < 30; ++i) {
+        const QString typed = QStringLiteral(" Wert0006 Wert0006 Wert0006 Wert0006 Wert0006");
+        for (const QChar c : typed) {
             QVERIFY(editor && page.StringGrid->valueDelegate()->openEditor() == editor);
-            QTest::keyClick(editor, Qt::Key_X);
+            QTest::keyClicks(editor, QString(c));
             settle();
         }
-        QVERIFY(answered > 0);
-        QCOMPARE(value(doc, 1, 1), "a1" + std::string(30, 'x'));
+        QCOMPARE(boxesSeen, 0);
+        QCOMPARE(value(doc, 1, 1), "a1" + typed.toStdString());
         QVERIFY(page.StringGrid->editing());
+    }
+
+    // One click on a field with "Anklicken bringt Feld nach vorn" moves it to the end of the order;
+    // the values taken over stay with their fields.
+    void aClickedFieldKeepsItsValuesThroughTheTakeOver()
+    {
+        ScriptedDialogs dialogs;   // the tab's reminder: OK; keep the records: Yes
+        TMainForm w({}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("d.ini"))));
+        w.resize(1000, 760);
+        FormDocument& doc = w.document();
+        doc = smallForm();
+        for (int i = 1; i <= 3; ++i)
+            doc.edit(i).rre = TRect{100, 200 * i, 700, 200 * i + 100};
+        w.refreshViews();
+        w.PageControl1->setCurrentIndex(kPageFields);
+        showActive(w);
+        FieldsPage* fields = w.fieldsPage;
+        QVERIFY(fields->BringUpCheck->isChecked());
+        QTRY_VERIFY(fields->PaintBox1->width() > 200);
+        const double scale = fields->canvas().fit().scaleX;
+        const QPoint onField1(static_cast<int>(400 * scale), static_cast<int>(250 * scale));
+        QTest::mouseClick(fields->PaintBox1, Qt::LeftButton, {}, onField1);
+        QCOMPARE(doc.edit(3).name, std::string("F1"));
+
+        w.PageControl1->setCurrentIndex(kPageRecords);
+        RecordsPage& page = *w.recordsPage;
+        page.OvertakeBtn->click();
+        QCOMPARE(dialogs.shownTexts().back(), std::string(RecordTexts::kKeepRecordsQuestion));
+        for (int r = 1; r <= 2; ++r) {
+            const std::string prefix = r == 1 ? "a" : "b";
+            QCOMPARE(doc.record(r).Fields[0].name, std::string("F2"));
+            QCOMPARE(value(doc, r, 1), prefix + "2");
+            QCOMPARE(value(doc, r, 2), prefix + "3");
+            QCOMPARE(value(doc, r, 3), prefix + "1");
+        }
+        QCOMPARE(page.StringGrid->model()->index(2, 0).data().toString(), QStringLiteral("F1"));
+        QCOMPARE(cellText(page, 3), QStringLiteral("a1"));
+    }
+
+    // "Datensatz löschen" asks; "Nein" keeps the record.
+    void deletingARecordAsksFirst()
+    {
+        FormDocument doc = smallForm();
+        ScriptedDialogs dialogs({MsgResult::No, MsgResult::Yes});
+        RecordsPage page(doc, dialogs);
+        page.DSatzED->setValue(2);
+        page.DelDSatzBtn->click();
+        QCOMPARE(dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(dialogs.shown[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(doc.AnzData(), 2);
+        QCOMPARE(cellText(page, 1), QStringLiteral("b1"));
+        page.DelDSatzBtn->click();
+        QCOMPARE(doc.AnzData(), 1);
+        QCOMPARE(page.DanzLabel->text(), QStringLiteral("1 Datensatz"));
+        QCOMPARE(cellText(page, 1), QStringLiteral("a1"));
     }
 
     void theFontButtonChangesOnlyTheGridsDisplay()
@@ -290,7 +396,7 @@ private slots:
         page.ExportTBtn->click();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].kind, FileRequest::Kind::Save);
-        QCOMPARE(asked[0].title, QStringLiteral("Termine exportieren"));
+        QCOMPARE(asked[0].title, QStringLiteral("Datensätze exportieren"));
         QCOMPARE(asked[0].defaultSuffix, QStringLiteral("csv"));
 
         QFile csv(file);
@@ -305,7 +411,7 @@ private slots:
 
         page.ImportTBtn->click();
         QCOMPARE(asked[1].kind, FileRequest::Kind::Open);
-        QCOMPARE(asked[1].title, QStringLiteral("Termine importieren"));
+        QCOMPARE(asked[1].title, QStringLiteral("Datensätze importieren"));
         QCOMPARE(doc.AnzData(), 5);
         QCOMPARE(page.DSatzED->value(), 5);
         QCOMPARE(page.DanzLabel->text(), QStringLiteral("5 Datensätze"));

@@ -2,8 +2,10 @@
 
 #include "platform/QtText.h"
 #include "records/RecordBook.h"
+#include "records/RecordTexts.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -27,6 +29,13 @@ QVariant RecordGridModel::data(const QModelIndex& index, int role) const
     // The names are a fixed column, coloured as the headers are.
     if (role == Qt::BackgroundRole && index.column() == kNameColumn)
         return QApplication::palette().button();
+    // A value too long for its box is marked, and says why.
+    if (index.column() == kValueColumn && (role == Qt::BackgroundRole || role == Qt::ToolTipRole) &&
+        book_.valueTooLong(index.row() + 1)) {
+        if (role == Qt::ToolTipRole)
+            return qs(RecordTexts::kTextTooLong);
+        return QBrush(kTooLongColour);
+    }
     return {};
 }
 
@@ -45,6 +54,12 @@ Qt::ItemFlags RecordGridModel::flags(const QModelIndex& index) const
     if (book_.cellEditable(index.column(), index.row() + 1))
         f |= Qt::ItemIsEditable;
     return f;
+}
+
+void RecordGridModel::refreshValue(int row)
+{
+    if (row >= 0 && row < rows_)
+        emit dataChanged(index(row, kValueColumn), index(row, kValueColumn));
 }
 
 void RecordGridModel::refresh()
@@ -76,6 +91,12 @@ void RecordValueDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     // Rewriting the same text would move the cursor while the user types.
     if (line->text() != text)
         line->setText(text);
+    // The editor covers its cell: it shows the cell's mark itself.
+    QPalette palette;
+    if (const QVariant mark = index.data(Qt::BackgroundRole); mark.canConvert<QBrush>())
+        palette.setBrush(QPalette::Base, mark.value<QBrush>());
+    line->setPalette(palette);
+    line->setToolTip(index.data(Qt::ToolTipRole).toString());
 }
 
 void RecordValueDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}

@@ -9,7 +9,12 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <QColor>
+
 class RecordBook;
+
+// The background of a value too long for its box.
+inline const QColor kTooLongColour{255, 200, 200};
 
 class RecordGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -24,6 +29,8 @@ public:
 
     // The book changed: rows anew when their number changed, otherwise the cells' texts.
     void refresh();
+    // The value in `row` (0-based) changed; an editor open on it takes over its mark.
+    void refreshValue(int row);
 
 private:
     RecordBook& book_;
@@ -44,9 +51,8 @@ public:
     QLineEdit* openEditor() const { return editor_; }
 
 protected:
-    // A message box shown while a key is typed (the too-long warning) takes the focus from the
-    // editor in the middle of its keystroke: the editor must stay open, and the user goes on typing
-    // in it once the box is answered.
+    // A message box or another window taking the focus from the editor in the middle of an edit
+    // does not end it: the editor stays open, and the user goes on typing in it afterwards.
     bool eventFilter(QObject* object, QEvent* event) override;
 
 signals:

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -51,6 +52,7 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
         return measuringDevice ? measuringDevice() : nullptr;
     };
     book_->zoll2mmX = [this] { return zoll2mmX ? zoll2mmX() : kMmPerInch; };
+    book_->showNotice = [this](const std::string& text) { emit notice(qs(text)); };
     buildControls();
     book_->setMemo2 = [this](const std::string& text) {
         const QString shown = qs(text);
@@ -64,6 +66,7 @@ RecordsPage::~RecordsPage()
 {
     // The grid and its model read the book: they go before it.
     book_->setMemo2 = nullptr;
+    book_->showNotice = nullptr;
     delete StringGrid;
 }
 
@@ -167,7 +170,29 @@ void RecordsPage::finishEditing()
 void RecordsPage::hideEvent(QHideEvent* event)
 {
     applyEdits();
+    book_->withdrawNotice();
     PageFrame::hideEvent(event);
+}
+
+void RecordsPage::showEvent(QShowEvent* event)
+{
+    book_->remeasure();
+    model_->refresh();
+    markValueBox();
+    PageFrame::showEvent(event);
+}
+
+void RecordsPage::markValueBox()
+{
+    // Measuring costs a device; a hidden page (printing every record shows each) waits until shown.
+    if (!isVisible())
+        return;
+    const int row = book_->selectedRow();
+    QPalette palette;
+    if (book_->valueTooLong(row))
+        palette.setBrush(QPalette::Base, kTooLongColour);
+    Memo2->setPalette(palette);
+    Memo2->setToolTip(book_->valueTooLong(row) ? qs(RecordTexts::kTextTooLong) : QString());
 }
 
 void RecordsPage::queueEdit(std::function<void()> edit)
@@ -200,6 +225,9 @@ void RecordsPage::showBook()
     if (row >= 0 && row < model_->rowCount())
         StringGrid->setCurrentIndex(model_->index(row, kValueColumn));
     Memo2->setReadOnly(!book_->cellEditable(kValueColumn, book_->selectedRow()));
+    // Nothing to choose without records.
+    DSatzED->setEnabled(doc_.AnzData() > 0);
+    markValueBox();
     showing_ = false;
 }
 
@@ -229,6 +257,8 @@ void RecordsPage::cellEdited(int32_t row, const QString& text)
     queueEdit([this, row, value = ss(text)] {
         book_->StringGridSetEditText(kValueColumn, row, value);
         model_->refresh();
+        model_->refreshValue(row - 1);
+        markValueBox();
     });
 }
 
@@ -243,6 +273,7 @@ void RecordsPage::currentCellChanged(int row, int column)
     }
     book_->StringGridSelectCell(kValueColumn, row + 1);
     Memo2->setReadOnly(!book_->cellEditable(kValueColumn, book_->selectedRow()));
+    markValueBox();
 }
 
 void RecordsPage::Memo2Change()
@@ -252,6 +283,8 @@ void RecordsPage::Memo2Change()
     queueEdit([this, text = ss(Memo2->toPlainText())] {
         book_->Memo2Change(text);
         model_->refresh();
+        model_->refreshValue(book_->selectedRow() - 1);
+        markValueBox();
     });
 }
 

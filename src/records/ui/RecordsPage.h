@@ -48,6 +48,11 @@ public:
 
     RecordBook& book() { return *book_; }
 
+signals:
+    // A line for the main window's status line (the too-long warning); empty takes it back.
+    void notice(const QString& text);
+
+public:
     QPushButton* OvertakeBtn = nullptr;
     QPushButton* ImportTBtn = nullptr;
     QPushButton* ExportTBtn = nullptr;
@@ -61,8 +66,11 @@ public:
     QMenu* PopupMenu1 = nullptr;
 
 protected:
-    // Leaving the page (another tab) applies what was just typed.
+    // Leaving the page (another tab) applies what was just typed and takes the page's warning out
+    // of the status line.
     void hideEvent(QHideEvent* event) override;
+    // Coming back: the values are measured anew (the geometry or the printer may have changed).
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -70,12 +78,14 @@ private:
     void finishEditing();
     // Shows the book: grid, record number, count, selected cell, whether the value box takes input.
     void showBook();
+    // The value box shows the mark of the value it holds, as its cell does.
+    void markValueBox();
     void cellEdited(int32_t row, const QString& text);
     // Edits typed into the cell editor or the value box reach the record book right after the
-    // keystroke, not inside it: the book may show a message box (too long, the geometry's
-    // questions), and a modal box opened inside a text widget's key handling can leave that widget
-    // working on a layout that changed under it. Every handler of the page applies what is pending
-    // first, so nothing typed goes to another record.
+    // keystroke, not inside it: the book may still show a message box (a damaged record), and a
+    // modal box opened inside a text widget's key handling can leave that widget working on a
+    // layout that changed under it. Every handler of the page applies what is pending first, so
+    // nothing typed goes to another record.
     void queueEdit(std::function<void()> edit);
     void applyEdits();
     void currentCellChanged(int row, int column);
