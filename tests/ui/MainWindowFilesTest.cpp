@@ -83,7 +83,10 @@ private slots:
         w->SpeedButton1->click();
         w->SpeedButton1->click();
         QCOMPARE(dialogs.shown.size(), size_t{1});
-        QCOMPARE(QString::fromStdString(dialogs.shown[0].text), QStringLiteral("Formular konnte nicht geöffnet werden."));
+        // The reason, as the batch tool gives it.
+        QCOMPARE(QString::fromStdString(dialogs.shown[0].text),
+                 QStringLiteral("Formular konnte nicht geöffnet werden.\n\"") + cut +
+                     QStringLiteral("\": Die Datei ist beschädigt oder unvollständig."));
         QCOMPARE(w->document().AnzEdit(), 12);
         QCOMPARE(w->document().AnzData(), 3);
     }
@@ -133,7 +136,8 @@ private slots:
         w->show();
         QTRY_COMPARE(dialogs.shown.size(), size_t{1});
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text),
-                 QStringLiteral("Formular gibtsnicht.frm konnte nicht geöffnet werden."));
+                 QStringLiteral("Formular gibtsnicht.frm konnte nicht geöffnet werden.\n"
+                                "Die Datei ist nicht vorhanden oder kann nicht gelesen werden."));
         QCOMPARE(dialogs.shown[0].icon, MsgIcon::Error);
         QCOMPARE(DibBreit(w->document().di), 320);
     }
