@@ -31,7 +31,8 @@ inline constexpr const char* kSaveFilter =
     "ZSoft Paintbrush (*.pcx)|*.pcx|"
     "Windows-Bitmap RLE-komprimiert (*.rle)|*.rle|"
     "Truevision Targa (*.tga)|*.tga|"
-    "TIFF (*.tif)|*.tif";
+    "TIFF (*.tif)|*.tif|"
+    "Portable Network Graphics (*.png)|*.png";
 
 inline constexpr const char* kUnknownFormat = "Das Dateiformat wird nicht unterstützt.";
 inline constexpr const char* kTruncated = "Die Datei ist unvollständig.";

@@ -283,6 +283,8 @@ EncodeResult encodeImage(const dib& image, int formatNumber, ByteSink& out, Prog
             return writeTga(image, out, progress);
         case ImageFormat::Tiff:
             return writeTiff(image, out, progress);
+        case ImageFormat::Png:
+            return writePng(image, out, progress);
         default:
             break;
         }
