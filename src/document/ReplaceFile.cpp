@@ -2,9 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
+#include <csignal>
+#include <ctime>
 #include <new>
 #include <string>
+
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,10 +45,45 @@ bool followDanglingLinks(fs::path& target)
     return false;
 }
 
+// A pipe's reader that goes away early must not end the program with SIGPIPE (a window with unsaved
+// work in it, or a batch run that should say what went wrong): while the bytes go in, the signal is
+// held back on this thread, so that the write fails with EPIPE instead, and one that arrived is
+// taken away again.
+class BrokenPipeHeldBack {
+public:
+    BrokenPipeHeldBack()
+    {
+        sigemptyset(&pipeSignal_);
+        sigaddset(&pipeSignal_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previous_);
+    }
+    ~BrokenPipeHeldBack()
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!pendingBefore_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec noWait{};
+            sigtimedwait(&pipeSignal_, nullptr, &noWait);
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    BrokenPipeHeldBack(const BrokenPipeHeldBack&) = delete;
+    BrokenPipeHeldBack& operator=(const BrokenPipeHeldBack&) = delete;
+
+private:
+    sigset_t pipeSignal_;
+    sigset_t previous_;
+    bool pendingBefore_ = false;
+};
+
 // A named pipe or a device: the bytes go straight in. The name is opened without O_CREAT, so that
 // should it have gone in the meantime no file of our own appears there.
 ReplaceFileStatus writeInPlace(const fs::path& file, const std::function<bool(int fd)>& write)
 {
+    const BrokenPipeHeldBack heldBack;
     int fd = -1;
     do
         fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);

@@ -13,7 +13,12 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <thread>
 
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +77,32 @@ TEST(ReplaceFile, WritesIntoANamedPipeWhereItIs)
     EXPECT_TRUE(arrived == kLongText);
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(folderContents(dir.path()), std::vector<std::string>{"rohr"});
+}
+
+// The pipe's reader goes away after the first bytes: the write fails, and the program lives on
+// (no SIGPIPE) with its signal mask as it was.
+TEST(ReplaceFile, AReaderThatGoesAwayFailsTheWriteNotTheProgram)
+{
+    TempDir dir;
+    const fs::path fifo = dir.file("rohr");
+    ASSERT_TRUE(makeFifo(fifo));
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::thread goesAway([reader] {
+        pollfd p{reader, POLLIN, 0};
+        ::poll(&p, 1, 10000);
+        char some[16];
+        [[maybe_unused]] const ssize_t n = ::read(reader, some, sizeof some);
+        ::close(reader);
+    });
+    EXPECT_EQ(replaceWith(fifo, kLongText), ReplaceFileStatus::CannotWrite);
+    goesAway.join();
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    sigset_t blocked, pending;
+    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    sigpending(&pending);
+    EXPECT_EQ(sigismember(&blocked, SIGPIPE), 0);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
 }
 
 TEST(ReplaceFile, WritesIntoADeviceWhereItIs)
