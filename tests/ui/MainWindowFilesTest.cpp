@@ -175,6 +175,18 @@ private slots:
         QFile jpeg(path("bild.jpg"));
         QVERIFY(jpeg.open(QIODevice::ReadOnly));
         QCOMPARE(jpeg.read(2), QByteArray("\xFF\xD8"));
+
+        // PNG is one of the formats offered; chosen, it writes a PNG.
+        QList<FileRequest> asked;
+        answerFileDialogs(*w, {FileChoice{path("bild2"), 12}}, &asked);
+        w->scanPage->SaveBtn->click();
+        QCOMPARE(asked.size(), 1);
+        const QStringList filter = asked[0].filter.split(QLatin1Char('|'));
+        QCOMPARE(filter.value(2 * 12 - 1), QStringLiteral("*.png"));
+        QVERIFY(dialogs.shown.empty());
+        QFile png(path("bild2.png"));
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        QCOMPARE(png.read(4), QByteArray("\x89PNG"));
     }
 
     void aScannedImageArrivesAsAMessage()
