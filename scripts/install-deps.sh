@@ -20,8 +20,9 @@ packages=(
   libssl-dev nlohmann-json3-dev
   # tests, benchmarks and the peers our files are checked against
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick netpbm poppler-utils
-  # the Debian package and its checks: dpkg-shlibdeps, desktop entry, AppStream, MIME type, manual pages
-  dpkg-dev desktop-file-utils appstream shared-mime-info groff-base
+  # the Debian package and its checks: dpkg-shlibdeps, desktop entry, AppStream, MIME type, manual pages,
+  # the Debian policy (lintian)
+  dpkg-dev desktop-file-utils appstream shared-mime-info groff-base lintian
 )
 
 missing=()

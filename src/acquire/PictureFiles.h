@@ -15,7 +15,7 @@ struct dib;
 bool OpenPicBtnClick(FormDocument& doc, const std::string& path, Dialogs& dialogs, ProgressSink* progress);
 
 // The name a picture is saved under: as chosen, or, without an extension, with the extension of
-// the chosen filter entry (1..11) appended.
+// the chosen filter entry (1..12) appended.
 std::string pictureSaveName(const std::string& chosen, int filterIndex);
 
 // Writes `image` in the format of filter entry `filterIndex` (format number filterIndex + 2) to

@@ -535,9 +535,9 @@ void TMainForm::FormShow()
                 formIsInFile(name, false);
             } else {
                 // Shown once the window is on the screen, so that the box has its parent.
-                QTimer::singleShot(0, this, [this, name] {
-                    dialogs_->messageBox(ShellTexts::commandLineOpenFailed(ss(name)), "", MsgIcon::Error,
-                                         MsgButtons::Ok);
+                QTimer::singleShot(0, this, [this, name, why = read.status] {
+                    dialogs_->messageBox(ShellTexts::commandLineOpenFailed(ss(name)) + "\n" + FormFileTexts::reason(why),
+                                         "", MsgIcon::Error, MsgButtons::Ok);
                 });
             }
         }

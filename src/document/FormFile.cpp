@@ -1,5 +1,6 @@
 #include "document/FormFile.h"
 
+#include "document/OpenRegularFile.h"
 #include "document/ReplaceFile.h"
 #include "raster/Pixkern3.h"
 #include "text/Utf8.h"
@@ -289,11 +290,13 @@ FormReadResult readFormBytes(std::span<const uint8_t> bytes, bool oldEncoding, P
 
 FormReadResult OpenFORM(const std::filesystem::path& file, bool oldEncoding, ProgressSink* progress)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    OpenForReadingStatus opened = OpenForReadingStatus::Ok;
+    const int fd = openRegularFileForReading(file, &opened);
     if (fd < 0)
-        return finish(FormFileStatus::CannotOpen, FormFileContents{});
+        return finish(opened == OpenForReadingStatus::NotAFile ? FormFileStatus::NotAFile : FormFileStatus::CannotOpen,
+                      FormFileContents{});
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return finish(FormFileStatus::CannotOpen, FormFileContents{});
     }

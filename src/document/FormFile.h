@@ -28,7 +28,8 @@ inline constexpr std::size_t kMaxFormTextBytes = 16u << 20;
 
 enum class FormFileStatus {
     Ok,
-    CannotOpen,     // missing, unreadable or not a regular file
+    CannotOpen,     // missing or unreadable
+    NotAFile,       // a folder, a device, a named pipe or a socket: refused without reading
     NotAForm,       // another signature
     Damaged,        // ends early, or a count, length or image size cannot be right
     NoMemory,       // the image or the lists do not fit into memory

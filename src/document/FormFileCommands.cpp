@@ -7,7 +7,8 @@ bool openFormCommand(FormDocument& doc, const std::filesystem::path& file, bool 
 {
     FormReadResult result = OpenFORM(file, oldEncoding, progress);
     if (!result) {
-        dialogs.messageBox(FormFileTexts::kOpenFailed, "", MsgIcon::Error, MsgButtons::Ok);
+        dialogs.messageBox(FormFileTexts::openFailed(file.string(), result.status), "", MsgIcon::Error,
+                           MsgButtons::Ok);
         return false;
     }
     adoptForm(doc, std::move(*result.form));

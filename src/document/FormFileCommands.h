@@ -10,8 +10,9 @@
 #include <filesystem>
 
 // Reads `file` (in the old 8-bit encoding with `oldEncoding`) and on success makes it the document
-// (adoptForm) and returns true. Otherwise shows "Formular konnte nicht geöffnet werden." (error icon,
-// application title) and returns false; the document is then exactly as before.
+// (adoptForm) and returns true. Otherwise shows "Formular konnte nicht geöffnet werden." with the file
+// and the reason (error icon, application title) and returns false; the document is then exactly as
+// before.
 bool openFormCommand(FormDocument& doc, const std::filesystem::path& file, bool oldEncoding, Dialogs& dialogs,
                      ProgressSink* progress);
 

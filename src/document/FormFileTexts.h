@@ -19,6 +19,8 @@ inline std::string reason(FormFileStatus status)
         return "";
     case FormFileStatus::CannotOpen:
         return "Die Datei ist nicht vorhanden oder kann nicht gelesen werden.";
+    case FormFileStatus::NotAFile:
+        return "Das ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine benannte Pipe oder ein Socket.";
     case FormFileStatus::NotAForm:
         return "Die Datei ist keine Formulardatei.";
     case FormFileStatus::Damaged:
@@ -33,6 +35,13 @@ inline std::string reason(FormFileStatus status)
         return "Die vorhandene Datei konnte nicht ersetzt werden.";
     }
     return "";
+}
+
+// Shown when "Ö&ffnen..." or "Alte Dateien ö&ffnen..." fails: the sentence the user knows, then the
+// file and why.
+inline std::string openFailed(const std::string& fileName, FormFileStatus status)
+{
+    return std::string(kOpenFailed) + "\n\"" + fileName + "\": " + reason(status);
 }
 
 // Shown when "&Speichern unter..." fails; the previous file is then unchanged.

@@ -31,7 +31,8 @@ inline constexpr const char* kSaveFilter =
     "ZSoft Paintbrush (*.pcx)|*.pcx|"
     "Windows-Bitmap RLE-komprimiert (*.rle)|*.rle|"
     "Truevision Targa (*.tga)|*.tga|"
-    "TIFF (*.tif)|*.tif";
+    "TIFF (*.tif)|*.tif|"
+    "Portable Network Graphics (*.png)|*.png";
 
 inline constexpr const char* kUnknownFormat = "Das Dateiformat wird nicht unterstützt.";
 inline constexpr const char* kTruncated = "Die Datei ist unvollständig.";
@@ -43,6 +44,8 @@ inline constexpr const char* kEmptyImage = "Es ist kein Bild vorhanden.";
 inline constexpr const char* kUnknownSaveFormat = "Unbekanntes Speicherformat.";
 inline constexpr const char* kWriteFailed = "Die Datei konnte nicht geschrieben werden.";
 inline constexpr const char* kFileNotReadable = "Die Datei konnte nicht geöffnet werden.";
+inline constexpr const char* kNotAFile =
+    "Das ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine benannte Pipe oder ein Socket.";
 inline constexpr const char* kFileNotWritable = "Die Datei konnte nicht angelegt werden.";
 
 } // namespace ImageFileTexts

@@ -1,5 +1,7 @@
 #include "raster/ImageFiles.h"
 
+#include "document/OpenRegularFile.h"
+#include "document/ReplaceFile.h"
 #include "raster/ImageFileTexts.h"
 #include "raster/codecs/Codecs.h"
 
@@ -47,11 +49,12 @@ public:
     }
     CodecStatus load(const std::string& path)
     {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        OpenForReadingStatus opened = OpenForReadingStatus::Ok;
+        const int fd = openRegularFileForReading(path, &opened);
         if (fd < 0)
-            return CodecStatus::FileNotReadable;
+            return opened == OpenForReadingStatus::NotAFile ? CodecStatus::NotAFile : CodecStatus::FileNotReadable;
         struct stat st {};
-        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fstat(fd, &st) != 0) {
             ::close(fd);
             return CodecStatus::FileNotReadable;
         }
@@ -97,6 +100,20 @@ private:
     std::size_t size_ = 0;
     std::vector<uint8_t> buffer_;
 };
+
+bool writeAll(int fd, const std::vector<uint8_t>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 // TGA has no magic number; a header that makes sense is the best one can ask.
 bool plausibleTga(std::span<const uint8_t> b)
@@ -266,6 +283,8 @@ EncodeResult encodeImage(const dib& image, int formatNumber, ByteSink& out, Prog
             return writeTga(image, out, progress);
         case ImageFormat::Tiff:
             return writeTiff(image, out, progress);
+        case ImageFormat::Png:
+            return writePng(image, out, progress);
         default:
             break;
         }
@@ -299,50 +318,45 @@ EncodeResult SaveDib(const dib& image, const std::string& path, int formatNumber
     if (!saveFormatForFilterIndex(formatNumber - 2))
         return encodeFailure(CodecStatus::UnknownSaveFormat);
 
-    // The temporary file lives in the target's folder so that the rename cannot cross file systems.
-    const std::filesystem::path target(path);
-    std::filesystem::path dir = target.parent_path();
-    if (dir.empty())
-        dir = ".";
-    std::string name = target.filename().string();
-    name.insert(name.begin(), '.');
-    name.append(".XXXXXX");
-    std::string tmpl = (dir / name).string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0)
-        return encodeFailure(CodecStatus::FileNotWritable, std::strerror(errno));
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    std::FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        ::close(fd);
-        std::remove(tmpl.c_str());
-        return encodeFailure(CodecStatus::FileNotWritable);
-    }
     EncodeResult result;
-    {
-        FileSink sink(f);
-        result = encodeImage(image, formatNumber, sink, progress);
-        if (result.ok() && !sink.flush())
-            result = encodeFailure(CodecStatus::WriteFailed);
-    }
-    if (std::fflush(f) != 0 || fsync(fileno(f)) != 0) {
-        if (result.ok())
+    const ReplaceFileStatus status = replaceFile(path, [&](int fd) {
+        // A pipe or a device cannot seek, which TIFF needs: there the picture is made in memory first.
+        if (::lseek(fd, 0, SEEK_CUR) < 0) {
+            VectorSink memory;
+            result = encodeImage(image, formatNumber, memory, progress);
+            if (result.ok() && !writeAll(fd, memory.bytes()))
+                result = encodeFailure(CodecStatus::WriteFailed, std::strerror(errno));
+            return result.ok();
+        }
+        const int own = ::dup(fd);
+        std::FILE* f = own >= 0 ? ::fdopen(own, "wb") : nullptr;
+        if (!f) {
+            if (own >= 0)
+                ::close(own);
+            result = encodeFailure(CodecStatus::FileNotWritable, std::strerror(errno));
+            return false;
+        }
+        {
+            FileSink sink(f);
+            result = encodeImage(image, formatNumber, sink, progress);
+            if (result.ok() && !sink.flush())
+                result = encodeFailure(CodecStatus::WriteFailed);
+        }
+        if (std::fclose(f) != 0 && result.ok())
             result = encodeFailure(CodecStatus::WriteFailed, std::strerror(errno));
+        return result.ok();
+    });
+    switch (status) {
+    case ReplaceFileStatus::Ok:
+        return result;
+    case ReplaceFileStatus::CannotWrite:
+        // The encoder's own reason, or the disk's when the file would not go onto it.
+        return result.ok() ? encodeFailure(CodecStatus::WriteFailed) : result;
+    case ReplaceFileStatus::CannotCreate:
+    case ReplaceFileStatus::CannotReplace:
+        break;
     }
-    if (std::fclose(f) != 0 && result.ok())
-        result = encodeFailure(CodecStatus::WriteFailed, std::strerror(errno));
-    if (result.ok() && std::rename(tmpl.c_str(), path.c_str()) != 0)
-        result = encodeFailure(CodecStatus::FileNotWritable, std::strerror(errno));
-    if (!result.ok())
-        std::remove(tmpl.c_str());
-    return result;
+    return encodeFailure(CodecStatus::FileNotWritable);
 }
 
 const char* GetDIBOpenFilter() { return ImageFileTexts::kOpenFilter; }
@@ -376,6 +390,8 @@ const char* imageErrorText(CodecStatus status)
         return kFileNotReadable;
     case CodecStatus::FileNotWritable:
         return kFileNotWritable;
+    case CodecStatus::NotAFile:
+        return kNotAFile;
     }
     return kDamaged;
 }

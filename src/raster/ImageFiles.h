@@ -19,13 +19,14 @@ class ProgressSink;
 enum class ImageFormat { Unknown, Bmp, Gif, Ilbm, Jpeg, Pcx, Tga, Tiff, Png, Pnm };
 
 // The formats of the save dialog, in its order: the filter index (1-based) selects the entry,
-// `formatNumber` (always filter index + 2) is what SaveDib takes.
+// `formatNumber` (always filter index + 2) is what SaveDib takes. PNG came last, so that the
+// numbers of the older formats stay what they were.
 struct SaveFormatEntry {
     const char* ext;       // with the dot, e.g. ".bmp"
     int formatNumber;
     ImageFormat format;
 };
-inline constexpr std::array<SaveFormatEntry, 11> exts = {{
+inline constexpr std::array<SaveFormatEntry, 12> exts = {{
     {".bmp", 3, ImageFormat::Bmp},
     {".dib", 4, ImageFormat::Bmp},
     {".gif", 5, ImageFormat::Gif},
@@ -37,11 +38,12 @@ inline constexpr std::array<SaveFormatEntry, 11> exts = {{
     {".rle", 11, ImageFormat::Bmp},   // RLE-compressed bitmap
     {".tga", 12, ImageFormat::Tga},
     {".tif", 13, ImageFormat::Tiff},
+    {".png", 14, ImageFormat::Png},
 }};
 inline constexpr int kRleFormatNumber = 11;
 inline constexpr int kJpegQuality = 90;
 
-// The save-table entry for a filter index 1..11, or null.
+// The save-table entry for a filter index 1..12, or null.
 const SaveFormatEntry* saveFormatForFilterIndex(int filterIndex);
 // The format number for a file name's extension (case-insensitive; ".jpeg" and ".tiff" count as
 // ".jpg" and ".tif"), or 0 when the extension is none of the save table's.
@@ -56,7 +58,7 @@ ImageFormat imageFormatForPath(std::string_view path);
 // content does not show one (TGA has no magic number).
 DecodeResult decodeImage(std::span<const uint8_t> bytes, ProgressSink* progress,
                          ImageFormat fallback = ImageFormat::Unknown);
-// Encodes in the format of a save-table format number (3..13).
+// Encodes in the format of a save-table format number (3..14).
 EncodeResult encodeImage(const dib& image, int formatNumber, ByteSink& out, ProgressSink* progress);
 
 // Reads a picture file with the reason of a failure.
@@ -64,9 +66,10 @@ DecodeResult readImageFile(const std::string& path, ProgressSink* progress);
 
 // The image library's interface. `option` is reserved (0). On failure the result has no pixels.
 dib OpenDib(const std::string& path, int option, ProgressSink* progress);
-// Writes `image` in the format `formatNumber` (3..13, see `exts`). The file is written beside the
-// target under a temporary name and renamed into place only when complete, so a failed save leaves
-// an existing file as it was.
+// Writes `image` in the format `formatNumber` (3..14, see `exts`) through replaceFile: a file is
+// written beside the target under a temporary name and renamed into place only when complete, so a
+// failed save leaves an existing file as it was; a link stays a link, and a named pipe or a device
+// is written into where it is.
 EncodeResult SaveDib(const dib& image, const std::string& path, int formatNumber, ProgressSink* progress);
 
 // File-dialog filters in the Windows form "Description|*.ext|Description|*.ext" (see ImageFileTexts).

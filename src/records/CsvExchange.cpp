@@ -1,6 +1,7 @@
 #include "records/CsvExchange.h"
 
 #include "document/FormFile.h"
+#include "document/OpenRegularFile.h"
 #include "records/CsvDialect.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
@@ -16,7 +17,7 @@ namespace {
 // The whole file, when it is a regular file of at most kMaxCsvFileBytes.
 CsvImportStatus readCsvFile(const std::filesystem::path& file, std::string& bytes)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegularFileForReading(file);
     if (fd < 0)
         return CsvImportStatus::CannotOpen;
     CsvImportStatus status = CsvImportStatus::Ok;

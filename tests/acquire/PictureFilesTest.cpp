@@ -2,6 +2,7 @@
 #include "document/FormDocument.h"
 #include "raster/ImageFiles.h"
 #include "raster/Pixkern3.h"
+#include "raster/codecs/CodecTestImages.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -82,7 +83,8 @@ TEST(PictureSaveName, AnExtensionIsAddedOnlyWhenTheNameHasNone)
         {"/tmp/formular", 11, "/tmp/formular.tif"},
         {"/tmp/formular.png", 6, "/tmp/formular.png"},  // any extension is used as typed
         {"/tmp/ordner.alt/formular", 9, "/tmp/ordner.alt/formular.rle"},
-        {"/tmp/formular", 12, "/tmp/formular"},  // no such filter entry
+        {"/tmp/formular", 12, "/tmp/formular.png"},
+        {"/tmp/formular", 13, "/tmp/formular"},  // no such filter entry
     };
     for (const Case& c : cases)
         EXPECT_EQ(pictureSaveName(c.chosen, c.filterIndex), c.saved) << c.chosen << " " << c.filterIndex;
@@ -94,6 +96,9 @@ TEST_F(PictureFiles, SavingWritesTheFormatOfTheChosenFilterEntry)
     EXPECT_EQ(firstBytes(dir.file("vorlage.jpg"), 2), "\xFF\xD8");
     ASSERT_TRUE(SaveBtnClick(doc.di, dir.file("vorlage2").string(), 3, dialogs, nullptr));
     EXPECT_EQ(firstBytes(dir.file("vorlage2.gif"), 3), "GIF");
+    ASSERT_TRUE(SaveBtnClick(doc.di, dir.file("vorlage3").string(), 12, dialogs, nullptr));
+    EXPECT_EQ(firstBytes(dir.file("vorlage3.png"), 4), "\x89PNG");
+    EXPECT_EQ(exactDifference(doc.di, OpenDib(dir.file("vorlage3.png").string(), 0, nullptr)), "");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -44,7 +44,8 @@ protected:
         ScriptedDialogs dialogs;
         EXPECT_FALSE(openFormCommand(doc, path, false, dialogs, nullptr)) << what;
         ASSERT_EQ(dialogs.shown.size(), 1u) << what;
-        EXPECT_EQ(dialogs.shown[0].text, "Formular konnte nicht geöffnet werden.");
+        EXPECT_EQ(dialogs.shown[0].text, "Formular konnte nicht geöffnet werden.\n\"" + path.string() + "\": " +
+                                             FormFileTexts::reason(readFormBytes(bytes, false).status));
         EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
         EXPECT_EQ(dialogs.shown[0].caption, "");
         EXPECT_EQ(formBytes(doc), before) << what;
@@ -84,8 +85,10 @@ TEST_F(DamagedFormFile, MissingFileAndFolder)
     ScriptedDialogs dialogs;
     EXPECT_FALSE(openFormCommand(doc, dir.file("gibtesnicht.frm"), false, dialogs, nullptr));
     EXPECT_FALSE(openFormCommand(doc, dir.path(), false, dialogs, nullptr));
-    EXPECT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(OpenFORM(dir.path(), false, nullptr).status, FormFileStatus::CannotOpen);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Formular konnte nicht geöffnet werden.\n\"" + dir.file("gibtesnicht.frm").string() +
+                                         "\": Die Datei ist nicht vorhanden oder kann nicht gelesen werden.");
+    EXPECT_EQ(OpenFORM(dir.path(), false, nullptr).status, FormFileStatus::NotAFile);
     EXPECT_EQ(formBytes(doc), before);
 }
 

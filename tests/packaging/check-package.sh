@@ -2,7 +2,8 @@
 # Builds the Debian package from a build tree with cpack, as the README tells a user to, and checks
 # what a user gets: the package's name, version and dependencies, every file in its place, the
 # desktop entry and AppStream metadata valid, the form file type known by name and by first bytes,
-# the manual pages readable, and the installed batch tool working from the unpacked tree.
+# the manual pages readable, the change log of this version, the installed batch tool working from
+# the unpacked tree, and (where lintian is installed) no error or warning of Debian's package checker.
 #
 #   check-package.sh BUILD_DIR SOURCE_DIR MIME_CHECK_PROGRAM
 set -euo pipefail
@@ -48,13 +49,18 @@ for f in /usr/bin/feldwerk /usr/bin/feldwerk-batch \
          /usr/share/icons/hicolor/16x16/apps/feldwerk.png /usr/share/icons/hicolor/48x48/apps/feldwerk.png \
          /usr/share/icons/hicolor/256x256/apps/feldwerk.png \
          /usr/share/man/man1/feldwerk.1.gz /usr/share/man/man1/feldwerk-batch.1.gz \
-         /usr/share/feldwerk/examples/Ueberweisung.frm /usr/share/doc/feldwerk/copyright; do
+         /usr/share/feldwerk/examples/Ueberweisung.frm /usr/share/doc/feldwerk/copyright \
+         /usr/share/doc/feldwerk/changelog.gz; do
   grep -qx "$f" "$work/files" || fail "fehlt im Paket: $f"
 done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 share="$root/usr/share"
+
+# The change log's newest entry is this version.
+newest=$(zcat "$share/doc/feldwerk/changelog.gz" | head -n 1)
+[ "$newest" = "feldwerk ($version) unstable; urgency=medium" ] || fail "changelog: $newest"
 
 # Desktop entry and AppStream metadata.
 desktop-file-validate "$share/applications/example.tessmar.Feldwerk.desktop" || fail "desktop-file-validate"
@@ -85,4 +91,29 @@ done
 "$root/usr/bin/feldwerk-batch" info "$share/feldwerk/examples/Ueberweisung.frm" >"$work/info.json" ||
   fail "feldwerk-batch info"
 grep -q '"fields"' "$work/info.json" || fail "feldwerk-batch info: $(head -c 200 "$work/info.json")"
+
+# Debian's package checker: no error and no warning (hints are allowed, but not the ones that say
+# the programs lack hardening: "-z now" always, the checked buffer functions in optimised builds
+# without sanitizers). The user's own lintian configuration is left out, so that the verdict is the
+# same for everyone.
+if command -v lintian >/dev/null; then
+  lintian_status=0
+  lintian --no-cfg --display-info --fail-on error,warning --tag-display-limit 0 "$deb" \
+    >"$work/lintian.log" 2>"$work/lintian.err" || lintian_status=$?
+  if [ "$lintian_status" -ne 0 ] || grep -qE '^(E|W): ' "$work/lintian.log"; then
+    cat "$work/lintian.log" "$work/lintian.err"
+    fail "lintian"
+  fi
+  unhardened='hardening-no-(bindnow|relro|pie)'
+  cache="$build/CMakeCache.txt"
+  if grep -qE '^CMAKE_BUILD_TYPE:[A-Z]+=(Release|RelWithDebInfo|MinSizeRel)$' "$cache" &&
+     ! grep -qE '^FELDWERK_(SANITIZE|FUZZ):BOOL=ON$' "$cache"; then
+    unhardened='hardening-no-(bindnow|relro|pie|fortify-functions)'
+  fi
+  if grep -E "$unhardened" "$work/lintian.log"; then
+    fail "lintian: Programme ohne Härtung"
+  fi
+else
+  echo "lintian fehlt: das Paket ist nicht nach Debians Regeln geprüft"
+fi
 echo "Paket geprüft: $(basename "$deb") ($(du -k "$deb" | cut -f1) kB)"

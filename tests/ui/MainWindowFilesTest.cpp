@@ -83,7 +83,10 @@ private slots:
         w->SpeedButton1->click();
         w->SpeedButton1->click();
         QCOMPARE(dialogs.shown.size(), size_t{1});
-        QCOMPARE(QString::fromStdString(dialogs.shown[0].text), QStringLiteral("Formular konnte nicht geöffnet werden."));
+        // The reason, as the batch tool gives it.
+        QCOMPARE(QString::fromStdString(dialogs.shown[0].text),
+                 QStringLiteral("Formular konnte nicht geöffnet werden.\n\"") + cut +
+                     QStringLiteral("\": Die Datei ist beschädigt oder unvollständig."));
         QCOMPARE(w->document().AnzEdit(), 12);
         QCOMPARE(w->document().AnzData(), 3);
     }
@@ -223,7 +226,8 @@ private slots:
         w->show();
         QTRY_COMPARE(dialogs.shown.size(), size_t{1});
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text),
-                 QStringLiteral("Formular gibtsnicht.frm konnte nicht geöffnet werden."));
+                 QStringLiteral("Formular gibtsnicht.frm konnte nicht geöffnet werden.\n"
+                                "Die Datei ist nicht vorhanden oder kann nicht gelesen werden."));
         QCOMPARE(dialogs.shown[0].icon, MsgIcon::Error);
         QCOMPARE(DibBreit(w->document().di), 320);
     }
@@ -261,6 +265,18 @@ private slots:
         QFile jpeg(path("bild.jpg"));
         QVERIFY(jpeg.open(QIODevice::ReadOnly));
         QCOMPARE(jpeg.read(2), QByteArray("\xFF\xD8"));
+
+        // PNG is one of the formats offered; chosen, it writes a PNG.
+        QList<FileRequest> asked;
+        answerFileDialogs(*w, {FileChoice{path("bild2"), 12}}, &asked);
+        w->scanPage->SaveBtn->click();
+        QCOMPARE(asked.size(), 1);
+        const QStringList filter = asked[0].filter.split(QLatin1Char('|'));
+        QCOMPARE(filter.value(2 * 12 - 1), QStringLiteral("*.png"));
+        QVERIFY(dialogs.shown.empty());
+        QFile png(path("bild2.png"));
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        QCOMPARE(png.read(4), QByteArray("\x89PNG"));
     }
 
     void aScannedImageArrivesAsAMessage()

@@ -33,7 +33,7 @@ extern const BatchCommand kImportCsvCommand;
 extern const BatchCommand kImageCommand;
 
 // The extensions `convert` and `scan` write, for their messages.
-inline constexpr const char* kSaveExtensionsHint = "möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif";
+inline constexpr const char* kSaveExtensionsHint = "möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif .png";
 
 // The command table (BatchMain.cpp).
 const std::vector<BatchCommand>& batchCommands();

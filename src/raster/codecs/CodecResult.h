@@ -18,6 +18,7 @@ enum class CodecStatus {
     UnknownSaveFormat, // a format number outside the save table
     WriteFailed,       // the sink (disk) did not take the bytes
     FileNotReadable,
+    NotAFile,          // a folder, a device, a named pipe or a socket: refused without reading
     FileNotWritable,
 };
 

@@ -31,7 +31,7 @@ std::vector<std::string> splitFilter(const std::string& filter)
     return parts;
 }
 
-TEST(SaveTable, FilterListsTheElevenFormatsInTheOrderOfTheExtensionTable)
+TEST(SaveTable, FilterListsTheFormatsInTheOrderOfTheExtensionTable)
 {
     const auto parts = splitFilter(GetDIBSaveFilter());
     ASSERT_EQ(parts.size(), 2 * exts.size());
@@ -42,7 +42,7 @@ TEST(SaveTable, FilterListsTheElevenFormatsInTheOrderOfTheExtensionTable)
         EXPECT_EQ(saveFormatForFilterIndex(static_cast<int>(i) + 1), &exts[i]);
     }
     EXPECT_EQ(saveFormatForFilterIndex(0), nullptr);
-    EXPECT_EQ(saveFormatForFilterIndex(12), nullptr);
+    EXPECT_EQ(saveFormatForFilterIndex(13), nullptr);
     // Every save extension can be opened again.
     const std::string open = GetDIBOpenFilter();
     for (const SaveFormatEntry& e : exts)
@@ -53,7 +53,9 @@ TEST(SaveTable, FilterListsTheElevenFormatsInTheOrderOfTheExtensionTable)
     EXPECT_EQ(saveFormatForPath("scan.jpeg"), 8);
     EXPECT_EQ(saveFormatForPath("scan.tiff"), 13);
     EXPECT_EQ(saveFormatForPath("scan.rle"), 11);
-    EXPECT_EQ(saveFormatForPath("scan.png"), 0);
+    EXPECT_EQ(saveFormatForPath("scan.png"), 14);
+    EXPECT_EQ(saveFormatForPath("scan.PNG"), 14);
+    EXPECT_EQ(saveFormatForPath("scan.pnm"), 0);
     EXPECT_EQ(saveFormatForPath("dir.bmp/scan"), 0);
 }
 
@@ -98,7 +100,7 @@ TEST(SaveDib, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
     odd.pmi->bmiHeader.biBitCount = 32;
     EXPECT_FALSE(SaveDib(odd, target.string(), 3, nullptr).ok());
     EXPECT_FALSE(SaveDib(dib{}, target.string(), 3, nullptr).ok());
-    EXPECT_FALSE(SaveDib(makeTestImage(4, 4, 8), target.string(), 14, nullptr).ok());
+    EXPECT_FALSE(SaveDib(makeTestImage(4, 4, 8), target.string(), 15, nullptr).ok());
     EXPECT_EQ(fileBytes(target), old);
 
     const dib image = makeTestImage(9, 7, 4);

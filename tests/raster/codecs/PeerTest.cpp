@@ -190,6 +190,8 @@ std::vector<OurFile> ourFileCases()
         cases.push_back({12, bits, {"tgatoppm", "{in}"}});
         cases.push_back({13, bits, {"tifftopnm", "{in}"}});
         cases.push_back({13, bits, {"convert", "{in}", "-depth", "8", "ppm:-"}});
+        cases.push_back({14, bits, {"pngtopnm", "{in}"}});
+        cases.push_back({14, bits, {"convert", "{in}", "-depth", "8", "ppm:-"}});
     }
     return cases;
 }

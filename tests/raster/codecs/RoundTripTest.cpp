@@ -134,10 +134,39 @@ TEST(RoundTripDetails, RleCompressesFourAndEightBitOnly)
     }
 }
 
+// A PNG keeps the picture's depth: palette pictures as palette files of their own bit depth, a
+// grey picture as grey, true colour as RGB (the header's bit depth and colour type).
+TEST(RoundTripDetails, PngKeepsTheDepthOfThePicture)
+{
+    struct Case {
+        const char* what;
+        dib image;
+        uint8_t bitDepth;
+        uint8_t colourType;   // 0 grey, 2 RGB, 3 palette
+    } cases[] = {
+        {"1 bit", makeTestImage(37, 23, 1), 1, 3},
+        {"black and white", makeBilevelImage(37, 23), 1, 3},
+        {"4 bits", makeTestImage(37, 23, 4), 4, 3},
+        {"8 bits", makeTestImage(37, 23, 8), 8, 3},
+        {"grey", makeGreyImage(37, 23), 8, 0},
+        {"24 bits", makeTestImage(37, 23, 24), 8, 2},
+    };
+    for (const Case& c : cases) {
+        VectorSink png;
+        ASSERT_TRUE(encodeImage(c.image, 14, png, nullptr).ok()) << c.what;
+        ASSERT_GT(png.bytes().size(), 26u);
+        EXPECT_EQ(png.bytes()[24], c.bitDepth) << c.what;
+        EXPECT_EQ(png.bytes()[25], c.colourType) << c.what;
+        const DecodeResult back = decodeImage(png.bytes(), nullptr);
+        ASSERT_TRUE(back.ok()) << c.what;
+        EXPECT_EQ(exactDifference(c.image, back.image), "") << c.what;
+    }
+}
+
 TEST(RoundTripDetails, ProgressRunsFromZeroToHundredWhileReadingAndWriting)
 {
     const dib image = makeTestImage(50, 300, 24);
-    for (int formatNumber : {3, 8, 13}) {
+    for (int formatNumber : {3, 8, 13, 14}) {
         RecordingProgress writing, reading;
         VectorSink sink;
         ASSERT_TRUE(encodeImage(image, formatNumber, sink, &writing).ok());
