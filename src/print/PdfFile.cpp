@@ -8,10 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -221,18 +219,7 @@ PdfFileStatus writePdfFile(const std::filesystem::path& file, std::span<char> pd
     if (correctPdfPageBoxes(pdf, sheet) < 0)
         return PdfFileStatus::Incomplete;
     const std::span<const char> bytes(pdf.data(), pdf.size());
-    // A FIFO or a device (or a link to one) cannot take a file's place and must not lose its own:
-    // it is written into, as other tools do.
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0)
-            return PdfFileStatus::CannotWrite;
-        bool written = writeAll(fd, bytes);
-        if (::close(fd) != 0)
-            written = false;
-        return written ? PdfFileStatus::Ok : PdfFileStatus::CannotWrite;
-    }
+    // A pipe or a device is written into where it is; only a regular file is replaced.
     if (replaceFile(file, [bytes](int fd) { return writeAll(fd, bytes); }) != ReplaceFileStatus::Ok)
         return PdfFileStatus::CannotWrite;
     return PdfFileStatus::Ok;
