@@ -105,23 +105,34 @@ bool isGreyRamp(const dib& di)
 }
 
 // Adds the first `n` bytes of N rows to the column sums in one pass over them; with First the sums
-// start there.
+// start there. The rows are read in runs, and each run asks for the bytes a little further on in
+// every row: the processor's own read-ahead stops at each page boundary of a row, and the
+// addition waits for memory, not for arithmetic.
 template <int N, bool First, typename Acc>
 void addByteRows(const uint8_t* const* rows, int32_t n, Acc* __restrict acc)
 {
+    constexpr int32_t kRun = 512;
+    constexpr int32_t kAhead = 1024;
+    constexpr int32_t kCacheLine = 64;
     const uint8_t* __restrict r0 = rows[0];
     const uint8_t* __restrict r1 = rows[N > 1 ? 1 : 0];
     const uint8_t* __restrict r2 = rows[N > 2 ? 2 : 0];
     const uint8_t* __restrict r3 = rows[N > 3 ? 3 : 0];
-    for (int32_t k = 0; k < n; ++k) {
-        unsigned v = r0[k];
-        if constexpr (N > 1)
-            v += r1[k];
-        if constexpr (N > 2)
-            v += r2[k];
-        if constexpr (N > 3)
-            v += r3[k];
-        acc[k] = static_cast<Acc>(First ? v : acc[k] + v);
+    for (int32_t run = 0; run < n; run += kRun) {
+        const int32_t runEnd = std::min(n, run + kRun);
+        for (int j = 0; j < N; ++j)
+            for (int32_t ahead = runEnd + kAhead; ahead < runEnd + kAhead + kRun && ahead < n; ahead += kCacheLine)
+                __builtin_prefetch(rows[j] + ahead);
+        for (int32_t k = run; k < runEnd; ++k) {
+            unsigned v = r0[k];
+            if constexpr (N > 1)
+                v += r1[k];
+            if constexpr (N > 2)
+                v += r2[k];
+            if constexpr (N > 3)
+                v += r3[k];
+            acc[k] = static_cast<Acc>(First ? v : acc[k] + v);
+        }
     }
 }
 
