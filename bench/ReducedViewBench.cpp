@@ -1,4 +1,4 @@
-// A reduced view of an A4 scan at 600 dpi (4960 x 7016) at about a sixth of its size (827 x 1169,
+// A reduced view of an A4 scan at 600 dpi (4960 x 7016) at about a sixth of its size (826 x 1169,
 // a screen's worth), as the views of the program show it: DrawDIB through the Qt device context
 // (averaging every source pixel) against Qt's own smooth drawing of the same pixels, once as
 // QPainter::drawImage with SmoothPixmapTransform and once as QImage::scaled with
