@@ -1,6 +1,8 @@
 // Drawing a reduced view of an A4 scan at 600 dpi (4960 x 7016) onto a 1000 x 1414 image: DrawDIB
-// through the Qt device context against Qt's own scaled drawImage of the same pixels. Wall-clock
-// time: Qt spreads its scaling over worker threads, so its CPU time of the calling thread says little.
+// through the Qt device context (which averages the pixels it leaves out) against Qt's own scaled
+// drawImage of the same pixels (which drops them). Wall-clock time: Qt spreads its scaling over
+// worker threads, so its CPU time of the calling thread says little. ReducedViewBench.cpp compares
+// with Qt's smooth drawing.
 
 #include "platform/QtDeviceContext.h"
 #include "SilentDialogs.h"

@@ -77,6 +77,8 @@ inline constexpr const char* kPreviewHint = "Ziehen Sie mit der Maus den Bereich
 inline constexpr const char* kScanning = "Es wird gescannt...";
 inline constexpr const char* kListingDevices = "Scanner werden gesucht...";
 inline constexpr const char* kAdvancedSuffix = " (erweitert)";
+// The folded part of the dialog with every setting besides mode, resolution and area.
+inline constexpr const char* kAdvancedSettings = "Erweitert";
 // A setting made of a table of values (such as a gamma curve), which the dialog does not edit.
 inline std::string valueCount(int count) { return "(" + std::to_string(count) + " Werte)"; }
 } // namespace AcquireTexts

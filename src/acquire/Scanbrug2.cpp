@@ -160,8 +160,12 @@ void TWAIN_ScanImage(ScanHost& host)
         }
     }
 
+    // Opened again, a scanner has its driver's defaults: the last scan's settings come back.
+    if (const std::optional<ScanSettingsMemory> last = host.rememberedSettings())
+        last->applyTo(*device);
     if (!host.editScanSettings(*device))
         return;
+    host.rememberSettings(ScanSettingsMemory::of(*device));
 
     auto job = std::make_shared<WorkerScanJob>(std::move(device), host);
     std::shared_ptr<WorkerScanJob> previous;

@@ -7,6 +7,7 @@
 // The library never touches the document: it hands over images, the window adopts them.
 
 #include "acquire/SaneSession.h"
+#include "acquire/ScanSettingsMemory.h"
 #include "raster/dib.h"
 
 #include <cstdint>
@@ -44,6 +45,10 @@ public:
     // The device chosen last time (kept between runs by the window's settings).
     virtual std::string rememberedScanner() = 0;
     virtual void rememberScanner(const std::string& name) = 0;
+    // The settings of the last scan (kept for the run, and between runs where the window can), and
+    // the settings of a scan about to start, to keep.
+    virtual std::optional<ScanSettingsMemory> rememberedSettings() = 0;
+    virtual void rememberSettings(const ScanSettingsMemory& settings) = 0;
     // A scan has begun; the window may offer to cancel it. Called before any post… call.
     virtual void scanStarted(std::shared_ptr<ScanJob> job) = 0;
 
@@ -57,8 +62,9 @@ public:
 
 // Shows the list of scanners and remembers the choice.
 void TWAIN_SelectScanner(ScanHost& host);
-// Opens the chosen scanner (asking when none is chosen yet), shows its settings and starts the
-// scan. Returns at once after starting; the image arrives later through the host.
+// Opens the chosen scanner (asking when none is chosen yet), gives it the settings of the last scan
+// with it, shows its settings and starts the scan, keeping the settings it scans with. Returns at
+// once after starting; the image arrives later through the host.
 void TWAIN_ScanImage(ScanHost& host);
 // The image posted under `id`; ownership passes to the caller. A second call with the same number,
 // or an unknown number, gives an image without pixels.

@@ -198,6 +198,8 @@ void FieldCanvas::NewEditNr()
         host_->setNameBoxText(f->name);
         host_->setNameBoxEnabled(true);
     } else {
+        // Empty, so that no name of a field gone (another form's, a deleted one's) stays in view.
+        host_->setNameBoxText(std::string());
         host_->setNameBoxEnabled(false);
     }
 }

@@ -134,7 +134,8 @@ public:
     // Forgets the history ("Neu", a form file opened).
     void clearHistory();
 
-    // The name box shows the selected field's name and is enabled; without a selection disabled.
+    // The name box shows the selected field's name and is enabled; without a selection it is empty
+    // and disabled.
     void NewEditNr();
     // The document changed as a whole: show it.
     void refresh();

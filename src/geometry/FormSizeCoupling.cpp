@@ -14,7 +14,24 @@ double limitMm(double mm)
     return std::clamp(mm, FormSizeCoupling::kMinMm, FormSizeCoupling::kMaxMm);
 }
 
+// The millimetres of `pixels` pixels along an axis whose reference points lie `between` pixels
+// apart at `mm` millimetres: exactly `mm` when the points span the whole picture.
+double axisMm(int64_t pixels, int64_t between, double mm)
+{
+    if (pixels == between)
+        return mm;
+    return mm * static_cast<double>(pixels) / static_cast<double>(between);
+}
+
 }  // namespace
+
+std::optional<PictureSizeMm> pictureSizeMm(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageHeight)
+{
+    const OrderedGeometry o(g);
+    if (imageWidth <= 0 || imageHeight <= 0 || !o.usable())
+        return std::nullopt;
+    return PictureSizeMm{axisMm(imageWidth, o.pixelWidth(), o.mmWidth()), axisMm(imageHeight, o.pixelHeight(), o.mmHeight())};
+}
 
 void FormSizeCoupling::widthEdited(double mm, int32_t imageWidth, int32_t imageHeight)
 {
@@ -57,6 +74,26 @@ void FormSizeCoupling::FHochEdChange(int32_t imageWidth, int32_t imageHeight)
     width_ = limitMm(static_cast<double>(imageWidth) * height_ / imageHeight);
     if (showWidth)
         showWidth(width_);
+    inautosverh = false;
+}
+
+void FormSizeCoupling::showFormSize(const FormDocument& doc)
+{
+    const int32_t imageWidth = DibBreit(doc.di);
+    const int32_t imageHeight = DibHoch(doc.di);
+    const std::optional<PictureSizeMm> size = pictureSizeMm(ReferenceGeometry::of(doc), imageWidth, imageHeight);
+    if (!size) {
+        FBreitEdChange(imageWidth, imageHeight);
+        return;
+    }
+    width_ = limitMm(size->width);
+    height_ = limitMm(size->height);
+    // Both edits show the form's values; their echoes are the program's own.
+    inautosverh = true;
+    if (showWidth)
+        showWidth(width_);
+    if (showHeight)
+        showHeight(height_);
     inautosverh = false;
 }
 

@@ -7,10 +7,22 @@
 // follows the other, `inautosverh` is true and the page's edit is set through `showWidth` /
 // `showHeight`; the edit's change coming back during that time is the program's own and ignored.
 
+#include "geometry/ReferenceGeometry.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class FormDocument;
+
+// The paper in millimetres that a form's reference geometry gives the whole picture: its width
+// and height in pixels times the millimetres per pixel the two points set. Nothing without a
+// usable geometry or without a picture.
+struct PictureSizeMm {
+    double width = 0.0;
+    double height = 0.0;
+};
+std::optional<PictureSizeMm> pictureSizeMm(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageHeight);
 
 class FormSizeCoupling {
 public:
@@ -33,6 +45,12 @@ public:
     void FBreitEdChange(int32_t imageWidth, int32_t imageHeight);
     // Height-to-width coupling: width := W × height / H.
     void FHochEdChange(int32_t imageWidth, int32_t imageHeight);
+
+    // What the page shows for the open document, after a form was opened, a new picture came in
+    // or "Neu": the size its geometry gives the whole picture, so that "&Übernehmen" leaves the
+    // form as it is; without a usable geometry (a new form) the width shown so far, with the
+    // height following the picture's proportions when the aspect is kept.
+    void showFormSize(const FormDocument& doc);
 
     // The settings kept between runs, taken back as they were stored (no coupling).
     void restore(double width, double height, bool keepAspect);

@@ -197,6 +197,15 @@ QtDeviceContext::QtDeviceContext(QPainter& painter, DeviceTechnology technology)
 
 QtDeviceContext::~QtDeviceContext() = default;
 
+RasterCaps QtDeviceContext::rasterCaps() const
+{
+    RasterCaps caps;
+    const QPaintDevice* d = painter_.device();
+    const int type = d ? d->devType() : QInternal::UnknownDevice;
+    caps.scalesAtOutput = type == QInternal::Printer || type == QInternal::Picture || type == QInternal::UnknownDevice;
+    return caps;
+}
+
 int QtDeviceContext::bitsPerPixel() const { return painter_.device() ? painter_.device()->depth() : 24; }
 int QtDeviceContext::logPixelsX() const { return painter_.device() ? painter_.device()->logicalDpiX() : 96; }
 int QtDeviceContext::logPixelsY() const { return painter_.device() ? painter_.device()->logicalDpiY() : 96; }

@@ -23,7 +23,9 @@ public:
     QPainter& painter() { return painter_; }
 
     DeviceTechnology technology() const override { return technology_; }
-    RasterCaps rasterCaps() const override { return {}; }
+    // A printer or a PDF writer keeps a stretched picture whole (the printer scales it); images,
+    // pixmaps and widgets are drawn at their own pixels.
+    RasterCaps rasterCaps() const override;
     int bitsPerPixel() const override;
     int logPixelsX() const override;
     int logPixelsY() const override;

@@ -31,6 +31,9 @@ struct RasterCaps {
     bool stretchBlt = true;  // and with scaling
     bool dibToDev = true;    // copies DIB rows unscaled (setDIBitsToDevice)
     bool stretchDib = true;  // stretches DIB rows (stretchDIBits)
+    // A printer (or print file) keeps every pixel of a stretched picture and scales it only when
+    // the page is output; a page that is drawn into memory at its own resolution does not.
+    bool scalesAtOutput = true;
 };
 
 // How a device shrinks images: drop the eliminated rows and columns, or average them.

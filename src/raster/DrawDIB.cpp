@@ -1,7 +1,8 @@
 #include "raster/DrawDIB.h"
 
-#include "raster/RasterViewTexts.h"
+#include "raster/AveragingScaler.h"
 #include "raster/Halftone.h"
+#include "raster/RasterViewTexts.h"
 #include "raster/PixelBuffer.h"
 #include "raster/Pixkern3.h"
 
@@ -37,9 +38,6 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 // each index is looked up in the image's 256 colour-table entries.
 // Only the destination columns c0 .. c1 - 1 and rows r0 .. r1 - 1 (counted within the destination)
 // are built and drawn, each exactly as the whole destination would have it.
-struct DestWindow {
-    int32_t c0, c1, r0, r1;
-};
 
 template <int SourceBits>
 void stretchRows(DeviceContext& pdc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const dib& di, int32_t x1,
@@ -295,14 +293,23 @@ void drawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
         // No memory for the halftoned copy: draw the image as it is.
     }
 
+    DestWindow win{0, x2, 0, y2};
+    if (window && !printer) {
+        win = DestWindow{static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->left} - x1, 0, x2)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->right} - x1, 0, x2)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->top} - y1, 0, y2)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->bottom} - y1, 0, y2))};
+    }
+
+    // A reduced view averages the pixels it leaves out, wherever the device would otherwise drop
+    // them: on screens and bitmaps, and on a page in memory (the print preview). A printer that
+    // takes the picture whole and scales it on output gets it unreduced as before.
+    const bool reduced = x2 < xx2 || y2 < yy2;
+    if (reduced && (!printer || !dc.rasterCaps().scalesAtOutput) &&
+        drawAveraged(dc, x1, y1, x2, y2, di, xx1, H - yy1 - yy2, xx2, yy2, win))
+        return;
+
     if ((bits == 24 || bits == 8) && !printer) {
-        DestWindow win{0, x2, 0, y2};
-        if (window) {
-            win = DestWindow{static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->left} - x1, 0, x2)),
-                             static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->right} - x1, 0, x2)),
-                             static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->top} - y1, 0, y2)),
-                             static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->bottom} - y1, 0, y2))};
-        }
         if (bits == 24)
             stretchRows<24>(dc, x1, y1, x2, y2, di, xx1, H - yy1 - yy2, xx2, yy2, win);
         else

@@ -12,8 +12,12 @@
 // The source y `yy1` counts rows from the bottom of the picture (memory order); to draw the top
 // part of a picture pass yy1 = height - top - yy2. A source reaching beyond the image is clipped,
 // shrinking the destination in proportion. With `ht`, a true-colour image on a screen of 8 bits or
-// fewer is drawn through a halftoned copy. `aktiv` and `lpp` are kept for the callers and have no
-// effect. Messages go to `dialogs`; they appear only when a device refuses every way of drawing.
+// fewer is drawn through a halftoned copy. Otherwise a destination smaller than the source in
+// either direction shows the mean colour of the pixels each destination pixel covers
+// (AveragingScaler.h), on every device except a printer that scales pictures on output; drawn one
+// to one or enlarged, each pixel is the nearest source pixel. `aktiv` and `lpp` are kept for the
+// callers and have no effect. Messages go to `dialogs`; they appear only when a device refuses every
+// way of drawing.
 void DrawDIB(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const dib& di, int32_t xx1,
              int32_t yy1, int32_t xx2, int32_t yy2, bool ht, RasterOp mode, bool aktiv, const void* lpp,
              Dialogs& dialogs);

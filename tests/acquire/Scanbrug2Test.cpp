@@ -33,6 +33,8 @@ public:
     void showMessage(const std::string& text) override { messages.push_back(text); }
     std::string rememberedScanner() override { return remembered; }
     void rememberScanner(const std::string& name) override { remembered = name; }
+    std::optional<ScanSettingsMemory> rememberedSettings() override { return keptSettings; }
+    void rememberSettings(const ScanSettingsMemory& kept) override { keptSettings = kept; }
     void scanStarted(std::shared_ptr<ScanJob> j) override { job = std::move(j); }
 
     void postProgress(int percent) override
@@ -66,6 +68,7 @@ public:
     std::function<bool(ScanDevice&)> settings;
     std::function<void(int)> onProgress;
     std::string remembered;
+    std::optional<ScanSettingsMemory> keptSettings;
     int choices = 0;
     int settingsShown = 0;
     std::vector<ScanDeviceInfo> listed;
@@ -130,6 +133,42 @@ TEST_F(Scanbrug2, TheImageArrivesThroughTheHostAndIsTakenOnce)
     EXPECT_FALSE(GetScanedDib(host.imageId).hasPixels());
     EXPECT_FALSE(GetScanedDib(0xDEADBEEF).hasPixels());
     EXPECT_EQ(host.progress.back(), 0);
+}
+
+TEST_F(Scanbrug2, TheNextScanStartsWithTheSettingsOfTheLastAndACancelledDialogKeepsNothing)
+{
+    auto scanOnce = [this] {
+        host.ended = false;
+        TWAIN_ScanImage(host);
+        ASSERT_TRUE(host.job);
+        ASSERT_TRUE(host.waitForEnd());
+        host.job->wait();
+        ASSERT_EQ(host.failure, "");
+        EXPECT_EQ(DibBreit(GetScanedDib(host.imageId)), 200);
+    };
+    host.remembered = "test:0";
+    host.settings = smallGreyScan;   // 254 dpi, 20 x 10 mm
+    scanOnce();
+    ASSERT_TRUE(host.keptSettings);
+    EXPECT_EQ(host.keptSettings->value("resolution"), "254");
+
+    // The dialog comes up with them again, and scanning as it stands gives the same picture.
+    double shownResolution = 0.0;
+    host.settings = [&](ScanDevice& d) {
+        shownResolution = d.resolution();
+        return true;
+    };
+    scanOnce();
+    EXPECT_EQ(shownResolution, 254.0);
+
+    // Changed and then cancelled: the kept settings stay those of the last scan.
+    host.settings = [](ScanDevice& d) {
+        std::string error;
+        d.setResolution(100, &error);
+        return false;
+    };
+    TWAIN_ScanImage(host);
+    EXPECT_EQ(host.keptSettings->value("resolution"), "254");
 }
 
 TEST_F(Scanbrug2, WithoutAChoiceTheUserIsAskedAndCancellingChangesNothing)

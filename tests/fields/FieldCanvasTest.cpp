@@ -151,6 +151,31 @@ TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClick
     EXPECT_FALSE(canvas.NameEdKeyPress('a'));
 }
 
+TEST_F(FieldCanvasTest, TheNameBoxShowsTheSelectedFieldsNameOrNothing)
+{
+    addField(box(10, 10, 60, 40), "Betrag");
+    doc.EditNr = 1;
+    canvas.refresh();
+    EXPECT_EQ(host.nameText, "Betrag");
+    EXPECT_TRUE(host.nameEnabled);
+
+    // Another form, read with no field selected: nothing of the previous one stays in the box.
+    doc.clearFields();
+    addField(box(100, 10, 160, 40), "Name");
+    doc.EditNr = 0;
+    canvas.refresh();
+    EXPECT_EQ(host.nameText, "");
+    EXPECT_FALSE(host.nameEnabled);
+
+    doc.EditNr = 1;
+    canvas.refresh();
+    EXPECT_EQ(host.nameText, "Name");
+    canvas.keyPress(CanvasKey::Delete, false);   // the last field deleted: no selection left
+    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_EQ(host.nameText, "");
+    EXPECT_FALSE(host.nameEnabled);
+}
+
 TEST_F(FieldCanvasTest, TheRightButtonOpensTheMenuWithTheFieldsChecksAtItsPoint)
 {
     addField(box(10, 10, 110, 60));

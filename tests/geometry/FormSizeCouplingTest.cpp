@@ -1,5 +1,8 @@
 #include "geometry/FormSizeCoupling.h"
 
+#include "document/FormDocument.h"
+#include "raster/Pixkern3.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,6 +94,109 @@ TEST(FormSizeCoupling, ANewImageReshapesTheHeightAndSizesStayInTheEditsRange)
     size.restore(210.0, 297.0, true);
     size.FBreitEdChange(0, 0);   // no image: nothing to follow
     EXPECT_DOUBLE_EQ(size.height(), 297.0);
+}
+
+// --- the open form's own size ---
+
+struct FormCase {
+    const char* name;
+    int32_t imageWidth, imageHeight;
+    TPoint point1, point2;
+    double ax1, ay1, ax2, ay2;   // millimetres of the two points
+    double width, height;        // what "Easy Modus" shows
+};
+
+FormDocument formOf(const FormCase& c)
+{
+    FormDocument doc;
+    doc.di = newdib(c.imageWidth, c.imageHeight, 8, nullptr, 0);
+    doc.Point1 = c.point1;
+    doc.Point2 = c.point2;
+    doc.Ax1ED = c.ax1;
+    doc.AY1ED = c.ay1;
+    doc.Ax2Ed = c.ax2;
+    doc.AY2Ed = c.ay2;
+    return doc;
+}
+
+TEST(FormSizeCoupling, AnOpenFormShowsItsOwnSizeAndTakingItOverKeepsWherePixelsLieOnPaper)
+{
+    const FormCase cases[] = {
+        // Set with "Easy Modus" on an A6 scan: exactly its millimetres, whatever was typed before.
+        {"EasyA6", 620, 874, {0, 0}, {620, 874}, 0.0, 0.0, 105.0, 148.0, 105.0, 148.0},
+        {"EasyFractions", 1000, 1400, {0, 0}, {1000, 1400}, 0.0, 0.0, 105.3, 148.7, 105.3, 148.7},
+        // The points named the other way round.
+        {"Swapped", 620, 874, {620, 874}, {0, 0}, 105.0, 148.0, 0.0, 0.0, 105.0, 148.0},
+        // Two marks inside the picture, 1/6 mm per pixel across, 0.1875 down: 600 x 800 pixels.
+        {"Marks", 600, 800, {60, 80}, {540, 720}, 10.0, 15.0, 90.0, 135.0, 100.0, 150.0},
+        // A new picture twice the size in a form set on the old one keeps the form's scale: the
+        // height is not the typed one, nor the old picture's proportions.
+        {"NewPicture", 1240, 1748, {0, 0}, {620, 874}, 0.0, 0.0, 105.0, 148.0, 210.0, 296.0},
+    };
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormDocument doc = formOf(c);
+        FormSizeCoupling size;
+        FakeEdits edits(size, c.imageWidth, c.imageHeight);
+        size.restore(210.0, 297.0, true);   // the numbers typed last time
+        size.showFormSize(doc);
+        EXPECT_NEAR(size.width(), c.width, 1e-9);
+        EXPECT_NEAR(size.height(), c.height, 1e-9);
+        EXPECT_NEAR(edits.shownWidth, c.width, 0.005);
+        EXPECT_NEAR(edits.shownHeight, c.height, 0.005);
+        EXPECT_FALSE(size.inautosverh);
+
+        const auto before = PixelMmMap::of(ReferenceGeometry::of(doc));
+        ASSERT_TRUE(before);
+        size.EasyOvertakeBtnClick(doc);
+        const auto after = PixelMmMap::of(ReferenceGeometry::of(doc));
+        ASSERT_TRUE(after);
+        for (double x : {0.0, 123.0, static_cast<double>(c.imageWidth)})
+            EXPECT_NEAR(after->mmX(x), before->mmX(x), 1e-9) << x;
+        for (double y : {0.0, 77.0, static_cast<double>(c.imageHeight)})
+            EXPECT_NEAR(after->mmY(y), before->mmY(y), 1e-9) << y;
+    }
+}
+
+TEST(FormSizeCoupling, TakingOverTheShownSizeOfAnEasyFormChangesNoPointAndNoMillimetre)
+{
+    FormDocument doc = formOf({"", 620, 874, {0, 0}, {620, 874}, 0.0, 0.0, 105.0, 148.0, 0, 0});
+    FormSizeCoupling size;
+    size.restore(210.0, 297.0, true);
+    size.showFormSize(doc);
+    size.EasyOvertakeBtnClick(doc);
+    EXPECT_EQ(doc.Point1, (TPoint{0, 0}));
+    EXPECT_EQ(doc.Point2, (TPoint{620, 874}));
+    EXPECT_EQ(doc.Ax1ED, 0.0);
+    EXPECT_EQ(doc.AY1ED, 0.0);
+    EXPECT_EQ(doc.Ax2Ed, 105.0);
+    EXPECT_EQ(doc.AY2Ed, 148.0);
+}
+
+TEST(FormSizeCoupling, AFormWithoutGeometryShowsTheWidthSoFarInThePicturesProportions)
+{
+    // "Neu" and a fresh scan: both points at (0, 0), nothing to measure by.
+    FormDocument doc;
+    doc.resetToNew();
+    doc.di = newdib(400, 200, 24, nullptr, 0);
+    FormSizeCoupling size;
+    size.restore(160.0, 297.0, true);
+    size.showFormSize(doc);
+    EXPECT_DOUBLE_EQ(size.width(), 160.0);
+    EXPECT_DOUBLE_EQ(size.height(), 80.0);
+
+    size.restore(160.0, 297.0, false);   // the proportions are not kept: both stay
+    size.showFormSize(doc);
+    EXPECT_DOUBLE_EQ(size.height(), 297.0);
+
+    // A geometry that cannot be used (both points on one column) counts as none.
+    doc.Point2 = TPoint{0, 200};
+    doc.Ax2Ed = 50.0;
+    doc.AY2Ed = 80.0;
+    size.restore(160.0, 297.0, true);
+    size.showFormSize(doc);
+    EXPECT_DOUBLE_EQ(size.height(), 80.0);
+    EXPECT_FALSE(pictureSizeMm(ReferenceGeometry::of(doc), 400, 200));
 }
 
 }  // namespace

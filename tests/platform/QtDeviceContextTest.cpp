@@ -45,7 +45,24 @@ QImage canvas(int w, int h)
     return image;
 }
 
-// What the screen scalers put at each destination pixel: the row and column rule, black outside.
+// The mean colour of the source block (columns x0 .. x1 - 1, memory rows m0 .. m1 - 1), rounded.
+QRgb meanColor(const dib& d, int32_t x0, int32_t x1, int32_t m0, int32_t m1)
+{
+    int64_t red = 0, green = 0, blue = 0;
+    for (int32_t m = m0; m < m1; ++m)
+        for (int32_t x = x0; x < x1; ++x) {
+            const QRgb c = colorAt(d, x, m);
+            red += qRed(c);
+            green += qGreen(c);
+            blue += qBlue(c);
+        }
+    const int64_t n = int64_t{x1 - x0} * (m1 - m0);
+    auto mean = [n](int64_t sum) { return static_cast<int>((2 * sum + n) / (2 * n)); };
+    return qRgb(mean(red), mean(green), mean(blue));
+}
+
+// What the screen scalers put at each destination pixel: enlarged, the row and column rule; reduced,
+// the mean colour of the block between this pixel's rule and the next one's.
 struct ScreenCase {
     int bits;
     int32_t x1, y1, x2, y2, xx1, yy1, xx2, yy2;
@@ -60,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, DrawDIBOnQImage,
                                            ScreenCase{8, 1, 2, 29, 19, 5, 3, 56, 40}),
                          [](const auto& info) { return std::to_string(info.param.bits) + "bit_" + std::to_string(info.index); });
 
-TEST_P(DrawDIBOnQImage, ScreenPixelsAreThoseOfTheRowRule)
+TEST_P(DrawDIBOnQImage, ScreenPixelsAreThoseOfTheRowRuleOrTheMeanOfTheirBlock)
 {
     const ScreenCase c = GetParam();
     const int32_t W = 61;
@@ -80,8 +97,15 @@ TEST_P(DrawDIBOnQImage, ScreenPixelsAreThoseOfTheRowRule)
             const int32_t i = y - c.y1;
             const int32_t ii = x - c.x1;
             QRgb expected = kBackground;
-            if (i >= 0 && i < c.y2 && ii >= 0 && ii < c.x2)
+            const bool reduced = c.x2 < c.xx2 || c.y2 < c.yy2;
+            if (i >= 0 && i < c.y2 && ii >= 0 && ii < c.x2 && !reduced)
                 expected = colorAt(image, c.xx1 + c.xx2 * ii / c.x2, H - 1 - (topRow + c.yy2 * i / c.y2));
+            if (i >= 0 && i < c.y2 && ii >= 0 && ii < c.x2 && reduced) {
+                const int32_t fromTop = topRow + c.yy2 * i / c.y2;
+                const int32_t toTop = topRow + c.yy2 * (i + 1) / c.y2;
+                expected = meanColor(image, c.xx1 + c.xx2 * ii / c.x2, c.xx1 + c.xx2 * (ii + 1) / c.x2, H - toTop,
+                                     H - fromTop);
+            }
             ASSERT_EQ(target.pixel(x, y), expected) << x << "," << y;
         }
     EXPECT_TRUE(dialogs.shown.empty());
@@ -236,6 +260,38 @@ TEST(QtDeviceContext, ExcludedRectanglesStayUntouchedUntilTheClipIsCleared)
     EXPECT_EQ(target.pixel(33, 23), kBackground);
     EXPECT_EQ(target.pixel(35, 25), qRgb(0, 255, 0));
     EXPECT_EQ(target.pixel(22, 29), qRgb(0, 0, 255)) << "no clip after clearClip";
+}
+
+TEST(QtDeviceContext, APageInMemoryShowsTheThinLinesOfAReducedPictureAPrinterGetsItWhole)
+{
+    // The print preview's page is an image at 150 dpi: a 600-dpi form's one-pixel lines every 7
+    // pixels, reduced to a quarter, all appear in grey.
+    dib form = newdib(84, 84, 1, nullptr, 0);
+    setPaletteEntry(form, 0, 0, 0, 0);
+    setPaletteEntry(form, 1, 255, 255, 255);
+    for (int32_t y = 0; y < 84; ++y)
+        for (int32_t x = 0; x < 84; ++x)
+            setpixel(form, x, y, x % 7 == 0 ? 0u : 1u);
+    QImage page = canvas(40, 40);
+    ScriptedDialogs dialogs;
+    {
+        QPainter painter(&page);
+        QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
+        EXPECT_FALSE(dc.rasterCaps().scalesAtOutput);
+        DrawDIB(dc, 0, 0, 21, 21, form, 0, 0, 84, 84, false, RasterOp::SrcCopy, false, nullptr, dialogs);
+    }
+    for (int32_t c = 0; c < 21; ++c) {
+        const bool line = (4 * c + 6) / 7 * 7 < 4 * c + 4;
+        EXPECT_EQ(page.pixel(c, 10), line ? qRgb(191, 191, 191) : qRgb(255, 255, 255)) << c;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(testing::TempDir() + "/feldwerk-dc-caps.pdf"));
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    EXPECT_TRUE(QtDeviceContext(painter, DeviceTechnology::RasterPrinter).rasterCaps().scalesAtOutput);
+    painter.end();
 }
 
 TEST(QtDeviceContext, PrinterReportsResolutionAndPrintableArea)

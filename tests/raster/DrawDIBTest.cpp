@@ -294,6 +294,210 @@ TEST_F(DrawDIBTest, ScalerHandsTheRowsOverInFewBands)
     EXPECT_EQ(next, 800);
 }
 
+// --- reduced views ---
+
+// A picture of black one-pixel lines on white, a row and a column every `period` pixels from the
+// top-left corner. Palette pictures get a grey ramp with black at 0 and white at the last entry.
+dib linedImage(int bits, int32_t size, int32_t period)
+{
+    dib d = newdib(size, size, bits, nullptr, 0);
+    const uint32_t last = bits == 24 ? 0xFFFFFFu : (1u << bits) - 1u;
+    if (bits <= 8)
+        for (uint32_t i = 0; i <= last; ++i) {
+            const auto grey = static_cast<uint8_t>(i * 255 / last);
+            setPaletteEntry(d, static_cast<int>(i), grey, grey, grey);
+        }
+    for (int32_t fromTop = 0; fromTop < size; ++fromTop)
+        for (int32_t x = 0; x < size; ++x)
+            setpixel(d, x, size - 1 - fromTop, fromTop % period == 0 || x % period == 0 ? 0u : last);
+    return d;
+}
+
+class ReducedView : public DrawDIBTest, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Depths, ReducedView, ::testing::Values(1, 4, 8, 24),
+                         [](const auto& info) { return std::to_string(info.param) + "bit"; });
+
+TEST_P(ReducedView, EveryThinLineStaysVisibleAsGrey)
+{
+    // 84 x 84 with lines every 7 pixels, shown at a quarter: every 4 x 4 block becomes one pixel,
+    // the share of white in it its grey. Sampling every fourth pixel would keep only the lines at
+    // multiples of 28.
+    const int bits = GetParam();
+    dib image = linedImage(bits, 84, 7);
+    RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 30, 30);
+    DrawDIB(dc, 2, 3, 21, 21, image, 0, 0, 84, 84, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+    EXPECT_TRUE(dialogs.shown.empty());
+    for (int32_t r = 0; r < 21; ++r) {
+        for (int32_t c = 0; c < 21; ++c) {
+            const bool column = (4 * c + 6) / 7 * 7 < 4 * c + 4;   // a line column in 4c .. 4c + 3
+            const bool row = (4 * r + 6) / 7 * 7 < 4 * r + 4;
+            const int black = (column ? 4 : 0) + (row ? 4 : 0) - (column && row ? 1 : 0);
+            const uint32_t grey = static_cast<uint32_t>((16 - black) * 255 * 2 + 16) / 32;   // rounded
+            ASSERT_EQ(dc.pixel(2 + c, 3 + r), grey * 0x010101u) << "column " << c << " row " << r;
+        }
+    }
+    EXPECT_EQ(dc.pixel(2 + 1, 3 + 4), 0xBFBFBFu);   // the line at 7 beside 12 white pixels: 191.25
+    EXPECT_EQ(dc.pixel(1, 3), RecordingDeviceContext::kUntouched);
+    EXPECT_EQ(dc.pixel(2 + 21, 3), RecordingDeviceContext::kUntouched);
+}
+
+TEST_P(ReducedView, SolidAreasKeepTheirExactColour)
+{
+    // Two colours side by side, reduced by uneven factors: only the destination columns whose
+    // source columns reach over the border mix them.
+    const int bits = GetParam();
+    const uint32_t left = 0xC81E0A;    // 0x00RRGGBB
+    const uint32_t right = 0x1478F0;
+    dib image = newdib(100, 60, bits, nullptr, 0);
+    uint32_t leftValue = 0;
+    uint32_t rightValue = 1;
+    if (bits <= 8) {
+        if (bits > 1) {
+            leftValue = 3;
+            rightValue = 9;
+        }
+        setPaletteEntry(image, static_cast<int>(leftValue), 0xC8, 0x1E, 0x0A);
+        setPaletteEntry(image, static_cast<int>(rightValue), 0x14, 0x78, 0xF0);
+    } else {
+        leftValue = 0x0A1EC8;   // blue, green, red in memory
+        rightValue = 0xF07814;
+    }
+    for (int32_t y = 0; y < 60; ++y)
+        for (int32_t x = 0; x < 100; ++x)
+            setpixel(image, x, y, x < 50 ? leftValue : rightValue);
+
+    RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 40, 40);
+    DrawDIB(dc, 0, 0, 33, 17, image, 0, 0, 100, 60, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+    int mixed = 0;
+    for (int32_t c = 0; c < 33; ++c) {
+        const int32_t begin = 100 * c / 33;
+        const int32_t end = 100 * (c + 1) / 33;
+        for (int32_t r = 0; r < 17; ++r) {
+            if (end <= 50)
+                ASSERT_EQ(dc.pixel(c, r), left) << c << "," << r;
+            else if (begin >= 50)
+                ASSERT_EQ(dc.pixel(c, r), right) << c << "," << r;
+            else
+                ASSERT_TRUE(dc.pixel(c, r) != left && dc.pixel(c, r) != right) << c << "," << r;
+        }
+        mixed += begin < 50 && end > 50;
+    }
+    EXPECT_EQ(mixed, 1);
+}
+
+TEST_F(DrawDIBTest, ReducedTrueColourAndPaletteColoursAreAveraged)
+{
+    // 6 x 2 pixels into 2 x 1: the left three columns are three colours above the same three, the
+    // right ones red above blue. Means rounded: (60, 90, 120) and (127.5, 0, 127.5) -> (128, 0, 128).
+    const uint32_t top[6] = {0x1E3C5A, 0x3C5A78, 0x5A7896, 0xFF0000, 0xFF0000, 0xFF0000};   // 0x00RRGGBB
+    const uint32_t bottom[6] = {0x1E3C5A, 0x3C5A78, 0x5A7896, 0x0000FF, 0x0000FF, 0x0000FF};
+    for (int bits : {8, 24}) {
+        SCOPED_TRACE(bits);
+        dib image = newdib(6, 2, bits, nullptr, 0);
+        for (int32_t x = 0; x < 6; ++x) {
+            for (int32_t memoryRow = 0; memoryRow < 2; ++memoryRow) {
+                const uint32_t rgb = memoryRow == 1 ? top[x] : bottom[x];
+                if (bits == 24) {
+                    setpixel(image, x, memoryRow, ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | (rgb >> 16));
+                } else {
+                    const int index = 2 * x + memoryRow;
+                    setPaletteEntry(image, index, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                    static_cast<uint8_t>(rgb));
+                    setpixel(image, x, memoryRow, static_cast<uint32_t>(index));
+                }
+            }
+        }
+        RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 8, 8);
+        DrawDIB(dc, 1, 1, 2, 1, image, 0, 0, 6, 2, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+        EXPECT_EQ(dc.pixel(1, 1), 0x3C5A78u);
+        EXPECT_EQ(dc.pixel(2, 1), 0x800080u);
+        EXPECT_EQ(dc.pixel(1, 2), RecordingDeviceContext::kUntouched);
+    }
+}
+
+TEST_F(DrawDIBTest, OneToOneAndEnlargedDrawingTakesTheNearestPixelAsBefore)
+{
+    // Drawn one to one, enlarged, and enlarged in one direction only: 1 and 4 bits go to the
+    // device's stretching with the source block, 8 and 24 bits through the row scaler; every pixel
+    // is the nearest one, nothing is averaged.
+    struct Size {
+        int32_t w, h;
+    };
+    for (int bits : {1, 4, 8, 24}) {
+        dib image = makeImage(20, 15, bits);
+        for (const Size s : {Size{20, 15}, Size{47, 38}, Size{20, 33}, Size{61, 15}}) {
+            SCOPED_TRACE(::testing::Message() << bits << " bits to " << s.w << "x" << s.h);
+            RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 70, 50);
+            DrawDIB(dc, 1, 2, s.w, s.h, image, 0, 0, 20, 15, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+            const DcCall* call = imageCall(dc);
+            ASSERT_NE(call, nullptr);
+            if (bits <= 4) {
+                EXPECT_EQ(call->op, DcOp::StretchDIBits);
+                EXPECT_EQ(call->source, (DcRect{0, 0, 20, 15}));
+                EXPECT_EQ(call->bits, bits);
+            } else {
+                EXPECT_EQ(call->op, DcOp::SetDIBitsToDevice);
+            }
+            for (int32_t i = 0; i < s.h; ++i)
+                for (int32_t ii = 0; ii < s.w; ++ii)
+                    ASSERT_EQ(dc.pixel(1 + ii, 2 + i), colorAt(image, 20 * ii / s.w, 14 - 15 * i / s.h)) << ii << "," << i;
+        }
+    }
+}
+
+TEST_F(DrawDIBTest, APrinterGetsTheWholePictureAndAPageInMemoryAnAveragedOne)
+{
+    // Printing hands the picture unreduced to a printer that scales on output; the preview's page
+    // in memory would drop the lines, so it gets the averaged picture as a screen does.
+    dib image = linedImage(1, 84, 7);
+    RecordingDeviceContext printer(DeviceTechnology::RasterPrinter, 24, 30, 30);
+    DrawDIB(printer, 0, 0, 21, 21, image, 0, 0, 84, 84, false, RasterOp::SrcCopy, false, nullptr, dialogs);
+    ASSERT_NE(imageCall(printer), nullptr);
+    EXPECT_EQ(imageCall(printer)->op, DcOp::StretchDIBits);
+    EXPECT_EQ(imageCall(printer)->bits, 1);
+    EXPECT_EQ(imageCall(printer)->source, (DcRect{0, 0, 84, 84}));
+
+    RecordingDeviceContext page(DeviceTechnology::RasterPrinter, 24, 30, 30);
+    page.caps.scalesAtOutput = false;
+    DrawDIB(page, 0, 0, 21, 21, image, 0, 0, 84, 84, false, RasterOp::SrcCopy, false, nullptr, dialogs);
+    ASSERT_NE(imageCall(page), nullptr);
+    EXPECT_EQ(imageCall(page)->op, DcOp::SetDIBitsToDevice);
+    EXPECT_EQ(imageCall(page)->bits, 32);
+    EXPECT_EQ(page.pixel(1, 4), 0xBFBFBFu);
+    EXPECT_EQ(page.pixel(2, 4), 0xFFFFFFu);
+}
+
+TEST_F(DrawDIBTest, AReducedWindowHasThePixelsOfTheWholeReducedPicture)
+{
+    // A part of the top of the picture (yy1 from the bottom) in a window: the same pixels as the
+    // whole drawing has there, and nothing outside the window.
+    for (int bits : {1, 4}) {
+        SCOPED_TRACE(bits);
+        dib image = makeImage(83, 61, bits);
+        RecordingDeviceContext whole(DeviceTechnology::RasterDisplay, 24, 40, 40);
+        RecordingDeviceContext part(DeviceTechnology::RasterDisplay, 24, 40, 40);
+        const DcRect window{9, 4, 27, 19};
+        DrawDIB(whole, 1, 2, 31, 23, image, 5, 10, 70, 50, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+        DrawDIBWindow(part, window, 1, 2, 31, 23, image, 5, 10, 70, 50, true, RasterOp::SrcCopy, dialogs);
+        for (int32_t y = 0; y < 40; ++y)
+            for (int32_t x = 0; x < 40; ++x) {
+                const bool inside = x >= window.left && x < window.right && y >= window.top && y < window.bottom;
+                ASSERT_EQ(part.pixel(x, y), inside ? whole.pixel(x, y) : RecordingDeviceContext::kUntouched) << x << "," << y;
+            }
+        // The drawing's top-left pixel is the mean of the block's top-left pixels, not one of them.
+        uint64_t sum[3] = {};
+        for (int32_t y = 0; y < 2; ++y)
+            for (int32_t x = 5; x < 7; ++x)
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += (colorAt(image, x, 10 + 50 - 1 - y) >> (8 * k)) & 0xFF;
+        uint32_t mean = 0;
+        for (int k = 0; k < 3; ++k)
+            mean |= static_cast<uint32_t>((sum[k] + 2) / 4) << (8 * k);
+        EXPECT_EQ(whole.pixel(1, 2), mean);
+    }
+}
+
 // --- devices that refuse ---
 
 struct RefusalCase {

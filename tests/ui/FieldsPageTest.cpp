@@ -2,6 +2,7 @@
 // mouse and the keyboard, taken back with Ctrl+Z, saved into the form file and read again.
 
 #include "app/MainUnit.h"
+#include "document/FormFile.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/FieldsPage.h"
 #include "fields/ui/ObjListFUnit.h"
@@ -163,6 +164,53 @@ private slots:
         QCOMPARE(doc.edit(3).ausricht, 1);
         QCOMPARE(doc.EditNr, 3);
         QCOMPARE(page->NameEd->text(), QStringLiteral("zwei"));
+    }
+
+    void openingAnotherFormLeavesNoNameOfTheFirstInTheNameBox()
+    {
+        // Two forms on the same blank picture, one field each, saved.
+        auto save = [this](const char* file, const char* fieldName, TRect box) {
+            FormDocument form;
+            form.di = newdib(400, 300, 8, nullptr, 0);
+            form.AddNewField();
+            form.Edits.back().name = fieldName;
+            form.Edits.back().rre = box;
+            const QString path = dir_.filePath(QString::fromLatin1(file));
+            return SaveFORM(form, path.toStdString(), nullptr) == FormFileStatus::Ok ? path : QString();
+        };
+        const QString first = save("erstes.frm", "Betrag", TRect{20, 20, 200, 60});
+        const QString second = save("zweites.frm", "Empfänger", TRect{20, 150, 200, 190});
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+
+        ScriptedDialogs dialogs;
+        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("n.ini"))));
+        w.resize(1000, 760);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.PageControl1->setCurrentIndex(kPageFields);
+        FieldsPage* page = w.fieldsPage;
+        FieldCanvasBox* box = page->PaintBox1;
+        QTRY_VERIFY(box->width() > 200);
+        auto clickField = [&](const TEditRec& field) {
+            const double s = page->canvas().fit().scaleX;
+            const QPoint inside(static_cast<int>((field.rre.Left + field.rre.Right) / 2 * s),
+                                static_cast<int>((field.rre.Top + field.rre.Bottom) / 2 * s));
+            QTest::mouseClick(box, Qt::LeftButton, {}, inside);
+        };
+
+        QVERIFY(w.openForm(first, false));
+        clickField(w.document().edit(1));
+        QCOMPARE(page->NameEd->text(), QStringLiteral("Betrag"));
+        QVERIFY(page->NameEd->isEnabled());
+
+        // The second form opens with no field selected: the box is empty, not "Betrag".
+        QVERIFY(w.openForm(second, false));
+        QCOMPARE(w.document().EditNr, 0);
+        QCOMPARE(page->NameEd->text(), QString());
+        QVERIFY(!page->NameEd->isEnabled());
+        clickField(w.document().edit(1));
+        QCOMPARE(page->NameEd->text(), QStringLiteral("Empfänger"));
+        QVERIFY(dialogs.shown.empty());
     }
 
     void escapeCancelsADragAndDeleteRemovesTheField()

@@ -1,6 +1,7 @@
 // The scan buttons' controller with SANE's test scanner: the settings dialog with its preview, the
 // scan on the worker thread, and the image handed to the window.
 
+#include "acquire/AcquireTexts.h"
 #include "acquire/SaneTranslations.h"
 #include "acquire/ScanDevice.h"
 #include "acquire/Scanbrug2.h"
@@ -14,13 +15,16 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -52,6 +56,16 @@ void clickInDialogWhenShown(const QString& text, std::function<void(T*)> before 
 }
 
 dib loadWithImageLibrary(const std::string& path) { return OpenDib(path, 0, nullptr); }
+
+// The editor of a setting in the dialog's first group, found by its label.
+template <typename T>
+T* editorLabelled(QWidget* dialog, const char* label)
+{
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+        if (l->text() == QString::fromUtf8(label))
+            return qobject_cast<T*>(l->buddy());
+    return nullptr;
+}
 
 } // namespace
 
@@ -108,6 +122,65 @@ private slots:
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toInt(), 0);
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Scanner/Geraet").toString(), QString("test:1"));
+        QVERIFY(dialogs.shown.empty());
+    }
+
+    void theNextScanStartsWithTheSettingsOfTheLastOneAlsoInTheNextRun()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("feldwerk.ini"));
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("Scanner/Geraet"), QStringLiteral("test:0"));
+        QWidget window;
+        ScriptedDialogs dialogs;
+        auto controller = std::make_unique<ScanController>(&window, dialogs);
+        controller->setSettingsFile(file);
+        QSignalSpy ready(controller.get(), &ScanController::scannedImageReady);
+
+        // Mode, resolution and area come first; the device's other groups wait under "Erweitert".
+        bool folded = false;
+        bool unfolded = false;
+        clickInDialogWhenShown<ScanSettingsDialog>("&Scannen", [&](ScanSettingsDialog* d) {
+            QVERIFY(editorLabelled<QComboBox>(d, AcquireTexts::kModeLabel)->isVisible());
+            QDoubleSpinBox* resolution = editorLabelled<QDoubleSpinBox>(d, AcquireTexts::kResolutionLabel);
+            QVERIFY(resolution && resolution->isVisible());
+            QCOMPARE(resolution->value(), 50.0);
+            QWidget* advanced = d->findChild<QWidget*>(QStringLiteral("AdvancedSettings"));
+            QVERIFY(advanced);
+            folded = !advanced->isVisible();
+            QTest::mouseClick(d->findChild<QToolButton*>(QStringLiteral("AdvancedButton")), Qt::LeftButton);
+            unfolded = advanced->isVisible();
+            // The resolution typed as a person does, then "Scannen".
+            resolution->setFocus();
+            resolution->selectAll();
+            QTest::keyClicks(resolution, QStringLiteral("75"));
+            QTest::keyClick(resolution, Qt::Key_Tab);
+        });
+        controller->ScanImageNow(false);
+        QVERIFY(folded);
+        QVERIFY(unfolded);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+        QCOMPARE(DibBreit(GetScanedDib(ready.at(0).at(0).toUInt())), 620);   // 210 mm at 75 dpi
+
+        // The dialog again: still 75 dpi, and scanning as it stands scans at 75 dpi.
+        double shown = 0.0;
+        clickInDialogWhenShown<ScanSettingsDialog>("&Scannen", [&](ScanSettingsDialog* d) {
+            shown = editorLabelled<QDoubleSpinBox>(d, AcquireTexts::kResolutionLabel)->value();
+        });
+        controller->ScanImageNow(false);
+        QCOMPARE(shown, 75.0);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 20000);
+        QCOMPARE(DibBreit(GetScanedDib(ready.at(1).at(0).toUInt())), 620);
+
+        // The next run reads them from the settings file.
+        controller.reset();
+        ScanController nextRun(&window, dialogs);
+        nextRun.setSettingsFile(file);
+        shown = 0.0;
+        clickInDialogWhenShown<ScanSettingsDialog>("&Abbrechen", [&](ScanSettingsDialog* d) {
+            shown = editorLabelled<QDoubleSpinBox>(d, AcquireTexts::kResolutionLabel)->value();
+        });
+        nextRun.ScanImageNow(false);
+        QCOMPARE(shown, 75.0);
         QVERIFY(dialogs.shown.empty());
     }
 

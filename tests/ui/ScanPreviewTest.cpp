@@ -18,13 +18,14 @@ private slots:
 
 namespace {
 
-// Left half red, right half blue; the top row of the picture white.
+// Left half red, right half blue; the top two rows of the picture white, so that the view's top
+// row is white also at half the size (a reduced view shows the mean of the rows it covers).
 dib testImage(int32_t w, int32_t h)
 {
     dib d = newdib(w, h, 24, nullptr, 0);
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x)
-            setpixel(d, x, y, y == h - 1 ? 0xFFFFFF : (x < w / 2 ? 0x0000FF : 0xFF0000));
+            setpixel(d, x, y, y >= h - 2 ? 0xFFFFFF : (x < w / 2 ? 0x0000FF : 0xFF0000));
     return d;
 }
 

@@ -1,10 +1,13 @@
 // The "Größe festlegen" page used like a person: typing sizes, taking them over, choosing a point,
 // clicking it on the view and typing its millimetres.
 
+#include "app/MainUnit.h"
 #include "document/FormDocument.h"
+#include "document/FormFile.h"
 #include "geometry/ImageFit.h"
 #include "geometry/ui/SizePage.h"
 #include "raster/Pixkern3.h"
+#include "shell/TabWarnings.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -14,6 +17,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 class SizePageTest : public QObject {
@@ -150,6 +154,60 @@ private slots:
         QCOMPARE(y->value(), 1.0);
         QVERIFY(!page.IsFormSizeOk(false));
         QVERIFY(dialogs.shown.empty());
+    }
+
+    void easyModeShowsTheOpenFormsOwnSizeAndTakingItOverChangesNothing()
+    {
+        // A form set in "Easy Modus" to 105 x 148 mm on a 620 x 874 picture, saved to a file.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("a6.frm"));
+        {
+            FormDocument form;
+            form.di = newdib(620, 874, 8, nullptr, 0);
+            form.Point1 = TPoint{0, 0};
+            form.Point2 = TPoint{620, 874};
+            form.Ax1ED = form.AY1ED = 0.0;
+            form.Ax2Ed = 105.0;
+            form.AY2Ed = 148.0;
+            QVERIFY(SaveFORM(form, file.toStdString(), nullptr) == FormFileStatus::Ok);
+        }
+
+        ScriptedDialogs dialogs;
+        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir.filePath(QStringLiteral("f.ini"))));
+        w.resize(1000, 760);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.PageControl1->setCurrentIndex(kPageSize);
+        SizePage& page = *w.sizePage;
+        auto* width = child<QDoubleSpinBox>(page, "FBreitEd");
+        auto* height = child<QDoubleSpinBox>(page, "FHochEd");
+        typeInto(width, QStringLiteral("210"));   // the user's last numbers, for another paper
+        QVERIFY(height->value() != 148.0);
+
+        QVERIFY(w.openForm(file, false));
+        QCOMPARE(width->value(), 105.0);
+        QCOMPARE(height->value(), 148.0);
+
+        FormDocument& doc = w.document();
+        QTest::mouseClick(child<QPushButton>(page, "EasyOvertakeBtn"), Qt::LeftButton);
+        QCOMPARE(doc.Point1, (TPoint{0, 0}));
+        QCOMPARE(doc.Point2, (TPoint{620, 874}));
+        QCOMPARE(doc.Ax1ED, 0.0);
+        QCOMPARE(doc.AY1ED, 0.0);
+        QCOMPARE(doc.Ax2Ed, 105.0);
+        QCOMPARE(doc.AY2Ed, 148.0);
+
+        // A new scan of the same paper at twice the resolution: the form's scale, not the old
+        // picture's proportions nor the typed numbers.
+        w.PageControl1->setCurrentIndex(kPageSize);
+        w.UseScannedDIB(newdib(1240, 1748, 8, nullptr, 0));
+        QCOMPARE(width->value(), 210.0);
+        QCOMPARE(height->value(), 296.0);
+
+        // "Neu": no geometry; the width stays, the height follows the new page's proportions.
+        w.NewBtnClick();
+        QCOMPARE(width->value(), 210.0);
+        QCOMPARE(page.FHochEdValue(), 210.0 * DibHoch(doc.di) / DibBreit(doc.di));
     }
 
     void storedSettingsComeBackWithoutCoupling()

@@ -11,7 +11,11 @@
 #include <QWidget>
 
 namespace {
+// Keys of the settings file: the chosen scanner, and the settings of the last scan (the scanner
+// they belong to, then one key per setting, named as the driver names it).
 constexpr const char* kScannerSetting = "Scanner/Geraet";
+constexpr const char* kSettingsScannerSetting = "Scanner/EinstellungenGeraet";
+constexpr const char* kSettingsGroup = "Scanner/Einstellungen";
 }
 
 ScanController::ScanController(QWidget* window, Dialogs& dialogs, QObject* parent)
@@ -194,6 +198,37 @@ void ScanController::rememberScanner(const std::string& name)
 {
     QSettings settings(settingsFile_, QSettings::IniFormat);
     settings.setValue(QString::fromLatin1(kScannerSetting), QString::fromStdString(name));
+}
+
+std::optional<ScanSettingsMemory> ScanController::rememberedSettings()
+{
+    if (!lastSettingsRead_ && !settingsFile_.isEmpty()) {
+        lastSettingsRead_ = true;
+        QSettings settings(settingsFile_, QSettings::IniFormat);
+        const QString device = settings.value(QString::fromLatin1(kSettingsScannerSetting)).toString();
+        if (!device.isEmpty()) {
+            settings.beginGroup(QString::fromLatin1(kSettingsGroup));
+            std::vector<ScanSettingsMemory::Entry> entries;
+            for (const QString& key : settings.childKeys())
+                entries.emplace_back(key.toStdString(), settings.value(key).toString().toStdString());
+            lastSettings_ = ScanSettingsMemory(device.toStdString(), std::move(entries));
+        }
+    }
+    return lastSettings_;
+}
+
+void ScanController::rememberSettings(const ScanSettingsMemory& kept)
+{
+    lastSettings_ = kept;
+    lastSettingsRead_ = true;
+    if (settingsFile_.isEmpty())
+        return;
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    settings.remove(QString::fromLatin1(kSettingsGroup));
+    settings.setValue(QString::fromLatin1(kSettingsScannerSetting), QString::fromStdString(kept.deviceName()));
+    settings.beginGroup(QString::fromLatin1(kSettingsGroup));
+    for (const ScanSettingsMemory::Entry& e : kept.entries())
+        settings.setValue(QString::fromStdString(e.first), QString::fromStdString(e.second));
 }
 
 void ScanController::scanStarted(std::shared_ptr<ScanJob> job)

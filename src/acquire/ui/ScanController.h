@@ -40,7 +40,8 @@ public:
     // How the second route reads its file (the image library's OpenDib) and hands the image over.
     void setImageLoader(std::function<dib(const std::string&)> loader) { loader_ = std::move(loader); }
     void setUseScannedDib(std::function<void(dib)> use) { useScannedDib_ = std::move(use); }
-    // The settings file in which the chosen scanner is remembered between runs.
+    // The settings file in which the chosen scanner and the settings of the last scan are
+    // remembered between runs.
     void setSettingsFile(const QString& file) { settingsFile_ = file; }
 
     // The scanimage program of the second route (tests point it elsewhere).
@@ -67,6 +68,8 @@ private:
     void showMessage(const std::string& text) override;
     std::string rememberedScanner() override;
     void rememberScanner(const std::string& name) override;
+    std::optional<ScanSettingsMemory> rememberedSettings() override;
+    void rememberSettings(const ScanSettingsMemory& settings) override;
     void scanStarted(std::shared_ptr<ScanJob> job) override;
     // ScanHost, from the library's worker thread:
     void postProgress(int percent) override;
@@ -90,4 +93,7 @@ private:
     std::thread secondRoute_;
     std::atomic<bool> busy_{false};
     QPointer<QProgressDialog> progressWindow_;
+    // The settings of the last scan in this run; read from the settings file at the first scan.
+    std::optional<ScanSettingsMemory> lastSettings_;
+    bool lastSettingsRead_ = false;
 };

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -261,7 +262,28 @@ void ScanSettingsDialog::rebuild()
             addRow(basicForm, basic, de(o->title) + QStringLiteral(":"), editorFor(*o, basic, false));
     layout->addWidget(basic);
 
-    // Every other setting in the device's own groups.
+    // Every other setting in the device's own groups, below "Erweitert", folded away until opened.
+    auto* more = new QToolButton(content);
+    more->setObjectName(QStringLiteral("AdvancedButton"));
+    more->setText(QString::fromUtf8(AcquireTexts::kAdvancedSettings));
+    more->setCheckable(true);
+    more->setChecked(showAdvanced_);
+    more->setArrowType(showAdvanced_ ? Qt::DownArrow : Qt::RightArrow);
+    more->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    more->setAutoRaise(true);
+    layout->addWidget(more);
+    auto* advanced = new QWidget(content);
+    advanced->setObjectName(QStringLiteral("AdvancedSettings"));
+    auto* advancedLayout = new QVBoxLayout(advanced);
+    advancedLayout->setContentsMargins(0, 0, 0, 0);
+    advanced->setVisible(showAdvanced_);
+    layout->addWidget(advanced);
+    connect(more, &QToolButton::toggled, this, [this, more, advanced](bool open) {
+        showAdvanced_ = open;
+        more->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        advanced->setVisible(open);
+    });
+
     QGroupBox* group = nullptr;
     QFormLayout* form = nullptr;
     for (const ScanOption& o : device_.options()) {
@@ -272,9 +294,9 @@ void ScanSettingsDialog::rebuild()
         if (kBasicSettings.count(o.name) || (!o.active && o.advanced))
             continue;
         if (!group) {
-            group = new QGroupBox(o.group.empty() ? QString::fromUtf8(AcquireTexts::kOtherGroup) : de(o.group), content);
+            group = new QGroupBox(o.group.empty() ? QString::fromUtf8(AcquireTexts::kOtherGroup) : de(o.group), advanced);
             form = new QFormLayout(group);
-            layout->addWidget(group);
+            advancedLayout->addWidget(group);
         }
         if (o.type == ScanOptionType::Bool || o.type == ScanOptionType::Button)
             form->addRow(editorFor(o, group, true));
@@ -296,8 +318,11 @@ void ScanSettingsDialog::rebuild()
     // The settings column is as wide as its widest row, so that nothing has to scroll sideways; only
     // a device with extraordinarily wide settings gets a horizontal scroll bar.
     const int scrollPosition = scroll_->verticalScrollBar()->value();
-    const int needed = content->minimumSizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width() +
-                       2 * scroll_->frameWidth();
+    // Folded away, the device's groups still count, so that opening them needs no sideways scrolling.
+    const QMargins margins = layout->contentsMargins();
+    const int widestPart = std::max(content->minimumSizeHint().width(),
+                                    advanced->minimumSizeHint().width() + margins.left() + margins.right());
+    const int needed = widestPart + scroll_->verticalScrollBar()->sizeHint().width() + 2 * scroll_->frameWidth();
     const QScreen* where = screen();
     const int widest = where ? where->availableGeometry().width() * 3 / 4 : 900;
     scroll_->setMinimumWidth(std::min(needed, widest));

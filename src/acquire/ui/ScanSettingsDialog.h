@@ -1,6 +1,7 @@
 #pragma once
 // The scanner's own settings, built from what the device says about them: mode, resolution and scan
-// area first (with a preview to drag the area in), then every other setting in the device's groups.
+// area first (with a preview to drag the area in), then, under "Erweitert" and folded away until
+// opened, every other setting in the device's groups.
 // A changed setting goes to the device at once; the dialog is then rebuilt, since one setting may
 // change others.
 
@@ -38,4 +39,5 @@ private:
     QProgressBar* progress_;
     std::thread previewThread_;
     bool busy_ = false;
+    bool showAdvanced_ = false;   // "Erweitert" is open (kept while the dialog is rebuilt)
 };

@@ -253,10 +253,11 @@ void SizePage::TabSheet8Resize() { resizePointView(); }
 void SizePage::refresh()
 {
     editor_.loadMirror();
+    size_.showFormSize(doc_);
     PaintBox2->imageChanged();
 }
 
-void SizePage::FBreitEdChange() { size_.FBreitEdChange(imageWidth(), imageHeight()); }
+void SizePage::FBreitEdChange() { size_.showFormSize(doc_); }
 
 bool SizePage::IsFormSizeOk(bool show) { return ::IsFormSizeOk(doc_, show, dialogs_); }
 

@@ -28,10 +28,11 @@ public:
     SizePage(FormDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // After the document changed in any way (new, form file read, scan, image opened or changed):
-    // reload the mirror edits from the selected point and repaint the point view.
+    // reload the mirror edits from the selected point, show the form's own size on "Easy Modus"
+    // (FormSizeCoupling::showFormSize) and repaint the point view.
     void refresh();
-    // Width-to-height coupling with the current image; after a form file or an image file was
-    // opened, after cutting and after resizing (not after scanning or "Neu").
+    // The form's own size on "Easy Modus", as refresh shows it; the main window asks for it after
+    // a form file or an image file was opened, after cutting and after resizing.
     void FBreitEdChange();
 
     // The geometry check of the document, with its messages when `show`.
