@@ -1,7 +1,7 @@
 #include "document/FormFile.h"
 
-#include "document/OpenRegularFile.h"
-#include "document/ReplaceFile.h"
+#include "files/OpenRegularFile.h"
+#include "files/ReplaceFile.h"
 #include "raster/Pixkern3.h"
 #include "text/Utf8.h"
 #include "text/Windows1252.h"

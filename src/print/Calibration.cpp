@@ -1,5 +1,6 @@
 #include "print/Calibration.h"
 
+#include "files/ReplaceFile.h"
 #include "geometry/ReferenceGeometry.h"
 
 #include <algorithm>
@@ -19,6 +20,12 @@ double Calibration::zoll2mmY() const { return zoll2mm(HochEd); }
 
 namespace {
 
+// Through the one replace path, so a failed write keeps the old file.
+bool writeFileBytes(const std::filesystem::path& file, const void* data, std::size_t size)
+{
+    return replaceFileWithBytes(file, std::string_view(static_cast<const char*>(data), size)) == ReplaceFileStatus::Ok;
+}
+
 double clampTo(double v, const CalibrationRange& r)
 {
     if (std::isnan(v))
@@ -37,31 +44,6 @@ std::vector<uint8_t> readAll(const std::filesystem::path& file, std::size_t limi
     return bytes;
 }
 
-// Writes beside the target and renames into place, so a failed write keeps the old file.
-bool writeAll(const std::filesystem::path& file, const void* data, std::size_t size)
-{
-    std::filesystem::path temp = file;
-    temp += ".neu";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
 
 bool parseNumber(const std::string& s, double& out)
 {
@@ -162,10 +144,10 @@ bool CalibrationStore::save() const
         std::filesystem::create_directories(folder_, ec);
     }
     const auto bytes = writeOptionsDat(installation_);
-    bool ok = writeAll(folder_ / kOptionsFileName, bytes.data(), bytes.size());
+    bool ok = writeFileBytes(folder_ / kOptionsFileName, bytes.data(), bytes.size());
     if (!printers_.empty()) {
         const std::string text = writePrinterCalibrations(printers_);
-        ok = writeAll(folder_ / kPrinterCalibrationsFileName, text.data(), text.size()) && ok;
+        ok = writeFileBytes(folder_ / kPrinterCalibrationsFileName, text.data(), text.size()) && ok;
     }
     return ok;
 }

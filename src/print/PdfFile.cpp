@@ -1,6 +1,6 @@
 #include "print/PdfFile.h"
 
-#include "document/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 #include <algorithm>
 #include <array>
@@ -165,18 +165,6 @@ bool correctBox(std::span<char> pdf, std::size_t open, std::size_t close, const 
     return false;
 }
 
-bool writeAll(int fd, std::span<const char> bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(done));
-    }
-    return true;
-}
 
 } // namespace
 
@@ -218,9 +206,8 @@ PdfFileStatus writePdfFile(const std::filesystem::path& file, std::span<char> pd
 {
     if (correctPdfPageBoxes(pdf, sheet) < 0)
         return PdfFileStatus::Incomplete;
-    const std::span<const char> bytes(pdf.data(), pdf.size());
     // A pipe or a device is written into where it is; only a regular file is replaced.
-    if (replaceFile(file, [bytes](int fd) { return writeAll(fd, bytes); }) != ReplaceFileStatus::Ok)
+    if (replaceFileWithBytes(file, std::string_view(pdf.data(), pdf.size())) != ReplaceFileStatus::Ok)
         return PdfFileStatus::CannotWrite;
     return PdfFileStatus::Ok;
 }

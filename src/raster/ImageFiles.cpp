@@ -1,7 +1,7 @@
 #include "raster/ImageFiles.h"
 
-#include "document/OpenRegularFile.h"
-#include "document/ReplaceFile.h"
+#include "files/OpenRegularFile.h"
+#include "files/ReplaceFile.h"
 #include "raster/ImageFileTexts.h"
 #include "raster/codecs/Codecs.h"
 
@@ -101,19 +101,6 @@ private:
     std::vector<uint8_t> buffer_;
 };
 
-bool writeAll(int fd, const std::vector<uint8_t>& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // TGA has no magic number; a header that makes sense is the best one can ask.
 bool plausibleTga(std::span<const uint8_t> b)
@@ -324,7 +311,7 @@ EncodeResult SaveDib(const dib& image, const std::string& path, int formatNumber
         if (::lseek(fd, 0, SEEK_CUR) < 0) {
             VectorSink memory;
             result = encodeImage(image, formatNumber, memory, progress);
-            if (result.ok() && !writeAll(fd, memory.bytes()))
+            if (result.ok() && !writeAllBytes(fd, std::string_view(reinterpret_cast<const char*>(memory.bytes().data()), memory.bytes().size())))
                 result = encodeFailure(CodecStatus::WriteFailed, std::strerror(errno));
             return result.ok();
         }

@@ -1,7 +1,7 @@
 #include "records/CsvExchange.h"
 
 #include "document/FormFile.h"
-#include "document/OpenRegularFile.h"
+#include "files/OpenRegularFile.h"
 #include "records/CsvDialect.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
@@ -47,18 +47,6 @@ CsvImportStatus readCsvFile(const std::filesystem::path& file, std::string& byte
     return status;
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(done));
-    }
-    return true;
-}
 
 void showError(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, "", MsgIcon::Error, MsgButtons::Ok); }
 
@@ -106,7 +94,7 @@ CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& fi
 
 ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_view bytes)
 {
-    return replaceFile(file, [bytes](int fd) { return writeAll(fd, bytes); });
+    return replaceFileWithBytes(file, bytes);
 }
 
 void ExportTBtnClick(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath)

@@ -5,7 +5,7 @@
 // position. Existing records are never changed by an import.
 
 #include "document/FormDocument.h"
-#include "document/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 #include "ports/Dialogs.h"
 
 #include <cstdint>

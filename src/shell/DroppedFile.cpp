@@ -1,7 +1,7 @@
 #include "shell/DroppedFile.h"
 
 #include "document/FormFile.h"
-#include "document/OpenRegularFile.h"
+#include "files/OpenRegularFile.h"
 
 #include <cstdint>
 #include <unistd.h>

@@ -149,7 +149,10 @@ private slots:
             folded = !advanced->isVisible();
             QTest::mouseClick(d->findChild<QToolButton*>(QStringLiteral("AdvancedButton")), Qt::LeftButton);
             unfolded = advanced->isVisible();
-            // The resolution typed as a person does, then "Scannen".
+            // The resolution typed as a person does (in the active dialog, so that leaving the box
+            // with Tab finishes the edit), then "Scannen".
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
             resolution->setFocus();
             resolution->selectAll();
             QTest::keyClicks(resolution, QStringLiteral("75"));

@@ -4,7 +4,7 @@
 
 #include "document/FormFileCommands.h"
 #include "document/FormFileTexts.h"
-#include "document/OpenRegularFile.h"
+#include "files/OpenRegularFile.h"
 #include "raster/ImageFiles.h"
 #include "raster/ImageFileTexts.h"
 #include "records/CsvExchange.h"

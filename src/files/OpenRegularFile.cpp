@@ -1,4 +1,4 @@
-#include "document/OpenRegularFile.h"
+#include "files/OpenRegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

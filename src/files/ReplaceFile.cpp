@@ -1,4 +1,4 @@
-#include "document/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -169,4 +169,22 @@ ReplaceFileStatus replaceFile(const fs::path& file, const std::function<bool(int
     if (ec)
         return ReplaceFileStatus::CannotReplace;
     return writeAndRename(target, &st, write);
+}
+
+bool writeAllBytes(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
+ReplaceFileStatus replaceFileWithBytes(const fs::path& file, std::string_view bytes)
+{
+    return replaceFile(file, [bytes](int fd) { return writeAllBytes(fd, bytes); });
 }

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 enum class ReplaceFileStatus {
     Ok,
@@ -26,3 +27,9 @@ enum class ReplaceFileStatus {
 // (a writer that needs to seek asks lseek first). On any failure the temporary file is removed and
 // a replaced target is untouched.
 ReplaceFileStatus replaceFile(const std::filesystem::path& file, const std::function<bool(int fd)>& write);
+
+// Writes every byte to `fd`, going on after interruptions and short writes; false on failure.
+bool writeAllBytes(int fd, std::string_view bytes);
+
+// `replaceFile` with bytes that are ready in memory.
+ReplaceFileStatus replaceFileWithBytes(const std::filesystem::path& file, std::string_view bytes);

@@ -2,7 +2,7 @@
 // pipe or a device is written into where it is, a link keeps pointing where it did, and what cannot
 // take bytes is refused without a trace.
 
-#include "document/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 #include "support/ScratchNodes.h"
 #include "support/TempDir.h"
 
