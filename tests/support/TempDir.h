@@ -3,6 +3,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+// The names of a folder's entries, sorted: what a writer left behind.
+std::vector<std::string> folderContents(const std::filesystem::path& folder);
 
 class TempDir {
 public:
