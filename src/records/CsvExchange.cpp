@@ -97,7 +97,7 @@ ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_vi
     return replaceFileWithBytes(file, bytes);
 }
 
-void ExportTBtnClick(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath)
+void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath)
 {
     if (doc.AnzData() <= 0) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);
@@ -124,7 +124,7 @@ void ExportTBtnClick(const FormDocument& doc, Dialogs& dialogs, const CsvPathCho
     }
 }
 
-void ImportTBtnClick(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath)
+void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath)
 {
     if (doc.AnzData() < 1) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);

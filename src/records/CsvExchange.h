@@ -46,7 +46,7 @@ using CsvPathChooser = std::function<std::string()>;
 
 // "&Exportieren...": all records into a chosen file. Windows-1252 when it can hold every value,
 // otherwise UTF-8 with a byte-order mark if the user agrees, and nothing written if not.
-void ExportTBtnClick(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath);
+void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath);
 // "&Importieren...": one new record per line of a chosen file; afterwards the book shows the
 // selected record, the last one imported.
-void ImportTBtnClick(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath);
+void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath);

@@ -89,7 +89,7 @@ void RecordBook::mirrorSelectedCell() { showMemo(cell(kValueColumn, row_)); }
 
 void RecordBook::clampRow() { row_ = std::clamp(row_, 1, std::max(1, rowCount() - 1)); }
 
-void RecordBook::OvertakeBtnClick()
+void RecordBook::takeOverFields()
 {
     if (doc_.AnzEdit() < 1) {
         dialogs_.messageBox(RecordTexts::kNoFieldsDefined, RecordTexts::kErrorCaption, MsgIcon::Error,
@@ -131,7 +131,7 @@ void RecordBook::selectRecord(int32_t nr)
     DSatzEDChange();
 }
 
-void RecordBook::NewDSatzBtnClick()
+void RecordBook::appendRecord()
 {
     if (doc_.AnzData() < 1) {
         dialogs_.messageBox(RecordTexts::kCreateFieldsFirst, "", MsgIcon::Error, MsgButtons::Ok);
@@ -141,7 +141,7 @@ void RecordBook::NewDSatzBtnClick()
     selectRecord(doc_.AnzData());
 }
 
-void RecordBook::DelDSatzBtnClick()
+void RecordBook::deleteRecord()
 {
     const int32_t n = doc_.DSatzED;
     if (n < 1 || n > doc_.AnzData()) {
@@ -262,7 +262,7 @@ void RecordBook::StringGridSelectCell(int32_t col, int32_t row)
     mirrorSelectedCell();
 }
 
-void RecordBook::Memo2Change(const std::string& text)
+void RecordBook::valueBoxChanged(const std::string& text)
 {
     if (donotmch)
         return;
@@ -271,7 +271,7 @@ void RecordBook::Memo2Change(const std::string& text)
     donotchmem = false;
 }
 
-void RecordBook::EintragvomletztenDatensatzbernehmen1Click()
+void RecordBook::copyValueFromPreviousRecord()
 {
     const int32_t n = doc_.DSatzED;
     if (n <= 1 || n > doc_.AnzData())

@@ -46,7 +46,7 @@ public:
     std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
     // Calibrated millimetres per inch of the paper's width direction.
     std::function<double()> zoll2mmX = [] { return kMmPerInch; };
-    // Writes the whole text of the value box. The box's change handler calls Memo2Change, which
+    // Writes the whole text of the value box. The box's change handler calls valueBoxChanged, which
     // `donotmch` keeps from copying the program's own writing back into the record.
     std::function<void(const std::string&)> setMemo2;
     // A line for the status line, never a message box: the too-long warning when a typed value
@@ -74,24 +74,24 @@ public:
     // --- the commands ---
     // "Formularfelder übernehmen... ": rebuilds the records from the field definitions, each value
     // staying with its field when the user wants to keep them (rebuildRecordsFromFields).
-    void OvertakeBtnClick();
+    void takeOverFields();
     // Shows the record `doc.DSatzED` names, after bringing the number into the records' range.
     void DSatzEDChange();
     // Selects record `nr` and shows it.
     void selectRecord(int32_t nr);
     // "&Neuer Datensatz": appends an empty record with record 1's layout and selects it.
-    void NewDSatzBtnClick();
+    void appendRecord();
     // "Datensatz &löschen": removes the selected record once the user agrees; the last one stays.
-    void DelDSatzBtnClick();
+    void deleteRecord();
     // The text of cell (col, row) was changed to `text` in the grid: the value is stored exactly as
     // typed, measured against its box (see showNotice) and mirrored into the value box.
     void StringGridSetEditText(int32_t col, int32_t row, const std::string& text);
     // A cell was selected: the value box shows its text.
     void StringGridSelectCell(int32_t col, int32_t row);
     // The value box's text changed: it goes into the selected cell and its record.
-    void Memo2Change(const std::string& text);
+    void valueBoxChanged(const std::string& text);
     // "Eintrag vom letzten Datensatz übernehmen": the selected row's value of the record before.
-    void EintragvomletztenDatensatzbernehmen1Click();
+    void copyValueFromPreviousRecord();
     // After the document changed as a whole (new form, form file read): show it.
     void refresh();
 

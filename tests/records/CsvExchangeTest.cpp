@@ -60,14 +60,14 @@ struct Exchange {
     }
     void exportTo(const std::filesystem::path& p)
     {
-        ExportTBtnClick(doc, dialogs, [&] {
+        exportRecords(doc, dialogs, [&] {
             ++dialogsRun;
             return p.string();
         });
     }
     void importFrom(const std::filesystem::path& p)
     {
-        ImportTBtnClick(doc, book, dialogs, [&] {
+        importRecords(doc, book, dialogs, [&] {
             ++dialogsRun;
             return p.string();
         });
@@ -206,8 +206,8 @@ TEST(CsvExchange, MessagesOfTheCommands)
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));   // no temporary file left behind
 
     // A cancelled dialog does nothing.
-    ExportTBtnClick(doc, ex.dialogs, [] { return std::string(); });
-    ImportTBtnClick(doc, ex.book, ex.dialogs, [] { return std::string(); });
+    exportRecords(doc, ex.dialogs, [] { return std::string(); });
+    importRecords(doc, ex.book, ex.dialogs, [] { return std::string(); });
     EXPECT_EQ(ex.dialogs.shown.size(), 3u);
 }
 

@@ -48,7 +48,7 @@ struct Book {
     {
         book.setMemo2 = [this](const std::string& text) {
             memo = text;
-            book.Memo2Change(text);
+            book.valueBoxChanged(text);
         };
         book.measuringDevice = [this]() -> std::shared_ptr<DeviceContext> { return device; };
         book.showNotice = [this](const std::string& text) { notices.push_back(text); };
@@ -56,7 +56,7 @@ struct Book {
     void type(const std::string& text)   // a keystroke in the value box
     {
         memo = text;
-        book.Memo2Change(text);
+        book.valueBoxChanged(text);
     }
     Values values(int32_t record) const
     {
@@ -94,7 +94,7 @@ TEST(RecordBook, TakeOverWithoutRecordsMakesOneRecordWithoutAsking)
     EXPECT_EQ(b.book.rowCount(), 2);
     EXPECT_EQ(b.book.DanzLabel(), "keine Datensätze");
 
-    b.book.OvertakeBtnClick();
+    b.book.takeOverFields();
     EXPECT_TRUE(b.dialogs.shown.empty());
     ASSERT_EQ(doc.AnzData(), 1);
     EXPECT_EQ(doc.record(1).Fields[1], valueFromField(doc.edit(2)));
@@ -132,7 +132,7 @@ TEST(RecordBook, TakeOverKeepsValuesReplacesThemOrLeavesEverything)
         doc.edit(1).name = "Umbenannt";
         Book b(doc, {c.answer});
 
-        b.book.OvertakeBtnClick();
+        b.book.takeOverFields();
         ASSERT_EQ(b.dialogs.shown.size(), 1u);
         EXPECT_EQ(b.dialogs.shown[0].text, RecordTexts::kKeepRecordsQuestion);
         EXPECT_EQ(b.dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
@@ -208,7 +208,7 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
         fill(doc, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}});
         c.edit(doc);
         Book b(doc, {MsgResult::Yes});
-        b.book.OvertakeBtnClick();
+        b.book.takeOverFields();
         ASSERT_EQ(doc.AnzData(), 2);
         for (int32_t r = 1; r <= 2; ++r) {
             EXPECT_EQ(b.values(r), c.records[static_cast<std::size_t>(r - 1)]);
@@ -219,7 +219,7 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
         }
         // A second take-over changes nothing more.
         const std::vector<TDatensatz> once = doc.Data;
-        b.book.OvertakeBtnClick();
+        b.book.takeOverFields();
         EXPECT_TRUE(doc.Data == once);
     }
 }
@@ -243,7 +243,7 @@ TEST(RecordBook, TakeOverMatchesValuesOfUnknownFieldsByName)
     }
     doc.Data = {record, record};
     Book b(doc, {MsgResult::Yes});
-    b.book.OvertakeBtnClick();
+    b.book.takeOverFields();
     EXPECT_EQ(b.values(1), (Values{"Bonn", "Meier", "Köln", ""}));
     EXPECT_EQ(b.values(2), (Values{"Bonn", "Meier", "Köln", ""}));
 }
@@ -266,12 +266,12 @@ TEST(RecordBook, AFormFromItsFileKeepsValuesWithRenamedFields)
     tracker.remember(opened);
 
     Book b(opened, {MsgResult::Yes});
-    b.book.OvertakeBtnClick();
+    b.book.takeOverFields();
     EXPECT_FALSE(tracker.hasChanges(opened));
 
     opened.edit(1).name = "Name";
     opened.BringToTop(1);
-    b.book.OvertakeBtnClick();
+    b.book.takeOverFields();
     EXPECT_EQ(b.values(1), (Values{"a2", "a3", "a1"}));
     EXPECT_EQ(b.values(2), (Values{"b2", "b3", "b1"}));
     EXPECT_TRUE(tracker.hasChanges(opened));
@@ -285,7 +285,7 @@ TEST(RecordBook, TakeOverWithoutFieldsRefuses)
     FormDocument doc;
     Book b(doc);
     b.memo = "alt";
-    b.book.OvertakeBtnClick();
+    b.book.takeOverFields();
     ASSERT_EQ(b.dialogs.shown.size(), 1u);
     EXPECT_EQ(b.dialogs.shown[0].text, "Es sind noch keine Formularfelder definiert!");
     EXPECT_EQ(b.dialogs.shown[0].caption, "Fehler");
@@ -313,14 +313,14 @@ TEST(RecordBook, NewRecordCopiesTheLayoutOfRecordOneAndIsSelected)
 {
     FormDocument doc = documentWithFields(2);
     Book b(doc);
-    b.book.NewDSatzBtnClick();
+    b.book.appendRecord();
     ASSERT_EQ(b.shownTexts(), Values{"Sie müssen zunächst Formularfelder anlegen!"});
     EXPECT_EQ(b.dialogs.shown[0].caption, "");   // the application's title
 
     fill(doc, {{"a1", "a2"}});
     doc.record(1).Fields[1].Schrift.size = 14;
     doc.edit(2).Schrift.size = 8;   // changed after the take-over: not for the records
-    b.book.NewDSatzBtnClick();
+    b.book.appendRecord();
     ASSERT_EQ(doc.AnzData(), 2);
     EXPECT_EQ(doc.DSatzED, 2);
     EXPECT_EQ(doc.record(2).Fields[1].Schrift.size, 14);
@@ -335,7 +335,7 @@ TEST(RecordBook, DeletingAsksFirstThenShowsTheNextRecordOrTheNewLastAndKeepsTheL
     fill(doc, {{"a"}, {"b"}, {"c"}});
     Book b(doc, {MsgResult::No, MsgResult::Yes, MsgResult::Yes});
     doc.DSatzED = 2;
-    b.book.DelDSatzBtnClick();
+    b.book.deleteRecord();
     ASSERT_EQ(b.dialogs.shown.size(), 1u);
     EXPECT_EQ(b.dialogs.shown[0].text, "Soll der Datensatz 2 mit allen seinen Werten gelöscht werden?");
     EXPECT_EQ(b.dialogs.shown[0].caption, "Datensatz löschen");
@@ -343,23 +343,23 @@ TEST(RecordBook, DeletingAsksFirstThenShowsTheNextRecordOrTheNewLastAndKeepsTheL
     EXPECT_EQ(doc.AnzData(), 3);
     EXPECT_EQ(b.book.cell(1, 1), "b");
 
-    b.book.DelDSatzBtnClick();
+    b.book.deleteRecord();
     EXPECT_EQ(doc.AnzData(), 2);
     EXPECT_EQ(doc.DSatzED, 2);
     EXPECT_EQ(b.book.cell(1, 1), "c");
-    b.book.DelDSatzBtnClick();   // the last of several: the new last one is shown
+    b.book.deleteRecord();   // the last of several: the new last one is shown
     EXPECT_EQ(doc.DSatzED, 1);
     EXPECT_EQ(b.book.cell(1, 1), "a");
     EXPECT_EQ(b.book.DanzLabel(), "1 Datensatz");
     EXPECT_EQ(b.dialogs.shown.size(), 3u);
-    b.book.DelDSatzBtnClick();
+    b.book.deleteRecord();
     EXPECT_EQ(doc.AnzData(), 1);
     EXPECT_EQ(b.shownTexts().back(), "Der letzte Datensatz kann nicht gelöscht werden.");
     EXPECT_EQ(b.dialogs.shown.size(), 4u);   // nothing asked about the last one
 
     FormDocument empty = documentWithFields(1);
     Book e(empty);
-    e.book.DelDSatzBtnClick();
+    e.book.deleteRecord();
     EXPECT_EQ(e.shownTexts(), Values{"Es ist kein gültiger Datensatz ausgewählt!"});
 }
 
@@ -404,10 +404,10 @@ TEST(RecordBook, CopyFromThePreviousRecordTakesTheSelectedRowOnly)
     fill(doc, {{"a1", "a2"}, {"b1", "b2"}, {"c1", "c2"}, {"d1", "d2"}});
     Book b(doc);
     b.book.StringGridSelectCell(1, 2);
-    b.book.EintragvomletztenDatensatzbernehmen1Click();   // on record 1: nothing
+    b.book.copyValueFromPreviousRecord();   // on record 1: nothing
     EXPECT_EQ(b.values(1), (Values{"a1", "a2"}));
     b.book.selectRecord(4);
-    b.book.EintragvomletztenDatensatzbernehmen1Click();
+    b.book.copyValueFromPreviousRecord();
     EXPECT_EQ(b.values(4), (Values{"d1", "c2"}));
     EXPECT_EQ(b.book.cell(1, 2), "c2");
     EXPECT_EQ(b.memo, "c2");

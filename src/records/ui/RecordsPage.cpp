@@ -57,7 +57,7 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     book_->setMemo2 = [this](const std::string& text) {
         const QString shown = qs(text);
         if (Memo2->toPlainText() != shown)
-            Memo2->setPlainText(shown);   // its change reaches Memo2Change, which `donotmch` stops
+            Memo2->setPlainText(shown);   // its change reaches valueBoxChanged, which `donotmch` stops
     };
     showBook();
 }
@@ -144,21 +144,21 @@ void RecordsPage::buildControls()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* copy = PopupMenu1->addAction(qs(RecordTexts::kCopyFromPrevious));
 
-    connect(OvertakeBtn, &QPushButton::clicked, this, &RecordsPage::OvertakeBtnClick);
-    connect(ImportTBtn, &QPushButton::clicked, this, &RecordsPage::ImportTBtnClick);
-    connect(ExportTBtn, &QPushButton::clicked, this, &RecordsPage::ExportTBtnClick);
+    connect(OvertakeBtn, &QPushButton::clicked, this, &RecordsPage::takeOverFields);
+    connect(ImportTBtn, &QPushButton::clicked, this, &RecordsPage::importRecords);
+    connect(ExportTBtn, &QPushButton::clicked, this, &RecordsPage::exportRecords);
     connect(FontBtn, &QPushButton::clicked, this, &RecordsPage::FontBtnClick);
-    connect(NewDSatzBtn, &QPushButton::clicked, this, &RecordsPage::NewDSatzBtnClick);
-    connect(DelDSatzBtn, &QPushButton::clicked, this, &RecordsPage::DelDSatzBtnClick);
+    connect(NewDSatzBtn, &QPushButton::clicked, this, &RecordsPage::appendRecord);
+    connect(DelDSatzBtn, &QPushButton::clicked, this, &RecordsPage::deleteRecord);
     connect(DSatzED, &QSpinBox::valueChanged, this, &RecordsPage::DSatzEDValueChanged);
-    connect(Memo2, &QPlainTextEdit::textChanged, this, &RecordsPage::Memo2Change);
+    connect(Memo2, &QPlainTextEdit::textChanged, this, &RecordsPage::valueBoxChanged);
     connect(StringGrid->valueDelegate(), &RecordValueDelegate::valueEdited, this,
             [this](int row, const QString& text) { cellEdited(row + 1, text); });
     connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { currentCellChanged(current.row(), current.column()); });
     connect(StringGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(StringGrid->viewport()->mapToGlobal(at)); });
-    connect(copy, &QAction::triggered, this, &RecordsPage::EintragvomletztenDatensatzbernehmen1Click);
+    connect(copy, &QAction::triggered, this, &RecordsPage::copyValueFromPreviousRecord);
 }
 
 void RecordsPage::finishEditing()
@@ -276,36 +276,36 @@ void RecordsPage::currentCellChanged(int row, int column)
     markValueBox();
 }
 
-void RecordsPage::Memo2Change()
+void RecordsPage::valueBoxChanged()
 {
     if (book_->donotmch)
         return;   // the book is writing the box itself
     queueEdit([this, text = ss(Memo2->toPlainText())] {
-        book_->Memo2Change(text);
+        book_->valueBoxChanged(text);
         model_->refresh();
         model_->refreshValue(book_->selectedRow() - 1);
         markValueBox();
     });
 }
 
-void RecordsPage::OvertakeBtnClick()
+void RecordsPage::takeOverFields()
 {
     finishEditing();
-    book_->OvertakeBtnClick();
+    book_->takeOverFields();
     showBook();
 }
 
-void RecordsPage::NewDSatzBtnClick()
+void RecordsPage::appendRecord()
 {
     finishEditing();
-    book_->NewDSatzBtnClick();
+    book_->appendRecord();
     showBook();
 }
 
-void RecordsPage::DelDSatzBtnClick()
+void RecordsPage::deleteRecord()
 {
     finishEditing();
-    book_->DelDSatzBtnClick();
+    book_->deleteRecord();
     showBook();
 }
 
@@ -318,17 +318,17 @@ std::string RecordsPage::choosePath(bool save)
     return choice.cancelled() ? std::string() : ss(choice.path);
 }
 
-void RecordsPage::ImportTBtnClick()
+void RecordsPage::importRecords()
 {
     finishEditing();
-    ::ImportTBtnClick(doc_, *book_, dialogs_, [this] { return choosePath(false); });
+    ::importRecords(doc_, *book_, dialogs_, [this] { return choosePath(false); });
     showBook();
 }
 
-void RecordsPage::ExportTBtnClick()
+void RecordsPage::exportRecords()
 {
     finishEditing();
-    ::ExportTBtnClick(doc_, dialogs_, [this] { return choosePath(true); });
+    ::exportRecords(doc_, dialogs_, [this] { return choosePath(true); });
 }
 
 void RecordsPage::FontBtnClick()
@@ -337,9 +337,9 @@ void RecordsPage::FontBtnClick()
         StringGrid->setFont(toQFont(gridFont_));
 }
 
-void RecordsPage::EintragvomletztenDatensatzbernehmen1Click()
+void RecordsPage::copyValueFromPreviousRecord()
 {
     finishEditing();
-    book_->EintragvomletztenDatensatzbernehmen1Click();
+    book_->copyValueFromPreviousRecord();
     showBook();
 }

@@ -89,15 +89,15 @@ private:
     void queueEdit(std::function<void()> edit);
     void applyEdits();
     void currentCellChanged(int row, int column);
-    void Memo2Change();
+    void valueBoxChanged();
     void DSatzEDValueChanged(int value);
-    void OvertakeBtnClick();
-    void NewDSatzBtnClick();
-    void DelDSatzBtnClick();
-    void ImportTBtnClick();
-    void ExportTBtnClick();
+    void takeOverFields();
+    void appendRecord();
+    void deleteRecord();
+    void importRecords();
+    void exportRecords();
     void FontBtnClick();
-    void EintragvomletztenDatensatzbernehmen1Click();
+    void copyValueFromPreviousRecord();
     std::string choosePath(bool save);
 
     FormDocument& doc_;
