@@ -66,7 +66,7 @@ struct Scene {
     DcRect visible;
     explicit Scene(double zoom) : canvas(form(), dialogs, fieldDialogs)
     {
-        canvas.TabSheet3Resize(kCanvasWidth, kCanvasHeight);
+        canvas.setViewportSize(kCanvasWidth, kCanvasHeight);
         canvas.ZoomEdChange(zoom, 1);
         const ImageFit fit = canvas.fit();
         const int32_t x = std::max(0, (fit.xx - kCanvasWidth) / 2);
@@ -86,7 +86,7 @@ void paint(Scene& scene, const DcRect& area)
     QPainter painter(&screen());
     painter.translate(-scene.visible.left, -scene.visible.top);
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-    scene.canvas.PaintBox1Paint(dc, area);
+    scene.canvas.paintCanvas(dc, area);
 }
 
 // One frame of the whole visible canvas; the argument is the zoom in tenths.

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-bool OpenPicBtnClick(FormDocument& doc, const std::string& path, Dialogs& dialogs, ProgressSink* progress)
+bool openPicture(FormDocument& doc, const std::string& path, Dialogs& dialogs, ProgressSink* progress)
 {
     dib picture = OpenDib(path, 0, progress);
     if (progress)
@@ -28,7 +28,7 @@ std::string pictureSaveName(const std::string& chosen, int filterIndex)
     return entry ? chosen + entry->ext : chosen;
 }
 
-bool SaveBtnClick(const dib& image, const std::string& chosen, int filterIndex, Dialogs& dialogs,
+bool savePicture(const dib& image, const std::string& chosen, int filterIndex, Dialogs& dialogs,
                   ProgressSink* progress)
 {
     const std::string name = pictureSaveName(chosen, filterIndex);

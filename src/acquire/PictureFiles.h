@@ -12,7 +12,7 @@ struct dib;
 // Reads the picture `path` and makes it the document's image (fields, records and reference points
 // stay). Returns true when the image was replaced; otherwise shows "Die Datei konnte nicht geladen
 // werden!" and the old image stays. The progress display is cleared afterwards.
-bool OpenPicBtnClick(FormDocument& doc, const std::string& path, Dialogs& dialogs, ProgressSink* progress);
+bool openPicture(FormDocument& doc, const std::string& path, Dialogs& dialogs, ProgressSink* progress);
 
 // The name a picture is saved under: as chosen, or, without an extension, with the extension of
 // the chosen filter entry (1..12) appended.
@@ -21,5 +21,5 @@ std::string pictureSaveName(const std::string& chosen, int filterIndex);
 // Writes `image` in the format of filter entry `filterIndex` (format number filterIndex + 2) to
 // pictureSaveName(chosen, filterIndex). On failure says why and returns false; a file of that name
 // is then unchanged.
-bool SaveBtnClick(const dib& image, const std::string& chosen, int filterIndex, Dialogs& dialogs,
+bool savePicture(const dib& image, const std::string& chosen, int filterIndex, Dialogs& dialogs,
                   ProgressSink* progress);

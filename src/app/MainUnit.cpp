@@ -163,11 +163,11 @@ void TMainForm::buildToolStrip()
     SpeedButton3 = makeTool(qs(ShellTexts::kOpenOldCaption), qs(ShellTexts::kOpenOldHint), Pictures::Tool::OpenOld,
                             152, QKeySequence(), "SpeedButton3");
     row->addStretch(1);
-    connect(NewBtn, &QToolButton::clicked, this, &TMainForm::NewBtnClick);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::OpenBtnClick);
+    connect(NewBtn, &QToolButton::clicked, this, &TMainForm::newForm);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TMainForm::chooseAndOpenForm);
     connect(saveButton, &QToolButton::clicked, this, &TMainForm::saveForm);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TMainForm::SaveAsBtnClick);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TMainForm::SpeedButton3Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TMainForm::chooseNameAndSaveForm);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TMainForm::chooseAndOpenOldForm);
 
     centralWidget()->layout()->addWidget(strip);
 }
@@ -194,7 +194,7 @@ void TMainForm::buildPages()
         PageControl1->addTab(pages[i], Pictures::tabIcon(i), qs(ShellTexts::kTabNames[i]));
     }
     PageControl1->setCurrentIndex(kPageScan);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::onTabChanged);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // Only a move of the focus within this window enters the page (not the focus coming back
         // from a dialog or a menu), and a click on the canvas does not: a box shown during its
@@ -202,7 +202,7 @@ void TMainForm::buildPages()
         if (!now || !old || old->window() != this || (fieldsPage && now == fieldsPage->PaintBox1))
             return;
         if (now && fieldsPage && fieldsPage->isAncestorOf(now) && !(old && fieldsPage->isAncestorOf(old)))
-            TabSheet3Enter();
+            onFieldsTabEntered();
     });
 
     // The records page: the window's file dialogs and calibrated inch.
@@ -244,7 +244,7 @@ void TMainForm::buildBottomBar()
     wwwBtn->setMinimumWidth(137);
     wwwBtn->setFixedHeight(33);
     wwwBtn->setCursor(Qt::PointingHandCursor);
-    connect(wwwBtn, &QToolButton::clicked, this, &TMainForm::wwwBtnClick);
+    connect(wwwBtn, &QToolButton::clicked, this, &TMainForm::openHomePage);
     row->addWidget(wwwBtn);
     row->addStretch(1);
 
@@ -267,15 +267,15 @@ void TMainForm::buildBottomBar()
         b.button->setToolTip(qs(b.hint));
         b.button->move(b.x, 1);
     }
-    connect(ueberbtn, &PictureButton::clicked, this, &TMainForm::AboutBitBtnClick);
-    connect(HilfeBtn, &PictureButton::clicked, this, &TMainForm::HelpBtnClick);
-    connect(EndeBtn, &PictureButton::clicked, this, &TMainForm::QuitBtnClick);
+    connect(ueberbtn, &PictureButton::clicked, this, &TMainForm::showAbout);
+    connect(HilfeBtn, &PictureButton::clicked, this, &TMainForm::showHelp);
+    connect(EndeBtn, &PictureButton::clicked, this, &TMainForm::quitProgram);
     row->addWidget(panel);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &TMainForm::HelpBtnClick);
+    connect(help, &QShortcut::activated, this, &TMainForm::showHelp);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    connect(quit, &QShortcut::activated, this, &TMainForm::QuitBtnClick);
+    connect(quit, &QShortcut::activated, this, &TMainForm::quitProgram);
 
     centralWidget()->layout()->addWidget(bar);
 }
@@ -358,22 +358,22 @@ void TMainForm::buildScanning()
 
     connect(scanPage->ScanBtn, &PictureButton::clicked, this, &TMainForm::ScanButtonClick);
     connect(scanPage->TSetupBtn, &PictureButton::clicked, this, &TMainForm::SelectButtonClick);
-    connect(scanPage->OpenPicBtn, &QPushButton::clicked, this, &TMainForm::OpenPicBtnClick);
-    connect(scanPage->SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
+    connect(scanPage->OpenPicBtn, &QPushButton::clicked, this, &TMainForm::openPicture);
+    connect(scanPage->SaveBtn, &QPushButton::clicked, this, &TMainForm::savePicture);
 }
 
 // --- colour depth ---
 void TMainForm::setupColourDepth()
 {
     depthDialogs_ = std::make_unique<ColourDepthDialogs>(this);
-    connect(scanPage->FTiefeBtn, &QPushButton::clicked, this, &TMainForm::FTiefeBtnClick);
+    connect(scanPage->FTiefeBtn, &QPushButton::clicked, this, &TMainForm::changeColourDepth);
 }
 
-void TMainForm::FTiefeBtnClick()
+void TMainForm::changeColourDepth()
 {
     QtProgressSink progress(this);
     // The size, the selection and the page stay; every view shows the new colours.
-    if (::FTiefeBtnClick(doc_.di, *depthDialogs_, &progress))
+    if (::changeColourDepth(doc_.di, *depthDialogs_, &progress))
         refreshViews();
     else
         scanPage->refresh();
@@ -408,25 +408,25 @@ void TMainForm::SelectButtonClick()
     scanController_->SelectButtonClick(scanPage->ScanUsingWIAChecked->isChecked());
 }
 
-void TMainForm::OpenPicBtnClick()
+void TMainForm::openPicture()
 {
     const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Bild öffnen"),
                                           QString::fromUtf8(GetDIBOpenFilter()), QString()});
     if (choice.cancelled())
         return;
     QtProgressSink progress(this);
-    if (::OpenPicBtnClick(doc_, ss(choice.path), *dialogs_, &progress))
+    if (::openPicture(doc_, ss(choice.path), *dialogs_, &progress))
         imageAdopted(true);
 }
 
-void TMainForm::SaveBtnClick()
+void TMainForm::savePicture()
 {
     const FileChoice choice = chooseFile({FileRequest::Kind::Save, QStringLiteral("Bild speichern unter"),
                                           QString::fromUtf8(GetDIBSaveFilter()), QString()});
     if (choice.cancelled())
         return;
     QtProgressSink progress(this);
-    ::SaveBtnClick(doc_.di, ss(choice.path), choice.filterIndex, *dialogs_, &progress);
+    ::savePicture(doc_.di, ss(choice.path), choice.filterIndex, *dialogs_, &progress);
 }
 
 bool TMainForm::openForm(const QString& path, bool oldEncoding)
@@ -471,7 +471,7 @@ bool TMainForm::settleUnsavedChanges(FormReplacement replacement, const QString&
     return false;
 }
 
-void TMainForm::OpenBtnClick()
+void TMainForm::chooseAndOpenForm()
 {
     if (!settleUnsavedChanges(FormReplacement::OpenForm))
         return;
@@ -481,7 +481,7 @@ void TMainForm::OpenBtnClick()
         openForm(choice.path, false);
 }
 
-void TMainForm::SpeedButton3Click()
+void TMainForm::chooseAndOpenOldForm()
 {
     if (!settleUnsavedChanges(FormReplacement::OpenForm))
         return;
@@ -562,7 +562,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void TMainForm::NewBtnClick()
+void TMainForm::newForm()
 {
     if (!settleUnsavedChanges(FormReplacement::NewForm))
         return;
@@ -572,13 +572,13 @@ void TMainForm::NewBtnClick()
     formIsInFile({}, false);
 }
 
-void TMainForm::QuitBtnClick()
+void TMainForm::quitProgram()
 {
     EndeBtn->restore();
     close();
 }
 
-void TMainForm::HelpBtnClick()
+void TMainForm::showHelp()
 {
     HilfeBtn->restore();
     if (!helpWindow_)
@@ -588,26 +588,26 @@ void TMainForm::HelpBtnClick()
     helpWindow_->activateWindow();
 }
 
-void TMainForm::AboutBitBtnClick()
+void TMainForm::showAbout()
 {
     ueberbtn->restore();
     if (!aboutBox_) {
         aboutBox_ = new AboutBox(this);
-        connect(aboutBox_, &AboutBox::homePageRequested, this, &TMainForm::wwwBtnClick);
+        connect(aboutBox_, &AboutBox::homePageRequested, this, &TMainForm::openHomePage);
     }
     aboutBox_->exec();
 }
 
-void TMainForm::wwwBtnClick() { openUrl(QUrl(qs(ShellTexts::kHomePageUrl))); }
+void TMainForm::openHomePage() { openUrl(QUrl(qs(ShellTexts::kHomePageUrl))); }
 
-void TMainForm::PageControl1Change(int index)
+void TMainForm::onTabChanged(int index)
 {
-    ::PageControl1Change(doc_, *dialogs_, index);
+    ::onTabChanged(doc_, *dialogs_, index);
     if (index == kPageFields)
-        TabSheet3Enter();
+        onFieldsTabEntered();
 }
 
-void TMainForm::TabSheet3Enter() { ::TabSheet3Enter(doc_, *dialogs_); }
+void TMainForm::onFieldsTabEntered() { ::onFieldsTabEntered(doc_, *dialogs_); }
 
 // --- printing ---
 void TMainForm::setupPrinting()
@@ -624,7 +624,7 @@ void TMainForm::setupPrinting()
     wiring.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     printPage->attach(wiring);
     auto* print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, printPage, &PrintPage::GoBtn1Click);
+    connect(print, &QShortcut::activated, printPage, &PrintPage::printRecord);
 }
 
 int TMainForm::printerResolution() const { return printPage->printerResolution(); }
@@ -634,8 +634,8 @@ void TMainForm::setupRetouching()
 {
     retouchProgress_ = std::make_unique<QtProgressSink>(this);
     retouchPage->setProgress(retouchProgress_.get());
-    connect(retouchPage, &RetouchPage::saveRequested, this, &TMainForm::SaveBtnClick);
-    connect(scanPage->SizeBtn, &QPushButton::clicked, retouchPage, &RetouchPage::SizeBtnClick);
+    connect(retouchPage, &RetouchPage::saveRequested, this, &TMainForm::savePicture);
+    connect(scanPage->SizeBtn, &QPushButton::clicked, retouchPage, &RetouchPage::resizePicture);
     connect(retouchPage, &RetouchPage::imageChanged, this, [this](bool sizeChanged) {
         scanPage->refresh();
         if (sizeChanged)
@@ -700,6 +700,6 @@ void TMainForm::openDroppedFile(const QString& path)
         return;
     }
     QtProgressSink progress(this);
-    if (::OpenPicBtnClick(doc_, ss(path), *dialogs_, &progress))
+    if (::openPicture(doc_, ss(path), *dialogs_, &progress))
         imageAdopted(true);
 }

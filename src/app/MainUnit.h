@@ -62,17 +62,17 @@ public:
     void refreshViews();
 
     // Commands, named after their controls.
-    void NewBtnClick();
-    void OpenBtnClick();
+    void newForm();
+    void chooseAndOpenForm();
     // "Speichern": into the form's own file; a form without one (or read in the old encoding, which
     // saving would convert) asks for a name as "Speichern unter..." does. False when nothing was saved.
     bool saveForm();
     // "Speichern unter...": false when cancelled or failed.
     bool saveFormAs();
-    void SaveAsBtnClick() { saveFormAs(); }
-    void SpeedButton3Click();
-    void OpenPicBtnClick();
-    void SaveBtnClick();
+    void chooseNameAndSaveForm() { saveFormAs(); }
+    void chooseAndOpenOldForm();
+    void openPicture();
+    void savePicture();
     void ScanButtonClick();
     void SelectButtonClick();
 
@@ -80,10 +80,10 @@ public:
     void UseScannedDIB(dib di2);
     // Reads a form file and shows it; false (with the message) when it could not be read.
     bool openForm(const QString& path, bool oldEncoding);
-    void QuitBtnClick();
-    void HelpBtnClick();
-    void AboutBitBtnClick();
-    void wwwBtnClick();
+    void quitProgram();
+    void showHelp();
+    void showAbout();
+    void openHomePage();
 
     // Opens web addresses; tests replace it.
     std::function<void(const QUrl&)> openUrl;
@@ -112,7 +112,7 @@ public:
 
     // --- colour depth ---
     // "Farben..." of the "Scannen" tab: asks for the new number of colours and converts the image.
-    void FTiefeBtnClick();
+    void changeColourDepth();
     DepthDialogs& depthDialogs() { return *depthDialogs_; }
 
     // --- printing ---
@@ -133,8 +133,8 @@ private:
     void saveSettings();
     void FormShow();
     bool FormCloseQuery();
-    void PageControl1Change(int index);
-    void TabSheet3Enter();
+    void onTabChanged(int index);
+    void onFieldsTabEntered();
     void WMUser2(uint32_t token);
     void buildScanning();
     // Shows a new image everywhere; `coupleSize` runs the form-size coupling of "Easy Modus".

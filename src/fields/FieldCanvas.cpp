@@ -94,7 +94,7 @@ void FieldCanvas::setZoom(double zoom)
     repaint();
 }
 
-void FieldCanvas::TabSheet3Resize(int32_t clientWidth, int32_t clientHeight)
+void FieldCanvas::setViewportSize(int32_t clientWidth, int32_t clientHeight)
 {
     clientWidth_ = clientWidth;
     clientHeight_ = clientHeight;
@@ -125,9 +125,9 @@ double FieldCanvas::ppix() const
 
 FieldCanvasView FieldCanvas::view() const { return FieldCanvasView{viewWidth_, viewHeight_, fit(), ppix()}; }
 
-void FieldCanvas::PaintBox1Paint(DeviceContext& dc, const DcRect& area)
+void FieldCanvas::paintCanvas(DeviceContext& dc, const DcRect& area)
 {
-    ::PaintBox1Paint(dc, doc_, view(), area, dialogs_);
+    ::paintCanvas(dc, doc_, view(), area, dialogs_);
 }
 
 void FieldCanvas::repaint(std::optional<DcRect> area)
@@ -220,7 +220,7 @@ void FieldCanvas::endCapture()
     Capture_ = false;
 }
 
-void FieldCanvas::PaintBox1MouseDown(CanvasButton button, int32_t x, int32_t y)
+void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
 {
     if (tool_ == FieldTool::Hand) {
         ziehen_ = true;
@@ -352,7 +352,7 @@ void FieldCanvas::ChangeDirection()
     }
 }
 
-void FieldCanvas::PaintBox1MouseMove(int32_t x, int32_t y)
+void FieldCanvas::mouseMoved(int32_t x, int32_t y)
 {
     if (ziehen_ && host_) {
         const CanvasScroll s = host_->scroll();
@@ -398,7 +398,7 @@ void FieldCanvas::keepOnImage(TRect& r) const
         shift(r, 0, int64_t{5} - r.Bottom);
 }
 
-void FieldCanvas::PaintBox1MouseUp(CanvasButton, int32_t x, int32_t y)
+void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
 {
     const ImageFit f = fit();
     const int32_t h = f.empty() ? 0 : snap(toImageX(x));
@@ -467,7 +467,7 @@ bool FieldCanvas::dragAutoScroll(int32_t viewportX, int32_t viewportY, int32_t v
     if (now.x == s.x && now.y == s.y)
         return false;
     // The pointer stays where it is on the screen, so it now points at another part of the canvas.
-    PaintBox1MouseMove(viewportX + now.x, viewportY + now.y);
+    mouseMoved(viewportX + now.x, viewportY + now.y);
     return true;
 }
 
@@ -499,7 +499,7 @@ bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
     if (inPaint_ || !doc_.selectedField())
         return false;
     if (key == CanvasKey::Delete) {
-        lschen1Click();
+        deleteField();
         return true;
     }
     const int64_t step = int64_t{grid_} * (shiftDown ? 10 : 1);
@@ -533,7 +533,7 @@ void FieldCanvas::showPopup(std::optional<DcPoint> at)
         host_->popupAtPointer(popupChecks(*f));
 }
 
-void FieldCanvas::lschen1Click()
+void FieldCanvas::deleteField()
 {
     change([&] {
         deleteSelectedField(doc_);
@@ -541,7 +541,7 @@ void FieldCanvas::lschen1Click()
     });
 }
 
-void FieldCanvas::Duplizieren1Click()
+void FieldCanvas::duplicateField()
 {
     change([&] {
         duplicateSelectedField(doc_, nameBox());
@@ -549,7 +549,7 @@ void FieldCanvas::Duplizieren1Click()
     });
 }
 
-void FieldCanvas::Greandern1Click()
+void FieldCanvas::editFieldBox()
 {
     const TEditRec* f = doc_.selectedField();
     if (!f)
@@ -566,7 +566,7 @@ void FieldCanvas::Greandern1Click()
     change([&] { applyPosSize(doc_, values); });
 }
 
-void FieldCanvas::Schriftart1Click()
+void FieldCanvas::chooseFieldFont()
 {
     const TEditRec* f = doc_.selectedField();
     if (!f)
@@ -577,7 +577,7 @@ void FieldCanvas::Schriftart1Click()
     change([&] { doc_.selectedField()->Schrift = font; });
 }
 
-void FieldCanvas::Umbenennen1Click()
+void FieldCanvas::renameField()
 {
     const TEditRec* f = doc_.selectedField();
     if (!f)
@@ -591,27 +591,27 @@ void FieldCanvas::Umbenennen1Click()
     });
 }
 
-void FieldCanvas::Linksbndig1Click()
+void FieldCanvas::alignFieldLeft()
 {
     change([&] { setAlignment(doc_, 0); });
 }
 
-void FieldCanvas::Zentriert1Click()
+void FieldCanvas::alignFieldCenter()
 {
     change([&] { setAlignment(doc_, 1); });
 }
 
-void FieldCanvas::Rechtsbndig1Click()
+void FieldCanvas::alignFieldRight()
 {
     change([&] { setAlignment(doc_, 2); });
 }
 
-void FieldCanvas::Mehrzeilig1Click()
+void FieldCanvas::toggleFieldMultiline()
 {
     change([&] { toggleMultiline(doc_); });
 }
 
-void FieldCanvas::ListederObjekte1Click()
+void FieldCanvas::openFieldList()
 {
     doc_.maybechanged = true;
     if (doc_.AnzEdit() <= 0) {
@@ -631,14 +631,14 @@ void FieldCanvas::ListederObjekte1Click()
     });
 }
 
-void FieldCanvas::StdFontBtnClick()
+void FieldCanvas::chooseDefaultFont()
 {
     FieldFont font = doc_.defaultFont;
     if (dialogs_.chooseFont(font, FieldTexts::kDefaultFontDialogCaption))
         doc_.defaultFont = font;
 }
 
-void FieldCanvas::DateFieldBtnClick()
+void FieldCanvas::useAsDateField()
 {
     if (host_)
         host_->setNameBoxText(kDateFieldName);

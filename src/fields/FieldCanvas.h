@@ -86,7 +86,7 @@ public:
     // kept between 0.1 and 10, the grid between 1 and 50.
     void ZoomEdChange(double zoom, int32_t grid);
     // The visible area of the scroll box changed: the canvas follows it (no repaint).
-    void TabSheet3Resize(int32_t clientWidth, int32_t clientHeight);
+    void setViewportSize(int32_t clientWidth, int32_t clientHeight);
 
     // --- view ---
     int32_t viewWidth() const { return viewWidth_; }
@@ -97,12 +97,12 @@ public:
     double ppix() const;
     FieldCanvasView view() const;
     // Paints `area` of the canvas.
-    void PaintBox1Paint(DeviceContext& dc, const DcRect& area);
+    void paintCanvas(DeviceContext& dc, const DcRect& area);
 
     // --- mouse and keys (view pixels) ---
-    void PaintBox1MouseDown(CanvasButton button, int32_t x, int32_t y);
-    void PaintBox1MouseMove(int32_t x, int32_t y);
-    void PaintBox1MouseUp(CanvasButton button, int32_t x, int32_t y);
+    void mousePressed(CanvasButton button, int32_t x, int32_t y);
+    void mouseMoved(int32_t x, int32_t y);
+    void mouseReleased(CanvasButton button, int32_t x, int32_t y);
     // A drag whose pointer (viewport pixels) left the visible area `viewportWidth` × `viewportHeight`
     // scrolls the canvas toward it and follows; true while it scrolls.
     bool dragAutoScroll(int32_t viewportX, int32_t viewportY, int32_t viewportWidth, int32_t viewportHeight);
@@ -113,18 +113,18 @@ public:
     bool keyPress(CanvasKey key, bool shift);
 
     // --- the commands ---
-    void lschen1Click();
-    void Duplizieren1Click();
-    void Greandern1Click();
-    void Schriftart1Click();
-    void Umbenennen1Click();
-    void Linksbndig1Click();
-    void Zentriert1Click();
-    void Rechtsbndig1Click();
-    void Mehrzeilig1Click();
-    void ListederObjekte1Click();
-    void StdFontBtnClick();
-    void DateFieldBtnClick();
+    void deleteField();
+    void duplicateField();
+    void editFieldBox();
+    void chooseFieldFont();
+    void renameField();
+    void alignFieldLeft();
+    void alignFieldCenter();
+    void alignFieldRight();
+    void toggleFieldMultiline();
+    void openFieldList();
+    void chooseDefaultFont();
+    void useAsDateField();
 
     // --- undo ---
     bool canUndo() const { return history_.canUndo(); }

@@ -61,7 +61,7 @@ int32_t canvasFontHeight(const FieldFont& font, double ppix)
     return h == 0 ? 1 : h;
 }
 
-void PaintBox1Paint(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const DcRect& area,
+void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const DcRect& area,
                     Dialogs& dialogs)
 {
     const ImageFit& fit = view.fit;

@@ -29,5 +29,5 @@ DcRect fieldViewRect(const TRect& box, double zoomx);
 int32_t canvasFontHeight(const FieldFont& font, double ppix);
 
 // Paints the part `area` of the canvas (view pixels; the rest may be left as it is).
-void PaintBox1Paint(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const DcRect& area,
+void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const DcRect& area,
                     Dialogs& dialogs);

@@ -104,7 +104,7 @@ void FormSizeCoupling::restore(double width, double height, bool keepAspect)
     keepAspect_ = keepAspect;
 }
 
-void FormSizeCoupling::EasyOvertakeBtnClick(FormDocument& doc) const
+void FormSizeCoupling::applyFormSize(FormDocument& doc) const
 {
     doc.Ax1ED = 0.0;
     doc.AY1ED = 0.0;

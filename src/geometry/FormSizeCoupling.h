@@ -57,7 +57,7 @@ public:
 
     // "&Übernehmen": point 1 at (0, 0) and 0/0 mm, point 2 at (W, H), the image's full size, and
     // width/height mm. The caller then shows the "Formularfelder" tab.
-    void EasyOvertakeBtnClick(FormDocument& doc) const;
+    void applyFormSize(FormDocument& doc) const;
 
     bool inautosverh = false;
     std::function<void(double)> showWidth;    // set the width edit to this value

@@ -27,7 +27,7 @@ MarkerShape markerShape(TPoint c)
     return MarkerShape{{tl, tr, br, bl, tl}, {tl, br}, {tr, bl}};
 }
 
-PointViewPaint PointView::PaintBox2Paint(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth,
+PointViewPaint PointView::paintPlan(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth,
                                          int32_t imageHeight, std::optional<TPoint> marked)
 {
     PointViewPaint p;
@@ -45,7 +45,7 @@ PointViewPaint PointView::PaintBox2Paint(int32_t viewWidth, int32_t viewHeight, 
     return p;
 }
 
-std::optional<TPoint> PointView::PaintBox2MouseDown(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
+std::optional<TPoint> PointView::pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
                                                     int32_t imageWidth, int32_t imageHeight)
 {
     const ImageFit fit = fitImage(viewWidth, viewHeight, imageWidth, imageHeight);

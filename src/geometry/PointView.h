@@ -33,12 +33,12 @@ class PointView {
 public:
     // View `viewWidth` × `viewHeight`, image W × H, `marked` the selected point (image pixels) or
     // none. The marker sits at (trunc(X × xx / W), trunc(Y × yy / H)).
-    PointViewPaint PaintBox2Paint(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth, int32_t imageHeight,
+    PointViewPaint paintPlan(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth, int32_t imageHeight,
                                   std::optional<TPoint> marked);
 
     // A press at (X, Y) in view pixels: the image point (round(X / kx), round(Y / ky)), halves to
     // even, not limited to the image; none when nothing is drawn.
-    std::optional<TPoint> PaintBox2MouseDown(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
+    std::optional<TPoint> pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
                                              int32_t imageWidth, int32_t imageHeight);
 
     // View pixels per image pixel from the last paint or press.

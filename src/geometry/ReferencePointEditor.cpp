@@ -58,15 +58,15 @@ void ReferencePointEditor::AbstXEDChange()
     }
 }
 
-PointViewPaint ReferencePointEditor::PaintBox2Paint(int32_t viewWidth, int32_t viewHeight)
+PointViewPaint ReferencePointEditor::paintPlan(int32_t viewWidth, int32_t viewHeight)
 {
-    return view_.PaintBox2Paint(viewWidth, viewHeight, DibBreit(doc_.di), DibHoch(doc_.di), selectedPoint());
+    return view_.paintPlan(viewWidth, viewHeight, DibBreit(doc_.di), DibHoch(doc_.di), selectedPoint());
 }
 
-bool ReferencePointEditor::PaintBox2MouseDown(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight)
+bool ReferencePointEditor::pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight)
 {
     const std::optional<TPoint> p =
-        view_.PaintBox2MouseDown(x, y, viewWidth, viewHeight, DibBreit(doc_.di), DibHoch(doc_.di));
+        view_.pressAt(x, y, viewWidth, viewHeight, DibBreit(doc_.di), DibHoch(doc_.di));
     if (!p)
         return false;
     selectedPoint() = *p;

@@ -41,8 +41,8 @@ public:
 
     // The point view: what to draw into a view of this size, and the press that places the
     // selected point. A press returns whether a point was placed.
-    PointViewPaint PaintBox2Paint(int32_t viewWidth, int32_t viewHeight);
-    bool PaintBox2MouseDown(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight);
+    PointViewPaint paintPlan(int32_t viewWidth, int32_t viewHeight);
+    bool pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight);
 
     const PointView& view() const { return view_; }
 

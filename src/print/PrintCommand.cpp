@@ -144,7 +144,7 @@ PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscap
     return s;
 }
 
-bool GoBtn1Click(PrintContext& ctx, const PrintChoice& choice)
+bool printRecord(PrintContext& ctx, const PrintChoice& choice)
 {
     if (!recordOk(ctx, choice) || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
         return false;
@@ -153,7 +153,7 @@ bool GoBtn1Click(PrintContext& ctx, const PrintChoice& choice)
     return printJob(ctx, choice);
 }
 
-int PrintAllBtnClick(PrintContext& ctx, const PrintChoice& choice)
+int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
 {
     const int32_t count = ctx.doc.AnzData();
     if (count == 0 || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
@@ -188,7 +188,7 @@ int PrintAllBtnClick(PrintContext& ctx, const PrintChoice& choice)
     return pages;
 }
 
-std::unique_ptr<PageBitmap> PrevBtnClick(PrintContext& ctx, const PrintChoice& choice)
+std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice& choice)
 {
     ctx.printer.setupDialog();
     if (!recordOk(ctx, choice) || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))

@@ -47,18 +47,18 @@ PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscap
 // Datensatz." for a record that does not exist, the geometry check with its messages, the print
 // dialog, and the question before a PDF file that exists is replaced. False when nothing was
 // printed.
-bool GoBtn1Click(PrintContext& ctx, const PrintChoice& choice);
+bool printRecord(PrintContext& ctx, const PrintChoice& choice);
 
 // Prints every record after one print dialog (and the question before a PDF file that exists is
 // replaced): each record a job of its own, or, on a printer that writes a PDF file, all records
 // into one file, one page each. The geometry is checked once. Afterwards the record that was
 // selected is selected again. Returns the number of pages printed.
-int PrintAllBtnClick(PrintContext& ctx, const PrintChoice& choice);
+int printAllRecords(PrintContext& ctx, const PrintChoice& choice);
 
 // Composes the page the next print would produce at 150 dots per inch, after the printer setup
 // dialog (whatever its answer). Null when the record or the geometry is refused.
 inline constexpr int32_t kPreviewDpi = 150;
-std::unique_ptr<PageBitmap> PrevBtnClick(PrintContext& ctx, const PrintChoice& choice);
+std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice& choice);
 
 // Prints the calibration's test square: a silver square of 100 mm (uncorrected) at the printable
 // area's origin, as a job of its own after the print dialog (and the question before a PDF file

@@ -34,7 +34,7 @@ bool DepthDownTo(dib& di, int nbpp, DepthDialogs& dialogs, ProgressSink* progres
     return depthDownTo(di, nbpp, *settings, progress);
 }
 
-bool FTiefeBtnClick(dib& di, DepthDialogs& dialogs, ProgressSink* progress, std::optional<uint32_t> seed)
+bool changeColourDepth(dib& di, DepthDialogs& dialogs, ProgressSink* progress, std::optional<uint32_t> seed)
 {
     const int current = DibTief(di);
     int item = depthItemIndex(current);

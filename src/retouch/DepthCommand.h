@@ -18,7 +18,7 @@ int depthOfItem(int itemIndex);
 // Runs "Anzahl der Farben ändern" and converts `di` to the depth chosen: lower by DepthDownTo,
 // higher by DepthUpTo, the same not at all. True when the image was replaced. `seed` draws the
 // random palette entries of a raised image (the clock when not given).
-bool FTiefeBtnClick(dib& di, DepthDialogs& dialogs, ProgressSink* progress, std::optional<uint32_t> seed = {});
+bool changeColourDepth(dib& di, DepthDialogs& dialogs, ProgressSink* progress, std::optional<uint32_t> seed = {});
 
 // Runs "Farbtiefe verkleinern..." for a reduction to `nbpp` bits and converts `di` as chosen; false
 // when cancelled or when the new image could not be made (`di` stays as it was, no message).

@@ -52,7 +52,7 @@ bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, ChangeOf&& cha
 
 } // namespace
 
-bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
+bool cropToSelection(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
     ProgressReporter report(progress);
     const TRect sel = clampToImage(doc.cuting, DibBreit(doc.di), DibHoch(doc.di));
@@ -68,7 +68,7 @@ bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress
         RetouchTexts::kCropFailed, true);
 }
 
-bool FlipHBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
+bool flipPictureHorizontally(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
     return adoptOrSay(
         doc, dialogs, [&] { return FlipH(doc.di, progress); },
@@ -76,7 +76,7 @@ bool FlipHBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
         RetouchTexts::kFlipFailed, false);
 }
 
-bool FlipVBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
+bool flipPictureVertically(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
     return adoptOrSay(
         doc, dialogs, [&] { return FlipV(doc.di, progress); },
@@ -115,7 +115,7 @@ PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t 
     return PictureChange::freeTurn(width, height, newWidth, newHeight, choice.grad, choice.right ? 1 : 0);
 }
 
-bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
+bool rotatePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
                     ProgressSink* progress)
 {
     choice.showColor = DibTief(doc.di) > 8;
@@ -131,7 +131,7 @@ bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouch
         RetouchTexts::kRotateFailed, true);
 }
 
-bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
+bool resizePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
                   ProgressSink* progress)
 {
     ResizeChoice choice{DibBreit(doc.di), DibHoch(doc.di), interpol};
@@ -146,7 +146,7 @@ bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDi
         RetouchTexts::kResizeFailed, true);
 }
 
-bool HellpBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, ProgressSink* progress,
+bool adjustBrightnessContrast(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, ProgressSink* progress,
                    const std::function<void()>& changed)
 {
     BrightnessContrastSession session;

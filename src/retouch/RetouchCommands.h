@@ -14,10 +14,10 @@ class FormDocument;
 class ProgressSink;
 
 // "&Rand abschneiden": the selection becomes the image, the selection then covers it all.
-bool SchnittBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
+bool cropToSelection(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
 // "&Horizontal spiegeln" (left–right) and "&Vertikal spiegeln" (top–bottom); the selection stays.
-bool FlipHBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
-bool FlipVBtnClick(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
+bool flipPictureHorizontally(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
+bool flipPictureVertically(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
 
 // The rotation a choice of the dialog means ("90" with "Rechts" a quarter turn clockwise, "270"
 // with "Rechts" counter-clockwise, "180" whatever the direction, "Frei:" by `grad`); no pixels
@@ -29,12 +29,12 @@ PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t 
                              int32_t newHeight);
 // "R&otieren...": the swatch starts white for true-colour images (and shows with "&Farbe"), black
 // for images with a colour table (hidden); `choice` keeps the user's direction and angle.
-bool RotateBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
+bool rotatePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
                     ProgressSink* progress);
 // "&Größe...": `interpol` keeps the user's "Farbwerte interpolieren".
-bool SizeBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
+bool resizePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
                   ProgressSink* progress);
 // "Helligkeit und &Kontrast...": previews on the document image; OK keeps the last preview,
 // anything else restores the image exactly. `changed` is called after every preview.
-bool HellpBtnClick(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, ProgressSink* progress,
+bool adjustBrightnessContrast(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, ProgressSink* progress,
                    const std::function<void()>& changed = {});

@@ -36,7 +36,7 @@ void RetouchView::RetZoomEDChange(double zoom)
     repaint();
 }
 
-void RetouchView::TabSheet5Resize(int32_t clientWidth, int32_t clientHeight)
+void RetouchView::setViewportSize(int32_t clientWidth, int32_t clientHeight)
 {
     clientWidth_ = clientWidth;
     clientHeight_ = clientHeight;

@@ -43,7 +43,7 @@ public:
     // "Zoom:" changed: the paint box becomes zoom × the visible area and is drawn again.
     void RetZoomEDChange(double zoom);
     // The visible area of the scroll box changed: the paint box follows it.
-    void TabSheet5Resize(int32_t clientWidth, int32_t clientHeight);
+    void setViewportSize(int32_t clientWidth, int32_t clientHeight);
     int32_t viewWidth() const { return viewWidth_; }
     int32_t viewHeight() const { return viewHeight_; }
     double zoom() const { return zoom_; }

@@ -2,7 +2,7 @@
 
 #include "shell/ShellTexts.h"
 
-void PageControl1Change(FormDocument& doc, Dialogs& dialogs, int pageIndex)
+void onTabChanged(FormDocument& doc, Dialogs& dialogs, int pageIndex)
 {
     if (pageIndex != kPageRecords || !doc.maybechanged)
         return;
@@ -11,7 +11,7 @@ void PageControl1Change(FormDocument& doc, Dialogs& dialogs, int pageIndex)
     doc.maybechanged = false;
 }
 
-void TabSheet3Enter(FormDocument& doc, Dialogs& dialogs)
+void onFieldsTabEntered(FormDocument& doc, Dialogs& dialogs)
 {
     if (!doc.maybechanged)
         return;

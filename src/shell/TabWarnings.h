@@ -13,6 +13,6 @@ inline constexpr int kPageRecords = 4;
 inline constexpr int kPagePrint = 5;
 
 // The active page became `pageIndex`: on "Daten eingeben" with changed fields, warn once.
-void PageControl1Change(FormDocument& doc, Dialogs& dialogs, int pageIndex);
+void onTabChanged(FormDocument& doc, Dialogs& dialogs, int pageIndex);
 // The input focus moved into "Formularfelder": with changed fields, warn once.
-void TabSheet3Enter(FormDocument& doc, Dialogs& dialogs);
+void onFieldsTabEntered(FormDocument& doc, Dialogs& dialogs);

@@ -44,7 +44,7 @@ TEST_F(PictureFiles, OpeningAPictureReplacesOnlyTheImage)
     const auto file = dir.file("bild.bmp");
     ASSERT_TRUE(SaveDib(picture, file.string(), 3, nullptr).ok());
 
-    EXPECT_TRUE(OpenPicBtnClick(doc, file.string(), dialogs, &progress));
+    EXPECT_TRUE(openPicture(doc, file.string(), dialogs, &progress));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(DibBreit(doc.di), 30);
     EXPECT_EQ(DibTief(doc.di), 4);
@@ -63,7 +63,7 @@ TEST_F(PictureFiles, AFileThatIsNoPictureKeepsTheOldImage)
     std::ofstream(garbage) << "\x89PNG but not really";
     for (const std::string& path : {garbage.string(), dir.file("fehlt.bmp").string()}) {
         ScriptedDialogs d;
-        EXPECT_FALSE(OpenPicBtnClick(doc, path, d, nullptr));
+        EXPECT_FALSE(openPicture(doc, path, d, nullptr));
         ASSERT_EQ(d.shown.size(), 1u) << path;
         EXPECT_EQ(d.shown[0].text, "Die Datei konnte nicht geladen werden!");
         EXPECT_EQ(d.shown[0].caption, "Fehler");
@@ -92,11 +92,11 @@ TEST(PictureSaveName, AnExtensionIsAddedOnlyWhenTheNameHasNone)
 
 TEST_F(PictureFiles, SavingWritesTheFormatOfTheChosenFilterEntry)
 {
-    ASSERT_TRUE(SaveBtnClick(doc.di, dir.file("vorlage").string(), 6, dialogs, nullptr));
+    ASSERT_TRUE(savePicture(doc.di, dir.file("vorlage").string(), 6, dialogs, nullptr));
     EXPECT_EQ(firstBytes(dir.file("vorlage.jpg"), 2), "\xFF\xD8");
-    ASSERT_TRUE(SaveBtnClick(doc.di, dir.file("vorlage2").string(), 3, dialogs, nullptr));
+    ASSERT_TRUE(savePicture(doc.di, dir.file("vorlage2").string(), 3, dialogs, nullptr));
     EXPECT_EQ(firstBytes(dir.file("vorlage2.gif"), 3), "GIF");
-    ASSERT_TRUE(SaveBtnClick(doc.di, dir.file("vorlage3").string(), 12, dialogs, nullptr));
+    ASSERT_TRUE(savePicture(doc.di, dir.file("vorlage3").string(), 12, dialogs, nullptr));
     EXPECT_EQ(firstBytes(dir.file("vorlage3.png"), 4), "\x89PNG");
     EXPECT_EQ(exactDifference(doc.di, OpenDib(dir.file("vorlage3.png").string(), 0, nullptr)), "");
     EXPECT_TRUE(dialogs.shown.empty());
@@ -104,7 +104,7 @@ TEST_F(PictureFiles, SavingWritesTheFormatOfTheChosenFilterEntry)
 
 TEST_F(PictureFiles, AFailedSaveSaysSoAndLeavesTheOldFile)
 {
-    EXPECT_FALSE(SaveBtnClick(doc.di, dir.file("fehlt/vorlage.bmp").string(), 1, dialogs, nullptr));
+    EXPECT_FALSE(savePicture(doc.di, dir.file("fehlt/vorlage.bmp").string(), 1, dialogs, nullptr));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.find("vorlage.bmp"), std::string::npos);
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
@@ -113,7 +113,7 @@ TEST_F(PictureFiles, AFailedSaveSaysSoAndLeavesTheOldFile)
     std::ofstream(existing) << "alter Inhalt";
     dib empty;
     ScriptedDialogs d;
-    EXPECT_FALSE(SaveBtnClick(empty, existing.string(), 1, d, nullptr));
+    EXPECT_FALSE(savePicture(empty, existing.string(), 1, d, nullptr));
     EXPECT_EQ(firstBytes(existing, 100), "alter Inhalt");
 }
 

@@ -120,7 +120,7 @@ protected:
     {
         doc.di = newdib(400, 300, 8, nullptr, 0);
         canvas.setHost(&host);
-        canvas.TabSheet3Resize(400, 300);
+        canvas.setViewportSize(400, 300);
     }
 
     // Adds a field with this box; returns its number.
@@ -133,9 +133,9 @@ protected:
     }
     void drag(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     {
-        canvas.PaintBox1MouseDown(CanvasButton::Left, x0, y0);
-        canvas.PaintBox1MouseMove(x1, y1);
-        canvas.PaintBox1MouseUp(CanvasButton::Left, x1, y1);
+        canvas.mousePressed(CanvasButton::Left, x0, y0);
+        canvas.mouseMoved(x1, y1);
+        canvas.mouseReleased(CanvasButton::Left, x1, y1);
     }
     void setGrid(int32_t g) { canvas.ZoomEdChange(canvas.zoom(), g); }
 

@@ -20,13 +20,13 @@ std::vector<DcOp> opsOf(const RecordingDeviceContext& dc, std::initializer_list<
 
 TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLast)
 {
-    canvas.TabSheet3Resize(400, 320);  // 20 pixels of margin below the image
+    canvas.setViewportSize(400, 320);  // 20 pixels of margin below the image
     addField(TRect{10, 10, 110, 40}, "unten");
     addField(TRect{50, 20, 150, 60}, "oben");
     addField(TRect{300, 250, 380, 290}, "anderswo");
     doc.EditNr = 2;
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 32, 400, 320);
-    canvas.PaintBox1Paint(dc, DcRect{0, 0, 200, 320});
+    canvas.paintCanvas(dc, DcRect{0, 0, 200, 320});
 
     EXPECT_EQ(dc.calls.front().op, DcOp::ClearClip);
     EXPECT_EQ(dc.calls.back().op, DcOp::ClearClip);
@@ -67,7 +67,7 @@ TEST_F(FieldCanvasTest, NamesAreDrawnAtTheirPrintedSizeOrTinyWithoutAUsableGeome
     doc.Point1 = TPoint{0, 0};
     doc.Point2 = TPoint{0, 0};
     RecordingDeviceContext plain(DeviceTechnology::RasterDisplay, 32, 400, 300);
-    canvas.PaintBox1Paint(plain, DcRect{0, 0, 400, 300});
+    canvas.paintCanvas(plain, DcRect{0, 0, 400, 300});
     EXPECT_EQ(static_cast<int32_t>(plain.callsOf(DcOp::SelectFont)[0].value), 1);
     EXPECT_TRUE(dialogs.shown.empty());
 
@@ -83,7 +83,7 @@ TEST_F(FieldCanvasTest, NamesAreDrawnAtTheirPrintedSizeOrTinyWithoutAUsableGeome
     canvas.ZoomEdChange(2.0, 1);
     EXPECT_NEAR(canvas.ppix(), 100.0, 1e-9);
     RecordingDeviceContext zoomed(DeviceTechnology::RasterDisplay, 32, 800, 600);
-    canvas.PaintBox1Paint(zoomed, DcRect{0, 0, 800, 600});
+    canvas.paintCanvas(zoomed, DcRect{0, 0, 800, 600});
     EXPECT_EQ(static_cast<int32_t>(zoomed.callsOf(DcOp::SelectFont)[0].value), -13);
     EXPECT_EQ(zoomed.callsOf(DcOp::DrawText)[0].dest, (DcRect{20, 20, 220, 80}));
 }

@@ -32,14 +32,14 @@ TEST_F(FieldCanvasTest, APlainClickOnEmptyCanvasLeavesNoFieldAndSelectsTheLastOn
 
 TEST_F(FieldCanvasTest, DrawingBackwardsGivesANormalisedBoxAndThePointerKeepsItsEdge)
 {
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 200, 150);
-    canvas.PaintBox1MouseMove(100, 80);
+    canvas.mousePressed(CanvasButton::Left, 200, 150);
+    canvas.mouseMoved(100, 80);
     EXPECT_EQ(doc.Edits.back().rre, box(100, 80, 200, 150));
-    canvas.PaintBox1MouseMove(50, 40);   // the left and top edges follow now
+    canvas.mouseMoved(50, 40);   // the left and top edges follow now
     EXPECT_EQ(doc.Edits.back().rre, box(50, 40, 200, 150));
-    canvas.PaintBox1MouseMove(260, 170); // and cross back over
+    canvas.mouseMoved(260, 170); // and cross back over
     EXPECT_EQ(doc.Edits.back().rre, box(200, 150, 260, 170));
-    canvas.PaintBox1MouseUp(CanvasButton::Left, 260, 170);
+    canvas.mouseReleased(CanvasButton::Left, 260, 170);
     EXPECT_EQ(doc.Edits.back().rre, box(200, 150, 260, 170));
     EXPECT_FALSE(canvas.inPaint());
 }
@@ -70,10 +70,10 @@ TEST_F(FieldCanvasTest, AnEdgePulledWithinOneGridWidthGoesOneGridWidthBeyondTheP
 {
     setGrid(10);
     addField(box(100, 100, 200, 150));
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 199, 125);  // on the right edge
-    canvas.PaintBox1MouseMove(105, 125);
+    canvas.mousePressed(CanvasButton::Left, 199, 125);  // on the right edge
+    canvas.mouseMoved(105, 125);
     EXPECT_EQ(doc.Edits.back().rre.Right, 110);
-    canvas.PaintBox1MouseUp(CanvasButton::Left, 105, 125);
+    canvas.mouseReleased(CanvasButton::Left, 105, 125);
     EXPECT_EQ(doc.Edits.back().rre, box(100, 100, 110, 150));
 }
 
@@ -98,14 +98,14 @@ TEST_F(FieldCanvasTest, OverlappingFieldsTheLaterWinsAndBringUpDecidesTheOrder)
     addField(box(10, 10, 110, 60), "unten");
     addField(box(50, 30, 150, 80), "oben");
     addField(box(300, 200, 350, 250), "fern");
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 80, 45);
-    canvas.PaintBox1MouseUp(CanvasButton::Left, 80, 45);
+    canvas.mousePressed(CanvasButton::Left, 80, 45);
+    canvas.mouseReleased(CanvasButton::Left, 80, 45);
     EXPECT_EQ(doc.Edits.back().name, "oben") << "the upper field got the click and went to the top";
     EXPECT_EQ(doc.EditNr, 3);
 
     canvas.setBringUp(false);
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 20, 20);
-    canvas.PaintBox1MouseUp(CanvasButton::Left, 20, 20);
+    canvas.mousePressed(CanvasButton::Left, 20, 20);
+    canvas.mouseReleased(CanvasButton::Left, 20, 20);
     EXPECT_EQ(doc.edit(1).name, "unten") << "the order stays";
     EXPECT_EQ(doc.EditNr, 1);
 }
@@ -119,15 +119,15 @@ TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClick
     // Left click on another field: the typed name is dropped.
     doc.EditNr = 1;
     host.nameText = "getippt";
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 120, 20);
-    canvas.PaintBox1MouseUp(CanvasButton::Left, 120, 20);
+    canvas.mousePressed(CanvasButton::Left, 120, 20);
+    canvas.mouseReleased(CanvasButton::Left, 120, 20);
     EXPECT_EQ(doc.edit(1).name, "eins");
     EXPECT_EQ(host.nameText, "zwei");
 
     // Right click on another field: kept.
     doc.EditNr = 1;
     host.nameText = "rechts";
-    canvas.PaintBox1MouseDown(CanvasButton::Right, 120, 20);
+    canvas.mousePressed(CanvasButton::Right, 120, 20);
     EXPECT_EQ(doc.edit(1).name, "rechts");
     EXPECT_EQ(host.popups, 1);
 
@@ -182,13 +182,13 @@ TEST_F(FieldCanvasTest, TheRightButtonOpensTheMenuWithTheFieldsChecksAtItsPoint)
     doc.Edits.back().ausricht = 7;
     doc.Edits.back().multiline = 3;
     canvas.ZoomEdChange(2.0, 1);  // 800 × 600: two view pixels per image pixel
-    canvas.PaintBox1MouseDown(CanvasButton::Right, 101, 41);
+    canvas.mousePressed(CanvasButton::Right, 101, 41);
     ASSERT_EQ(host.popups, 1);
     EXPECT_EQ(*host.popupPoint, (DcPoint{100, 40}));
     EXPECT_EQ(host.popupChecks, (PopupChecks{false, false, false, true}));
     // Right or middle on empty canvas: nothing.
-    canvas.PaintBox1MouseDown(CanvasButton::Right, 500, 500);
-    canvas.PaintBox1MouseDown(CanvasButton::Middle, 500, 500);
+    canvas.mousePressed(CanvasButton::Right, 500, 500);
+    canvas.mousePressed(CanvasButton::Middle, 500, 500);
     EXPECT_EQ(host.popups, 1);
     EXPECT_EQ(doc.AnzEdit(), 1);
     EXPECT_TRUE(doc.maybechanged);
@@ -197,19 +197,19 @@ TEST_F(FieldCanvasTest, TheRightButtonOpensTheMenuWithTheFieldsChecksAtItsPoint)
 TEST_F(FieldCanvasTest, ZoomToolStepsByOnePointTwoWithinItsLimits)
 {
     canvas.setTool(FieldTool::Zoom);
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 5, 5);
+    canvas.mousePressed(CanvasButton::Left, 5, 5);
     EXPECT_DOUBLE_EQ(canvas.zoom(), 1.2);
     EXPECT_EQ(host.viewWidth, 480);
     EXPECT_EQ(host.viewHeight, 360);
-    canvas.PaintBox1MouseDown(CanvasButton::Right, 5, 5);
-    canvas.PaintBox1MouseDown(CanvasButton::Right, 5, 5);
+    canvas.mousePressed(CanvasButton::Right, 5, 5);
+    canvas.mousePressed(CanvasButton::Right, 5, 5);
     EXPECT_NEAR(canvas.zoom(), 1 / 1.2, 1e-12);
     EXPECT_NEAR(host.shownZoom, 0.833, 1e-3);
     for (int i = 0; i < 40; ++i)
-        canvas.PaintBox1MouseDown(CanvasButton::Left, 5, 5);
+        canvas.mousePressed(CanvasButton::Left, 5, 5);
     EXPECT_DOUBLE_EQ(canvas.zoom(), 10.0);
     for (int i = 0; i < 60; ++i)
-        canvas.PaintBox1MouseDown(CanvasButton::Right, 5, 5);
+        canvas.mousePressed(CanvasButton::Right, 5, 5);
     EXPECT_DOUBLE_EQ(canvas.zoom(), 0.1);
     canvas.ZoomEdChange(99.0, 0);
     EXPECT_DOUBLE_EQ(canvas.zoom(), 10.0);
@@ -221,17 +221,17 @@ TEST_F(FieldCanvasTest, PanningStopsAtTheEndsOfTheScrollRange)
 {
     canvas.setTool(FieldTool::Hand);
     host.scrollState = CanvasScroll{50, 40, 400, 300};
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 100, 100);
-    canvas.PaintBox1MouseMove(90, 95);  // grab and pull left and up: the view goes right and down
+    canvas.mousePressed(CanvasButton::Left, 100, 100);
+    canvas.mouseMoved(90, 95);  // grab and pull left and up: the view goes right and down
     EXPECT_EQ(host.scrollState.x, 60);
     EXPECT_EQ(host.scrollState.y, 45);
-    canvas.PaintBox1MouseMove(1000, 1000);
+    canvas.mouseMoved(1000, 1000);
     EXPECT_EQ(host.scrollState.x, 0);
     EXPECT_EQ(host.scrollState.y, 0);
-    canvas.PaintBox1MouseMove(-5000, -5000);
+    canvas.mouseMoved(-5000, -5000);
     EXPECT_EQ(host.scrollState.x, 400);
     EXPECT_EQ(host.scrollState.y, 300);
-    canvas.PaintBox1MouseUp(CanvasButton::Left, 0, 0);
+    canvas.mouseReleased(CanvasButton::Left, 0, 0);
     EXPECT_FALSE(canvas.ziehen());
     EXPECT_EQ(doc.AnzEdit(), 0);
 }
@@ -247,24 +247,24 @@ TEST_F(FieldCanvasTest, TheCursorShowsWhatAPressWouldDo)
                          Case{199, 101, CanvasCursor::SizeNESW}, Case{101, 149, CanvasCursor::SizeNESW},
                          Case{101, 125, CanvasCursor::SizeWE}, Case{150, 149, CanvasCursor::SizeNS},
                          Case{150, 125, CanvasCursor::PointingHand}, Case{50, 50, CanvasCursor::Cross}}) {
-        canvas.PaintBox1MouseMove(c.x, c.y);
+        canvas.mouseMoved(c.x, c.y);
         EXPECT_EQ(host.cursor, c.cursor) << c.x << "," << c.y;
     }
     canvas.setTool(FieldTool::Zoom);
-    canvas.PaintBox1MouseMove(150, 125);
+    canvas.mouseMoved(150, 125);
     EXPECT_EQ(host.cursor, CanvasCursor::Magnifier);
     canvas.setTool(FieldTool::Hand);
-    canvas.PaintBox1MouseMove(150, 125);
+    canvas.mouseMoved(150, 125);
     EXPECT_EQ(host.cursor, CanvasCursor::DragHand);
 }
 
 TEST_F(FieldCanvasTest, ADragRepaintsOnlyWhatItChangedAfterItsFirstStep)
 {
     addField(box(100, 100, 200, 150));
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 150, 125);
+    canvas.mousePressed(CanvasButton::Left, 150, 125);
     EXPECT_TRUE(host.repaints.empty()) << "a press does not repaint";
-    canvas.PaintBox1MouseMove(151, 125);
-    canvas.PaintBox1MouseMove(160, 130);
+    canvas.mouseMoved(151, 125);
+    canvas.mouseMoved(160, 130);
     ASSERT_EQ(host.repaints.size(), 2u);
     EXPECT_FALSE(host.repaints[0].has_value());
     ASSERT_TRUE(host.repaints[1].has_value());
@@ -276,17 +276,17 @@ TEST_F(FieldCanvasTest, EscapeCancelsADragAndRestoresTheField)
     addField(box(100, 100, 200, 150));
     addField(box(300, 100, 350, 150));
     doc.EditNr = 2;
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 150, 125);
-    canvas.PaintBox1MouseMove(10, 10);
+    canvas.mousePressed(CanvasButton::Left, 150, 125);
+    canvas.mouseMoved(10, 10);
     EXPECT_TRUE(canvas.keyPress(CanvasKey::Escape, false));
-    canvas.PaintBox1MouseUp(CanvasButton::Left, 10, 10);
+    canvas.mouseReleased(CanvasButton::Left, 10, 10);
     EXPECT_EQ(doc.edit(1).rre, box(100, 100, 200, 150));
     EXPECT_EQ(doc.EditNr, 2);
     EXPECT_FALSE(canvas.canUndo());
 
     // A new field being drawn disappears.
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 20, 20);
-    canvas.PaintBox1MouseMove(80, 60);
+    canvas.mousePressed(CanvasButton::Left, 20, 20);
+    canvas.mouseMoved(80, 60);
     canvas.keyPress(CanvasKey::Escape, false);
     EXPECT_EQ(doc.AnzEdit(), 2);
     EXPECT_FALSE(canvas.keyPress(CanvasKey::Escape, false));
@@ -315,12 +315,12 @@ TEST_F(FieldCanvasTest, ADragBeyondTheVisibleAreaScrollsTowardThePointer)
     host.scrollState = CanvasScroll{0, 0, 400, 300};
     canvas.ZoomEdChange(2.0, 1);
     addField(box(10, 10, 60, 40));
-    canvas.PaintBox1MouseDown(CanvasButton::Left, 70, 50);  // view pixels at zoom 2
+    canvas.mousePressed(CanvasButton::Left, 70, 50);  // view pixels at zoom 2
     EXPECT_FALSE(canvas.dragAutoScroll(100, 100, 400, 300)) << "inside: no scrolling";
     EXPECT_TRUE(canvas.dragAutoScroll(410, 100, 400, 300));
     EXPECT_EQ(host.scrollState.x, 11);
     EXPECT_EQ(doc.edit(1).rre.Left, 10 + (421 - 70) / 2);
-    canvas.PaintBox1MouseUp(CanvasButton::Left, 421, 100);
+    canvas.mouseReleased(CanvasButton::Left, 421, 100);
     EXPECT_FALSE(canvas.dragAutoScroll(410, 100, 400, 300)) << "no drag";
 }
 

@@ -13,14 +13,14 @@ TEST_F(FieldCanvasTest, DeletingSelectsTheLastRemainingFieldOrNone)
     addField(TRect{60, 10, 90, 30}, "b");
     addField(TRect{100, 10, 150, 30}, "c");
     doc.EditNr = 1;
-    canvas.lschen1Click();
+    canvas.deleteField();
     ASSERT_EQ(doc.AnzEdit(), 2);
     EXPECT_EQ(doc.EditNr, 2) << "the last field, not a neighbour";
     EXPECT_EQ(host.nameText, "c");
     doc.clearFields();
     addField(TRect{10, 10, 50, 30}, "einzig");
     doc.EditNr = 1;
-    canvas.lschen1Click();
+    canvas.deleteField();
     EXPECT_EQ(doc.AnzEdit(), 0);
     EXPECT_EQ(doc.EditNr, 0);
     EXPECT_FALSE(host.nameEnabled);
@@ -36,7 +36,7 @@ TEST_F(FieldCanvasTest, DuplicatingCopiesFontAndBoxOffsetByEightButNotNameOrLayo
     source.Schrift.size = 14;
     doc.EditNr = 1;
     host.nameText = "Quelle neu";
-    canvas.Duplizieren1Click();
+    canvas.duplicateField();
     ASSERT_EQ(doc.AnzEdit(), 2);
     const TEditRec& copy = doc.edit(2);
     EXPECT_EQ(copy.rre, (TRect{18, 28, 138, 48}));
@@ -53,16 +53,16 @@ TEST_F(FieldCanvasTest, AlignmentAndLineModeCommands)
 {
     addField(TRect{10, 20, 130, 40});
     doc.EditNr = 1;
-    canvas.Zentriert1Click();
+    canvas.alignFieldCenter();
     EXPECT_EQ(doc.edit(1).ausricht, 1);
-    canvas.Rechtsbndig1Click();
+    canvas.alignFieldRight();
     EXPECT_EQ(doc.edit(1).ausricht, 2);
-    canvas.Linksbndig1Click();
+    canvas.alignFieldLeft();
     EXPECT_EQ(doc.edit(1).ausricht, 0);
     doc.edit(1).multiline = 5;
-    canvas.Mehrzeilig1Click();
+    canvas.toggleFieldMultiline();
     EXPECT_EQ(doc.edit(1).multiline, 0);
-    canvas.Mehrzeilig1Click();
+    canvas.toggleFieldMultiline();
     EXPECT_EQ(doc.edit(1).multiline, 1);
 }
 
@@ -71,13 +71,13 @@ TEST_F(FieldCanvasTest, ThePositionDialogShowsAndSetsImagePixels)
     addField(TRect{10, 20, 130, 40});
     doc.EditNr = 1;
     fieldDialogs.posSizes = {std::nullopt, PosSize{30, 40, 0, 25}};
-    canvas.Greandern1Click();  // Cancel
+    canvas.editFieldBox();  // Cancel
     ASSERT_EQ(fieldDialogs.posSizesShown.size(), 1u);
     EXPECT_EQ(fieldDialogs.posSizesShown[0], (PosSize{10, 20, 120, 20}));
     EXPECT_EQ(fieldDialogs.maxWidthShown, 399);
     EXPECT_EQ(fieldDialogs.maxHeightShown, 299);
     EXPECT_EQ(doc.edit(1).rre, (TRect{10, 20, 130, 40}));
-    canvas.Greandern1Click();
+    canvas.editFieldBox();
     EXPECT_EQ(doc.edit(1).rre, (TRect{30, 40, 30, 65})) << "width 0: right = left, no minimum size";
 }
 
@@ -86,9 +86,9 @@ TEST_F(FieldCanvasTest, RenameAndFontTakeTheDialogsAnswerAndCancelChangesNothing
     addField(TRect{10, 20, 130, 40}, "alt");
     doc.EditNr = 1;
     fieldDialogs.names = {std::nullopt, std::string("")};
-    canvas.Umbenennen1Click();
+    canvas.renameField();
     EXPECT_EQ(doc.edit(1).name, "alt");
-    canvas.Umbenennen1Click();
+    canvas.renameField();
     EXPECT_EQ(doc.edit(1).name, "") << "an empty name is a name";
     EXPECT_EQ(fieldDialogs.namesShown, (std::vector<std::string>{"alt", "alt"}));
     EXPECT_EQ(host.nameText, "");
@@ -98,9 +98,9 @@ TEST_F(FieldCanvasTest, RenameAndFontTakeTheDialogsAnswerAndCancelChangesNothing
     chosen.size = 12;
     chosen.style = FieldFont::Bold;
     dialogs.fonts = {std::nullopt, chosen};
-    canvas.Schriftart1Click();
+    canvas.chooseFieldFont();
     EXPECT_EQ(doc.edit(1).Schrift, FieldFont{});
-    canvas.Schriftart1Click();
+    canvas.chooseFieldFont();
     EXPECT_EQ(doc.edit(1).Schrift, chosen);
 }
 
@@ -110,7 +110,7 @@ TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
     FieldFont chosen;
     chosen.name = "Courier New";
     dialogs.fonts = {chosen};
-    canvas.StdFontBtnClick();
+    canvas.chooseDefaultFont();
     drag(10, 100, 100, 140);
     EXPECT_EQ(doc.edit(1).Schrift.name, "Arial");
     EXPECT_EQ(doc.edit(2).Schrift.name, "Courier New");
@@ -120,18 +120,18 @@ TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
 TEST_F(FieldCanvasTest, DateFieldButtonNamesTheSelectedFieldOnly)
 {
     addField(TRect{10, 20, 130, 40}, "Datum");
-    canvas.DateFieldBtnClick();
+    canvas.useAsDateField();
     EXPECT_EQ(doc.edit(1).name, "Datum");
     EXPECT_EQ(host.nameText, "<datum>");
     doc.EditNr = 1;
-    canvas.DateFieldBtnClick();
+    canvas.useAsDateField();
     EXPECT_EQ(doc.edit(1).name, "<datum>");
     EXPECT_TRUE(isDateField(doc.edit(1).name));
 }
 
 TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
 {
-    canvas.ListederObjekte1Click();
+    canvas.openFieldList();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Es sind noch keine Objekte vorhanden.");
     EXPECT_EQ(dialogs.shown[0].caption, "Fehler...");
@@ -145,7 +145,7 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     doc.edit(2).ausricht = 2;
     doc.maybechanged = false;
     fieldDialogs.listRow = 0;  // the header row
-    canvas.ListederObjekte1Click();
+    canvas.openFieldList();
     ASSERT_EQ(fieldDialogs.listsShown.size(), 1u);
     EXPECT_EQ(fieldDialogs.listsShown[0],
               (std::vector<ObjectListRow>{{"eins", "(10;20)-[120;20]"}, {"zwei", "(-5;7)-[25;0]"},
@@ -157,8 +157,8 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     // Row 2: the field goes to the end, is selected and its menu opens; the command runs on it.
     canvas.setBringUp(false);  // the list brings it up all the same
     fieldDialogs.listRow = 2;
-    host.onPopup = [&] { canvas.Zentriert1Click(); };
-    canvas.ListederObjekte1Click();
+    host.onPopup = [&] { canvas.alignFieldCenter(); };
+    canvas.openFieldList();
     EXPECT_EQ(doc.edit(3).name, "zwei");
     EXPECT_EQ(doc.EditNr, 3);
     EXPECT_EQ(host.nameText, "zwei");
@@ -179,18 +179,18 @@ TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
         {"draw", [&] { drag(250, 200, 300, 240); }},
         {"move", [&] { drag(50, 40, 70, 60); }},
         {"resize", [&] { drag(99, 79, 150, 120); }},
-        {"delete", [&] { canvas.lschen1Click(); }},
-        {"duplicate", [&] { canvas.Duplizieren1Click(); }},
-        {"rename", [&] { canvas.Umbenennen1Click(); }},
+        {"delete", [&] { canvas.deleteField(); }},
+        {"duplicate", [&] { canvas.duplicateField(); }},
+        {"rename", [&] { canvas.renameField(); }},
         {"name box", [&] {
              host.nameText = "getippt";
              canvas.NameEdKeyPress('\r');
          }},
-        {"date field", [&] { canvas.DateFieldBtnClick(); }},
-        {"font", [&] { canvas.Schriftart1Click(); }},
-        {"alignment", [&] { canvas.Rechtsbndig1Click(); }},
-        {"line mode", [&] { canvas.Mehrzeilig1Click(); }},
-        {"position dialog", [&] { canvas.Greandern1Click(); }},
+        {"date field", [&] { canvas.useAsDateField(); }},
+        {"font", [&] { canvas.chooseFieldFont(); }},
+        {"alignment", [&] { canvas.alignFieldRight(); }},
+        {"line mode", [&] { canvas.toggleFieldMultiline(); }},
+        {"position dialog", [&] { canvas.editFieldBox(); }},
         {"arrow key", [&] { canvas.keyPress(CanvasKey::Down, false); }},
     };
     for (const auto& [what, run] : changes) {

@@ -58,7 +58,7 @@ TEST(FormSizeCheck, EasyModeOnA2000x2800ImageGivesTheA4MapWithoutAMessage)
     FormDocument doc = documentWithImage(2000, 2800);
     FormSizeCoupling size;
     size.restore(210.0, 297.0, false);
-    size.EasyOvertakeBtnClick(doc);
+    size.applyFormSize(doc);
 
     EXPECT_EQ(doc.Point1, (TPoint{0, 0}));
     EXPECT_EQ(doc.Point2, (TPoint{2000, 2800}));
@@ -205,7 +205,7 @@ TEST(FormSizeCheck, ZeroFormWidthInEasyModeGivesPointsEqual)
     FormDocument doc;
     FormSizeCoupling size;
     size.restore(0.0, 297.0, false);
-    size.EasyOvertakeBtnClick(doc);
+    size.applyFormSize(doc);
     ScriptedDialogs dialogs;
     EXPECT_FALSE(IsFormSizeOk(doc, true, dialogs));
     ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -148,7 +148,7 @@ TEST(FormSizeCoupling, AnOpenFormShowsItsOwnSizeAndTakingItOverKeepsWherePixelsL
 
         const auto before = PixelMmMap::of(ReferenceGeometry::of(doc));
         ASSERT_TRUE(before);
-        size.EasyOvertakeBtnClick(doc);
+        size.applyFormSize(doc);
         const auto after = PixelMmMap::of(ReferenceGeometry::of(doc));
         ASSERT_TRUE(after);
         for (double x : {0.0, 123.0, static_cast<double>(c.imageWidth)})
@@ -164,7 +164,7 @@ TEST(FormSizeCoupling, TakingOverTheShownSizeOfAnEasyFormChangesNoPointAndNoMill
     FormSizeCoupling size;
     size.restore(210.0, 297.0, true);
     size.showFormSize(doc);
-    size.EasyOvertakeBtnClick(doc);
+    size.applyFormSize(doc);
     EXPECT_EQ(doc.Point1, (TPoint{0, 0}));
     EXPECT_EQ(doc.Point2, (TPoint{620, 874}));
     EXPECT_EQ(doc.Ax1ED, 0.0);

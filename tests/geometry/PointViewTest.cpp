@@ -21,7 +21,7 @@ TEST(ImageFit, ZoomedViewSizeRoundsHalvesToEven)
 TEST(PointView, PaintPlacesImageMarkerAndGreyAreaAndLeavesTheScale)
 {
     PointView view;
-    const PointViewPaint p = view.PaintBox2Paint(400, 300, 320, 200, TPoint{160, 100});
+    const PointViewPaint p = view.paintPlan(400, 300, 320, 200, TPoint{160, 100});
     EXPECT_EQ(p.fit.xx, 400);
     EXPECT_EQ(p.fit.yy, 250);
     ASSERT_TRUE(p.marker);
@@ -32,12 +32,12 @@ TEST(PointView, PaintPlacesImageMarkerAndGreyAreaAndLeavesTheScale)
     EXPECT_DOUBLE_EQ(view.cutsy(), 1.25);
 
     // Cut toward zero, also for points left of or above the image.
-    EXPECT_EQ(*view.PaintBox2Paint(400, 300, 320, 200, TPoint{1, 1}).marker, (TPoint{1, 1}));
-    EXPECT_EQ(*view.PaintBox2Paint(400, 300, 320, 200, TPoint{-3, -3}).marker, (TPoint{-3, -3}));
-    EXPECT_EQ(*view.PaintBox2Paint(400, 300, 320, 200, TPoint{-1, 3}).marker, (TPoint{-1, 3}));
-    EXPECT_FALSE(view.PaintBox2Paint(400, 300, 320, 200, std::nullopt).marker);
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, TPoint{1, 1}).marker, (TPoint{1, 1}));
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, TPoint{-3, -3}).marker, (TPoint{-3, -3}));
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, TPoint{-1, 3}).marker, (TPoint{-1, 3}));
+    EXPECT_FALSE(view.paintPlan(400, 300, 320, 200, std::nullopt).marker);
     // A point from a file far outside the integer range of a view stays drawable.
-    const TPoint far = *view.PaintBox2Paint(400, 300, 320, 200, TPoint{INT32_MAX, INT32_MIN}).marker;
+    const TPoint far = *view.paintPlan(400, 300, 320, 200, TPoint{INT32_MAX, INT32_MIN}).marker;
     EXPECT_GT(far.X, 1000000);
     EXPECT_LT(far.Y, -1000000);
 }
@@ -56,14 +56,14 @@ TEST(PointView, ClickMapsToImagePixelsRoundingHalvesToEvenAndMayLieBeyondTheImag
 {
     PointView view;
     // 200 × 150 image in a 400 × 300 view: 2 view pixels per image pixel.
-    EXPECT_EQ(view.PaintBox2MouseDown(5, 7, 400, 300, 200, 150), (TPoint{2, 4}));   // 2.5 → 2, 3.5 → 4
+    EXPECT_EQ(view.pressAt(5, 7, 400, 300, 200, 150), (TPoint{2, 4}));   // 2.5 → 2, 3.5 → 4
     EXPECT_DOUBLE_EQ(view.cutsx(), 2.0);
     EXPECT_DOUBLE_EQ(view.cutsy(), 2.0);
     // 320 × 200 image in a 400 × 300 view: 1.25; a click in the grey area right of the image.
-    EXPECT_EQ(view.PaintBox2MouseDown(450, 10, 400, 300, 320, 200), (TPoint{360, 8}));
-    EXPECT_EQ(view.PaintBox2MouseDown(100, 280, 400, 300, 320, 200), (TPoint{80, 224}));
+    EXPECT_EQ(view.pressAt(450, 10, 400, 300, 320, 200), (TPoint{360, 8}));
+    EXPECT_EQ(view.pressAt(100, 280, 400, 300, 320, 200), (TPoint{80, 224}));
     // Nothing is drawn: no point.
-    EXPECT_FALSE(view.PaintBox2MouseDown(5, 5, 0, 0, 320, 200));
+    EXPECT_FALSE(view.pressAt(5, 5, 0, 0, 320, 200));
 }
 
 class ReferencePointEditorTest : public ::testing::Test {
@@ -122,16 +122,16 @@ TEST_F(ReferencePointEditorTest, EditingTheMirrorChangesOnlyTheSelectedPoint)
 TEST_F(ReferencePointEditorTest, AClickPlacesTheSelectedPointAndTheMarkerFollowsIt)
 {
     editor.Op3CheckClick();
-    ASSERT_TRUE(editor.PaintBox2MouseDown(450, 10, 400, 300));
+    ASSERT_TRUE(editor.pressAt(450, 10, 400, 300));
     EXPECT_EQ(doc.Point2, (TPoint{360, 8}));   // beyond the image's right edge
     EXPECT_EQ(doc.Point1, (TPoint{0, 0}));
-    EXPECT_EQ(editor.PaintBox2Paint(400, 300).marker, (TPoint{450, 10}));
+    EXPECT_EQ(editor.paintPlan(400, 300).marker, (TPoint{450, 10}));
 
     editor.Op2CheckClick();
-    ASSERT_TRUE(editor.PaintBox2MouseDown(100, 50, 400, 300));
+    ASSERT_TRUE(editor.pressAt(100, 50, 400, 300));
     EXPECT_EQ(doc.Point1, (TPoint{80, 40}));
     EXPECT_EQ(doc.Point2, (TPoint{360, 8}));
-    EXPECT_EQ(editor.PaintBox2Paint(400, 300).marker, (TPoint{100, 50}));
+    EXPECT_EQ(editor.paintPlan(400, 300).marker, (TPoint{100, 50}));
     EXPECT_DOUBLE_EQ(editor.view().cutsx(), 1.25);
 }
 

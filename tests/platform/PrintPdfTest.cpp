@@ -117,7 +117,7 @@ bool printToPdf(FormDocument& doc, const std::filesystem::path& pdf, const Expec
     ctx.today = "heute";
     doc.VerschX = e.shiftX;
     doc.VerschY = e.shiftY;
-    return all ? PrintAllBtnClick(ctx, choice) == doc.AnzData() : GoBtn1Click(ctx, choice);
+    return all ? printAllRecords(ctx, choice) == doc.AnzData() : printRecord(ctx, choice);
 }
 
 struct PdfCase {
@@ -267,7 +267,7 @@ TEST_P(PdfPaper, PageHasThePapersExactSizeAndTheValuesStayPut)
         ScriptedDialogs dialogs;
         CalibrationStore store;
         PrintContext ctx{form.doc, printer, dialogs, store};
-        ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{true, PrintData::CurrentRecord}));
+        ASSERT_TRUE(printRecord(ctx, PrintChoice{true, PrintData::CurrentRecord}));
     }
     const QSizeF size = pdfPageSize(pdf);
     EXPECT_NEAR(size.width(), c.widthMm * 72 / 25.4, 0.01);

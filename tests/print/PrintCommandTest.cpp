@@ -125,7 +125,7 @@ struct PrintFixture : ::testing::Test {
 
 TEST_F(PrintFixture, RecordLandsAtItsMillimetres)
 {
-    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{}));
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.titles[0], PrintTexts::kJobTitle);
     const auto drawn = texts(*printer.jobs[0]);
@@ -175,7 +175,7 @@ TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
         ctx.calibrationOverride = c.override;
         doc.VerschX = c.shiftX;
         doc.VerschY = c.shiftY;
-        ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{}));
+        ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
         EXPECT_EQ(texts(*printer.jobs.at(0)).at(0).dest, c.expect);
     }
     // A 101 mm square: the printer's inch holds more paper, so the box starts further left.
@@ -184,7 +184,7 @@ TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
     printer.jobs.clear();
     ctx.calibrationOverride.reset();
     doc.VerschX = doc.VerschY = 0;
-    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{}));
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
     EXPECT_EQ(texts(*printer.jobs[0])[0].dest.left, static_cast<int32_t>(25.4 / zoll2mm(101) * 600));
     EXPECT_DOUBLE_EQ(ctx.zoll2mmX, zoll2mm(101));
 }
@@ -192,7 +192,7 @@ TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
 TEST_F(PrintFixture, RefusalsPrintNothing)
 {
     doc.DSatzED = 4;
-    EXPECT_FALSE(GoBtn1Click(ctx, PrintChoice{}));
+    EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, PrintTexts::kInvalidRecord);
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
@@ -200,12 +200,12 @@ TEST_F(PrintFixture, RefusalsPrintNothing)
 
     doc.DSatzED = 1;
     printer.dialogAnswer = false;
-    EXPECT_FALSE(GoBtn1Click(ctx, PrintChoice{}));
+    EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
     EXPECT_TRUE(printer.jobs.empty());
 
     printer.dialogAnswer = true;
     doc.Point2 = doc.Point1;  // no usable geometry
-    EXPECT_FALSE(GoBtn1Click(ctx, PrintChoice{}));
+    EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
     EXPECT_TRUE(printer.jobs.empty());
 }
 
@@ -215,7 +215,7 @@ TEST_F(PrintFixture, FieldNamesPrintTheLiveFieldsEvenWithoutRecords)
     doc.Edits[0].rre = {140, 400, 440, 440};
     doc.FreeDatas();
     doc.DSatzED = 1;
-    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{false, PrintData::FieldNames}));
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{false, PrintData::FieldNames}));
     const auto drawn = texts(*printer.jobs[0]);
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].text, "Empfänger");
@@ -225,7 +225,7 @@ TEST_F(PrintFixture, FieldNamesPrintTheLiveFieldsEvenWithoutRecords)
 
 TEST_F(PrintFixture, FormImageFirstFromThePapersCorner)
 {
-    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{true, PrintData::CurrentRecord}));
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{true, PrintData::CurrentRecord}));
     const auto& calls = printer.jobs[0]->calls;
     const auto image = std::find_if(calls.begin(), calls.end(), [](const DcCall& c) { return c.op == DcOp::StretchDIBits; });
     const auto text = std::find_if(calls.begin(), calls.end(), [](const DcCall& c) { return c.op == DcOp::DrawText; });
@@ -252,7 +252,7 @@ TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
 {
     std::vector<int32_t> shown;
     ctx.recordShown = [&] { shown.push_back(doc.DSatzED); };
-    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 3);
+    EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 3);
     EXPECT_EQ(printer.dialogs, 1);
     EXPECT_EQ(printer.jobs.size(), 3u);
     EXPECT_EQ(texts(*printer.jobs[2])[0].text, "Wert 3");
@@ -262,7 +262,7 @@ TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
 
     printer.jobs.clear();
     printer.printer.writesPdfFile = true;
-    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 3);
+    EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 3);
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.newPages, 2);
     const auto drawn = texts(*printer.jobs[0]);
@@ -274,13 +274,13 @@ TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
     printer.jobs.clear();
     shown.clear();
     printer.dialogAnswer = false;
-    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 0);
+    EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 0);
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(shown.empty());
 
     printer.dialogAnswer = true;
     doc.FreeDatas();
-    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 0);
+    EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 0);
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -296,8 +296,8 @@ TEST_F(PrintFixture, PdfFileThatExistsIsReplacedOnlyAfterAsking)
         std::function<bool()> print;
         bool alsoOnTheCommandLine;
     } commands[] = {
-        {"Drucken", [&] { return GoBtn1Click(ctx, PrintChoice{}); }, true},
-        {"Alle Datensätze drucken", [&] { return PrintAllBtnClick(ctx, PrintChoice{}) > 0; }, true},
+        {"Drucken", [&] { return printRecord(ctx, PrintChoice{}); }, true},
+        {"Alle Datensätze drucken", [&] { return printAllRecords(ctx, PrintChoice{}) > 0; }, true},
         {"Testrechteck drucken", [&] { return printTestSquare(printer, dialogs); }, false},
     };
     for (const auto& c : commands) {
@@ -349,8 +349,8 @@ TEST_F(PrintFixture, PdfThatCannotBeWrittenIsReported)
     printer.printer.writesPdfFile = true;
     printer.printer.outputFile = "/kein/ordner/aus.pdf";
     printer.endAnswer = false;
-    EXPECT_FALSE(GoBtn1Click(ctx, PrintChoice{}));
-    EXPECT_EQ(PrintAllBtnClick(ctx, PrintChoice{}), 0);
+    EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
+    EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 0);
     EXPECT_EQ(dialogs.shownTexts(),
               (std::vector<std::string>(2, PrintTexts::cannotWritePdf("/kein/ordner/aus.pdf"))));
     EXPECT_EQ(doc.DSatzED, 2);
@@ -361,7 +361,7 @@ TEST_F(PrintFixture, UnequalResolutionsComposeOnePageAndStretchItOnce)
     printer.printer.logx = 600;
     printer.printer.logy = 300;
     printer.printer.printable = {4800, 3300};
-    ASSERT_TRUE(GoBtn1Click(ctx, PrintChoice{}));
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
     ASSERT_EQ(printer.bitmaps.size(), 1u);
     // 8 by 11 inches at 200 dpi, the texts on it at 200 dpi.
     const auto drawn = texts(printer.bitmaps[0]->device);
@@ -379,7 +379,7 @@ TEST_F(PrintFixture, PreviewIsThePageAt150Dpi)
 {
     printer.printer.printable = {4800, 6600};  // 8 by 11 inches
     dialogs.shown.clear();
-    auto page = PrevBtnClick(ctx, PrintChoice{true, PrintData::CurrentRecord});
+    auto page = composePreview(ctx, PrintChoice{true, PrintData::CurrentRecord});
     ASSERT_TRUE(page);
     EXPECT_EQ(printer.setups, 1);
     ASSERT_EQ(printer.bitmaps.size(), 1u);
@@ -393,7 +393,7 @@ TEST_F(PrintFixture, PreviewIsThePageAt150Dpi)
     EXPECT_TRUE(printer.jobs.empty());
 
     doc.DSatzED = 0;
-    EXPECT_FALSE(PrevBtnClick(ctx, PrintChoice{}));
+    EXPECT_FALSE(composePreview(ctx, PrintChoice{}));
     EXPECT_EQ(dialogs.shown.back().text, PrintTexts::kInvalidRecord);
 }
 

@@ -56,7 +56,7 @@ TEST(DepthCommand, OffersTheCurrentDepthAndDoesNothingForIt)
         const uint8_t* pixels = d.poi;
         ScriptedDepthDialogs dialogs;
         dialogs.answerItem = c.item;
-        EXPECT_FALSE(FTiefeBtnClick(d, dialogs, nullptr));
+        EXPECT_FALSE(changeColourDepth(d, dialogs, nullptr));
         EXPECT_EQ(dialogs.offeredItems, std::vector<int>{c.item});
         EXPECT_EQ(d.poi, pixels);
         EXPECT_TRUE(dialogs.reductions.empty());
@@ -70,11 +70,11 @@ TEST(DepthCommand, CancelInEitherDialogChangesNothing)
     dib d = colourful();
     const uint8_t* pixels = d.poi;
     ScriptedDepthDialogs dialogs;
-    EXPECT_FALSE(FTiefeBtnClick(d, dialogs, nullptr));
+    EXPECT_FALSE(changeColourDepth(d, dialogs, nullptr));
     dialogs.answerItem = 1;
     dialogs.onDepthDown = [](DepthDownOptions&) { return false; };
     RecordingProgress progress;
-    EXPECT_FALSE(FTiefeBtnClick(d, dialogs, &progress));
+    EXPECT_FALSE(changeColourDepth(d, dialogs, &progress));
     EXPECT_EQ(dialogs.reductions, std::vector<int>{4});
     EXPECT_EQ(d.poi, pixels);
     EXPECT_EQ(DibTief(d), 24);
@@ -92,7 +92,7 @@ TEST(DepthCommand, LowersWithTheDialogsChoicesAndRaisesWithoutAsking)
         o.chooseMethod(DepthDownOptions::Method::Dither);
         return true;
     };
-    ASSERT_TRUE(FTiefeBtnClick(d, dialogs, nullptr));
+    ASSERT_TRUE(changeColourDepth(d, dialogs, nullptr));
     EXPECT_EQ(DibTief(d), 8);
     dib expected = depthDownImage(original, 8, {kRolmodHalftone, false, true}, nullptr);
     for (int32_t top = 0; top < 8; ++top)
@@ -107,7 +107,7 @@ TEST(DepthCommand, LowersWithTheDialogsChoicesAndRaisesWithoutAsking)
         EXPECT_FALSE(o.DitherCheck().enabled);
         return true;
     };
-    ASSERT_TRUE(FTiefeBtnClick(again, dialogs, nullptr));
+    ASSERT_TRUE(changeColourDepth(again, dialogs, nullptr));
     dib nearest = depthDownImage(original, 4, {kRolmodNearest, false, true}, nullptr);
     for (int32_t top = 0; top < 8; ++top)
         for (int32_t x = 0; x < 12; ++x)
@@ -116,7 +116,7 @@ TEST(DepthCommand, LowersWithTheDialogsChoicesAndRaisesWithoutAsking)
     // Raising asks nothing more.
     dialogs.answerItem = 3;
     dialogs.reductions.clear();
-    ASSERT_TRUE(FTiefeBtnClick(again, dialogs, nullptr, 3));
+    ASSERT_TRUE(changeColourDepth(again, dialogs, nullptr, 3));
     EXPECT_EQ(DibTief(again), 24);
     EXPECT_TRUE(dialogs.reductions.empty());
     EXPECT_EQ(dialogs.offeredItems.back(), 1);

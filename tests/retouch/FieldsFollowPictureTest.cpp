@@ -108,30 +108,30 @@ bool rotate(FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs& retouch
 {
     retouch.rotate = choice;
     RotateChoice settings;
-    return RotateBtnClick(doc, dialogs, retouch, settings, nullptr);
+    return rotatePicture(doc, dialogs, retouch, settings, nullptr);
 }
 
 bool resize(FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs& retouch, int32_t w, int32_t h)
 {
     retouch.resize = ResizeChoice{w, h, false};
     bool interpol = false;
-    return SizeBtnClick(doc, dialogs, retouch, interpol, nullptr);
+    return resizePicture(doc, dialogs, retouch, interpol, nullptr);
 }
 
 const OperationCase kOperations[] = {
     {"crop",
      [](FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs&) {
          doc.cuting = TRect{10, 5, 190, 95};
-         return SchnittBtnClick(doc, dialogs, nullptr);
+         return cropToSelection(doc, dialogs, nullptr);
      },
      180, 90, Expected{{10, 5, 50, 25}, {110, 45, 170, 85}, {12, 7, 52, 27}, {0, 0}, {180, 90}}},
     {"resize 50 %", [](auto& doc, auto& dialogs, auto& retouch) { return resize(doc, dialogs, retouch, 100, 50); },
      100, 50, Expected{{10, 5, 30, 15}, {60, 25, 90, 45}, {11, 6, 31, 16}, {5, 2}, {95, 48}}},
     {"resize 150 %", [](auto& doc, auto& dialogs, auto& retouch) { return resize(doc, dialogs, retouch, 300, 150); },
      300, 150, Expected{{30, 15, 90, 45}, {180, 75, 270, 135}, {33, 18, 93, 48}, {15, 7}, {285, 142}}},
-    {"flip h", [](auto& doc, auto& dialogs, auto&) { return FlipHBtnClick(doc, dialogs, nullptr); }, 200, 100,
+    {"flip h", [](auto& doc, auto& dialogs, auto&) { return flipPictureHorizontally(doc, dialogs, nullptr); }, 200, 100,
      Expected{{140, 10, 180, 30}, {20, 50, 80, 90}, {138, 12, 178, 32}, {190, 5}, {10, 95}}},
-    {"flip v", [](auto& doc, auto& dialogs, auto&) { return FlipVBtnClick(doc, dialogs, nullptr); }, 200, 100,
+    {"flip v", [](auto& doc, auto& dialogs, auto&) { return flipPictureVertically(doc, dialogs, nullptr); }, 200, 100,
      Expected{{20, 70, 60, 90}, {120, 10, 180, 50}, {22, 68, 62, 88}, {10, 95}, {190, 5}}},
     {"left turn",
      [](auto& doc, auto& dialogs, auto& retouch) {
@@ -324,7 +324,7 @@ TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
     ScriptedDialogs dialogs;
     // Cuts "A" in two, leaves "B" whole.
     doc.cuting = TRect{40, 0, 200, 100};
-    ASSERT_TRUE(SchnittBtnClick(doc, dialogs, nullptr));
+    ASSERT_TRUE(cropToSelection(doc, dialogs, nullptr));
     EXPECT_EQ(doc.Edits[0].rre, (TRect{0, 10, 20, 30}));
     EXPECT_EQ(doc.Data[0].Fields[0].rre, (TRect{0, 12, 22, 32}));
     EXPECT_EQ(doc.Edits[1].rre, (TRect{80, 50, 140, 90}));
@@ -340,7 +340,7 @@ TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
     doc = smallForm();
     dialogs.shown.clear();
     doc.cuting = TRect{0, 40, 100, 100};
-    ASSERT_TRUE(SchnittBtnClick(doc, dialogs, nullptr));
+    ASSERT_TRUE(cropToSelection(doc, dialogs, nullptr));
     EXPECT_EQ(doc.Edits[0].rre, (TRect{20, 0, 60, 20}));
     EXPECT_EQ(doc.Data[0].Fields[0].rre, (TRect{22, 0, 62, 20}));
     EXPECT_EQ(doc.Edits[1].rre, (TRect{40, 10, 100, 50}));
@@ -385,13 +385,13 @@ TEST(FieldsFollowPicture, AFailedOperationMovesNothing)
     ScriptedRetouchDialogs retouch;
     retouch.resize = ResizeChoice{32767, 32767, true};   // 3 GB at 24 bits
     bool interpol = true;
-    EXPECT_FALSE(SizeBtnClick(doc, dialogs, retouch, interpol, nullptr));
+    EXPECT_FALSE(resizePicture(doc, dialogs, retouch, interpol, nullptr));
     EXPECT_EQ(doc.Edits[0].rre, kBoxA);
     EXPECT_EQ(doc.Data[0].Fields[0].rre, kRecordBoxA);
     EXPECT_EQ(doc.Point1, kPoint1);
     // Nor does a cancelled dialog.
     RotateChoice settings;
-    EXPECT_FALSE(RotateBtnClick(doc, dialogs, retouch, settings, nullptr));
+    EXPECT_FALSE(rotatePicture(doc, dialogs, retouch, settings, nullptr));
     EXPECT_EQ(doc.Edits[1].rre, kBoxB);
     EXPECT_EQ(doc.Point2, kPoint2);
 }

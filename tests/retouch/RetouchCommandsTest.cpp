@@ -44,9 +44,9 @@ protected:
 TEST_F(RetouchCommands, FlipsKeepTheSelection)
 {
     const dib before = doc.di.clone();
-    ASSERT_TRUE(FlipHBtnClick(doc, dialogs, &progress));
+    ASSERT_TRUE(flipPictureHorizontally(doc, dialogs, &progress));
     EXPECT_EQ(at(doc.di, 0, 0), at(before, 39, 0));
-    ASSERT_TRUE(FlipVBtnClick(doc, dialogs, &progress));
+    ASSERT_TRUE(flipPictureVertically(doc, dialogs, &progress));
     EXPECT_EQ(at(doc.di, 0, 0), at(before, 39, 29));
     EXPECT_EQ(doc.cuting, (TRect{5, 5, 20, 20}));
     EXPECT_EQ(doc.Point1, (TPoint{33, 22}));   // mirrored both ways with the picture
@@ -57,7 +57,7 @@ TEST_F(RetouchCommands, FreeRotationOfTrueColourStartsWithAWhiteBackground)
 {
     RotateChoice choice;
     retouch.rotate = RotateChoice{false, RotateAngle::Free, 30.0};
-    ASSERT_TRUE(RotateBtnClick(doc, dialogs, retouch, choice, &progress));
+    ASSERT_TRUE(rotatePicture(doc, dialogs, retouch, choice, &progress));
     EXPECT_TRUE(retouch.rotateShown.showColor);
     EXPECT_EQ(retouch.rotateShown.color, 0xFFFFFFu);
     EXPECT_EQ(at(doc.di, 0, 0), 0xFFFFFFu);   // a corner no old pixel covers
@@ -70,7 +70,7 @@ TEST_F(RetouchCommands, FreeRotationOfPaletteImagesFillsWithEntryZero)
     doc.di = patterned(40, 30, 8);
     RotateChoice choice;
     retouch.rotate = RotateChoice{true, RotateAngle::Free, 30.0};
-    ASSERT_TRUE(RotateBtnClick(doc, dialogs, retouch, choice, &progress));
+    ASSERT_TRUE(rotatePicture(doc, dialogs, retouch, choice, &progress));
     EXPECT_FALSE(retouch.rotateShown.showColor);
     EXPECT_EQ(at(doc.di, 0, 0), 0u);
 }
@@ -80,11 +80,11 @@ TEST_F(RetouchCommands, CancelledDialogsChangeNothing)
     const dib before = doc.di.clone();
     RotateChoice choice;
     bool interpol = true;
-    EXPECT_FALSE(RotateBtnClick(doc, dialogs, retouch, choice, &progress));
-    EXPECT_FALSE(SizeBtnClick(doc, dialogs, retouch, interpol, &progress));
+    EXPECT_FALSE(rotatePicture(doc, dialogs, retouch, choice, &progress));
+    EXPECT_FALSE(resizePicture(doc, dialogs, retouch, interpol, &progress));
     retouch.hkOk = false;
     retouch.previews = {{100, 0}, {-20, 180}};
-    EXPECT_FALSE(HellpBtnClick(doc, dialogs, retouch, &progress));
+    EXPECT_FALSE(adjustBrightnessContrast(doc, dialogs, retouch, &progress));
     EXPECT_TRUE(sameImage(doc.di, before));
     EXPECT_EQ(doc.cuting, (TRect{5, 5, 20, 20}));
     EXPECT_EQ(doc.Point1, (TPoint{7, 8}));
@@ -96,7 +96,7 @@ TEST_F(RetouchCommands, ResizeThatCannotBeMadeSaysSoAndKeepsTheImage)
     bool interpol = true;
     retouch.resize = ResizeChoice{32767, 32767, true};   // 3 GB at 24 bits
     const dib before = doc.di.clone();
-    EXPECT_FALSE(SizeBtnClick(doc, dialogs, retouch, interpol, &progress));
+    EXPECT_FALSE(resizePicture(doc, dialogs, retouch, interpol, &progress));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, RetouchTexts::kResizeFailed);
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
@@ -104,7 +104,7 @@ TEST_F(RetouchCommands, ResizeThatCannotBeMadeSaysSoAndKeepsTheImage)
     EXPECT_TRUE(retouch.interpolEnabledShown);
 
     retouch.resize = ResizeChoice{80, 15, false};
-    ASSERT_TRUE(SizeBtnClick(doc, dialogs, retouch, interpol, &progress));
+    ASSERT_TRUE(resizePicture(doc, dialogs, retouch, interpol, &progress));
     EXPECT_FALSE(interpol);
     EXPECT_EQ(doc.cuting, (TRect{0, 0, 80, 15}));
     EXPECT_EQ(doc.Point1, (TPoint{14, 4}));   // scaled with the picture
@@ -117,7 +117,7 @@ TEST_F(RetouchCommands, BrightnessOkKeepsTheLastPreview)
     Helligkeit(expected, 30, nullptr);
     Kontrast(expected, 120, nullptr);
     retouch.previews = {{-50, 10}, {30, 120}};
-    ASSERT_TRUE(HellpBtnClick(doc, dialogs, retouch, &progress));
+    ASSERT_TRUE(adjustBrightnessContrast(doc, dialogs, retouch, &progress));
     EXPECT_TRUE(sameImage(doc.di, expected));
 }
 

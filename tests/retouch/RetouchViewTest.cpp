@@ -20,7 +20,7 @@ protected:
     {
         doc.di = patterned(200, 100, 8);
         doc.cuting = TRect{0, 0, 200, 100};
-        view.TabSheet5Resize(400, 300);
+        view.setViewportSize(400, 300);
     }
     void drag(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     {
@@ -117,7 +117,7 @@ TEST_F(RetouchViewFixture, AClickAndCropShowsTheMessageAndKeepsTheImage)
     view.refresh();
     drag(100, 60, 100, 60);
     const dib before = doc.di.clone();
-    EXPECT_FALSE(SchnittBtnClick(doc, dialogs, nullptr));
+    EXPECT_FALSE(cropToSelection(doc, dialogs, nullptr));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, RetouchTexts::kNoSelection);
     EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
@@ -131,7 +131,7 @@ TEST_F(RetouchViewFixture, TheSpannedSelectionIsCroppedAndThenCoversTheNewImage)
     view.refresh();
     drag(20, 40, 81, 101);   // image 10, 20 to 40, 50
     const dib before = doc.di.clone();
-    ASSERT_TRUE(SchnittBtnClick(doc, dialogs, nullptr));
+    ASSERT_TRUE(cropToSelection(doc, dialogs, nullptr));
     EXPECT_EQ(DibBreit(doc.di), 30);
     EXPECT_EQ(DibHoch(doc.di), 30);
     EXPECT_EQ(at(doc.di, 0, 0), at(before, 10, 20));

@@ -63,14 +63,14 @@ TEST(TabWarnings, RecordsPageWarnsOnceAfterAFieldChange)
 {
     FormDocument doc;
     ScriptedDialogs dialogs;
-    PageControl1Change(doc, dialogs, kPageRecords);
+    onTabChanged(doc, dialogs, kPageRecords);
     EXPECT_TRUE(dialogs.shown.empty()) << "nothing changed yet";
 
     doc.maybechanged = true;
-    PageControl1Change(doc, dialogs, kPagePrint);
+    onTabChanged(doc, dialogs, kPagePrint);
     EXPECT_TRUE(dialogs.shown.empty()) << "only the records page warns";
-    PageControl1Change(doc, dialogs, kPageRecords);
-    PageControl1Change(doc, dialogs, kPageRecords);
+    onTabChanged(doc, dialogs, kPageRecords);
+    onTabChanged(doc, dialogs, kPageRecords);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie nun auf \"Formularfelder übernehmen\" "
@@ -86,8 +86,8 @@ TEST(TabWarnings, FieldsPageWarnsWithItsOwnText)
     FormDocument doc;
     doc.maybechanged = true;
     ScriptedDialogs dialogs;
-    TabSheet3Enter(doc, dialogs);
-    TabSheet3Enter(doc, dialogs);
+    onFieldsTabEntered(doc, dialogs);
+    onFieldsTabEntered(doc, dialogs);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie auf \"Formularfelder übernehmen\" "

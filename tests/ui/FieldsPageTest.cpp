@@ -117,7 +117,7 @@ private slots:
         // Saved into the form file and read back: the field is there as drawn, the history is gone.
         const QString path = dir_.filePath(QStringLiteral("felder.frm"));
         w.chooseFile = [path](const FileRequest&) { return FileChoice{path, 1}; };
-        w.SaveAsBtnClick();
+        w.chooseNameAndSaveForm();
         const std::vector<TEditRec> drawn = doc.Edits;
         doc.clearFields();
         QVERIFY(w.openForm(path, false));

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(w->hasUnsavedChanges());
         const QString target = dir_.filePath(QStringLiteral("neu.frm"));
         w->chooseFile = [target](const FileRequest&) { return FileChoice{target, 1}; };
-        w->SaveAsBtnClick();
+        w->chooseNameAndSaveForm();
         QVERIFY(QFile::exists(target));
         QVERIFY(!w->hasUnsavedChanges());
         QVERIFY(drop(*w, example_));

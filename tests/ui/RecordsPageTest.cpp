@@ -132,7 +132,7 @@ private slots:
 
         // "Neu": no records, nothing to type into.
         dialogs = ScriptedDialogs({MsgResult::Yes});
-        w.NewBtnClick();
+        w.newForm();
         QCOMPARE(page.DanzLabel->text(), QStringLiteral("keine Datensätze"));
         QVERIFY(!page.DSatzED->isEnabled());
         QCOMPARE(page.StringGrid->model()->rowCount(), 1);

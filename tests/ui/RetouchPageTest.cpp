@@ -130,7 +130,7 @@ private slots:
             doc.Data[0].Fields = {valueFromField(doc.Edits[0])};
             doc.EditNr = 1;
             w.refreshViews();
-            w.fieldsPage->canvas().Mehrzeilig1Click();
+            w.fieldsPage->canvas().toggleFieldMultiline();
             QVERIFY(w.fieldsPage->canvas().canUndo());
 
             // The aspect lock: width 150 gives height 200.

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(height->value(), 296.0);
 
         // "Neu": no geometry; the width stays, the height follows the new page's proportions.
-        w.NewBtnClick();
+        w.newForm();
         QCOMPARE(width->value(), 210.0);
         QCOMPARE(page.FHochEdValue(), 210.0 * DibHoch(doc.di) / DibBreit(doc.di));
     }

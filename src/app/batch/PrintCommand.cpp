@@ -243,10 +243,10 @@ int runPrint(const BatchArgs& args)
     if (o.all) {
         if (doc.AnzData() == 0)
             return batchFail("print: keine Datensätze zu drucken");
-        ok = PrintAllBtnClick(ctx, choice) == doc.AnzData();
+        ok = printAllRecords(ctx, choice) == doc.AnzData();
     } else {
         doc.DSatzED = o.record;
-        ok = GoBtn1Click(ctx, choice);
+        ok = printRecord(ctx, choice);
     }
     if (!ok)
         return batchFail(oneLine(dialogs.first.empty() ? std::string(PrintTexts::kJobFailed) : dialogs.first));

@@ -40,21 +40,21 @@ void FieldCanvasBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
     const QRect r = event->rect();
-    canvas_.PaintBox1Paint(dc, DcRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    canvas_.paintCanvas(dc, DcRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
 }
 
 void FieldCanvasBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     lastGlobal_ = event->globalPosition().toPoint();
-    canvas_.PaintBox1MouseDown(canvasButton(event->button()), p.x(), p.y());
+    canvas_.mousePressed(canvasButton(event->button()), p.x(), p.y());
 }
 
 void FieldCanvasBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     lastGlobal_ = event->globalPosition().toPoint();
-    canvas_.PaintBox1MouseMove(p.x(), p.y());
+    canvas_.mouseMoved(p.x(), p.y());
     if (canvas_.inPaint() && !scrollTimer_.isActive())
         scrollTimer_.start();
 }
@@ -63,7 +63,7 @@ void FieldCanvasBox::mouseReleaseEvent(QMouseEvent* event)
 {
     scrollTimer_.stop();
     const QPoint p = event->position().toPoint();
-    canvas_.PaintBox1MouseUp(canvasButton(event->button()), p.x(), p.y());
+    canvas_.mouseReleased(canvasButton(event->button()), p.x(), p.y());
 }
 
 void FieldCanvasBox::keyPressEvent(QKeyEvent* event)

@@ -100,8 +100,8 @@ FieldsPage::FieldsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
         connect(redo, &QShortcut::activated, this, [this] { canvas_.redo(); });
     }
 
-    connect(ListeBtn, &QPushButton::clicked, this, [this] { canvas_.ListederObjekte1Click(); });
-    connect(StdFontBtn, &QPushButton::clicked, this, [this] { canvas_.StdFontBtnClick(); });
+    connect(ListeBtn, &QPushButton::clicked, this, [this] { canvas_.openFieldList(); });
+    connect(StdFontBtn, &QPushButton::clicked, this, [this] { canvas_.chooseDefaultFont(); });
 
     canvas_.setHost(this);
     canvas_.NewEditNr();
@@ -178,7 +178,7 @@ QWidget* FieldsPage::buildToolBar()
 
     DateFieldBtn = new QPushButton(qs(FieldTexts::kDateField));
     DateFieldBtn->setObjectName(QStringLiteral("DateFieldBtn"));
-    connect(DateFieldBtn, &QPushButton::clicked, this, [this] { canvas_.DateFieldBtnClick(); });
+    connect(DateFieldBtn, &QPushButton::clicked, this, [this] { canvas_.useAsDateField(); });
 
     auto* first = new QHBoxLayout;
     first->setSpacing(2);
@@ -254,19 +254,19 @@ void FieldsPage::buildPopup()
         connect(a, &QAction::triggered, this, [this, command] { (canvas_.*command)(); });
         return a;
     };
-    lschen1 = item(FieldTexts::kDelete, FieldTexts::kDeleteHint, "lschen1", &FieldCanvas::lschen1Click);
+    lschen1 = item(FieldTexts::kDelete, FieldTexts::kDeleteHint, "lschen1", &FieldCanvas::deleteField);
     Duplizieren1 = item(FieldTexts::kDuplicate, FieldTexts::kDuplicateHint, "Duplizieren1",
-                        &FieldCanvas::Duplizieren1Click);
+                        &FieldCanvas::duplicateField);
     FieldPopUp->addSeparator();
-    Greandern1 = item(FieldTexts::kPosSize, nullptr, "Greandern1", &FieldCanvas::Greandern1Click);
-    Schriftart1 = item(FieldTexts::kFont, FieldTexts::kFontHint, "Schriftart1", &FieldCanvas::Schriftart1Click);
-    Umbenennen1 = item(FieldTexts::kRename, FieldTexts::kRenameHint, "Umbenennen1", &FieldCanvas::Umbenennen1Click);
+    Greandern1 = item(FieldTexts::kPosSize, nullptr, "Greandern1", &FieldCanvas::editFieldBox);
+    Schriftart1 = item(FieldTexts::kFont, FieldTexts::kFontHint, "Schriftart1", &FieldCanvas::chooseFieldFont);
+    Umbenennen1 = item(FieldTexts::kRename, FieldTexts::kRenameHint, "Umbenennen1", &FieldCanvas::renameField);
     FieldPopUp->addSeparator();
-    Linksbndig1 = item(FieldTexts::kAlignLeft, nullptr, "Linksbndig1", &FieldCanvas::Linksbndig1Click, true);
-    Zentriert1 = item(FieldTexts::kAlignCenter, nullptr, "Zentriert1", &FieldCanvas::Zentriert1Click, true);
-    Rechtsbndig1 = item(FieldTexts::kAlignRight, nullptr, "Rechtsbndig1", &FieldCanvas::Rechtsbndig1Click, true);
+    Linksbndig1 = item(FieldTexts::kAlignLeft, nullptr, "Linksbndig1", &FieldCanvas::alignFieldLeft, true);
+    Zentriert1 = item(FieldTexts::kAlignCenter, nullptr, "Zentriert1", &FieldCanvas::alignFieldCenter, true);
+    Rechtsbndig1 = item(FieldTexts::kAlignRight, nullptr, "Rechtsbndig1", &FieldCanvas::alignFieldRight, true);
     FieldPopUp->addSeparator();
-    Mehrzeilig1 = item(FieldTexts::kMultiline, nullptr, "Mehrzeilig1", &FieldCanvas::Mehrzeilig1Click, true);
+    Mehrzeilig1 = item(FieldTexts::kMultiline, nullptr, "Mehrzeilig1", &FieldCanvas::toggleFieldMultiline, true);
     Linksbndig1->setChecked(true);
 }
 
@@ -274,7 +274,7 @@ bool FieldsPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize) {
         const QSize client = ScrollBox1->viewport()->size();
-        canvas_.TabSheet3Resize(client.width(), client.height());
+        canvas_.setViewportSize(client.width(), client.height());
     }
     return PageFrame::eventFilter(watched, event);
 }

@@ -63,7 +63,7 @@ void PointViewBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QtDeviceContext dc(p, DeviceTechnology::RasterDisplay);
-    const PointViewPaint plan = editor_.PaintBox2Paint(width(), height());
+    const PointViewPaint plan = editor_.paintPlan(width(), height());
     if (!plan.fit.empty())
         DrawDIB(dc, 0, 0, plan.fit.xx, plan.fit.yy, doc_.di, 0, 0, DibBreit(doc_.di), DibHoch(doc_.di), true,
                 RasterOp::SrcCopy, true, nullptr, dialogs_);
@@ -76,6 +76,6 @@ void PointViewBox::paintEvent(QPaintEvent*)
 void PointViewBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    if (editor_.PaintBox2MouseDown(pos.x(), pos.y(), width(), height()))
+    if (editor_.pressAt(pos.x(), pos.y(), width(), height()))
         update();
 }

@@ -136,7 +136,7 @@ QWidget* SizePage::buildEasyPage()
     connect(AutoSverhCheck, &QCheckBox::clicked, this,
             [this](bool checked) { size_.AutoSverhCheckClick(checked, imageWidth(), imageHeight()); });
     connect(EasyOvertakeBtn, &QPushButton::clicked, this, [this] {
-        size_.EasyOvertakeBtnClick(doc_);
+        size_.applyFormSize(doc_);
         // Keep the mirror edits on the new millimetres: a stale mirror would write its old other
         // value back into the point at the next edit.
         editor_.loadMirror();
@@ -224,14 +224,14 @@ QWidget* SizePage::buildProfiPage()
     });
     connect(AbstXED, &QDoubleSpinBox::valueChanged, this, [this](double v) { editor_.abstXEdited(v); });
     connect(AbstYED, &QDoubleSpinBox::valueChanged, this, [this](double v) { editor_.abstYEdited(v); });
-    connect(ZoomEd2, &QDoubleSpinBox::valueChanged, this, [this] { ZoomEd2Change(); });
+    connect(ZoomEd2, &QDoubleSpinBox::valueChanged, this, [this] { zoomChanged(); });
     return page;
 }
 
 bool SizePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (EditScrollBox && watched == EditScrollBox->viewport() && event->type() == QEvent::Resize)
-        TabSheet8Resize();
+        viewportResized();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -242,13 +242,13 @@ void SizePage::resizePointView()
     PaintBox2->resize(s.width, s.height);
 }
 
-void SizePage::ZoomEd2Change()
+void SizePage::zoomChanged()
 {
     resizePointView();
     PaintBox2->update();
 }
 
-void SizePage::TabSheet8Resize() { resizePointView(); }
+void SizePage::viewportResized() { resizePointView(); }
 
 void SizePage::refresh()
 {

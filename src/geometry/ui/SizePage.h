@@ -62,8 +62,8 @@ private:
     QWidget* buildEasyPage();
     QWidget* buildProfiPage();
     void showSizes();
-    void ZoomEd2Change();
-    void TabSheet8Resize();
+    void zoomChanged();
+    void viewportResized();
     void resizePointView();
     int32_t imageWidth() const;
     int32_t imageHeight() const;

@@ -39,7 +39,7 @@ TPrevForm::TPrevForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(qs(PrintTexts::kPreviewCaption));
     resize(442, 380);
 
-    PaintBox1 = new PaintBox([this](QWidget* box) { PaintBox1Paint(box); });
+    PaintBox1 = new PaintBox([this](QWidget* box) { paintPage(box); });
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -110,7 +110,7 @@ QSize TPrevForm::shownSize() const
     return QSize(static_cast<int>(print_.width() * zoom_), static_cast<int>(print_.height() * zoom_));
 }
 
-void TPrevForm::PaintBox1Paint(QWidget* box)
+void TPrevForm::paintPage(QWidget* box)
 {
     if (print_.isNull())
         return;

@@ -30,7 +30,7 @@ public:
     QWidget* PaintBox1 = nullptr;
 
 private:
-    void PaintBox1Paint(QWidget* box);
+    void paintPage(QWidget* box);
     void EveryPixelCheckClick();
 
     // Room for the page and the controls around it.

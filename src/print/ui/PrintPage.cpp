@@ -97,11 +97,11 @@ PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
     KalPrinterBtn = new QPushButton(qs(PrintTexts::kCalibrate));
     KalPrinterBtn->setObjectName(QStringLiteral("KalPrinterBtn"));
     KalPrinterBtn->setToolTip(qs(PrintTexts::kCalibrateHint));
-    connect(GoBtn1, &PictureButton::clicked, this, &PrintPage::GoBtn1Click);
-    connect(SetupBtn, &PictureButton::clicked, this, &PrintPage::SetupBtnClick);
-    connect(PrintAllBtn, &QPushButton::clicked, this, &PrintPage::PrintAllBtnClick);
-    connect(PrevBtn, &QPushButton::clicked, this, &PrintPage::PrevBtnClick);
-    connect(KalPrinterBtn, &QPushButton::clicked, this, &PrintPage::KalPrinterBtnClick);
+    connect(GoBtn1, &PictureButton::clicked, this, &PrintPage::printRecord);
+    connect(SetupBtn, &PictureButton::clicked, this, &PrintPage::setUpPrinter);
+    connect(PrintAllBtn, &QPushButton::clicked, this, &PrintPage::printAllRecords);
+    connect(PrevBtn, &QPushButton::clicked, this, &PrintPage::composePreview);
+    connect(KalPrinterBtn, &QPushButton::clicked, this, &PrintPage::calibratePrinter);
 
     auto* commands = new QVBoxLayout;
     commands->addWidget(GoBtn1);
@@ -125,7 +125,7 @@ PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
 
     PrevForm = new TPrevForm(this);
     KalForm = new TKalForm(this);
-    connect(KalForm, &TKalForm::testSquareRequested, this, &PrintPage::BitBtn1Click);
+    connect(KalForm, &TKalForm::testSquareRequested, this, &PrintPage::printCalibrationSquare);
 
     refresh();
 }
@@ -193,38 +193,38 @@ void PrintPage::afterPrint(const PrintContext& ctx)
     }
 }
 
-void PrintPage::GoBtn1Click()
+void PrintPage::printRecord()
 {
     GoBtn1->restore();
     if (!printer_)
         return;
     PrintContext ctx = context();
-    ::GoBtn1Click(ctx, choice());
+    ::printRecord(ctx, choice());
     afterPrint(ctx);
 }
 
-void PrintPage::PrintAllBtnClick()
+void PrintPage::printAllRecords()
 {
     if (!printer_)
         return;
     PrintContext ctx = context();
-    ::PrintAllBtnClick(ctx, choice());
+    ::printAllRecords(ctx, choice());
     afterPrint(ctx);
 }
 
-void PrintPage::SetupBtnClick()
+void PrintPage::setUpPrinter()
 {
     SetupBtn->restore();
     if (printer_)
         printer_->setupDialog();
 }
 
-void PrintPage::PrevBtnClick()
+void PrintPage::composePreview()
 {
     if (!printer_)
         return;
     PrintContext ctx = context();
-    std::unique_ptr<PageBitmap> page = ::PrevBtnClick(ctx, choice());
+    std::unique_ptr<PageBitmap> page = ::composePreview(ctx, choice());
     auto* bitmap = dynamic_cast<QtPageBitmap*>(page.get());
     if (!bitmap)
         return;
@@ -235,7 +235,7 @@ void PrintPage::PrevBtnClick()
     PrevForm->clearPrint();
 }
 
-void PrintPage::KalPrinterBtnClick()
+void PrintPage::calibratePrinter()
 {
     const std::string printer = printer_ && !printer_->info().writesPdfFile ? printer_->info().name : std::string();
     KalForm->setPrinterName(printer);
@@ -252,7 +252,7 @@ void PrintPage::KalPrinterBtnClick()
     }
 }
 
-void PrintPage::BitBtn1Click()
+void PrintPage::printCalibrationSquare()
 {
     if (printer_)
         printTestSquare(*printer_, *wiring_.dialogs);

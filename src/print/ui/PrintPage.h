@@ -58,11 +58,11 @@ public:
     const CalibrationStore& calibrations() const { return calibrations_; }
 
     // Commands, named after their controls.
-    void GoBtn1Click();
-    void PrintAllBtnClick();
-    void SetupBtnClick();
-    void PrevBtnClick();
-    void KalPrinterBtnClick();
+    void printRecord();
+    void printAllRecords();
+    void setUpPrinter();
+    void composePreview();
+    void calibratePrinter();
 
     QRadioButton* RadioButton1 = nullptr;  // "Das Originalformular bedrucken"
     QRadioButton* RadioButton2 = nullptr;  // "Eingescanntes Formular drucken"
@@ -81,7 +81,7 @@ public:
 private:
     PrintContext context();
     void afterPrint(const PrintContext& ctx);
-    void BitBtn1Click();
+    void printCalibrationSquare();
 
     FormDocument& doc_;
     Wiring wiring_;

@@ -147,7 +147,7 @@ void RecordsPage::buildControls()
     connect(OvertakeBtn, &QPushButton::clicked, this, &RecordsPage::takeOverFields);
     connect(ImportTBtn, &QPushButton::clicked, this, &RecordsPage::importRecords);
     connect(ExportTBtn, &QPushButton::clicked, this, &RecordsPage::exportRecords);
-    connect(FontBtn, &QPushButton::clicked, this, &RecordsPage::FontBtnClick);
+    connect(FontBtn, &QPushButton::clicked, this, &RecordsPage::chooseGridFont);
     connect(NewDSatzBtn, &QPushButton::clicked, this, &RecordsPage::appendRecord);
     connect(DelDSatzBtn, &QPushButton::clicked, this, &RecordsPage::deleteRecord);
     connect(DSatzED, &QSpinBox::valueChanged, this, &RecordsPage::DSatzEDValueChanged);
@@ -331,7 +331,7 @@ void RecordsPage::exportRecords()
     ::exportRecords(doc_, dialogs_, [this] { return choosePath(true); });
 }
 
-void RecordsPage::FontBtnClick()
+void RecordsPage::chooseGridFont()
 {
     if (dialogs_.chooseFont(gridFont_, RecordTexts::kFontDialogCaption))
         StringGrid->setFont(toQFont(gridFont_));

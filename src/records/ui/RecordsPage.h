@@ -96,7 +96,7 @@ private:
     void deleteRecord();
     void importRecords();
     void exportRecords();
-    void FontBtnClick();
+    void chooseGridFont();
     void copyValueFromPreviousRecord();
     std::string choosePath(bool save);
 

@@ -94,7 +94,7 @@ TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent)
     Shape1->setAutoFillBackground(true);
     ColorBtn = new QPushButton(qs(RetouchTexts::kColorButton));
     ColorBtn->setObjectName(QStringLiteral("ColorBtn"));
-    connect(ColorBtn, &QPushButton::clicked, this, &TRotateForm::ColorBtnClick);
+    connect(ColorBtn, &QPushButton::clicked, this, &TRotateForm::chooseColour);
     auto* colorRow = new QHBoxLayout;
     colorRow->addWidget(Shape1);
     colorRow->addWidget(ColorBtn);
@@ -117,7 +117,7 @@ void TRotateForm::paintSwatch(uint32_t color)
     Shape1->setPalette(p);
 }
 
-void TRotateForm::ColorBtnClick()
+void TRotateForm::chooseColour()
 {
     const QColor c = QColorDialog::getColor(toQColor(color_), this, qs(RetouchTexts::kColorButton).remove('&'));
     if (c.isValid())
@@ -264,19 +264,19 @@ THKForm::THKForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(VschauBitBtn4, &QPushButton::clicked, this, &THKForm::TrackBar1Change);
+    connect(VschauBitBtn4, &QPushButton::clicked, this, &THKForm::showPreview);
     connect(BacksetBitBtn3, &QPushButton::clicked, this, [this] {
         TrackBar1->setValue(0);
         TrackBar2->setValue(kNeutralContrast);
     });
     connect(OkBitBtn1, &QPushButton::clicked, this, [this] {
-        TrackBar1Change();
+        showPreview();
         accept();
     });
     connect(CancelBitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void THKForm::TrackBar1Change()
+void THKForm::showPreview()
 {
     if (preview_)
         preview_(TrackBar1->value(), TrackBar2->value());

@@ -34,7 +34,7 @@ public:
     QPushButton* ColorBtn = nullptr;
 
 private:
-    void ColorBtnClick();
+    void chooseColour();
     void paintSwatch(uint32_t color);
     uint32_t color_ = 0;
 };
@@ -70,6 +70,6 @@ public:
     QPushButton* CancelBitBtn2 = nullptr;
 
 private:
-    void TrackBar1Change();
+    void showPreview();
     std::function<void(int32_t, int32_t)> preview_;
 };

@@ -130,18 +130,18 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     RetuschePopup->setObjectName(QStringLiteral("RetuschePopup"));
     RetuschePopup->setToolTipsVisible(true);
     HellpItem = item(RetuschePopup, RetouchTexts::kBrightnessContrast, RetouchTexts::kBrightnessContrastHint,
-                     "HellpItem", QKeySequence(Qt::CTRL | Qt::Key_K), &RetouchPage::HellpBtnClick);
+                     "HellpItem", QKeySequence(Qt::CTRL | Qt::Key_K), &RetouchPage::adjustBrightnessContrast);
     RetuschePopup->addSeparator();
     RotateItem = item(RetuschePopup, RetouchTexts::kRotate, RetouchTexts::kRotateHint, "RotateItem",
-                      QKeySequence(Qt::CTRL | Qt::Key_R), &RetouchPage::RotateBtnClick);
+                      QKeySequence(Qt::CTRL | Qt::Key_R), &RetouchPage::rotatePicture);
     RetuschePopup->addSeparator();
     FlipHItem = item(RetuschePopup, RetouchTexts::kFlipH, RetouchTexts::kFlipHHint, "FlipHItem", QKeySequence(),
-                     &RetouchPage::FlipHBtnClick);
+                     &RetouchPage::flipPictureHorizontally);
     FlipVItem = item(RetuschePopup, RetouchTexts::kFlipV, RetouchTexts::kFlipVHint, "FlipVItem", QKeySequence(),
-                     &RetouchPage::FlipVBtnClick);
+                     &RetouchPage::flipPictureVertically);
     RetuschePopup->addSeparator();
     SchnittItem = item(RetuschePopup, RetouchTexts::kCrop, RetouchTexts::kCropHint, "SchnittItem",
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), &RetouchPage::SchnittBtnClick);
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), &RetouchPage::cropToSelection);
 
     // DateiButtonClick and RetuscheButtonClick: the menu below the button.
     connect(DateiButton, &QToolButton::clicked, this,
@@ -161,7 +161,7 @@ bool RetouchPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == RetuschScrollBox->viewport() && event->type() == QEvent::Resize) {
         const QSize client = RetuschScrollBox->viewport()->size();
-        view_.TabSheet5Resize(client.width(), client.height());
+        view_.setViewportSize(client.width(), client.height());
     }
     return PageFrame::eventFilter(watched, event);
 }
@@ -212,29 +212,29 @@ void RetouchPage::runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSi
     }
 }
 
-void RetouchPage::SchnittBtnClick() { runCommand(::SchnittBtnClick, true); }
-void RetouchPage::FlipHBtnClick() { runCommand(::FlipHBtnClick, false); }
-void RetouchPage::FlipVBtnClick() { runCommand(::FlipVBtnClick, false); }
+void RetouchPage::cropToSelection() { runCommand(::cropToSelection, true); }
+void RetouchPage::flipPictureHorizontally() { runCommand(::flipPictureHorizontally, false); }
+void RetouchPage::flipPictureVertically() { runCommand(::flipPictureVertically, false); }
 
-void RetouchPage::RotateBtnClick()
+void RetouchPage::rotatePicture()
 {
-    if (::RotateBtnClick(doc_, dialogs_, *this, rotateSettings, progress_)) {
+    if (::rotatePicture(doc_, dialogs_, *this, rotateSettings, progress_)) {
         emit imageChanged(false);
         emit fieldsFollowedPicture();
     }
 }
 
-void RetouchPage::SizeBtnClick()
+void RetouchPage::resizePicture()
 {
-    if (::SizeBtnClick(doc_, dialogs_, *this, interpol, progress_)) {
+    if (::resizePicture(doc_, dialogs_, *this, interpol, progress_)) {
         emit imageChanged(true);
         emit fieldsFollowedPicture();
     }
 }
 
-void RetouchPage::HellpBtnClick()
+void RetouchPage::adjustBrightnessContrast()
 {
-    ::HellpBtnClick(doc_, dialogs_, *this, progress_, [this] { emit imageChanged(false); });
+    ::adjustBrightnessContrast(doc_, dialogs_, *this, progress_, [this] { emit imageChanged(false); });
     emit imageChanged(false);
 }
 

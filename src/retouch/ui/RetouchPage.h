@@ -33,12 +33,12 @@ public:
     RetouchView& view() { return view_; }
 
     // The commands.
-    void SchnittBtnClick();
-    void FlipHBtnClick();
-    void FlipVBtnClick();
-    void RotateBtnClick();
-    void SizeBtnClick();
-    void HellpBtnClick();
+    void cropToSelection();
+    void flipPictureHorizontally();
+    void flipPictureVertically();
+    void rotatePicture();
+    void resizePicture();
+    void adjustBrightnessContrast();
 
     // The settings kept between runs: direction, angle and "Frei:" of the rotation dialog,
     // "Seitenverhältnis beibehalten" and "Farbwerte interpolieren" of the resize dialog.
