@@ -1,13 +1,13 @@
 #include "A4Scan.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <string>
 
-const dib& a4Scan()
+const Bitmap& a4Scan()
 {
-    static const dib page = [] {
-        dib d = newdib(kA4Width, kA4Height, 24, nullptr, 0);
+    static const Bitmap page = [] {
+        Bitmap d = makeBitmap(kA4Width, kA4Height, 24, nullptr, 0);
         uint32_t seed = 12345;
         for (int32_t y = 0; y < kA4Height; ++y) {
             uint8_t* row = d.row(y);

@@ -3,7 +3,7 @@
 // Against the least any check must do: read every byte once (a plain sum).
 
 #include "document/ChangeTracker.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +13,10 @@ FormDocument& a4Document()
 {
     static FormDocument doc = [] {
         FormDocument d;
-        d.di = newdib(4960, 7016, 24, nullptr, 0);
-        for (int32_t r = 0; r < DibHoch(d.di); ++r)
-            for (int32_t i = 0; i < d.di.bytew; ++i)
-                d.di.row(r)[i] = static_cast<uint8_t>(r ^ (i * 3));
+        d.image = makeBitmap(4960, 7016, 24, nullptr, 0);
+        for (int32_t r = 0; r < bitmapHeight(d.image); ++r)
+            for (int32_t i = 0; i < d.image.stride; ++i)
+                d.image.row(r)[i] = static_cast<uint8_t>(r ^ (i * 3));
         return d;
     }();
     return doc;
@@ -29,7 +29,7 @@ void BM_ChangeTrackerHasChangesA4(benchmark::State& state)
     tracker.remember(doc);
     for (auto _ : state)
         benchmark::DoNotOptimize(tracker.hasChanges(doc));
-    state.SetBytesProcessed(state.iterations() * int64_t{doc.di.bytew} * DibHoch(doc.di));
+    state.SetBytesProcessed(state.iterations() * int64_t{doc.image.stride} * bitmapHeight(doc.image));
 }
 BENCHMARK(BM_ChangeTrackerHasChangesA4)->Unit(benchmark::kMillisecond);
 
@@ -38,14 +38,14 @@ void BM_ReadEveryByteA4(benchmark::State& state)
     const FormDocument& doc = a4Document();
     for (auto _ : state) {
         uint64_t sum = 0;
-        for (int32_t r = 0; r < DibHoch(doc.di); ++r) {
-            const uint8_t* row = doc.di.row(r);
-            for (int32_t i = 0; i < doc.di.bytew; ++i)
+        for (int32_t r = 0; r < bitmapHeight(doc.image); ++r) {
+            const uint8_t* row = doc.image.row(r);
+            for (int32_t i = 0; i < doc.image.stride; ++i)
                 sum += row[i];
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetBytesProcessed(state.iterations() * int64_t{doc.di.bytew} * DibHoch(doc.di));
+    state.SetBytesProcessed(state.iterations() * int64_t{doc.image.stride} * bitmapHeight(doc.image));
 }
 BENCHMARK(BM_ReadEveryByteA4)->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,7 @@
 
 #include "A4Scan.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "retouch/ColourDepth.h"
 
 #include <benchmark/benchmark.h>
@@ -27,25 +27,25 @@ namespace {
 
 struct DepthCase {
     int bits;
-    DepthDownSettings settings;
+    DepthReductionSettings settings;
     const char* imageMagickColours;   // null: no peer figure
 };
 
-const DepthCase k256FloydSteinberg{8, {kRolmodFloydSteinberg, true, true}, "256"};
-const DepthCase k16FloydSteinberg{4, {kRolmodFloydSteinberg, true, true}, "16"};
-const DepthCase k256Nearest{8, {kRolmodNearest, true, true}, nullptr};
-const DepthCase k16Nearest{4, {kRolmodNearest, true, true}, nullptr};
-const DepthCase k256Halftone{8, {kRolmodHalftone, false, true}, nullptr};
+const DepthCase k256FloydSteinberg{8, {kMappingFloydSteinberg, true, true}, "256"};
+const DepthCase k16FloydSteinberg{4, {kMappingFloydSteinberg, true, true}, "16"};
+const DepthCase k256Nearest{8, {kMappingNearest, true, true}, nullptr};
+const DepthCase k16Nearest{4, {kMappingNearest, true, true}, nullptr};
+const DepthCase k256Halftone{8, {kMappingHalftone, false, true}, nullptr};
 // At 1 bit the halftone cannot be had; chosen, it diffuses errors like Floyd–Steinberg.
-const DepthCase k2HalftoneChosen{1, {kRolmodHalftone, true, true}, "2"};
-const DepthCase k2Threshold{1, {kRolmodNearest, true, true}, nullptr};
+const DepthCase k2HalftoneChosen{1, {kMappingHalftone, true, true}, "2"};
+const DepthCase k2Threshold{1, {kMappingNearest, true, true}, nullptr};
 
 const std::filesystem::path& inputFile()
 {
     static const std::filesystem::path path = [] {
         const std::filesystem::path p = benchFile(".bmp");
-        if (!std::filesystem::exists(p) || std::filesystem::file_size(p) < static_cast<std::uintmax_t>(a4Scan().bytew) * kA4Height)
-            SaveDib(a4Scan(), p.string(), 3, nullptr);
+        if (!std::filesystem::exists(p) || std::filesystem::file_size(p) < static_cast<std::uintmax_t>(a4Scan().stride) * kA4Height)
+            saveImageFile(a4Scan(), p.string(), 3, nullptr);
         return p;
     }();
     return path;
@@ -53,12 +53,12 @@ const std::filesystem::path& inputFile()
 
 void BM_Depth(benchmark::State& state, const DepthCase& c)
 {
-    const dib& source = a4Scan();
+    const Bitmap& source = a4Scan();
     for (auto _ : state) {
-        dib out = depthDownImage(source, c.bits, c.settings, nullptr);
+        Bitmap out = loweredDepthCopy(source, c.bits, c.settings, nullptr);
         if (!out.hasPixels())
             state.SkipWithError("conversion failed");
-        benchmark::DoNotOptimize(out.poi);
+        benchmark::DoNotOptimize(out.pixelData);
     }
 }
 
@@ -67,8 +67,8 @@ void BM_DepthFile(benchmark::State& state, const DepthCase& c)
     const std::string in = inputFile().string();
     const std::string out = benchFile("-feldwerk-out.bmp").string();
     for (auto _ : state) {
-        dib d = OpenDib(in, 0, nullptr);
-        if (!depthDownTo(d, c.bits, c.settings, nullptr) || !SaveDib(d, out, 3, nullptr).ok())
+        Bitmap d = openImageFile(in, 0, nullptr);
+        if (!lowerDepth(d, c.bits, c.settings, nullptr) || !saveImageFile(d, out, 3, nullptr).ok())
             state.SkipWithError("conversion failed");
     }
 }

@@ -1,13 +1,13 @@
 // Painting the field canvas while a field is dragged on an A4 scan at 600 dpi (4960 x 7016, 24 bits)
 // in a 1920 x 1080 canvas: one frame of the visible part (fields, then the image around them) at
 // several zooms, and the repaint of what one drag step changed. Compare with QtScaled_24bit
-// (DrawDIBBench.cpp), Qt's own scaled drawing of the whole scan into a 1000 x 1414 view.
+// (DrawBitmapBench.cpp), Qt's own scaled drawing of the whole scan into a 1000 x 1414 view.
 
 #include "document/FormDocument.h"
 #include "fields/FieldCanvas.h"
 #include "platform/QtDeviceContext.h"
 #include "SilentDialogs.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,35 +25,35 @@ constexpr int32_t kCanvasHeight = 1080;
 
 class NoFieldDialogs : public FieldDialogs {
 public:
-    bool NewNameF(std::string&) override { return false; }
-    bool NewPosSizeF(PosSize&, int32_t, int32_t) override { return false; }
-    void ObjListF(const std::vector<ObjectListRow>&, const std::function<void(int32_t)>&) override {}
+    bool askFieldName(std::string&) override { return false; }
+    bool askFieldBox(PosSize&, int32_t, int32_t) override { return false; }
+    void showFieldList(const std::vector<ObjectListRow>&, const std::function<void(int32_t)>&) override {}
 };
 
 // A form as it is worked on: the scan, a usable geometry and thirty fields down the page.
 FormDocument& form()
 {
     static FormDocument doc;
-    if (!doc.di.hasPixels() || DibBreit(doc.di) != kImageWidth) {
-        doc.di = newdib(kImageWidth, kImageHeight, 24, nullptr, 0);
+    if (!doc.image.hasPixels() || bitmapWidth(doc.image) != kImageWidth) {
+        doc.image = makeBitmap(kImageWidth, kImageHeight, 24, nullptr, 0);
         for (int32_t y = 0; y < kImageHeight; ++y) {
-            uint8_t* row = doc.di.row(y);
+            uint8_t* row = doc.image.row(y);
             for (int32_t x = 0; x < kImageWidth; ++x) {
                 row[x * 3] = static_cast<uint8_t>(x ^ y);
                 row[x * 3 + 1] = static_cast<uint8_t>(x + y);
                 row[x * 3 + 2] = static_cast<uint8_t>(x * 3 - y);
             }
         }
-        doc.Point1 = TPoint{0, 0};
-        doc.Point2 = TPoint{kImageWidth, kImageHeight};
-        doc.Ax2Ed = 210.0;
-        doc.AY2Ed = 297.0;
+        doc.point1 = ImagePoint{0, 0};
+        doc.point2 = ImagePoint{kImageWidth, kImageHeight};
+        doc.point2LeftMm = 210.0;
+        doc.point2TopMm = 297.0;
         for (int i = 0; i < 30; ++i) {
-            doc.AddNewField();
-            doc.Edits.back().rre = TRect{300 + (i % 2) * 2200, 400 + (i / 2) * 420, 2300 + (i % 2) * 2200, 700 + (i / 2) * 420};
-            doc.Edits.back().name = "Feld " + std::to_string(i + 1);
+            doc.appendField();
+            doc.fields.back().box = ImageRect{300 + (i % 2) * 2200, 400 + (i / 2) * 420, 2300 + (i % 2) * 2200, 700 + (i / 2) * 420};
+            doc.fields.back().name = "Feld " + std::to_string(i + 1);
         }
-        doc.EditNr = 7;
+        doc.selectedFieldNumber = 7;
     }
     return doc;
 }
@@ -67,10 +67,10 @@ struct Scene {
     explicit Scene(double zoom) : canvas(form(), dialogs, fieldDialogs)
     {
         canvas.setViewportSize(kCanvasWidth, kCanvasHeight);
-        canvas.ZoomEdChange(zoom, 1);
+        canvas.applyZoomAndGrid(zoom, 1);
         const ImageFit fit = canvas.fit();
-        const int32_t x = std::max(0, (fit.xx - kCanvasWidth) / 2);
-        const int32_t y = std::max(0, (fit.yy - kCanvasHeight) / 2);
+        const int32_t x = std::max(0, (fit.drawnWidth - kCanvasWidth) / 2);
+        const int32_t y = std::max(0, (fit.drawnHeight - kCanvasHeight) / 2);
         visible = DcRect{x, y, x + kCanvasWidth, y + kCanvasHeight};
     }
 };
@@ -104,7 +104,7 @@ void FieldCanvas_DragStep(benchmark::State& state)
 {
     Scene scene(static_cast<double>(state.range(0)) / 10.0);
     const double s = scene.canvas.fit().scaleX;
-    const TRect& r = form().edit(7).rre;
+    const ImageRect& r = form().edit(7).box;
     const DcRect area{static_cast<int32_t>(r.Left * s) - 2, static_cast<int32_t>(r.Top * s) - 2,
                       static_cast<int32_t>(r.Right * s) + 12, static_cast<int32_t>(r.Bottom * s) + 12};
     for (auto _ : state) {

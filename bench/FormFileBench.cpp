@@ -4,7 +4,7 @@
 
 #include "document/FormFile.h"
 #include "raster/PixelBuffer.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,15 +30,15 @@ struct A4Form {
         file = folder / "a4-600dpi.frm";
         copy = folder / "kopie.frm";
         FormDocument doc;
-        doc.di = newdib(4960, 7016, 24, nullptr, 0);
-        for (int32_t r = 0; r < DibHoch(doc.di); ++r)
-            for (int32_t i = 0; i < doc.di.bytew; ++i)
-                doc.di.row(r)[i] = static_cast<uint8_t>(r ^ (i * 3));
+        doc.image = makeBitmap(4960, 7016, 24, nullptr, 0);
+        for (int32_t r = 0; r < bitmapHeight(doc.image); ++r)
+            for (int32_t i = 0; i < doc.image.stride; ++i)
+                doc.image.row(r)[i] = static_cast<uint8_t>(r ^ (i * 3));
         for (int i = 0; i < 12; ++i) {
-            doc.AddNewField();
-            doc.edit(doc.AnzEdit()).name = "Feld " + std::to_string(i);
+            doc.appendField();
+            doc.edit(doc.fieldCount()).name = "Feld " + std::to_string(i);
         }
-        if (SaveFORM(doc, file, nullptr) != FormFileStatus::Ok)
+        if (writeFormFile(doc, file, nullptr) != FormFileStatus::Ok)
             std::abort();
     }
     ~A4Form() { fs::remove_all(folder); }
@@ -55,10 +55,10 @@ A4Form& a4()
 void BM_FormFile_Open(benchmark::State& state)
 {
     for (auto _ : state) {
-        FormReadResult result = OpenFORM(a4().file, false, nullptr);
+        FormReadResult result = readFormFile(a4().file, false, nullptr);
         if (!result)
             state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(result.form->di.poi);
+        benchmark::DoNotOptimize(result.form->image.pixelData);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(a4().file)));
 }
@@ -66,9 +66,9 @@ void BM_FormFile_Open(benchmark::State& state)
 void BM_FormFile_Save(benchmark::State& state)
 {
     FormDocument doc;
-    adoptForm(doc, std::move(*OpenFORM(a4().file, false, nullptr).form));
+    adoptForm(doc, std::move(*readFormFile(a4().file, false, nullptr).form));
     for (auto _ : state) {
-        if (SaveFORM(doc, a4().copy, nullptr) != FormFileStatus::Ok)
+        if (writeFormFile(doc, a4().copy, nullptr) != FormFileStatus::Ok)
             state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(a4().file)));
@@ -78,8 +78,8 @@ void BM_FormFile_OpenAndSave(benchmark::State& state)
 {
     for (auto _ : state) {
         FormDocument doc;
-        adoptForm(doc, std::move(*OpenFORM(a4().file, false, nullptr).form));
-        if (SaveFORM(doc, a4().copy, nullptr) != FormFileStatus::Ok)
+        adoptForm(doc, std::move(*readFormFile(a4().file, false, nullptr).form));
+        if (writeFormFile(doc, a4().copy, nullptr) != FormFileStatus::Ok)
             state.SkipWithError("write failed");
     }
 }

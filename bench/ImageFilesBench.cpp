@@ -3,7 +3,7 @@
 
 #include "A4Scan.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "raster/codecs/Codecs.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ constexpr int32_t kHeight = kA4Height;
 
 EncodeResult writeFile(int formatNumber, const char* ext)
 {
-    return SaveDib(a4Scan(), benchFile(ext).string(), formatNumber, nullptr);
+    return saveImageFile(a4Scan(), benchFile(ext).string(), formatNumber, nullptr);
 }
 
 // PNG is no save format of the program; it is written through its codec.
@@ -38,7 +38,7 @@ void BM_Write(benchmark::State& state, int formatNumber, const char* ext)
         if (!r.ok())
             state.SkipWithError("write failed");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * a4Scan().bytew * kHeight);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * a4Scan().stride * kHeight);
 }
 
 void BM_Read(benchmark::State& state, int formatNumber, const char* ext)
@@ -47,12 +47,12 @@ void BM_Read(benchmark::State& state, int formatNumber, const char* ext)
     if (!std::filesystem::exists(path))
         formatNumber ? writeFile(formatNumber, ext) : writePngFile();
     for (auto _ : state) {
-        dib d = OpenDib(path.string(), 0, nullptr);
+        Bitmap d = openImageFile(path.string(), 0, nullptr);
         if (!d.hasPixels())
             state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(d.poi);
+        benchmark::DoNotOptimize(d.pixelData);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * a4Scan().bytew * kHeight);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * a4Scan().stride * kHeight);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // holds an A4 scan at 300 dpi in one bit per pixel.
 
 #include "document/FormFile.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,34 +28,34 @@ fs::path makeForm(int records)
         std::abort();
     const fs::path file = fs::path(tmpl) / "formular.frm";
     FormDocument doc;
-    doc.di = newdib(2480, 3508, 1, nullptr, 2);
-    setPaletteEntry(doc.di, 1, 255, 255, 255);
-    for (int32_t r = 0; r < DibHoch(doc.di); ++r)
-        for (int32_t i = 0; i < doc.di.bytew; ++i)
-            doc.di.row(r)[i] = (r % 40 == 0 || i % 25 == 0) ? 0x00 : 0xFF;  // a grid of lines
-    doc.Point1 = {236, 472};   // 20/40 mm at 300 dpi
-    doc.Point2 = {2244, 3071}; // 190/260 mm
-    doc.Ax1ED = 20;
-    doc.AY1ED = 40;
-    doc.Ax2Ed = 190;
-    doc.AY2Ed = 260;
+    doc.image = makeBitmap(2480, 3508, 1, nullptr, 2);
+    setPaletteEntry(doc.image, 1, 255, 255, 255);
+    for (int32_t r = 0; r < bitmapHeight(doc.image); ++r)
+        for (int32_t i = 0; i < doc.image.stride; ++i)
+            doc.image.row(r)[i] = (r % 40 == 0 || i % 25 == 0) ? 0x00 : 0xFF;  // a grid of lines
+    doc.point1 = {236, 472};   // 20/40 mm at 300 dpi
+    doc.point2 = {2244, 3071}; // 190/260 mm
+    doc.point1LeftMm = 20;
+    doc.point1TopMm = 40;
+    doc.point2LeftMm = 190;
+    doc.point2TopMm = 260;
     for (int i = 0; i < 20; ++i) {
-        doc.AddNewField();
-        TEditRec& e = doc.edit(doc.AnzEdit());
+        doc.appendField();
+        FieldDef& e = doc.edit(doc.fieldCount());
         e.name = "Feld " + std::to_string(i + 1);
-        e.rre = {200 + (i % 2) * 1100, 400 + (i / 2) * 300, 1200 + (i % 2) * 1100, 520 + (i / 2) * 300};
+        e.box = {200 + (i % 2) * 1100, 400 + (i / 2) * 300, 1200 + (i % 2) * 1100, 520 + (i / 2) * 300};
         e.multiline = i % 5 == 4;
-        e.ausricht = i % 3;
+        e.alignment = i % 3;
     }
     for (int r = 0; r < records; ++r) {
-        TDatensatz rec;
-        for (const TEditRec& e : doc.Edits) {
-            rec.Fields.push_back(valueFromField(e));
-            rec.Fields.back().text = "Wert " + std::to_string(r + 1) + " von " + e.name;
+        Record rec;
+        for (const FieldDef& e : doc.fields) {
+            rec.values.push_back(valueFromField(e));
+            rec.values.back().text = "Wert " + std::to_string(r + 1) + " von " + e.name;
         }
-        doc.Data.push_back(std::move(rec));
+        doc.records.push_back(std::move(rec));
     }
-    if (SaveFORM(doc, file, nullptr) != FormFileStatus::Ok)
+    if (writeFormFile(doc, file, nullptr) != FormFileStatus::Ok)
         std::abort();
     return file;
 }

@@ -24,10 +24,10 @@ FormDocument formWithOneRecord()
 {
     FormDocument doc;
     for (int i = 1; i <= kFields; ++i) {
-        doc.AddNewField();
+        doc.appendField();
         doc.edit(i).name = "Feld " + std::to_string(i);
     }
-    doc.Data.push_back(recordFromFields(doc.Edits));
+    doc.records.push_back(recordFromFields(doc.fields));
     return doc;
 }
 
@@ -58,14 +58,14 @@ struct CsvFile {
         file = folder / "termine.csv";
         copy = folder / "kopie.csv";
         FormDocument doc = formWithOneRecord();
-        doc.Data.clear();
+        doc.records.clear();
         for (int r = 0; r < kRecords; ++r) {
-            TDatensatz record = recordFromFields(doc.Edits);
+            Record record = recordFromFields(doc.fields);
             for (int f = 0; f < kFields; ++f)
-                record.Fields[static_cast<std::size_t>(f)].text = valueFor(r, f);
-            doc.Data.push_back(std::move(record));
+                record.values[static_cast<std::size_t>(f)].text = valueFor(r, f);
+            doc.records.push_back(std::move(record));
         }
-        if (writeCsvFile(file, csvFileBytes(csvText(doc.Data), CsvEncoding::Windows1252)) != ReplaceFileStatus::Ok)
+        if (writeCsvFile(file, csvFileBytes(csvText(doc.records), CsvEncoding::Windows1252)) != ReplaceFileStatus::Ok)
             std::abort();
         full = std::move(doc);
     }
@@ -103,9 +103,9 @@ void BM_Csv_Export(benchmark::State& state)
 {
     const CsvFile& source = csv();
     for (auto _ : state) {
-        if (firstUnencodable(source.full.Data))
+        if (firstUnencodable(source.full.records))
             state.SkipWithError("unexpected characters");
-        const std::string bytes = csvFileBytes(csvText(source.full.Data), CsvEncoding::Windows1252);
+        const std::string bytes = csvFileBytes(csvText(source.full.records), CsvEncoding::Windows1252);
         if (writeCsvFile(source.copy, bytes) != ReplaceFileStatus::Ok)
             state.SkipWithError("export failed");
     }

@@ -7,7 +7,7 @@
 //   feldwerk_bench --benchmark_filter='RetouchCommand|ImageMagick'
 
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "retouch/BrightnessContrast.h"
 #include "retouch/Crop.h"
 #include "retouch/FlipsAndTurns.h"
@@ -33,12 +33,12 @@ constexpr int32_t kWidth = 4960;
 constexpr int32_t kHeight = 7016;
 
 // A scanned form: white paper, dark lines, tinted boxes and the scanner's noise.
-const dib& a4(int bits)
+const Bitmap& a4(int bits)
 {
-    static dib pages[2];
-    dib& d = pages[bits == 24 ? 1 : 0];
+    static Bitmap pages[2];
+    Bitmap& d = pages[bits == 24 ? 1 : 0];
     if (!d.hasPixels()) {
-        d = newdib(kWidth, kHeight, bits, nullptr, 0);
+        d = makeBitmap(kWidth, kHeight, bits, nullptr, 0);
         uint32_t seed = 777;
         for (int32_t y = 0; y < kHeight; ++y) {
             uint8_t* row = d.row(y);
@@ -61,31 +61,31 @@ const dib& a4(int bits)
     return d;
 }
 
-constexpr TRect kCrop{248, 351, 4712, 6665};   // a 5 % margin all round
+constexpr ImageRect kCrop{248, 351, 4712, 6665};   // a 5 % margin all round
 
 void BM_RetouchCopyPixels(benchmark::State& state)
 {
-    const dib& d = a4(static_cast<int>(state.range(0)));
+    const Bitmap& d = a4(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        dib copy = d.clone();
-        benchmark::DoNotOptimize(copy.poi);
+        Bitmap copy = d.clone();
+        benchmark::DoNotOptimize(copy.pixelData);
     }
 }
 
-void BM_RetouchOperation(benchmark::State& state, const std::function<dib(const dib&)>& op)
+void BM_RetouchOperation(benchmark::State& state, const std::function<Bitmap(const Bitmap&)>& op)
 {
-    const dib& d = a4(static_cast<int>(state.range(0)));
+    const Bitmap& d = a4(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        dib out = op(d);
+        Bitmap out = op(d);
         if (!out.hasPixels())
             state.SkipWithError("no image");
-        benchmark::DoNotOptimize(out.poi);
+        benchmark::DoNotOptimize(out.pixelData);
     }
 }
 
-void BM_RetouchInPlace(benchmark::State& state, const std::function<void(dib&)>& op)
+void BM_RetouchInPlace(benchmark::State& state, const std::function<void(Bitmap&)>& op)
 {
-    dib d = a4(static_cast<int>(state.range(0))).clone();
+    Bitmap d = a4(static_cast<int>(state.range(0))).clone();
     for (auto _ : state)
         op(d);
 }
@@ -94,21 +94,21 @@ void BM_RetouchInPlace(benchmark::State& state, const std::function<void(dib&)>&
     BENCHMARK_CAPTURE(name, __VA_ARGS__)->Arg(24)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 BENCHMARK(BM_RetouchCopyPixels)->Arg(24)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
-RETOUCH_BENCH(BM_RetouchOperation, flipH, [](const dib& d) { return FlipH(d, nullptr); });
-RETOUCH_BENCH(BM_RetouchOperation, flipV, [](const dib& d) { return FlipV(d, nullptr); });
-RETOUCH_BENCH(BM_RetouchOperation, rotLeft, [](const dib& d) { return RotLeft(d, nullptr); });
-RETOUCH_BENCH(BM_RetouchOperation, rotate30, [](const dib& d) { return DibRotxxx(d, 30.0L, 0, 0xFFFFFF, nullptr); });
-RETOUCH_BENCH(BM_RetouchOperation, resize150, [](const dib& d) { return Resize(d, 7440, 10524, true, nullptr); });
-RETOUCH_BENCH(BM_RetouchOperation, crop, [](const dib& d) { return cropImage(d, kCrop, nullptr); });
-RETOUCH_BENCH(BM_RetouchInPlace, brightness, [](dib& d) { Helligkeit(d, 20, nullptr); });
-RETOUCH_BENCH(BM_RetouchInPlace, contrast, [](dib& d) { Kontrast(d, 130, nullptr); });
+RETOUCH_BENCH(BM_RetouchOperation, flipH, [](const Bitmap& d) { return flipHorizontally(d, nullptr); });
+RETOUCH_BENCH(BM_RetouchOperation, flipV, [](const Bitmap& d) { return flipVertically(d, nullptr); });
+RETOUCH_BENCH(BM_RetouchOperation, rotLeft, [](const Bitmap& d) { return rotateLeft(d, nullptr); });
+RETOUCH_BENCH(BM_RetouchOperation, rotate30, [](const Bitmap& d) { return rotateByAngle(d, 30.0L, 0, 0xFFFFFF, nullptr); });
+RETOUCH_BENCH(BM_RetouchOperation, resize150, [](const Bitmap& d) { return resizeImage(d, 7440, 10524, true, nullptr); });
+RETOUCH_BENCH(BM_RetouchOperation, crop, [](const Bitmap& d) { return cropImage(d, kCrop, nullptr); });
+RETOUCH_BENCH(BM_RetouchInPlace, brightness, [](Bitmap& d) { adjustBrightness(d, 20, nullptr); });
+RETOUCH_BENCH(BM_RetouchInPlace, contrast, [](Bitmap& d) { adjustContrast(d, 130, nullptr); });
 
 // --- whole commands, ours and ImageMagick's ---
 
 std::filesystem::path inputFile(int bits)
 {
     const auto path = std::filesystem::temp_directory_path() / ("feldwerk-retouch-a4-" + std::to_string(bits) + ".bmp");
-    if (!std::filesystem::exists(path) && !SaveDib(a4(bits), path.string(), 3, nullptr).ok())
+    if (!std::filesystem::exists(path) && !saveImageFile(a4(bits), path.string(), 3, nullptr).ok())
         std::abort();
     return path;
 }

@@ -6,7 +6,7 @@
 #include "document/FormFile.h"
 #include "document/FormFileInfo.h"
 #include "geometry/GeometrySummary.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,12 +34,12 @@ void readWriteRead(std::span<const uint8_t> bytes, bool oldEncoding)
     if (!again)
         std::abort();
     const FormFileContents& f = *again.form;
-    if (f.Edits.size() != doc.Edits.size() || f.Data.size() != doc.Data.size() ||
-        DibBreit(f.di) != DibBreit(doc.di) || DibHoch(f.di) != DibHoch(doc.di) ||
-        std::memcmp(f.di.poi, doc.di.poi, static_cast<std::size_t>(doc.di.bytew) * DibHoch(doc.di)) != 0)
+    if (f.fields.size() != doc.fields.size() || f.records.size() != doc.records.size() ||
+        bitmapWidth(f.image) != bitmapWidth(doc.image) || bitmapHeight(f.image) != bitmapHeight(doc.image) ||
+        std::memcmp(f.image.pixelData, doc.image.pixelData, static_cast<std::size_t>(doc.image.stride) * bitmapHeight(doc.image)) != 0)
         std::abort();
-    for (std::size_t i = 0; i < f.Edits.size(); ++i)
-        if (f.Edits[i].name != doc.Edits[i].name || f.Edits[i].Schrift.name != doc.Edits[i].Schrift.name)
+    for (std::size_t i = 0; i < f.fields.size(); ++i)
+        if (f.fields[i].name != doc.fields[i].name || f.fields[i].font.name != doc.fields[i].font.name)
             std::abort();
 }
 

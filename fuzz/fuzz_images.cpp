@@ -3,7 +3,7 @@
 // A decoded image must be whole: pixels, a colour table and a size within the library's limits.
 
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "ports/ProgressSink.h"
 
 #include <cstdint>
@@ -14,9 +14,9 @@ namespace {
 
 class CheckingProgress final : public ProgressSink {
 public:
-    void SetProStatus(int pro) override
+    void showProgress(int percent) override
     {
-        if (pro < 0 || pro > 100)
+        if (percent < 0 || percent > 100)
             std::abort();
     }
 };
@@ -27,14 +27,14 @@ void decodeAs(std::span<const uint8_t> bytes, ImageFormat fallback)
     DecodeResult r = decodeImage(bytes, &progress, fallback);
     if (!r.ok())
         return;
-    const dib& d = r.image;
-    const int bits = DibTief(d);
-    if (!d.pmi || DibBreit(d) < 1 || DibHoch(d) < 1 || DibBreit(d) > kMaxImageSide || DibHoch(d) > kMaxImageSide ||
+    const Bitmap& d = r.image;
+    const int bits = bitmapBitsPerPixel(d);
+    if (!d.info || bitmapWidth(d) < 1 || bitmapHeight(d) < 1 || bitmapWidth(d) > kMaxImageSide || bitmapHeight(d) > kMaxImageSide ||
         (bits != 1 && bits != 4 && bits != 8 && bits != 24))
         std::abort();
     // Touch the first and the last row so a short pixel buffer shows.
     volatile uint8_t sink = d.row(0)[0];
-    sink = d.row(DibHoch(d) - 1)[d.bytew - 1];
+    sink = d.row(bitmapHeight(d) - 1)[d.stride - 1];
     (void)sink;
 }
 

@@ -5,7 +5,7 @@
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,11 +15,11 @@
 
 namespace {
 
-dib patternImage(int32_t width, int32_t height, int bits)
+Bitmap patternImage(int32_t width, int32_t height, int bits)
 {
-    dib d = newdib(width, height, bits, nullptr, 0);
+    Bitmap d = makeBitmap(width, height, bits, nullptr, 0);
     for (int32_t r = 0; r < height; ++r)
-        for (int32_t i = 0; i < d.bytew; ++i)
+        for (int32_t i = 0; i < d.stride; ++i)
             d.row(r)[i] = static_cast<uint8_t>((r / 2) * 37 + (i / 3) * 11);
     if (bits <= 8)
         for (int i = 0; i < (1 << bits); ++i)
@@ -33,14 +33,14 @@ void store(const std::filesystem::path& file, const std::vector<uint8_t>& bytes)
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
-TEditRec field(const std::string& name, TRect box, const std::string& face, int32_t size)
+FieldDef field(const std::string& name, ImageRect box, const std::string& face, int32_t size)
 {
-    TEditRec e;
+    FieldDef e;
     e.name = name;
-    e.rre = box;
-    e.Schrift.name = face;
-    e.Schrift.size = size;
-    e.Schrift.height = FieldFont::heightForSize(size);
+    e.box = box;
+    e.font.name = face;
+    e.font.size = size;
+    e.font.height = FieldFont::heightForSize(size);
     return e;
 }
 
@@ -58,8 +58,8 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(forms);
 
     for (int bits : {1, 4, 8, 24}) {
-        const dib image = patternImage(13, 7, bits);
-        for (const SaveFormatEntry& e : exts) {
+        const Bitmap image = patternImage(13, 7, bits);
+        for (const SaveFormatEntry& e : kSaveFormats) {
             VectorSink sink;
             if (!encodeImage(image, e.formatNumber, sink, nullptr))
                 continue;
@@ -69,23 +69,23 @@ int main(int argc, char** argv)
 
     for (int bits : {1, 4, 8, 24}) {
         FormDocument doc;
-        doc.di = patternImage(9, 4, bits);
-        doc.Point1 = {1, 2};
-        doc.Point2 = {7, 3};
-        doc.Ax1ED = 10.0;
-        doc.AY1ED = 20.0;
-        doc.Ax2Ed = 190.0;
-        doc.AY2Ed = 270.0;
+        doc.image = patternImage(9, 4, bits);
+        doc.point1 = {1, 2};
+        doc.point2 = {7, 3};
+        doc.point1LeftMm = 10.0;
+        doc.point1TopMm = 20.0;
+        doc.point2LeftMm = 190.0;
+        doc.point2TopMm = 270.0;
         if (bits >= 8) {
-            doc.Edits.push_back(field("Straße", {1, 2, 30, 40}, "Arial", 10));
-            doc.Edits.push_back(field("Betrag", {50, 2, 90, 20}, "Courier New", 12));
-            TDatensatz record;
-            for (const TEditRec& e : doc.Edits)
-                record.Fields.push_back(valueFromField(e));
-            record.Fields[0].text = "Hauptstraße 5";
-            record.Fields[1].text = "1.234,56 \x80";   // a Windows-1252 byte in a UTF-8 file
-            doc.Data.push_back(record);
-            doc.Data.push_back(TDatensatz{});
+            doc.fields.push_back(field("Straße", {1, 2, 30, 40}, "Arial", 10));
+            doc.fields.push_back(field("Betrag", {50, 2, 90, 20}, "Courier New", 12));
+            Record record;
+            for (const FieldDef& e : doc.fields)
+                record.values.push_back(valueFromField(e));
+            record.values[0].text = "Hauptstraße 5";
+            record.values[1].text = "1.234,56 \x80";   // a Windows-1252 byte in a UTF-8 file
+            doc.records.push_back(record);
+            doc.records.push_back(Record{});
         }
         store(forms / ("form-" + std::to_string(bits) + ".frm"), formBytes(doc));
     }

@@ -4,7 +4,7 @@
 
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -53,7 +53,7 @@ struct FieldSpec {
     int32_t size;
     uint8_t style;
     int32_t multiline;
-    int32_t ausricht;
+    int32_t alignment;
     uint32_t color;
 };
 
@@ -134,9 +134,9 @@ QImage drawSlip()
 }
 
 // The drawing as a 1-bit picture: palette entry 0 black, 1 white, rows bottom-up.
-dib toDib(const QImage& image)
+Bitmap toBitmap(const QImage& image)
 {
-    dib d = newdib(image.width(), image.height(), 1, nullptr, 0);
+    Bitmap d = makeBitmap(image.width(), image.height(), 1, nullptr, 0);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uint8_t* row = d.row(image.height() - 1 - y);
@@ -157,51 +157,51 @@ int main(int argc, char** argv)
     const std::string out = argc > 1 ? argv[1] : "examples/Ueberweisung.frm";
 
     FormDocument doc;
-    doc.di = toDib(drawSlip());
-    doc.resetCuting();
+    doc.image = toBitmap(drawSlip());
+    doc.resetRetouchSelection();
 
     // Reference points: the top-left corner of the first box and the bottom-right corner of the
     // signature box, at the millimetres where the drawing put them.
     const Box& first = kBoxes[0];
     const Box& last = kBoxes[10];
-    doc.Point1 = {px(first.left), px(first.top)};
-    doc.Point2 = {px(last.right), px(last.bottom)};
-    doc.Ax1ED = mmOf(doc.Point1.X);
-    doc.AY1ED = mmOf(doc.Point1.Y);
-    doc.Ax2Ed = mmOf(doc.Point2.X);
-    doc.AY2Ed = mmOf(doc.Point2.Y);
+    doc.point1 = {px(first.left), px(first.top)};
+    doc.point2 = {px(last.right), px(last.bottom)};
+    doc.point1LeftMm = mmOf(doc.point1.X);
+    doc.point1TopMm = mmOf(doc.point1.Y);
+    doc.point2LeftMm = mmOf(doc.point2.X);
+    doc.point2TopMm = mmOf(doc.point2.Y);
 
     for (std::size_t i = 0; i < std::size(kFields); ++i) {
         const FieldSpec& f = kFields[i];
         const Box& b = kBoxes[i];
-        TEditRec e;
+        FieldDef e;
         e.name = f.name;
         // A little inside the printed frame.
-        e.rre = {px(b.left) + 4, px(b.top) + 3, px(b.right) - 4, px(b.bottom) - 3};
-        e.Schrift.name = f.face;
-        e.Schrift.size = f.size;
-        e.Schrift.height = FieldFont::heightForSize(f.size);
-        e.Schrift.style = f.style;
-        e.Schrift.color = f.color;
-        e.Schrift.pitch = std::string(f.face) == "Courier New" ? FieldFont::FixedPitch : FieldFont::VariablePitch;
+        e.box = {px(b.left) + 4, px(b.top) + 3, px(b.right) - 4, px(b.bottom) - 3};
+        e.font.name = f.face;
+        e.font.size = f.size;
+        e.font.height = FieldFont::heightForSize(f.size);
+        e.font.style = f.style;
+        e.font.color = f.color;
+        e.font.pitch = std::string(f.face) == "Courier New" ? FieldFont::FixedPitch : FieldFont::VariablePitch;
         e.multiline = f.multiline;
-        e.ausricht = f.ausricht;
-        doc.Edits.push_back(e);
+        e.alignment = f.alignment;
+        doc.fields.push_back(e);
     }
     for (const auto& values : kRecords) {
-        TDatensatz record;
-        for (std::size_t i = 0; i < doc.Edits.size(); ++i) {
-            record.Fields.push_back(valueFromField(doc.Edits[i]));
-            record.Fields.back().text = values[i];
+        Record record;
+        for (std::size_t i = 0; i < doc.fields.size(); ++i) {
+            record.values.push_back(valueFromField(doc.fields[i]));
+            record.values.back().text = values[i];
         }
-        doc.Data.push_back(std::move(record));
+        doc.records.push_back(std::move(record));
     }
 
-    if (SaveFORM(doc, out, nullptr) != FormFileStatus::Ok) {
+    if (writeFormFile(doc, out, nullptr) != FormFileStatus::Ok) {
         std::cerr << "make_example: cannot write " << out << "\n";
         return 1;
     }
-    std::cout << out << ": " << DibBreit(doc.di) << " x " << DibHoch(doc.di) << " pixels, " << doc.AnzEdit()
-              << " fields, " << doc.AnzData() << " records\n";
+    std::cout << out << ": " << bitmapWidth(doc.image) << " x " << bitmapHeight(doc.image) << " pixels, " << doc.fieldCount()
+              << " fields, " << doc.recordCount() << " records\n";
     return 0;
 }

@@ -10,16 +10,16 @@ namespace {
 
 ScanNowResult fallBack(const AcquireActions& a)
 {
-    if (a.firstRouteScan)
-        a.firstRouteScan();
-    return ScanNowResult::FirstRoute;
+    if (a.scanWithSane)
+        a.scanWithSane();
+    return ScanNowResult::SaneScanStarted;
 }
 
 } // namespace
 
-ScanNowResult scanImageNow(bool useSecondRoute, ScanimageProgram& program, const AcquireActions& a)
+ScanNowResult scanImageNow(bool useScanimage, ScanimageProgram& program, const AcquireActions& a)
 {
-    if (!useSecondRoute)
+    if (!useScanimage)
         return fallBack(a);
     program.clearCancel();
 
@@ -40,8 +40,8 @@ ScanNowResult scanImageNow(bool useSecondRoute, ScanimageProgram& program, const
 
     const std::string path =
         a.tempFolder.empty()
-            ? MYGetTempFileName(AcquireTexts::kTempFilePart1, AcquireTexts::kTempFilePart2)
-            : MYGetTempFileNameIn(a.tempFolder, AcquireTexts::kTempFilePart1, AcquireTexts::kTempFilePart2);
+            ? createTempFile(AcquireTexts::kTempFilePart1, AcquireTexts::kTempFilePart2)
+            : createTempFileIn(a.tempFolder, AcquireTexts::kTempFilePart1, AcquireTexts::kTempFilePart2);
     if (path.empty())
         return fallBack(a);
 
@@ -59,20 +59,20 @@ ScanNowResult scanImageNow(bool useSecondRoute, ScanimageProgram& program, const
         return fallBack(a);
     }
 
-    dib image = a.loadImage ? a.loadImage(path) : dib{};
+    Bitmap image = a.loadImage ? a.loadImage(path) : Bitmap{};
     const bool loaded = image.hasPixels();
     if (!loaded && a.dialogs)
         a.dialogs->messageBox(AcquireTexts::kCouldNotLoadImage + path, AcquireTexts::kCouldNotLoadImageCaption,
                               MsgIcon::None, MsgButtons::Ok);
-    if (loaded && a.useScannedDib)
-        a.useScannedDib(std::move(image));
+    if (loaded && a.adoptImage)
+        a.adoptImage(std::move(image));
     std::remove(path.c_str()); // a failure to delete is of no consequence
     return loaded ? ScanNowResult::Adopted : ScanNowResult::NotLoaded;
 }
 
-void selectScanDevice(bool useSecondRoute, ScanimageProgram& program, const AcquireActions& a)
+void selectScanDevice(bool useScanimage, ScanimageProgram& program, const AcquireActions& a)
 {
-    if (useSecondRoute) {
+    if (useScanimage) {
         program.clearCancel();
         std::vector<ScanDeviceInfo> devices;
         const ScanimageProgram::Result listed = program.listDevices(devices);
@@ -84,6 +84,6 @@ void selectScanDevice(bool useSecondRoute, ScanimageProgram& program, const Acqu
             return;
         }
     }
-    if (a.firstRouteSelect)
-        a.firstRouteSelect();
+    if (a.selectWithSane)
+        a.selectWithSane();
 }

@@ -7,7 +7,7 @@
 
 #include "acquire/SaneSession.h"
 #include "acquire/ScanimageProgram.h"
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <functional>
 #include <optional>
@@ -19,13 +19,13 @@ class Dialogs;
 struct AcquireActions {
     // The second route's device list; the chosen name or nothing (cancelled).
     std::function<std::optional<std::string>(const std::vector<ScanDeviceInfo>&)> chooseDevice;
-    // Reads an image file (the image library's OpenDib(path, 0, nullptr)); no pixels on failure.
-    std::function<dib(const std::string& path)> loadImage;
-    // UseScannedDIB.
-    std::function<void(dib)> useScannedDib;
-    // TWAIN_ScanImage and TWAIN_SelectScanner with the window as host.
-    std::function<void()> firstRouteScan;
-    std::function<void()> firstRouteSelect;
+    // Reads an image file (the image library's openImageFile(path, 0, nullptr)); no pixels on failure.
+    std::function<Bitmap(const std::string& path)> loadImage;
+    // showScannedImage.
+    std::function<void(Bitmap)> adoptImage;
+    // startScan and selectScanner with the window as host.
+    std::function<void()> scanWithSane;
+    std::function<void()> selectWithSane;
     // Progress of the second route's scan, 0 clears (optional).
     std::function<void(int)> progress;
     // Message boxes.
@@ -35,16 +35,16 @@ struct AcquireActions {
 };
 
 enum class ScanNowResult {
-    FirstRoute,   // the first route was started (chosen, or fallen back to)
-    Adopted,      // the second route delivered an image and handed it to useScannedDib
+    SaneScanStarted,   // the first route was started (chosen, or fallen back to)
+    Adopted,      // the second route delivered an image and handed it to adoptImage
     NotLoaded,    // the file of the second route could not be read ("Could not load image: ")
     Cancelled,    // the user cancelled the device choice or the scan; nothing changed
 };
 
-// ScanImageNow: acquires one image by the route `useSecondRoute` selects.
-ScanNowResult scanImageNow(bool useSecondRoute, ScanimageProgram& program, const AcquireActions& actions);
+// scanImageNow: acquires one image by the route `useScanimage` selects.
+ScanNowResult scanImageNow(bool useScanimage, ScanimageProgram& program, const AcquireActions& actions);
 
-// SelectButtonClick after the button picture is restored: the second route shows its device list
+// selectScanDevice after the button picture is restored: the second route shows its device list
 // (the choice is not kept: every scan asks again when there are several devices); the first route,
-// or the second failing, runs TWAIN_SelectScanner.
-void selectScanDevice(bool useSecondRoute, ScanimageProgram& program, const AcquireActions& actions);
+// or the second failing, runs selectScanner.
+void selectScanDevice(bool useScanimage, ScanimageProgram& program, const AcquireActions& actions);

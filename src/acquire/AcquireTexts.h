@@ -6,7 +6,7 @@
 namespace AcquireTexts {
 // The "Scannen" tab. The check box chooses between the two routes this program has: SANE inside the
 // program (unchecked) and the scanimage program (checked); its stored setting keeps its old key.
-inline constexpr const char* kUseSecondRouteCheckBox =
+inline constexpr const char* kUseScanimageCheckBox =
     "Zum Scannen das Programm scanimage anstatt der eingebauten SANE-Schnittstelle benutzen";
 inline constexpr const char* kScanButtonHint = "Klicken Sie hier, um das Benutzerinterface des Gerätes zu starten";
 inline constexpr const char* kSelectButtonHint =
@@ -17,7 +17,7 @@ inline constexpr const char* kOpenPicCaption = "Bild öffnen...";
 inline constexpr const char* kOpenPicHint = "Lädt ein Bild - Alternative zum scannen";
 inline constexpr const char* kSavePicCaption = "Bild Speichern &unter...";
 inline constexpr const char* kSavePicHint = "Bild in einer Datei speichern";
-inline constexpr const char* kPrevPaintBoxHint = "Zeigt eine Vorschau des geladenen Bildes";
+inline constexpr const char* kPicturePreviewHint = "Zeigt eine Vorschau des geladenen Bildes";
 inline constexpr const char* kLoadFailed = "Die Datei konnte nicht geladen werden!";
 inline constexpr const char* kLoadFailedCaption = "Fehler";
 // Shown when writing a picture file failed; the reason follows.

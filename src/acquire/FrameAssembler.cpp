@@ -1,6 +1,6 @@
 #include "acquire/FrameAssembler.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ inline uint8_t sample(const uint8_t* src, int64_t i, int depth)
 bool FrameAssembler::fail(AssemblyError e)
 {
     error_ = e;
-    image_ = dib{};
+    image_ = Bitmap{};
     bufferedRows_.clear();
     bufferedFrames_.clear();
     return false;
@@ -93,10 +93,10 @@ bool FrameAssembler::beginFrame(const ScanFrameFormat& f)
 bool FrameAssembler::allocate(int32_t height)
 {
     const int bits = colour_ ? 24 : (format_.depth == 1 ? 1 : 8);
-    const int64_t rowBytes = dibRowBytes(width_, bits);
+    const int64_t rowBytes = bitmapRowBytes(width_, bits);
     if (height > kMaxImageSide || rowBytes <= 0 || rowBytes * height > kMaxImageBytes)
         return fail(AssemblyError::TooLarge);
-    image_ = newdib(width_, height, bits, nullptr, 0);
+    image_ = makeBitmap(width_, height, bits, nullptr, 0);
     if (!image_.hasPixels())
         return fail(AssemblyError::OutOfMemory);
     height_ = height;
@@ -106,8 +106,8 @@ bool FrameAssembler::allocate(int32_t height)
     }
     if (dpi_ > 0) {
         const auto ppm = static_cast<int32_t>(std::lround(dpi_ / 0.0254));
-        image_.pmi->bmiHeader.biXPelsPerMeter = ppm;
-        image_.pmi->bmiHeader.biYPelsPerMeter = ppm;
+        image_.info->bmiHeader.biXPelsPerMeter = ppm;
+        image_.info->bmiHeader.biYPelsPerMeter = ppm;
     }
     // White until rows arrive; the padding after the last pixel stays zero.
     const std::size_t pixelBytes = static_cast<std::size_t>((int64_t{width_} * bits + 7) / 8);
@@ -225,27 +225,27 @@ bool FrameAssembler::flushBufferedRows()
     return true;
 }
 
-dib FrameAssembler::finish()
+Bitmap FrameAssembler::finish()
 {
     if (error_ != AssemblyError::None)
-        return dib{};
+        return Bitmap{};
     if (maxRows_ <= 0) {
         fail(AssemblyError::NoData);
-        return dib{};
+        return Bitmap{};
     }
     if (!flushBufferedRows())
-        return dib{};
+        return Bitmap{};
     if (maxRows_ < height_) {
         // Fewer rows than announced: keep the rows that came (the top of the picture).
-        dib cut = newdib(width_, maxRows_, DibTief(image_), image_.pmi.get(), image_.ispal ? 256 : 0);
+        Bitmap cut = makeBitmap(width_, maxRows_, bitmapBitsPerPixel(image_), image_.info.get(), image_.hasPalette ? 256 : 0);
         if (!cut.hasPixels()) {
             fail(AssemblyError::OutOfMemory);
-            return dib{};
+            return Bitmap{};
         }
-        cut.pmi->bmiHeader.biXPelsPerMeter = image_.pmi->bmiHeader.biXPelsPerMeter;
-        cut.pmi->bmiHeader.biYPelsPerMeter = image_.pmi->bmiHeader.biYPelsPerMeter;
-        std::memcpy(cut.poi, image_.row(height_ - maxRows_),
-                    static_cast<std::size_t>(cut.bytew) * static_cast<std::size_t>(maxRows_));
+        cut.info->bmiHeader.biXPelsPerMeter = image_.info->bmiHeader.biXPelsPerMeter;
+        cut.info->bmiHeader.biYPelsPerMeter = image_.info->bmiHeader.biYPelsPerMeter;
+        std::memcpy(cut.pixelData, image_.row(height_ - maxRows_),
+                    static_cast<std::size_t>(cut.stride) * static_cast<std::size_t>(maxRows_));
         image_ = std::move(cut);
         height_ = maxRows_;
     }

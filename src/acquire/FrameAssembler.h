@@ -1,10 +1,10 @@
 #pragma once
-// Turns the frames a scanner delivers into one `dib`: lineart becomes 1 bit (black 0, white 1),
+// Turns the frames a scanner delivers into one `Bitmap`: lineart becomes 1 bit (black 0, white 1),
 // grey 8 bits with a grey colour table, colour 24 bits. 16-bit samples keep their upper 8 bits;
 // the red, green and blue frames of a three-pass scanner are joined into one colour image.
 // Rows arrive top first and may come in pieces of any size.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,7 +38,7 @@ public:
     // True after a frame that was announced as the last one.
     bool complete() const { return complete_; }
     // The finished image: cut to the rows that really arrived. No pixels on failure.
-    dib finish();
+    Bitmap finish();
 
     AssemblyError error() const { return error_; }
     // Bytes expected for the whole image (0 when unknown) and bytes taken so far, for progress.
@@ -64,7 +64,7 @@ private:
     std::vector<uint8_t> bufferedRows_;   // frames of unknown length, kept until their end
     std::vector<std::vector<uint8_t>> bufferedFrames_;
     std::vector<ScanFrameFormat> bufferedFormats_;
-    dib image_;
+    Bitmap image_;
     AssemblyError error_ = AssemblyError::None;
     int64_t expectedBytes_ = 0;
     int64_t receivedBytes_ = 0;

@@ -1,7 +1,7 @@
 #include "acquire/PictureFiles.h"
 
 #include "acquire/AcquireTexts.h"
-#include "acquire/UseScannedDib.h"
+#include "acquire/AdoptScannedImage.h"
 #include "document/FormDocument.h"
 #include "raster/ImageFiles.h"
 
@@ -9,9 +9,9 @@
 
 bool openPicture(FormDocument& doc, const std::string& path, Dialogs& dialogs, ProgressSink* progress)
 {
-    dib picture = OpenDib(path, 0, progress);
+    Bitmap picture = openImageFile(path, 0, progress);
     if (progress)
-        progress->SetProStatus(0);
+        progress->showProgress(0);
     if (!picture.hasPixels()) {
         dialogs.messageBox(AcquireTexts::kLoadFailed, AcquireTexts::kLoadFailedCaption, MsgIcon::Error,
                            MsgButtons::Ok);
@@ -28,13 +28,13 @@ std::string pictureSaveName(const std::string& chosen, int filterIndex)
     return entry ? chosen + entry->ext : chosen;
 }
 
-bool savePicture(const dib& image, const std::string& chosen, int filterIndex, Dialogs& dialogs,
+bool savePicture(const Bitmap& image, const std::string& chosen, int filterIndex, Dialogs& dialogs,
                   ProgressSink* progress)
 {
     const std::string name = pictureSaveName(chosen, filterIndex);
-    const EncodeResult written = SaveDib(image, name, filterIndex + 2, progress);
+    const EncodeResult written = saveImageFile(image, name, filterIndex + 2, progress);
     if (progress)
-        progress->SetProStatus(0);
+        progress->showProgress(0);
     if (written.ok())
         return true;
     dialogs.messageBox(AcquireTexts::saveFailed(name, imageErrorText(written.status)), "", MsgIcon::Error,

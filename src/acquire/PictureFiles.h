@@ -7,7 +7,7 @@
 #include <string>
 
 class FormDocument;
-struct dib;
+struct Bitmap;
 
 // Reads the picture `path` and makes it the document's image (fields, records and reference points
 // stay). Returns true when the image was replaced; otherwise shows "Die Datei konnte nicht geladen
@@ -21,5 +21,5 @@ std::string pictureSaveName(const std::string& chosen, int filterIndex);
 // Writes `image` in the format of filter entry `filterIndex` (format number filterIndex + 2) to
 // pictureSaveName(chosen, filterIndex). On failure says why and returns false; a file of that name
 // is then unchanged.
-bool savePicture(const dib& image, const std::string& chosen, int filterIndex, Dialogs& dialogs,
+bool savePicture(const Bitmap& image, const std::string& chosen, int filterIndex, Dialogs& dialogs,
                   ProgressSink* progress);

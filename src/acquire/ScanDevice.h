@@ -5,7 +5,7 @@
 
 #include "acquire/SaneSession.h"
 #include "acquire/ScanOption.h"
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <atomic>
 #include <functional>
@@ -19,7 +19,7 @@ enum class ScanStatus { Done, Cancelled, Failed };
 
 struct ScanOutcome {
     ScanStatus status = ScanStatus::Failed;
-    dib image;
+    Bitmap image;
     std::string message;   // German, for Cancelled and Failed
 };
 

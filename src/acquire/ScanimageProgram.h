@@ -25,7 +25,7 @@ public:
 
     // Every device the program finds.
     Result listDevices(std::vector<ScanDeviceInfo>& devices);
-    // Scans one page from `device` as PNG into `path` (an existing file, e.g. from MYGetTempFileName,
+    // Scans one page from `device` as PNG into `path` (an existing file, e.g. from createTempFile,
     // which is overwritten). `extraArgs` are further settings such as "--resolution", "300".
     Result scanToFile(const std::string& device, const std::string& path, const std::vector<std::string>& extraArgs,
                       const std::function<void(int)>& progress);

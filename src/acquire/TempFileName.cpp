@@ -10,7 +10,7 @@ namespace {
 constexpr int kMaxNumber = 100000;
 }
 
-std::string MYGetTempFileNameIn(const std::string& folder, const std::string& part1, const std::string& part2)
+std::string createTempFileIn(const std::string& folder, const std::string& part1, const std::string& part2)
 {
     std::string prefix = folder;
     if (!prefix.empty() && prefix.back() != '/')
@@ -28,11 +28,11 @@ std::string MYGetTempFileNameIn(const std::string& folder, const std::string& pa
     return {};
 }
 
-std::string MYGetTempFileName(const std::string& part1, const std::string& part2)
+std::string createTempFile(const std::string& part1, const std::string& part2)
 {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
     if (ec || folder.empty())
         folder = "/tmp";
-    return MYGetTempFileNameIn(folder.string(), part1, part2);
+    return createTempFileIn(folder.string(), part1, part2);
 }

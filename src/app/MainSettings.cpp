@@ -31,36 +31,36 @@ void MainSettings::load(StoredProperties& props, QByteArray& windowGeometry) con
 
     FieldFont font;
     if (FieldFont::fromSetting(ss(s.value(kMainFont).toString()), font))
-        props.MainFontDialog = font;
+        props.defaultFont = font;
     bool ok = false;
     double v = s.value(kFormWidth).toDouble(&ok);
     if (ok && v > 0)
-        props.FBreitEd = v;
+        props.formWidthMm = v;
     v = s.value(kFormHeight).toDouble(&ok);
     if (ok && v > 0)
-        props.FHochEd = v;
+        props.formHeightMm = v;
     if (s.contains(kKeepAspect))
-        props.AutoSverhCheck = s.value(kKeepAspect).toBool();
-    if (s.contains(kScanUsingWia))
-        props.ScanUsingWIAChecked = s.value(kScanUsingWia).toBool();
+        props.keepFormAspect = s.value(kKeepAspect).toBool();
+    if (s.contains(kScanWithScanimage))
+        props.useScanimage = s.value(kScanWithScanimage).toBool();
     s.endGroup();
 
     // --- retouching ---
     s.beginGroup(kRotateGroup);
-    if (s.contains(kRotRight))
-        props.RotRightCheck = s.value(kRotRight).toBool();
-    const int angle = s.value(kRotateAngle, props.RotateAngle).toInt(&ok);
+    if (s.contains(kRotateRight))
+        props.rotateRight = s.value(kRotateRight).toBool();
+    const int angle = s.value(kRotateAngle, props.rotationChoice).toInt(&ok);
     if (ok && angle >= 0 && angle <= 3)
-        props.RotateAngle = angle;
-    v = s.value(kGrad).toDouble(&ok);
+        props.rotationChoice = angle;
+    v = s.value(kFreeAngle).toDouble(&ok);
     if (ok && v >= 0.01 && v <= 359.99)
-        props.GradEdit = v;
+        props.freeAngleDegrees = v;
     s.endGroup();
     s.beginGroup(kResizeGroup);
     if (s.contains(kResizeKeepAspect))
-        props.SverhCheck = s.value(kResizeKeepAspect).toBool();
+        props.resizeKeepsAspect = s.value(kResizeKeepAspect).toBool();
     if (s.contains(kInterpolate))
-        props.InterpolCheck = s.value(kInterpolate).toBool();
+        props.resizeInterpolates = s.value(kInterpolate).toBool();
     s.endGroup();
 }
 
@@ -70,21 +70,21 @@ void MainSettings::save(const StoredProperties& props, const QByteArray& windowG
     QSettings s(fileName_, QSettings::IniFormat);
     s.beginGroup(kGroup);
     s.setValue(kGeometryKey, windowGeometry);
-    s.setValue(kMainFont, qs(props.MainFontDialog.toSetting()));
-    s.setValue(kFormWidth, props.FBreitEd);
-    s.setValue(kFormHeight, props.FHochEd);
-    s.setValue(kKeepAspect, props.AutoSverhCheck);
-    s.setValue(kScanUsingWia, props.ScanUsingWIAChecked);
+    s.setValue(kMainFont, qs(props.defaultFont.toSetting()));
+    s.setValue(kFormWidth, props.formWidthMm);
+    s.setValue(kFormHeight, props.formHeightMm);
+    s.setValue(kKeepAspect, props.keepFormAspect);
+    s.setValue(kScanWithScanimage, props.useScanimage);
     s.endGroup();
     // --- retouching ---
     s.beginGroup(kRotateGroup);
-    s.setValue(kRotRight, props.RotRightCheck);
-    s.setValue(kRotateAngle, props.RotateAngle);
-    s.setValue(kGrad, props.GradEdit);
+    s.setValue(kRotateRight, props.rotateRight);
+    s.setValue(kRotateAngle, props.rotationChoice);
+    s.setValue(kFreeAngle, props.freeAngleDegrees);
     s.endGroup();
     s.beginGroup(kResizeGroup);
-    s.setValue(kResizeKeepAspect, props.SverhCheck);
-    s.setValue(kInterpolate, props.InterpolCheck);
+    s.setValue(kResizeKeepAspect, props.resizeKeepsAspect);
+    s.setValue(kInterpolate, props.resizeInterpolates);
     s.endGroup();
     s.sync();
 }

@@ -10,13 +10,13 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
     setToolTip(QStringLiteral("Fortschritt"));
 }
 
-void ProgressPanel::SetProStatus(int pro)
+void ProgressPanel::showProgress(int percent)
 {
-    lastPaint_ = progress_.SetProStatus(pro);
-    const TRect r{0, 0, width(), height()};
+    lastPaint_ = progress_.showProgress(percent);
+    const ImageRect r{0, 0, width(), height()};
     if (lastPaint_ == StatusProgress::Paint::More) {
         // Paint only the filled part over what is shown.
-        const TRect f = progress_.filled(r);
+        const ImageRect f = progress_.filled(r);
         repaint(QRect(f.Left, f.Top, f.Right - f.Left, f.Bottom - f.Top));
     } else {
         repaint();
@@ -26,8 +26,8 @@ void ProgressPanel::SetProStatus(int pro)
 void ProgressPanel::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    const TRect r{0, 0, width(), height()};
-    const TRect f = progress_.filled(r);
+    const ImageRect r{0, 0, width(), height()};
+    const ImageRect f = progress_.filled(r);
     const QRect filled(f.Left, f.Top, f.Right - f.Left, f.Bottom - f.Top);
     p.fillRect(event->rect(), palette().color(QPalette::Button));
     p.fillRect(filled.intersected(event->rect()), QColor(0, 0, 128));

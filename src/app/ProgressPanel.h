@@ -11,8 +11,8 @@ class ProgressPanel : public QWidget {
 public:
     explicit ProgressPanel(QWidget* parent = nullptr);
 
-    void SetProStatus(int pro);
-    int StatusPosition() const { return progress_.StatusPosition(); }
+    void showProgress(int percent);
+    int percent() const { return progress_.percent(); }
     // How the last value was shown (for tests): More or Full.
     StatusProgress::Paint lastPaint() const { return lastPaint_; }
 

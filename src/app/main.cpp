@@ -1,6 +1,6 @@
 // Feldwerk: fills in pre-printed paper forms by printer.
 
-#include "app/MainUnit.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    TMainForm w(arguments);
+    MainWindow w(arguments);
     w.show();
     return app.exec();
 }

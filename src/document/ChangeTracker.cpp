@@ -40,21 +40,21 @@ bool sameDoubles(const double* a, const double* b, int n)
 }
 } // namespace
 
-uint64_t imageDigest(const dib& d)
+uint64_t imageDigest(const Bitmap& d)
 {
     Digest digest;
-    if (!d.hasPixels() || !d.pmi)
+    if (!d.hasPixels() || !d.info)
         return digest.value();
-    const int32_t width = DibBreit(d);
-    const int32_t height = DibHoch(d);
-    const int32_t bits = DibTief(d);
+    const int32_t width = bitmapWidth(d);
+    const int32_t height = bitmapHeight(d);
+    const int32_t bits = bitmapBitsPerPixel(d);
     digest.add(width);
     digest.add(height);
     digest.add(bits);
     if (bits <= 8)
-        digest.add(d.pmi->bmiColors.data(), sizeof(RgbQuad) * (std::size_t{1} << bits));
+        digest.add(d.info->bmiColors.data(), sizeof(RgbQuad) * (std::size_t{1} << bits));
     const int64_t used = (static_cast<int64_t>(width) * bits + 7) / 8;
-    if (used <= 0 || used > d.bytew)
+    if (used <= 0 || used > d.stride)
         return digest.value();
     for (int32_t r = 0; r < height; ++r)
         digest.add(d.row(r), static_cast<std::size_t>(used));
@@ -64,15 +64,15 @@ uint64_t imageDigest(const dib& d)
 ChangeTracker::Snapshot ChangeTracker::take(const FormDocument& doc)
 {
     Snapshot s;
-    s.image = imageDigest(doc.di);
-    s.Point1 = doc.Point1;
-    s.Point2 = doc.Point2;
-    const double mm[4] = {doc.Ax1ED, doc.AY1ED, doc.Ax2Ed, doc.AY2Ed};
+    s.image = imageDigest(doc.image);
+    s.point1 = doc.point1;
+    s.point2 = doc.point2;
+    const double mm[4] = {doc.point1LeftMm, doc.point1TopMm, doc.point2LeftMm, doc.point2TopMm};
     std::memcpy(s.mm, mm, sizeof mm);
-    s.shift[0] = doc.VerschX;
-    s.shift[1] = doc.VerschY;
-    s.Edits = doc.Edits;
-    s.Data = doc.Data;
+    s.shift[0] = doc.printShiftRightMm;
+    s.shift[1] = doc.printShiftDownMm;
+    s.fields = doc.fields;
+    s.records = doc.records;
     return s;
 }
 
@@ -80,11 +80,11 @@ void ChangeTracker::remember(const FormDocument& doc) { saved_ = take(doc); }
 
 bool ChangeTracker::hasChanges(const FormDocument& doc) const
 {
-    const double mm[4] = {doc.Ax1ED, doc.AY1ED, doc.Ax2Ed, doc.AY2Ed};
-    const double shift[2] = {doc.VerschX, doc.VerschY};
+    const double mm[4] = {doc.point1LeftMm, doc.point1TopMm, doc.point2LeftMm, doc.point2TopMm};
+    const double shift[2] = {doc.printShiftRightMm, doc.printShiftDownMm};
     // The cheap comparisons first; the picture last.
-    if (!(doc.Point1 == saved_.Point1) || !(doc.Point2 == saved_.Point2) || !sameDoubles(mm, saved_.mm, 4) ||
-        !sameDoubles(shift, saved_.shift, 2) || doc.Edits != saved_.Edits || doc.Data != saved_.Data)
+    if (!(doc.point1 == saved_.point1) || !(doc.point2 == saved_.point2) || !sameDoubles(mm, saved_.mm, 4) ||
+        !sameDoubles(shift, saved_.shift, 2) || doc.fields != saved_.fields || doc.records != saved_.records)
         return true;
-    return imageDigest(doc.di) != saved_.image;
+    return imageDigest(doc.image) != saved_.image;
 }

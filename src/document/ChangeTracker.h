@@ -22,11 +22,11 @@ public:
 private:
     struct Snapshot {
         uint64_t image = 0;   // digest of size, depth, colour table and pixels
-        TPoint Point1, Point2;
+        ImagePoint point1, point2;
         double mm[4] = {};
         double shift[2] = {};
-        std::vector<TEditRec> Edits;
-        std::vector<TDatensatz> Data;
+        std::vector<FieldDef> fields;
+        std::vector<Record> records;
     };
     static Snapshot take(const FormDocument& doc);
     Snapshot saved_;
@@ -35,4 +35,4 @@ private:
 // A digest of what a picture shows: size, depth, colour table and the pixels of every row (not the
 // padding at the end of a row). Two pictures with the same digest are, for all practical purposes,
 // the same picture.
-uint64_t imageDigest(const dib& d);
+uint64_t imageDigest(const Bitmap& d);

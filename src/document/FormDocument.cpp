@@ -1,6 +1,6 @@
 #include "document/FormDocument.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,38 +13,38 @@ FieldIdentity newFieldIdentity()
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-TFieldRec valueFromField(const TEditRec& e)
+FieldValue valueFromField(const FieldDef& e)
 {
-    TFieldRec v;
-    v.rre = e.rre;
-    v.Schrift = e.Schrift;
+    FieldValue v;
+    v.box = e.box;
+    v.font = e.font;
     v.name = e.name;
-    v.future2 = e.future2;
-    v.future1 = e.future1;
+    v.reserved2 = e.reserved2;
+    v.reserved1 = e.reserved1;
     v.multiline = e.multiline;
-    v.ausricht = e.ausricht;
+    v.alignment = e.alignment;
     v.field = e.identity;
     return v;
 }
 
-void linkValuesToFieldsByName(std::vector<TDatensatz>& records, const std::vector<TEditRec>& edits)
+void linkValuesToFieldsByName(std::vector<Record>& records, const std::vector<FieldDef>& fields)
 {
     std::unordered_map<std::string, std::vector<FieldIdentity>> fieldsByName;
-    for (const TEditRec& e : edits)
+    for (const FieldDef& e : fields)
         fieldsByName[e.name].push_back(e.identity);
     std::unordered_set<FieldIdentity> claimed;
     std::unordered_map<std::string, std::size_t> used;
-    for (TDatensatz& record : records) {
-        const auto unknown = [](const TFieldRec& v) { return v.field == kNoFieldIdentity; };
-        if (std::none_of(record.Fields.begin(), record.Fields.end(), unknown))
+    for (Record& record : records) {
+        const auto unknown = [](const FieldValue& v) { return v.field == kNoFieldIdentity; };
+        if (std::none_of(record.values.begin(), record.values.end(), unknown))
             continue;
         // A field whose value the record already holds is taken.
         claimed.clear();
-        for (const TFieldRec& v : record.Fields)
+        for (const FieldValue& v : record.values)
             if (!unknown(v))
                 claimed.insert(v.field);
         used.clear();
-        for (TFieldRec& v : record.Fields) {
+        for (FieldValue& v : record.values) {
             if (!unknown(v))
                 continue;
             const auto named = fieldsByName.find(v.name);
@@ -64,55 +64,55 @@ void linkValuesToFieldsByName(std::vector<TDatensatz>& records, const std::vecto
 bool isDateField(const std::string& name) { return name == kDateFieldName; }
 
 FormDocument::FormDocument()
-    : di(blankImage())
+    : image(blankImage())
 {
-    resetCuting();
+    resetRetouchSelection();
 }
 
-dib FormDocument::blankImage()
+Bitmap FormDocument::blankImage()
 {
     // A white page: the last entry of the grey ramp.
-    dib page = newdib(320, 200, 8, nullptr, 0);
+    Bitmap page = makeBitmap(320, 200, 8, nullptr, 0);
     if (page.hasPixels())
-        std::fill_n(page.poi, static_cast<std::size_t>(page.bytew) * 200, uint8_t{255});
+        std::fill_n(page.pixelData, static_cast<std::size_t>(page.stride) * 200, uint8_t{255});
     return page;
 }
 
-TEditRec* FormDocument::selectedField()
+FieldDef* FormDocument::selectedField()
 {
-    return (EditNr >= 1 && EditNr <= AnzEdit()) ? &edit(EditNr) : nullptr;
+    return (selectedFieldNumber >= 1 && selectedFieldNumber <= fieldCount()) ? &edit(selectedFieldNumber) : nullptr;
 }
 
-const TEditRec* FormDocument::selectedField() const
+const FieldDef* FormDocument::selectedField() const
 {
-    return (EditNr >= 1 && EditNr <= AnzEdit()) ? &edit(EditNr) : nullptr;
+    return (selectedFieldNumber >= 1 && selectedFieldNumber <= fieldCount()) ? &edit(selectedFieldNumber) : nullptr;
 }
 
-void FormDocument::AddNewField()
+void FormDocument::appendField()
 {
-    TEditRec e;
-    e.Schrift = defaultFont;
-    Edits.push_back(std::move(e));
+    FieldDef e;
+    e.font = defaultFont;
+    fields.push_back(std::move(e));
 }
 
-void FormDocument::DeleteField(int32_t nr)
+void FormDocument::removeField(int32_t nr)
 {
-    if (AnzEdit() <= 0 || nr < 1 || nr > AnzEdit())
+    if (fieldCount() <= 0 || nr < 1 || nr > fieldCount())
         return;
-    Edits.erase(Edits.begin() + (nr - 1));
+    fields.erase(fields.begin() + (nr - 1));
 }
 
-void FormDocument::BringToTop(int32_t nr)
+void FormDocument::bringToTop(int32_t nr)
 {
-    if (nr < 1 || nr > AnzEdit())
+    if (nr < 1 || nr > fieldCount())
         return;
-    std::rotate(Edits.begin() + (nr - 1), Edits.begin() + nr, Edits.end());
+    std::rotate(fields.begin() + (nr - 1), fields.begin() + nr, fields.end());
 }
 
-int32_t FormDocument::GetActiveField(int32_t x, int32_t y) const
+int32_t FormDocument::fieldNumberAt(int32_t x, int32_t y) const
 {
-    for (int32_t nr = AnzEdit(); nr >= 1; --nr) {
-        const TRect& r = edit(nr).rre;
+    for (int32_t nr = fieldCount(); nr >= 1; --nr) {
+        const ImageRect& r = edit(nr).box;
         if (r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom)
             return nr;
     }
@@ -121,31 +121,31 @@ int32_t FormDocument::GetActiveField(int32_t x, int32_t y) const
 
 void FormDocument::clearFields()
 {
-    Edits.clear();
-    Edits.shrink_to_fit();
-    EditNr = 0;
+    fields.clear();
+    fields.shrink_to_fit();
+    selectedFieldNumber = 0;
 }
 
-void FormDocument::FreeDatas()
+void FormDocument::clearRecords()
 {
-    Data.clear();
-    Data.shrink_to_fit();
+    records.clear();
+    records.shrink_to_fit();
 }
 
-void FormDocument::resetCuting()
+void FormDocument::resetRetouchSelection()
 {
-    cuting = TRect{0, 0, DibBreit(di) - 1, DibHoch(di) - 1};
+    retouchSelection = ImageRect{0, 0, bitmapWidth(image) - 1, bitmapHeight(image) - 1};
 }
 
 void FormDocument::resetToNew()
 {
     clearFields();
-    FreeDatas();
-    deldibsave(di);
-    di = blankImage();
-    resetCuting();
-    Point1 = TPoint{};
-    Point2 = TPoint{};
-    Ax1ED = AY1ED = Ax2Ed = AY2Ed = 1.0;
-    maybechanged = false;
+    clearRecords();
+    releasePixels(image);
+    image = blankImage();
+    resetRetouchSelection();
+    point1 = ImagePoint{};
+    point2 = ImagePoint{};
+    point1LeftMm = point1TopMm = point2LeftMm = point2TopMm = 1.0;
+    fieldsChangedSinceTakeOver = false;
 }

@@ -5,8 +5,8 @@
 // stacking order (a later field lies above an earlier one).
 
 #include "raster/FieldFont.h"
-#include "document/Geometry.h"
-#include "raster/dib.h"
+#include "document/ImageRect.h"
+#include "raster/Bitmap.h"
 
 #include <cstdint>
 #include <string>
@@ -23,56 +23,56 @@ inline constexpr FieldIdentity kNoFieldIdentity = 0;
 FieldIdentity newFieldIdentity();
 
 // One field definition.
-struct TEditRec {
-    TRect rre;                // box in image pixels; left <= right, top <= bottom after every edit
-    FieldFont Schrift;
+struct FieldDef {
+    ImageRect box;                // box in image pixels; left <= right, top <= bottom after every edit
+    FieldFont font;
     std::string name = "Kein Name";
-    int32_t future2 = 0;
-    int32_t future1 = 0;
+    int32_t reserved2 = 0;
+    int32_t reserved1 = 0;
     int32_t multiline = 0;    // non-zero: word-wrapped inside the box
-    int32_t ausricht = 0;     // 0 left, 1 centred, 2 right; anything else left
+    int32_t alignment = 0;     // 0 left, 1 centred, 2 right; anything else left
     // Every new field is a field of its own; a copy of a field (undo, a snapshot) is the same field.
     FieldIdentity identity = newFieldIdentity();
 
     // What a form file keeps of the field (a new member goes here too).
-    auto contents() const { return std::tie(rre, Schrift, name, future2, future1, multiline, ausricht); }
-    friend bool operator==(const TEditRec& a, const TEditRec& b) { return a.contents() == b.contents(); }
+    auto contents() const { return std::tie(box, font, name, reserved2, reserved1, multiline, alignment); }
+    friend bool operator==(const FieldDef& a, const FieldDef& b) { return a.contents() == b.contents(); }
 };
 
 // One value of a record, with its own copy of the field's layout taken when the record was built.
-struct TFieldRec {
-    TRect rre;
-    FieldFont Schrift;
+struct FieldValue {
+    ImageRect box;
+    FieldFont font;
     std::string text;
     std::string name;
-    int32_t future2 = 0;
-    int32_t future1 = 0;
+    int32_t reserved2 = 0;
+    int32_t reserved1 = 0;
     int32_t multiline = 0;
-    int32_t ausricht = 0;
+    int32_t alignment = 0;
     // The field the value was taken from; kNoFieldIdentity when that is not known (a value read
     // from a file and matching no field by name).
     FieldIdentity field = kNoFieldIdentity;
 
     // What a form file keeps of the value (a new member goes here too).
-    auto contents() const { return std::tie(rre, Schrift, text, name, future2, future1, multiline, ausricht); }
-    friend bool operator==(const TFieldRec& a, const TFieldRec& b) { return a.contents() == b.contents(); }
+    auto contents() const { return std::tie(box, font, text, name, reserved2, reserved1, multiline, alignment); }
+    friend bool operator==(const FieldValue& a, const FieldValue& b) { return a.contents() == b.contents(); }
 };
 
 // One data record.
-struct TDatensatz {
-    std::vector<TFieldRec> Fields;
-    int32_t anzfields() const { return static_cast<int32_t>(Fields.size()); }
-    friend bool operator==(const TDatensatz&, const TDatensatz&) = default;
+struct Record {
+    std::vector<FieldValue> values;
+    int32_t valueCount() const { return static_cast<int32_t>(values.size()); }
+    friend bool operator==(const Record&, const Record&) = default;
 };
 
 // A value carrying the layout and the identity of field `e` and no text.
-TFieldRec valueFromField(const TEditRec& e);
+FieldValue valueFromField(const FieldDef& e);
 
 // Gives every value of the records whose field is not known the identity of the field of its name:
 // the k-th value of a name in a record goes with the k-th field of that name. Values whose name no
 // field has (or has fewer times) stay unknown. Used when records come from a file, so that a
 // field renamed afterwards keeps its values.
-void linkValuesToFieldsByName(std::vector<TDatensatz>& records, const std::vector<TEditRec>& edits);
+void linkValuesToFieldsByName(std::vector<Record>& records, const std::vector<FieldDef>& fields);
 
 // The name that makes a field print the current date (exactly, case-sensitive).
 inline constexpr const char* kDateFieldName = "<datum>";
@@ -84,64 +84,64 @@ public:
     // records, both points (0, 0), point 1 at 0/0 mm and point 2 at 210/297 mm, no shift.
     FormDocument();
 
-    dib di;
-    TPoint Point1;
-    TPoint Point2;
-    double Ax1ED = 0.0;   // point 1 from the left edge of the paper, mm
-    double AY1ED = 0.0;   // point 1 from the top edge, mm
-    double Ax2Ed = 210.0; // point 2 from the left edge, mm
-    double AY2Ed = 297.0; // point 2 from the top edge, mm
-    double VerschX = 0.0; // print shift to the right, mm
-    double VerschY = 0.0; // print shift downwards, mm
-    std::vector<TEditRec> Edits;
-    std::vector<TDatensatz> Data;
-    int32_t EditNr = 0;   // selected field, 0: none
+    Bitmap image;
+    ImagePoint point1;
+    ImagePoint point2;
+    double point1LeftMm = 0.0;   // point 1 from the left edge of the paper, mm
+    double point1TopMm = 0.0;   // point 1 from the top edge, mm
+    double point2LeftMm = 210.0; // point 2 from the left edge, mm
+    double point2TopMm = 297.0; // point 2 from the top edge, mm
+    double printShiftRightMm = 0.0; // print shift to the right, mm
+    double printShiftDownMm = 0.0; // print shift downwards, mm
+    std::vector<FieldDef> fields;
+    std::vector<Record> records;
+    int32_t selectedFieldNumber = 0;   // selected field, 0: none
     // The selected record, "Aktueller Datensatz:" (1 to 99999): the records page shows it, printing
     // prints it. Held here so that every reader sees the same number as the spin edit.
-    int32_t DSatzED = 1;
-    TRect cuting;         // selection of the retouch view, image pixels
+    int32_t currentRecordNumber = 1;
+    ImageRect retouchSelection;         // selection of the retouch view, image pixels
 
     // The font new fields get ("Standardschrift festlegen...").
     FieldFont defaultFont;
 
     // The field definitions may differ from the structure last taken over into the records.
-    bool maybechanged = false;
+    bool fieldsChangedSinceTakeOver = false;
     // The form file reader decodes texts in the old 8-bit encoding.
     bool noutf8now = false;
 
-    int32_t AnzEdit() const { return static_cast<int32_t>(Edits.size()); }
-    int32_t AnzData() const { return static_cast<int32_t>(Data.size()); }
+    int32_t fieldCount() const { return static_cast<int32_t>(fields.size()); }
+    int32_t recordCount() const { return static_cast<int32_t>(records.size()); }
     // Field or record `nr` (1-based); the caller makes sure it exists.
-    TEditRec& edit(int32_t nr) { return Edits[static_cast<std::size_t>(nr - 1)]; }
-    const TEditRec& edit(int32_t nr) const { return Edits[static_cast<std::size_t>(nr - 1)]; }
-    TDatensatz& record(int32_t nr) { return Data[static_cast<std::size_t>(nr - 1)]; }
-    const TDatensatz& record(int32_t nr) const { return Data[static_cast<std::size_t>(nr - 1)]; }
+    FieldDef& edit(int32_t nr) { return fields[static_cast<std::size_t>(nr - 1)]; }
+    const FieldDef& edit(int32_t nr) const { return fields[static_cast<std::size_t>(nr - 1)]; }
+    Record& record(int32_t nr) { return records[static_cast<std::size_t>(nr - 1)]; }
+    const Record& record(int32_t nr) const { return records[static_cast<std::size_t>(nr - 1)]; }
 
-    // The selected field, or null when `EditNr` names none.
-    TEditRec* selectedField();
-    const TEditRec* selectedField() const;
+    // The selected field, or null when `selectedFieldNumber` names none.
+    FieldDef* selectedField();
+    const FieldDef* selectedField() const;
 
     // Appends a field named "Kein Name" with the default font; the caller sets its box.
-    void AddNewField();
-    // Removes field `nr`; out of range does nothing. `EditNr` is left for the caller.
-    void DeleteField(int32_t nr);
+    void appendField();
+    // Removes field `nr`; out of range does nothing. `selectedFieldNumber` is left for the caller.
+    void removeField(int32_t nr);
     // Moves field `nr` to the top of the stack (the end of the list).
-    void BringToTop(int32_t nr);
+    void bringToTop(int32_t nr);
     // The topmost field whose box contains the point, edges included; 0 if none.
-    int32_t GetActiveField(int32_t x, int32_t y) const;
+    int32_t fieldNumberAt(int32_t x, int32_t y) const;
 
     // Removes every field definition; no field is selected afterwards.
     void clearFields();
     // Removes every data record.
-    void FreeDatas();
+    void clearRecords();
 
     // The whole image as the retouch selection.
-    void resetCuting();
+    void resetRetouchSelection();
 
     // What "Neu" does to the document once the user agreed: no fields, no records, the blank
     // image, both points (0, 0) and every reference millimetre 1.0; shift and default font stay.
     void resetToNew();
 
     // Replaces the image by a new blank 320 × 200 image of 8 bits.
-    static dib blankImage();
+    static Bitmap blankImage();
 };

@@ -2,7 +2,7 @@
 
 #include "files/OpenRegularFile.h"
 #include "files/ReplaceFile.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "text/Utf8.h"
 #include "text/Windows1252.h"
 
@@ -35,11 +35,11 @@ bool forRowRuns(int64_t rows, ProgressSink* sink, Step step)
     int64_t r = 0;
     bool ok = true;
     while (r < rows && ok) {
-        const int pro = rowPercent(r, rows);
+        const int percent = rowPercent(r, rows);
         int64_t end = r + 1;
-        while (end < rows && rowPercent(end, rows) == pro)
+        while (end < rows && rowPercent(end, rows) == percent)
             ++end;
-        progress.report(pro);
+        progress.report(percent);
         ok = step(r, end - r);
         r = end;
     }
@@ -63,35 +63,35 @@ public:
         if (signature != kFormSignature)
             return FormFileStatus::NotAForm;
 
-        if (!in_.readI32(form.Point1.X) || !in_.readI32(form.Point1.Y) || !in_.readI32(form.Point2.X) ||
-            !in_.readI32(form.Point2.Y) || !in_.readF64(form.Ax1ED) || !in_.readF64(form.AY1ED) ||
-            !in_.readF64(form.Ax2Ed) || !in_.readF64(form.AY2Ed) || !in_.readF64(form.VerschX) ||
-            !in_.readF64(form.VerschY))
+        if (!in_.readI32(form.point1.X) || !in_.readI32(form.point1.Y) || !in_.readI32(form.point2.X) ||
+            !in_.readI32(form.point2.Y) || !in_.readF64(form.point1LeftMm) || !in_.readF64(form.point1TopMm) ||
+            !in_.readF64(form.point2LeftMm) || !in_.readF64(form.point2TopMm) || !in_.readF64(form.printShiftRightMm) ||
+            !in_.readF64(form.printShiftDownMm))
             return FormFileStatus::Damaged;
 
         int32_t fieldCount = 0;
         if (!readCount(fieldCount, kMaxFormFields, kMinFieldBlock))
             return FormFileStatus::Damaged;
-        form.Edits.reserve(static_cast<std::size_t>(fieldCount));
+        form.fields.reserve(static_cast<std::size_t>(fieldCount));
         for (int32_t i = 0; i < fieldCount; ++i) {
-            TEditRec& e = form.Edits.emplace_back();
-            if (!readBlock(e.name, e.rre, e.Schrift, e.future1, e.future2, e.multiline, e.ausricht))
+            FieldDef& e = form.fields.emplace_back();
+            if (!readBlock(e.name, e.box, e.font, e.reserved1, e.reserved2, e.multiline, e.alignment))
                 return FormFileStatus::Damaged;
         }
 
         int32_t recordCount = 0;
         if (!readCount(recordCount, kMaxFormRecords, 4))
             return FormFileStatus::Damaged;
-        form.Data.reserve(static_cast<std::size_t>(std::min(recordCount, 65536)));
+        form.records.reserve(static_cast<std::size_t>(std::min(recordCount, 65536)));
         for (int32_t i = 0; i < recordCount; ++i) {
-            TDatensatz& record = form.Data.emplace_back();
+            Record& record = form.records.emplace_back();
             int32_t valueCount = 0;
             if (!readCount(valueCount, kMaxFormFields, kMinValueBlock))
                 return FormFileStatus::Damaged;
-            record.Fields.reserve(static_cast<std::size_t>(valueCount));
+            record.values.reserve(static_cast<std::size_t>(valueCount));
             for (int32_t j = 0; j < valueCount; ++j) {
-                TFieldRec& v = record.Fields.emplace_back();
-                if (!readBlock(v.name, v.rre, v.Schrift, v.future1, v.future2, v.multiline, v.ausricht) ||
+                FieldValue& v = record.values.emplace_back();
+                if (!readBlock(v.name, v.box, v.font, v.reserved1, v.reserved2, v.multiline, v.alignment) ||
                     !readText(v.text))
                     return FormFileStatus::Damaged;
             }
@@ -120,14 +120,14 @@ private:
 
     // Items a to l of a field or value block. The point size is set after the height, as the font
     // of the original program did, so the size decides the height.
-    bool readBlock(std::string& name, TRect& rre, FieldFont& font, int32_t& future1, int32_t& future2,
-                   int32_t& multiline, int32_t& ausricht)
+    bool readBlock(std::string& name, ImageRect& box, FieldFont& font, int32_t& reserved1, int32_t& reserved2,
+                   int32_t& multiline, int32_t& alignment)
     {
         int32_t storedHeight = 0;
-        if (!readText(name) || !in_.readI32(rre.Left) || !in_.readI32(rre.Top) || !in_.readI32(rre.Right) ||
-            !in_.readI32(rre.Bottom) || !in_.readU32(font.color) || !in_.readI32(storedHeight) ||
+        if (!readText(name) || !in_.readI32(box.Left) || !in_.readI32(box.Top) || !in_.readI32(box.Right) ||
+            !in_.readI32(box.Bottom) || !in_.readU32(font.color) || !in_.readI32(storedHeight) ||
             !readText(font.name) || !in_.readU8(font.pitch) || !in_.readI32(font.size) || !in_.readU8(font.style) ||
-            !in_.readI32(future1) || !in_.readI32(future2) || !in_.readI32(multiline) || !in_.readI32(ausricht))
+            !in_.readI32(reserved1) || !in_.readI32(reserved2) || !in_.readI32(multiline) || !in_.readI32(alignment))
             return false;
         font.height = heightOfSize(font.size);
         return true;
@@ -176,17 +176,17 @@ private:
             return FormFileStatus::Damaged;
         if (h.biWidth < 1 || h.biHeight < 1 || h.biWidth > kMaxImageSide || h.biHeight > kMaxImageSide)
             return FormFileStatus::Damaged;
-        const int64_t rowBytes = dibRowBytes(h.biWidth, bits);
+        const int64_t rowBytes = bitmapRowBytes(h.biWidth, bits);
         const int64_t imageBytes = rowBytes * h.biHeight;
         if (rowBytes <= 0 || imageBytes > kMaxImageBytes || static_cast<uint64_t>(imageBytes) > in_.remaining())
             return FormFileStatus::Damaged;
 
-        dib image = newdib(h.biWidth, h.biHeight, bits, &info, colorCount);
+        Bitmap image = makeBitmap(h.biWidth, h.biHeight, bits, &info, colorCount);
         if (!image.hasPixels())
             return FormFileStatus::NoMemory;
         // Keep what the stored header says beyond size and depth, where it makes sense, so the
         // image is written back as it was read.
-        BitmapInfoHeader& made = image.pmi->bmiHeader;
+        BitmapInfoHeader& made = image.info->bmiHeader;
         const uint32_t maxColors = bits <= 8 ? (1u << bits) : 0u;
         if (h.biSizeImage == 0 || h.biSizeImage == static_cast<uint32_t>(imageBytes))
             made.biSizeImage = h.biSizeImage;
@@ -196,14 +196,14 @@ private:
         made.biClrImportant = h.biClrImportant <= maxColors ? h.biClrImportant : 0;
 
         // The rows lie in the file exactly as in memory: read them straight into the image.
-        const std::size_t stride = static_cast<std::size_t>(image.bytew);
+        const std::size_t stride = static_cast<std::size_t>(image.stride);
         const bool ok = forRowRuns(h.biHeight, progress_, [&](int64_t first, int64_t count) {
-            return in_.read(image.poi + static_cast<std::size_t>(first) * stride,
+            return in_.read(image.pixelData + static_cast<std::size_t>(first) * stride,
                             static_cast<std::size_t>(count) * stride);
         });
         if (!ok)
             return FormFileStatus::Damaged;
-        form.di = std::move(image);
+        form.image = std::move(image);
         form.fileColorCount = colorCount;
         return FormFileStatus::Ok;
     }
@@ -213,24 +213,24 @@ private:
     ProgressSink* progress_;
 };
 
-void writeBlock(FormOutput& out, const std::string& name, const TRect& rre, const FieldFont& font, int32_t future1,
-                int32_t future2, int32_t multiline, int32_t ausricht)
+void writeBlock(FormOutput& out, const std::string& name, const ImageRect& box, const FieldFont& font, int32_t reserved1,
+                int32_t reserved2, int32_t multiline, int32_t alignment)
 {
     out.writeCString(name);
-    out.writeI32(rre.Left);
-    out.writeI32(rre.Top);
-    out.writeI32(rre.Right);
-    out.writeI32(rre.Bottom);
+    out.writeI32(box.Left);
+    out.writeI32(box.Top);
+    out.writeI32(box.Right);
+    out.writeI32(box.Bottom);
     out.writeU32(font.color);
     out.writeI32(font.height);
     out.writeCString(font.name);
     out.writeU8(font.pitch);
     out.writeI32(font.size);
     out.writeU8(font.style);
-    out.writeI32(future1);
-    out.writeI32(future2);
+    out.writeI32(reserved1);
+    out.writeI32(reserved2);
     out.writeI32(multiline);
-    out.writeI32(ausricht);
+    out.writeI32(alignment);
 }
 
 void writeInfoBlock(FormOutput& out, const BitmapInfo& info, int32_t colorCount)
@@ -288,7 +288,7 @@ FormReadResult readFormBytes(std::span<const uint8_t> bytes, bool oldEncoding, P
     return readForm(in, oldEncoding, progress);
 }
 
-FormReadResult OpenFORM(const std::filesystem::path& file, bool oldEncoding, ProgressSink* progress)
+FormReadResult readFormFile(const std::filesystem::path& file, bool oldEncoding, ProgressSink* progress)
 {
     OpenForReadingStatus opened = OpenForReadingStatus::Ok;
     const int fd = openRegularFileForReading(file, &opened);
@@ -311,62 +311,62 @@ FormReadResult OpenFORM(const std::filesystem::path& file, bool oldEncoding, Pro
 
 void adoptForm(FormDocument& doc, FormFileContents&& form)
 {
-    deldibsave(doc.di);
-    doc.di = std::move(form.di);
-    doc.Point1 = form.Point1;
-    doc.Point2 = form.Point2;
-    doc.Ax1ED = form.Ax1ED;
-    doc.AY1ED = form.AY1ED;
-    doc.Ax2Ed = form.Ax2Ed;
-    doc.AY2Ed = form.AY2Ed;
-    doc.VerschX = form.VerschX;
-    doc.VerschY = form.VerschY;
-    doc.Edits = std::move(form.Edits);
-    doc.Data = std::move(form.Data);
+    releasePixels(doc.image);
+    doc.image = std::move(form.image);
+    doc.point1 = form.point1;
+    doc.point2 = form.point2;
+    doc.point1LeftMm = form.point1LeftMm;
+    doc.point1TopMm = form.point1TopMm;
+    doc.point2LeftMm = form.point2LeftMm;
+    doc.point2TopMm = form.point2TopMm;
+    doc.printShiftRightMm = form.printShiftRightMm;
+    doc.printShiftDownMm = form.printShiftDownMm;
+    doc.fields = std::move(form.fields);
+    doc.records = std::move(form.records);
     // The file does not say which field a value belongs to: its name does.
-    linkValuesToFieldsByName(doc.Data, doc.Edits);
-    doc.EditNr = 0;
-    doc.DSatzED = 1;
-    doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
-    doc.maybechanged = false;
+    linkValuesToFieldsByName(doc.records, doc.fields);
+    doc.selectedFieldNumber = 0;
+    doc.currentRecordNumber = 1;
+    doc.retouchSelection = ImageRect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
+    doc.fieldsChangedSinceTakeOver = false;
 }
 
 bool writeForm(const FormDocument& doc, FormOutput& out, ProgressSink* progress)
 {
-    const dib& image = doc.di;
-    if (!image.hasPixels() || !image.pmi)
+    const Bitmap& image = doc.image;
+    if (!image.hasPixels() || !image.info)
         return false;
 
     out.writeU32(kFormSignature);
-    out.writeI32(doc.Point1.X);
-    out.writeI32(doc.Point1.Y);
-    out.writeI32(doc.Point2.X);
-    out.writeI32(doc.Point2.Y);
-    for (double v : {doc.Ax1ED, doc.AY1ED, doc.Ax2Ed, doc.AY2Ed, doc.VerschX, doc.VerschY})
+    out.writeI32(doc.point1.X);
+    out.writeI32(doc.point1.Y);
+    out.writeI32(doc.point2.X);
+    out.writeI32(doc.point2.Y);
+    for (double v : {doc.point1LeftMm, doc.point1TopMm, doc.point2LeftMm, doc.point2TopMm, doc.printShiftRightMm, doc.printShiftDownMm})
         out.writeF64(v);
 
-    out.writeI32(doc.AnzEdit());
-    for (const TEditRec& e : doc.Edits)
-        writeBlock(out, e.name, e.rre, e.Schrift, e.future1, e.future2, e.multiline, e.ausricht);
+    out.writeI32(doc.fieldCount());
+    for (const FieldDef& e : doc.fields)
+        writeBlock(out, e.name, e.box, e.font, e.reserved1, e.reserved2, e.multiline, e.alignment);
 
-    out.writeI32(doc.AnzData());
-    for (const TDatensatz& record : doc.Data) {
-        out.writeI32(record.anzfields());
-        for (const TFieldRec& v : record.Fields) {
-            writeBlock(out, v.name, v.rre, v.Schrift, v.future1, v.future2, v.multiline, v.ausricht);
+    out.writeI32(doc.recordCount());
+    for (const Record& record : doc.records) {
+        out.writeI32(record.valueCount());
+        for (const FieldValue& v : record.values) {
+            writeBlock(out, v.name, v.box, v.font, v.reserved1, v.reserved2, v.multiline, v.alignment);
             out.writeCString(v.text);
         }
     }
 
-    const int32_t bits = DibTief(image);
-    const int32_t colorCount = bits <= 8 ? zweihoch(bits) : 0;
+    const int32_t bits = bitmapBitsPerPixel(image);
+    const int32_t colorCount = bits <= 8 ? powerOfTwo(bits) : 0;
     out.writeI32(kInfoHeaderSize + 4 * colorCount);
     out.writeI32(colorCount);
-    writeInfoBlock(out, *image.pmi, colorCount);
+    writeInfoBlock(out, *image.info, colorCount);
 
-    const std::size_t stride = static_cast<std::size_t>(image.bytew);
-    forRowRuns(DibHoch(image), progress, [&](int64_t first, int64_t count) {
-        out.write(image.poi + static_cast<std::size_t>(first) * stride, static_cast<std::size_t>(count) * stride);
+    const std::size_t stride = static_cast<std::size_t>(image.stride);
+    forRowRuns(bitmapHeight(image), progress, [&](int64_t first, int64_t count) {
+        out.write(image.pixelData + static_cast<std::size_t>(first) * stride, static_cast<std::size_t>(count) * stride);
         return !out.failed();
     });
     return out.flush();
@@ -381,7 +381,7 @@ std::vector<uint8_t> formBytes(const FormDocument& doc, ProgressSink* progress)
     return bytes;
 }
 
-FormFileStatus SaveFORM(const FormDocument& doc, const std::filesystem::path& file, ProgressSink* progress)
+FormFileStatus writeFormFile(const FormDocument& doc, const std::filesystem::path& file, ProgressSink* progress)
 {
     const ReplaceFileStatus status = replaceFile(file, [&](int fd) {
         FormOutput out(fd);

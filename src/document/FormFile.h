@@ -40,17 +40,17 @@ enum class FormFileStatus {
 
 // Everything a form file holds.
 struct FormFileContents {
-    dib di;
-    TPoint Point1;
-    TPoint Point2;
-    double Ax1ED = 0.0;
-    double AY1ED = 0.0;
-    double Ax2Ed = 0.0;
-    double AY2Ed = 0.0;
-    double VerschX = 0.0;
-    double VerschY = 0.0;
-    std::vector<TEditRec> Edits;
-    std::vector<TDatensatz> Data;
+    Bitmap image;
+    ImagePoint point1;
+    ImagePoint point2;
+    double point1LeftMm = 0.0;
+    double point1TopMm = 0.0;
+    double point2LeftMm = 0.0;
+    double point2TopMm = 0.0;
+    double printShiftRightMm = 0.0;
+    double printShiftDownMm = 0.0;
+    std::vector<FieldDef> fields;
+    std::vector<Record> records;
     int32_t fileColorCount = 0;   // the colour count C as the file states it
 };
 
@@ -63,19 +63,19 @@ struct FormReadResult {
 // Reads the form file `file`. Texts are UTF-8 (malformed bytes become U+FFFD), or Windows-1252 with
 // `oldEncoding` ("Alte Dateien öffnen..."). Reports progress 0, then the per cent of the image rows
 // whenever it changes, then 0 again.
-FormReadResult OpenFORM(const std::filesystem::path& file, bool oldEncoding, ProgressSink* progress);
+FormReadResult readFormFile(const std::filesystem::path& file, bool oldEncoding, ProgressSink* progress);
 // The same from a byte stream or from memory.
 FormReadResult readForm(FormInput& in, bool oldEncoding, ProgressSink* progress);
 FormReadResult readFormBytes(std::span<const uint8_t> bytes, bool oldEncoding, ProgressSink* progress = nullptr);
 
 // Makes the document the file's contents: image, points, millimetres, shift, fields and records
 // (each value linked to the field of its name, see linkValuesToFieldsByName); no field selected, record 1 selected, the retouch selection the whole image (0, 0, width,
-// height), `maybechanged` false. The default font and the flags stay.
+// height), `fieldsChangedSinceTakeOver` false. The default font and the flags stay.
 void adoptForm(FormDocument& doc, FormFileContents&& form);
 
 // Writes the document to `file` (through a temporary file renamed into place; a link is followed
 // and stays a link). Texts are written as UTF-8. Progress as with reading.
-FormFileStatus SaveFORM(const FormDocument& doc, const std::filesystem::path& file, ProgressSink* progress);
+FormFileStatus writeFormFile(const FormDocument& doc, const std::filesystem::path& file, ProgressSink* progress);
 // The same into a byte stream (false when the document has no image or a write failed) or into
 // memory.
 bool writeForm(const FormDocument& doc, FormOutput& out, ProgressSink* progress);

@@ -4,45 +4,45 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json blockJson(const std::string& name, const TRect& rre, const FieldFont& font, int32_t future1, int32_t future2,
-               int32_t multiline, int32_t ausricht)
+Json blockJson(const std::string& name, const ImageRect& box, const FieldFont& font, int32_t reserved1, int32_t reserved2,
+               int32_t multiline, int32_t alignment)
 {
     return Json{
         {"name", name},
-        {"rect", {rre.Left, rre.Top, rre.Right, rre.Bottom}},
+        {"rect", {box.Left, box.Top, box.Right, box.Bottom}},
         {"color", font.color},
         {"height", font.height},
         {"font", font.name},
         {"pitch", font.pitch},
         {"size", font.size},
         {"style", font.style},
-        {"future1", future1},
-        {"future2", future2},
+        {"future1", reserved1},
+        {"future2", reserved2},
         {"multiline", multiline},
-        {"ausricht", ausricht},
+        {"ausricht", alignment},
     };
 }
 
 } // namespace
 
-std::span<const uint8_t> storedRows(const dib& d)
+std::span<const uint8_t> storedRows(const Bitmap& d)
 {
     if (!d.hasPixels())
         return {};
-    return {d.poi, static_cast<std::size_t>(d.bytew) * static_cast<std::size_t>(DibHoch(d))};
+    return {d.pixelData, static_cast<std::size_t>(d.stride) * static_cast<std::size_t>(bitmapHeight(d))};
 }
 
 nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::string& rowsSha256)
 {
     Json fields = Json::array();
-    for (const TEditRec& e : form.Edits)
-        fields.push_back(blockJson(e.name, e.rre, e.Schrift, e.future1, e.future2, e.multiline, e.ausricht));
+    for (const FieldDef& e : form.fields)
+        fields.push_back(blockJson(e.name, e.box, e.font, e.reserved1, e.reserved2, e.multiline, e.alignment));
 
     Json records = Json::array();
-    for (const TDatensatz& record : form.Data) {
+    for (const Record& record : form.records) {
         Json values = Json::array();
-        for (const TFieldRec& v : record.Fields) {
-            Json value = blockJson(v.name, v.rre, v.Schrift, v.future1, v.future2, v.multiline, v.ausricht);
+        for (const FieldValue& v : record.values) {
+            Json value = blockJson(v.name, v.box, v.font, v.reserved1, v.reserved2, v.multiline, v.alignment);
             value["text"] = v.text;
             values.push_back(std::move(value));
         }
@@ -50,25 +50,25 @@ nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::str
     }
 
     Json palette = Json::array();
-    if (form.di.pmi) {
+    if (form.image.info) {
         for (int32_t i = 0; i < form.fileColorCount && i < 256; ++i) {
-            const RgbQuad& q = form.di.pmi->bmiColors[static_cast<std::size_t>(i)];
+            const RgbQuad& q = form.image.info->bmiColors[static_cast<std::size_t>(i)];
             palette.push_back({q.rgbRed, q.rgbGreen, q.rgbBlue});
         }
     }
 
     return Json{
-        {"point1", {form.Point1.X, form.Point1.Y}},
-        {"point2", {form.Point2.X, form.Point2.Y}},
-        {"mm", {form.Ax1ED, form.AY1ED, form.Ax2Ed, form.AY2Ed}},
-        {"shift", {form.VerschX, form.VerschY}},
+        {"point1", {form.point1.X, form.point1.Y}},
+        {"point2", {form.point2.X, form.point2.Y}},
+        {"mm", {form.point1LeftMm, form.point1TopMm, form.point2LeftMm, form.point2TopMm}},
+        {"shift", {form.printShiftRightMm, form.printShiftDownMm}},
         {"fields", std::move(fields)},
         {"records", std::move(records)},
         {"image",
          {
-             {"width", DibBreit(form.di)},
-             {"height", DibHoch(form.di)},
-             {"bits", DibTief(form.di)},
+             {"width", bitmapWidth(form.image)},
+             {"height", bitmapHeight(form.image)},
+             {"bits", bitmapBitsPerPixel(form.image)},
              {"colors", form.fileColorCount},
              {"palette", std::move(palette)},
              {"rows_sha256", rowsSha256},

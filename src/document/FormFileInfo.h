@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-// The pixel rows as the file stores them: row 0 first, `bytew` bytes each.
-std::span<const uint8_t> storedRows(const dib& d);
+// The pixel rows as the file stores them: row 0 first, `stride` bytes each.
+std::span<const uint8_t> storedRows(const Bitmap& d);
 
-// `rowsSha256` is the digest of storedRows(form.di) in lower-case hex; the caller computes it.
+// `rowsSha256` is the digest of storedRows(form.image) in lower-case hex; the caller computes it.
 nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::string& rowsSha256);

@@ -22,7 +22,7 @@ int32_t sum32(int64_t a, int64_t b)
 
 int64_t distance(int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); }
 
-void shift(TRect& r, int64_t dx, int64_t dy)
+void shift(ImageRect& r, int64_t dx, int64_t dy)
 {
     r.Left = sum32(r.Left, dx);
     r.Right = sum32(r.Right, dx);
@@ -77,7 +77,7 @@ FieldCanvas::FieldCanvas(FormDocument& doc, Dialogs& dialogs, FieldDialogs& fiel
 
 // --- settings and view ---
 
-void FieldCanvas::ZoomEdChange(double zoom, int32_t grid)
+void FieldCanvas::applyZoomAndGrid(double zoom, int32_t grid)
 {
     grid_ = std::clamp(grid, kMinGrid, kMaxGrid);
     setZoom(zoom);
@@ -110,20 +110,20 @@ void FieldCanvas::resizeView()
         host_->resizeView(viewWidth_, viewHeight_);
 }
 
-ImageFit FieldCanvas::fit() const { return fitImage(viewWidth_, viewHeight_, DibBreit(doc_.di), DibHoch(doc_.di)); }
+ImageFit FieldCanvas::fit() const { return fitImage(viewWidth_, viewHeight_, bitmapWidth(doc_.image), bitmapHeight(doc_.image)); }
 
-double FieldCanvas::ppix() const
+double FieldCanvas::pixelsPerInch() const
 {
-    if (!IsFormSizeOk(doc_))
+    if (!checkReferenceGeometry(doc_))
         return 1.0;
     const std::optional<PixelMmMap> map = PixelMmMap::of(ReferenceGeometry::of(doc_));
     if (!map)
         return 1.0;
-    const double v = map->pixelsPerInchX(zoll2mmX ? zoll2mmX() : kMmPerInch) * fit().scaleX;
+    const double v = map->pixelsPerInchX(mmPerInchX ? mmPerInchX() : kMmPerInch) * fit().scaleX;
     return std::isfinite(v) ? v : 1.0;
 }
 
-FieldCanvasView FieldCanvas::view() const { return FieldCanvasView{viewWidth_, viewHeight_, fit(), ppix()}; }
+FieldCanvasView FieldCanvas::view() const { return FieldCanvasView{viewWidth_, viewHeight_, fit(), pixelsPerInch()}; }
 
 void FieldCanvas::paintCanvas(DeviceContext& dc, const DcRect& area)
 {
@@ -138,7 +138,7 @@ void FieldCanvas::repaint(std::optional<DcRect> area)
 
 void FieldCanvas::refresh()
 {
-    NewEditNr();
+    updateNameBox();
     repaint();
 }
 
@@ -148,16 +148,16 @@ int32_t FieldCanvas::snap(int32_t v) const { return (v / grid_) * grid_; }
 int32_t FieldCanvas::toImageX(int32_t x) const { return trunc32(x / fit().scaleX); }
 int32_t FieldCanvas::toImageY(int32_t y) const { return trunc32(y / fit().scaleY); }
 
-void FieldCanvas::setEdgeFlags(const TRect& box, int32_t xp, int32_t yp)
+void FieldCanvas::setEdgeFlags(const ImageRect& box, int32_t imageX, int32_t imageY)
 {
     const ImageFit f = fit();
-    eleft_ = xp < box.Left + 5 / f.scaleX;
-    etop_ = yp < box.Top + 5 / f.scaleY;
-    eright_ = xp > box.Right - 5 / f.scaleX;
-    ebottom_ = yp > box.Bottom - 5 / f.scaleY;
+    dragLeftEdge_ = imageX < box.Left + 5 / f.scaleX;
+    dragTopEdge_ = imageY < box.Top + 5 / f.scaleY;
+    dragRightEdge_ = imageX > box.Right - 5 / f.scaleX;
+    dragBottomEdge_ = imageY > box.Bottom - 5 / f.scaleY;
 }
 
-void FieldCanvas::chooseCursor(int32_t xp, int32_t yp)
+void FieldCanvas::chooseCursor(int32_t imageX, int32_t imageY)
 {
     if (!host_)
         return;
@@ -169,15 +169,15 @@ void FieldCanvas::chooseCursor(int32_t xp, int32_t yp)
         host_->setCanvasCursor(CanvasCursor::DragHand);
         return;
     }
-    const int32_t i = doc_.GetActiveField(xp, yp);
-    if (i < 1 || i > doc_.AnzEdit()) {
+    const int32_t i = doc_.fieldNumberAt(imageX, imageY);
+    if (i < 1 || i > doc_.fieldCount()) {
         host_->setCanvasCursor(CanvasCursor::Cross);
         return;
     }
-    setEdgeFlags(doc_.edit(i).rre, xp, yp);
+    setEdgeFlags(doc_.edit(i).box, imageX, imageY);
     // The right edge is asked before the left, the bottom before the top.
-    const int horizontal = eright_ ? 1 : eleft_ ? -1 : 0;
-    const int vertical = ebottom_ ? 1 : etop_ ? -1 : 0;
+    const int horizontal = dragRightEdge_ ? 1 : dragLeftEdge_ ? -1 : 0;
+    const int vertical = dragBottomEdge_ ? 1 : dragTopEdge_ ? -1 : 0;
     CanvasCursor c = CanvasCursor::PointingHand;
     if (horizontal != 0 && vertical != 0)
         c = horizontal == vertical ? CanvasCursor::SizeNWSE : CanvasCursor::SizeNESW;
@@ -190,11 +190,11 @@ void FieldCanvas::chooseCursor(int32_t xp, int32_t yp)
 
 std::string FieldCanvas::nameBox() const { return host_ ? host_->nameBoxText() : std::string(); }
 
-void FieldCanvas::NewEditNr()
+void FieldCanvas::updateNameBox()
 {
     if (!host_)
         return;
-    if (const TEditRec* f = doc_.selectedField()) {
+    if (const FieldDef* f = doc_.selectedField()) {
         host_->setNameBoxText(f->name);
         host_->setNameBoxEnabled(true);
     } else {
@@ -208,24 +208,24 @@ void FieldCanvas::NewEditNr()
 
 void FieldCanvas::startDrag()
 {
-    inPaint_ = true;
+    dragging_ = true;
     movedSincePress_ = false;
-    Capture_ = host_ && host_->captureMouse();
+    mouseCaptured_ = host_ && host_->captureMouse();
 }
 
 void FieldCanvas::endCapture()
 {
-    if (Capture_ && host_)
+    if (mouseCaptured_ && host_)
         host_->releaseMouse();
-    Capture_ = false;
+    mouseCaptured_ = false;
 }
 
 void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
 {
     if (tool_ == FieldTool::Hand) {
-        ziehen_ = true;
-        ziehx_ = x;
-        ziehy_ = y;
+        panning_ = true;
+        panGrabX_ = x;
+        panGrabY_ = y;
         return;
     }
     if (tool_ == FieldTool::Zoom) {
@@ -233,38 +233,38 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         return;
     }
 
-    doc_.maybechanged = true;
+    doc_.fieldsChangedSinceTakeOver = true;
     if (grid_ < kMinGrid)
         grid_ = kMinGrid;
     if (fit().empty())
         return;
-    const int32_t xp = toImageX(x);
-    const int32_t yp = toImageY(y);
-    if (inPaint_)
+    const int32_t imageX = toImageX(x);
+    const int32_t imageY = toImageY(y);
+    if (dragging_)
         return;
 
     pressSnapshot_ = FieldSnapshot::of(doc_);
-    const int32_t i = doc_.GetActiveField(xp, yp);
-    const bool onField = i >= 1 && i <= doc_.AnzEdit();
+    const int32_t i = doc_.fieldNumberAt(imageX, imageY);
+    const bool onField = i >= 1 && i <= doc_.fieldCount();
 
     if (onField && button == CanvasButton::Left) {
         startDrag();
-        setEdgeFlags(doc_.edit(i).rre, xp, yp);
+        setEdgeFlags(doc_.edit(i).box, imageX, imageY);
         if (bringUp_) {
             takeOverNameBox(doc_, nameBox());
-            doc_.BringToTop(i);
-            doc_.EditNr = doc_.AnzEdit();
+            doc_.bringToTop(i);
+            doc_.selectedFieldNumber = doc_.fieldCount();
         } else {
             // Text typed into the name box without Enter is dropped here.
-            doc_.EditNr = i;
+            doc_.selectedFieldNumber = i;
         }
-        NewEditNr();
-        if (eleft_ || eright_ || etop_ || ebottom_) {
-            dragit_ = false;
+        updateNameBox();
+        if (dragLeftEdge_ || dragRightEdge_ || dragTopEdge_ || dragBottomEdge_) {
+            movingField_ = false;
         } else {
-            dragit_ = true;
-            ox_ = snap(xp);
-            oy_ = snap(yp);
+            movingField_ = true;
+            lastDragX_ = snap(imageX);
+            lastDragY_ = snap(imageY);
         }
         return;
     }
@@ -272,122 +272,122 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
     if (onField && button == CanvasButton::Right) {
         takeOverNameBox(doc_, nameBox());
         if (bringUp_) {
-            doc_.BringToTop(i);
-            doc_.EditNr = doc_.AnzEdit();
+            doc_.bringToTop(i);
+            doc_.selectedFieldNumber = doc_.fieldCount();
         } else {
-            doc_.EditNr = i;
+            doc_.selectedFieldNumber = i;
         }
-        NewEditNr();
+        updateNameBox();
         // The selection (and the stacking) is one step; the command chosen is the next.
         recordSince(std::move(pressSnapshot_));
         repaint();
         const ImageFit f = fit();
-        showPopup(DcPoint{trunc32(xp * f.scaleX), trunc32(yp * f.scaleY)});
+        showPopup(DcPoint{trunc32(imageX * f.scaleX), trunc32(imageY * f.scaleY)});
         return;
     }
 
     if (!onField && button == CanvasButton::Left) {
-        havemoved_ = false;
-        clicked_ = true;
-        clickedx_ = x;
-        clickedy_ = y;
+        edgesMoved_ = false;
+        newFieldPressed_ = true;
+        newFieldPressX_ = x;
+        newFieldPressY_ = y;
         startDrag();
-        doc_.AddNewField();
-        dragit_ = false;
-        eleft_ = false;
-        eright_ = true;
-        ebottom_ = true;
-        etop_ = false;
+        doc_.appendField();
+        movingField_ = false;
+        dragLeftEdge_ = false;
+        dragRightEdge_ = true;
+        dragBottomEdge_ = true;
+        dragTopEdge_ = false;
         // Into the field selected until now.
         takeOverNameBox(doc_, nameBox());
-        doc_.EditNr = doc_.AnzEdit();
-        NewEditNr();
-        TEditRec& f = doc_.edit(doc_.EditNr);
-        f.rre.Left = f.rre.Right = snap(xp);
-        f.rre.Top = f.rre.Bottom = snap(yp);
+        doc_.selectedFieldNumber = doc_.fieldCount();
+        updateNameBox();
+        FieldDef& f = doc_.edit(doc_.selectedFieldNumber);
+        f.box.Left = f.box.Right = snap(imageX);
+        f.box.Top = f.box.Bottom = snap(imageY);
     }
 }
 
-void FieldCanvas::dragStep(int32_t h, int32_t o)
+void FieldCanvas::dragStep(int32_t snappedX, int32_t snappedY)
 {
-    TEditRec* f = doc_.selectedField();
+    FieldDef* f = doc_.selectedField();
     if (!f)
         return;
-    TRect& r = f->rre;
-    if (dragit_) {
-        shift(r, int64_t{h} - ox_, int64_t{o} - oy_);
-        ox_ = h;
-        oy_ = o;
+    ImageRect& r = f->box;
+    if (movingField_) {
+        shift(r, int64_t{snappedX} - lastDragX_, int64_t{snappedY} - lastDragY_);
+        lastDragX_ = snappedX;
+        lastDragY_ = snappedY;
         return;
     }
     const int32_t g = grid_;
-    if (eright_)
-        r.Right = distance(h, r.Left) < g ? sum32(h, g) : h;
-    else if (eleft_)
-        r.Left = distance(h, r.Right) < g ? sum32(h, -g) : h;
-    if (ebottom_)
-        r.Bottom = distance(o, r.Top) < g ? sum32(o, g) : o;
-    else if (etop_)
-        r.Top = distance(o, r.Bottom) < g ? sum32(o, -g) : o;
-    ChangeDirection();
+    if (dragRightEdge_)
+        r.Right = distance(snappedX, r.Left) < g ? sum32(snappedX, g) : snappedX;
+    else if (dragLeftEdge_)
+        r.Left = distance(snappedX, r.Right) < g ? sum32(snappedX, -g) : snappedX;
+    if (dragBottomEdge_)
+        r.Bottom = distance(snappedY, r.Top) < g ? sum32(snappedY, g) : snappedY;
+    else if (dragTopEdge_)
+        r.Top = distance(snappedY, r.Bottom) < g ? sum32(snappedY, -g) : snappedY;
+    normaliseDraggedBox();
 }
 
-void FieldCanvas::ChangeDirection()
+void FieldCanvas::normaliseDraggedBox()
 {
-    TEditRec* f = doc_.selectedField();
+    FieldDef* f = doc_.selectedField();
     if (!f)
         return;
-    TRect& r = f->rre;
+    ImageRect& r = f->box;
     if (r.Right < r.Left) {
         std::swap(r.Left, r.Right);
-        const bool wasRight = eright_;
-        eleft_ = wasRight;
-        eright_ = !wasRight;
+        const bool wasRight = dragRightEdge_;
+        dragLeftEdge_ = wasRight;
+        dragRightEdge_ = !wasRight;
     }
     if (r.Bottom < r.Top) {
         std::swap(r.Top, r.Bottom);
-        const bool wasBottom = ebottom_;
-        etop_ = wasBottom;
-        ebottom_ = !wasBottom;
+        const bool wasBottom = dragBottomEdge_;
+        dragTopEdge_ = wasBottom;
+        dragBottomEdge_ = !wasBottom;
     }
 }
 
 void FieldCanvas::mouseMoved(int32_t x, int32_t y)
 {
-    if (ziehen_ && host_) {
+    if (panning_ && host_) {
         const CanvasScroll s = host_->scroll();
-        const int32_t nx = static_cast<int32_t>(std::clamp<int64_t>(int64_t{s.x} + ziehx_ - x, 0, std::max(s.maxX, 0)));
-        const int32_t ny = static_cast<int32_t>(std::clamp<int64_t>(int64_t{s.y} + ziehy_ - y, 0, std::max(s.maxY, 0)));
+        const int32_t nx = static_cast<int32_t>(std::clamp<int64_t>(int64_t{s.x} + panGrabX_ - x, 0, std::max(s.maxX, 0)));
+        const int32_t ny = static_cast<int32_t>(std::clamp<int64_t>(int64_t{s.y} + panGrabY_ - y, 0, std::max(s.maxY, 0)));
         host_->setScroll(nx, ny);
     }
     if (fit().empty())
         return;
-    const int32_t xp = toImageX(x);
-    const int32_t yp = toImageY(y);
-    if (!inPaint_) {
-        chooseCursor(xp, yp);
+    const int32_t imageX = toImageX(x);
+    const int32_t imageY = toImageY(y);
+    if (!dragging_) {
+        chooseCursor(imageX, imageY);
         return;
     }
-    const TEditRec* f = doc_.selectedField();
+    const FieldDef* f = doc_.selectedField();
     if (!f)
         return;
     const double zoomx = fit().scaleX;
-    const DcRect before = fieldViewRect(f->rre, zoomx);
-    if (!dragit_)
-        havemoved_ = true;
-    dragStep(snap(xp), snap(yp));
+    const DcRect before = fieldViewRect(f->box, zoomx);
+    if (!movingField_)
+        edgesMoved_ = true;
+    dragStep(snap(imageX), snap(imageY));
     // The first step also shows the new selection and stacking; later ones only what moved.
     if (movedSincePress_)
-        repaint(inflate(unite(before, fieldViewRect(f->rre, zoomx)), 2));
+        repaint(inflate(unite(before, fieldViewRect(f->box, zoomx)), 2));
     else
         repaint();
     movedSincePress_ = true;
 }
 
-void FieldCanvas::keepOnImage(TRect& r) const
+void FieldCanvas::keepOnImage(ImageRect& r) const
 {
-    const int32_t W = DibBreit(doc_.di);
-    const int32_t H = DibHoch(doc_.di);
+    const int32_t W = bitmapWidth(doc_.image);
+    const int32_t H = bitmapHeight(doc_.image);
     if (r.Left > W - 5)
         shift(r, int64_t{W} - 5 - r.Left, 0);
     if (r.Top > H - 5)
@@ -401,61 +401,61 @@ void FieldCanvas::keepOnImage(TRect& r) const
 void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
 {
     const ImageFit f = fit();
-    const int32_t h = f.empty() ? 0 : snap(toImageX(x));
-    const int32_t o = f.empty() ? 0 : snap(toImageY(y));
-    if (ziehen_) {
-        ziehen_ = false;
+    const int32_t snappedX = f.empty() ? 0 : snap(toImageX(x));
+    const int32_t snappedY = f.empty() ? 0 : snap(toImageY(y));
+    if (panning_) {
+        panning_ = false;
         return;
     }
-    if (!inPaint_)
+    if (!dragging_)
         return;
-    inPaint_ = false;
+    dragging_ = false;
     endCapture();
 
-    TEditRec* field = doc_.selectedField();
+    FieldDef* field = doc_.selectedField();
     if (!field) {
         recordSince(std::move(pressSnapshot_));
         repaint();
         return;
     }
-    if (dragit_) {
-        dragStep(h, o);
-        TRect& r = field->rre;
+    if (movingField_) {
+        dragStep(snappedX, snappedY);
+        ImageRect& r = field->box;
         r.Left = snap(r.Left);
         r.Top = snap(r.Top);
         r.Right = snap(r.Right);
         r.Bottom = snap(r.Bottom);
-        ox_ = h;
-        oy_ = o;
+        lastDragX_ = snappedX;
+        lastDragY_ = snappedY;
     } else {
-        dragStep(h, o);
-        TRect& r = field->rre;
-        if (!havemoved_ && r.Left == r.Right && r.Top == r.Bottom) {
+        dragStep(snappedX, snappedY);
+        ImageRect& r = field->box;
+        if (!edgesMoved_ && r.Left == r.Right && r.Top == r.Bottom) {
             r.Right = sum32(r.Left, 120);
             r.Bottom = sum32(r.Top, 20);
         }
         r.Right = std::max(r.Right, sum32(r.Left, 8));
         r.Bottom = std::max(r.Bottom, sum32(r.Top, 6));
-        if (clicked_) {
-            clicked_ = false;
-            if (std::abs(int64_t{x} - clickedx_) <= 2 && std::abs(int64_t{y} - clickedy_) <= 2) {
+        if (newFieldPressed_) {
+            newFieldPressed_ = false;
+            if (std::abs(int64_t{x} - newFieldPressX_) <= 2 && std::abs(int64_t{y} - newFieldPressY_) <= 2) {
                 // A plain click on empty canvas leaves no field behind.
                 deleteSelectedField(doc_);
-                NewEditNr();
+                updateNameBox();
                 recordSince(std::move(pressSnapshot_));
                 repaint();
                 return;
             }
         }
     }
-    keepOnImage(field->rre);
+    keepOnImage(field->box);
     recordSince(std::move(pressSnapshot_));
     repaint();
 }
 
 bool FieldCanvas::dragAutoScroll(int32_t viewportX, int32_t viewportY, int32_t viewportWidth, int32_t viewportHeight)
 {
-    if (!inPaint_ || !host_)
+    if (!dragging_ || !host_)
         return false;
     const int32_t dx = autoScrollDelta(viewportX, viewportWidth);
     const int32_t dy = autoScrollDelta(viewportY, viewportHeight);
@@ -473,7 +473,7 @@ bool FieldCanvas::dragAutoScroll(int32_t viewportX, int32_t viewportY, int32_t v
 
 // --- keys ---
 
-bool FieldCanvas::NameEdKeyPress(char key)
+bool FieldCanvas::nameBoxKeyPress(char key)
 {
     if (key != '\r')
         return false;
@@ -486,17 +486,17 @@ bool FieldCanvas::NameEdKeyPress(char key)
 bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
 {
     if (key == CanvasKey::Escape) {
-        if (!inPaint_)
+        if (!dragging_)
             return false;
-        inPaint_ = false;
-        clicked_ = false;
+        dragging_ = false;
+        newFieldPressed_ = false;
         endCapture();
         pressSnapshot_.restoreInto(doc_);
-        NewEditNr();
+        updateNameBox();
         repaint();
         return true;
     }
-    if (inPaint_ || !doc_.selectedField())
+    if (dragging_ || !doc_.selectedField())
         return false;
     if (key == CanvasKey::Delete) {
         deleteField();
@@ -511,9 +511,9 @@ bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
     case CanvasKey::Down: dy = step; break;
     default: return false;
     }
-    doc_.maybechanged = true;
+    doc_.fieldsChangedSinceTakeOver = true;
     change([&] {
-        TRect& r = doc_.selectedField()->rre;
+        ImageRect& r = doc_.selectedField()->box;
         shift(r, dx, dy);
         keepOnImage(r);
     });
@@ -524,7 +524,7 @@ bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
 
 void FieldCanvas::showPopup(std::optional<DcPoint> at)
 {
-    const TEditRec* f = doc_.selectedField();
+    const FieldDef* f = doc_.selectedField();
     if (!f || !host_)
         return;
     if (at)
@@ -537,7 +537,7 @@ void FieldCanvas::deleteField()
 {
     change([&] {
         deleteSelectedField(doc_);
-        NewEditNr();
+        updateNameBox();
     });
 }
 
@@ -545,49 +545,49 @@ void FieldCanvas::duplicateField()
 {
     change([&] {
         duplicateSelectedField(doc_, nameBox());
-        NewEditNr();
+        updateNameBox();
     });
 }
 
 void FieldCanvas::editFieldBox()
 {
-    const TEditRec* f = doc_.selectedField();
+    const FieldDef* f = doc_.selectedField();
     if (!f)
         return;
-    PosSize values = posSizeOf(f->rre);
-    const int32_t maxW = std::max(DibBreit(doc_.di) - 1, 0);
-    const int32_t maxH = std::max(DibHoch(doc_.di) - 1, 0);
+    PosSize values = posSizeOf(f->box);
+    const int32_t maxW = std::max(bitmapWidth(doc_.image) - 1, 0);
+    const int32_t maxH = std::max(bitmapHeight(doc_.image) - 1, 0);
     values.left = std::clamp(values.left, 0, maxW);
     values.top = std::clamp(values.top, 0, maxH);
     values.width = std::clamp(values.width, 0, maxW);
     values.height = std::clamp(values.height, 0, maxH);
-    if (!fieldDialogs_.NewPosSizeF(values, maxW, maxH))
+    if (!fieldDialogs_.askFieldBox(values, maxW, maxH))
         return;
     change([&] { applyPosSize(doc_, values); });
 }
 
 void FieldCanvas::chooseFieldFont()
 {
-    const TEditRec* f = doc_.selectedField();
+    const FieldDef* f = doc_.selectedField();
     if (!f)
         return;
-    FieldFont font = f->Schrift;
+    FieldFont font = f->font;
     if (!dialogs_.chooseFont(font, FieldTexts::kFontDialogCaption))
         return;
-    change([&] { doc_.selectedField()->Schrift = font; });
+    change([&] { doc_.selectedField()->font = font; });
 }
 
 void FieldCanvas::renameField()
 {
-    const TEditRec* f = doc_.selectedField();
+    const FieldDef* f = doc_.selectedField();
     if (!f)
         return;
     std::string name = f->name;
-    if (!fieldDialogs_.NewNameF(name))
+    if (!fieldDialogs_.askFieldName(name))
         return;
     change([&] {
         doc_.selectedField()->name = name;
-        NewEditNr();
+        updateNameBox();
     });
 }
 
@@ -613,19 +613,19 @@ void FieldCanvas::toggleFieldMultiline()
 
 void FieldCanvas::openFieldList()
 {
-    doc_.maybechanged = true;
-    if (doc_.AnzEdit() <= 0) {
+    doc_.fieldsChangedSinceTakeOver = true;
+    if (doc_.fieldCount() <= 0) {
         dialogs_.messageBox(FieldTexts::kNoObjects, FieldTexts::kNoObjectsCaption, MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    fieldDialogs_.ObjListF(objectListRows(doc_), [this](int32_t r) {
-        if (r < 1 || r > doc_.AnzEdit())
+    fieldDialogs_.showFieldList(objectListRows(doc_), [this](int32_t r) {
+        if (r < 1 || r > doc_.fieldCount())
             return;
         change([&] {
             takeOverNameBox(doc_, nameBox());
-            doc_.BringToTop(r);
-            doc_.EditNr = doc_.AnzEdit();
-            NewEditNr();
+            doc_.bringToTop(r);
+            doc_.selectedFieldNumber = doc_.fieldCount();
+            updateNameBox();
         });
         showPopup(std::nullopt);
     });
@@ -642,28 +642,28 @@ void FieldCanvas::useAsDateField()
 {
     if (host_)
         host_->setNameBoxText(kDateFieldName);
-    NameEdKeyPress('\r');
+    nameBoxKeyPress('\r');
 }
 
 // --- undo ---
 
 void FieldCanvas::undo()
 {
-    if (!inPaint_ && history_.undo(doc_))
+    if (!dragging_ && history_.undo(doc_))
         historyMoved();
 }
 
 void FieldCanvas::redo()
 {
-    if (!inPaint_ && history_.redo(doc_))
+    if (!dragging_ && history_.redo(doc_))
         historyMoved();
 }
 
 void FieldCanvas::historyMoved()
 {
     // The fields are no longer those taken over into the records, whatever they were before.
-    doc_.maybechanged = true;
-    NewEditNr();
+    doc_.fieldsChangedSinceTakeOver = true;
+    updateNameBox();
     if (host_)
         host_->historyChanged();
     repaint();

@@ -5,7 +5,7 @@
 // their events, and this class tells them through FieldCanvasHost what to show.
 //
 // Field boxes are image pixels; the canvas converts view pixels (X, Y) to image pixels with the
-// view scales of the fitted image: xp = trunc(X / zoomx), yp = trunc(Y / zoomy).
+// view scales of the fitted image: imageX = trunc(X / zoomx), imageY = trunc(Y / zoomy).
 
 #include "document/FormDocument.h"
 #include "fields/FieldCanvasPainter.h"
@@ -73,7 +73,7 @@ public:
 
     void setHost(FieldCanvasHost* host) { host_ = host; }
     // Millimetres per printer inch horizontally (the calibrated inch): the scale of the names.
-    std::function<double()> zoll2mmX = [] { return 25.39995; };
+    std::function<double()> mmPerInchX = [] { return 25.39995; };
 
     // --- settings of the tab ---
     FieldTool tool() const { return tool_; }
@@ -82,9 +82,9 @@ public:
     int32_t grid() const { return grid_; }
     bool bringUp() const { return bringUp_; }
     void setBringUp(bool on) { bringUp_ = on; }
-    // ZoomEd or GitterED changed: the canvas takes the new size and is drawn again. The zoom is
+    // zoomBox or gridBox changed: the canvas takes the new size and is drawn again. The zoom is
     // kept between 0.1 and 10, the grid between 1 and 50.
-    void ZoomEdChange(double zoom, int32_t grid);
+    void applyZoomAndGrid(double zoom, int32_t grid);
     // The visible area of the scroll box changed: the canvas follows it (no repaint).
     void setViewportSize(int32_t clientWidth, int32_t clientHeight);
 
@@ -94,7 +94,7 @@ public:
     ImageFit fit() const;
     // View pixels per printer inch for the names: from the reference geometry when it passes the
     // check, else 1.
-    double ppix() const;
+    double pixelsPerInch() const;
     FieldCanvasView view() const;
     // Paints `area` of the canvas.
     void paintCanvas(DeviceContext& dc, const DcRect& area);
@@ -107,7 +107,7 @@ public:
     // scrolls the canvas toward it and follows; true while it scrolls.
     bool dragAutoScroll(int32_t viewportX, int32_t viewportY, int32_t viewportWidth, int32_t viewportHeight);
     // A character typed in the name box; true when the canvas used it (Enter).
-    bool NameEdKeyPress(char key);
+    bool nameBoxKeyPress(char key);
     // A key on the canvas: arrows move the selected field one grid width (ten with `shift`),
     // Delete removes it, Escape cancels a drag. True when the canvas used it.
     bool keyPress(CanvasKey key, bool shift);
@@ -136,27 +136,27 @@ public:
 
     // The name box shows the selected field's name and is enabled; without a selection it is empty
     // and disabled.
-    void NewEditNr();
+    void updateNameBox();
     // The document changed as a whole: show it.
     void refresh();
 
     // State of the drag, for tests.
-    bool inPaint() const { return inPaint_; }
-    bool ziehen() const { return ziehen_; }
+    bool dragging() const { return dragging_; }
+    bool panning() const { return panning_; }
 
 private:
     int32_t snap(int32_t v) const;
     int32_t toImageX(int32_t x) const;
     int32_t toImageY(int32_t y) const;
-    void setEdgeFlags(const TRect& box, int32_t xp, int32_t yp);
-    void ChangeDirection();
-    void dragStep(int32_t h, int32_t o);
-    void keepOnImage(TRect& box) const;
+    void setEdgeFlags(const ImageRect& box, int32_t imageX, int32_t imageY);
+    void normaliseDraggedBox();
+    void dragStep(int32_t snappedX, int32_t snappedY);
+    void keepOnImage(ImageRect& box) const;
     void startDrag();
     void endCapture();
     void setZoom(double zoom);
     void resizeView();
-    void chooseCursor(int32_t xp, int32_t yp);
+    void chooseCursor(int32_t imageX, int32_t imageY);
     void repaint(std::optional<DcRect> area = std::nullopt);
     // Runs a change of the fields as one step of the history and repaints.
     template <class F> void change(F&& f);
@@ -182,16 +182,16 @@ private:
     int32_t viewHeight_ = 0;
 
     // The drag.
-    bool inPaint_ = false;
-    bool dragit_ = false;
-    bool eleft_ = false, eright_ = false, etop_ = false, ebottom_ = false;
-    int32_t ox_ = 0, oy_ = 0;
-    bool havemoved_ = false;
-    bool clicked_ = false;
-    int32_t clickedx_ = 0, clickedy_ = 0;
-    bool Capture_ = false;
-    bool ziehen_ = false;
-    int32_t ziehx_ = 0, ziehy_ = 0;
+    bool dragging_ = false;
+    bool movingField_ = false;
+    bool dragLeftEdge_ = false, dragRightEdge_ = false, dragTopEdge_ = false, dragBottomEdge_ = false;
+    int32_t lastDragX_ = 0, lastDragY_ = 0;
+    bool edgesMoved_ = false;
+    bool newFieldPressed_ = false;
+    int32_t newFieldPressX_ = 0, newFieldPressY_ = 0;
+    bool mouseCaptured_ = false;
+    bool panning_ = false;
+    int32_t panGrabX_ = 0, panGrabY_ = 0;
     bool movedSincePress_ = false;
     // The fields as they were when the drag began: its history step, and what Escape restores.
     FieldSnapshot pressSnapshot_;

@@ -1,7 +1,7 @@
 #include "fields/FieldCanvasPainter.h"
 
 #include "geometry/Trunc.h"
-#include "raster/DrawDIB.h"
+#include "raster/DrawBitmap.h"
 #include "raster/FieldText.h"
 
 #include <algorithm>
@@ -31,15 +31,15 @@ void line(DeviceContext& dc, uint32_t color, DcPoint a, DcPoint b, DcPoint c)
     dc.lineTo(c.x, c.y);
 }
 
-void paintField(DeviceContext& dc, const TEditRec& field, bool selected, const DcRect& r, double ppix)
+void paintField(DeviceContext& dc, const FieldDef& field, bool selected, const DcRect& r, double pixelsPerInch)
 {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
     dc.setBrush(DcBrush{BrushStyle::Solid, selected ? kWhite : kSilver});
     dc.setPen(DcPen{PenStyle::Solid, 1, kWhite});
     if (R - 2 > L + 2 && B - 2 > T + 2)
         dc.rectangle(DcRect{L + 2, T + 2, R - 2, B - 2});
-    drawFieldText(dc, field.Schrift, canvasFontHeight(field.Schrift, ppix), field.name, r,
-                  fieldTextFlags(field.multiline, field.ausricht));
+    drawFieldText(dc, field.font, canvasFontHeight(field.font, pixelsPerInch), field.name, r,
+                  fieldTextFlags(field.multiline, field.alignment));
     // The sunken frame; every line leaves out its end point.
     line(dc, kWhite, {L, B - 1}, {R - 1, B - 1}, {R - 1, T - 1});
     line(dc, kSilver, {L + 1, B - 2}, {R - 2, B - 2}, {R - 2, T});
@@ -49,15 +49,15 @@ void paintField(DeviceContext& dc, const TEditRec& field, bool selected, const D
 
 }  // namespace
 
-DcRect fieldViewRect(const TRect& box, double zoomx)
+DcRect fieldViewRect(const ImageRect& box, double zoomx)
 {
     return DcRect{trunc32(box.Left * zoomx), trunc32(box.Top * zoomx), trunc32(box.Right * zoomx),
                   trunc32(box.Bottom * zoomx)};
 }
 
-int32_t canvasFontHeight(const FieldFont& font, double ppix)
+int32_t canvasFontHeight(const FieldFont& font, double pixelsPerInch)
 {
-    const int32_t h = trunc32(font.height * ppix / kFontPixelsPerInch);
+    const int32_t h = trunc32(font.height * pixelsPerInch / kFontPixelsPerInch);
     return h == 0 ? 1 : h;
 }
 
@@ -65,18 +65,18 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
                     Dialogs& dialogs)
 {
     const ImageFit& fit = view.fit;
-    const int32_t xx = std::max(fit.xx, 0);
-    const int32_t yy = std::max(fit.yy, 0);
+    const int32_t drawnWidth = std::max(fit.drawnWidth, 0);
+    const int32_t drawnHeight = std::max(fit.drawnHeight, 0);
     dc.clearClip();
     // The margins right of and below the image.
-    const DcRect right = intersect(area, DcRect{xx, 0, view.width, view.height});
-    const DcRect below = intersect(area, DcRect{0, yy, xx, view.height});
+    const DcRect right = intersect(area, DcRect{drawnWidth, 0, view.width, view.height});
+    const DcRect below = intersect(area, DcRect{0, drawnHeight, drawnWidth, view.height});
     if (!isEmpty(right))
         dc.fillRect(right, kCanvasWorkspaceColor);
     if (!isEmpty(below))
         dc.fillRect(below, kCanvasWorkspaceColor);
 
-    const DcRect image = intersect(area, DcRect{0, 0, xx, yy});
+    const DcRect image = intersect(area, DcRect{0, 0, drawnWidth, drawnHeight});
     if (isEmpty(image) || fit.empty())
         return;
     // Every field box is painted over its whole area (frame, filled inside, name), so the image first
@@ -84,14 +84,14 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
     // out of the image, topmost first; and the image is drawn under a plain rectangle clip, which
     // the device does several times faster than under a clip with a hole for every field.
     dc.setClipRect(image);
-    DrawDIBWindow(dc, image, 0, 0, xx, yy, doc.di, 0, 0, DibBreit(doc.di), DibHoch(doc.di), true, RasterOp::SrcCopy,
+    drawBitmapInWindow(dc, image, 0, 0, drawnWidth, drawnHeight, doc.image, 0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image), true, RasterOp::SrcCopy,
                   dialogs);
-    for (int32_t nr = 1; nr <= doc.AnzEdit(); ++nr) {
-        const TEditRec& field = doc.edit(nr);
-        const DcRect r = fieldViewRect(field.rre, fit.scaleX);
+    for (int32_t nr = 1; nr <= doc.fieldCount(); ++nr) {
+        const FieldDef& field = doc.edit(nr);
+        const DcRect r = fieldViewRect(field.box, fit.scaleX);
         if (isEmpty(intersect(r, image)))
             continue;
-        paintField(dc, field, nr == doc.EditNr, r, view.ppix);
+        paintField(dc, field, nr == doc.selectedFieldNumber, r, view.pixelsPerInch);
     }
     dc.clearClip();
 }

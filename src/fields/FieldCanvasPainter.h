@@ -6,7 +6,7 @@
 
 #include "document/FormDocument.h"
 #include "raster/DeviceContext.h"
-#include "raster/FitRule.h"
+#include "raster/ImageFit.h"
 
 #include <cstdint>
 
@@ -19,14 +19,14 @@ struct FieldCanvasView {
     int32_t width = 0;    // the paint box, view pixels
     int32_t height = 0;
     ImageFit fit;         // where the image lies in it
-    double ppix = 1.0;    // view pixels per printer inch: the scale of the names
+    double pixelsPerInch = 1.0;    // view pixels per printer inch: the scale of the names
 };
 
 // A field's box in view pixels: each edge times the horizontal scale, truncated.
-DcRect fieldViewRect(const TRect& box, double zoomx);
+DcRect fieldViewRect(const ImageRect& box, double zoomx);
 
-// The device height of a name: trunc(font height × ppix / 96), 1 where that is 0.
-int32_t canvasFontHeight(const FieldFont& font, double ppix);
+// The device height of a name: trunc(font height × pixelsPerInch / 96), 1 where that is 0.
+int32_t canvasFontHeight(const FieldFont& font, double pixelsPerInch);
 
 // Paints the part `area` of the canvas (view pixels; the rest may be left as it is).
 void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const DcRect& area,

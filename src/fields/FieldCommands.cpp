@@ -15,71 +15,71 @@ int32_t diff32(int32_t a, int32_t b) { return sum32(a, -int64_t{b}); }
 
 }  // namespace
 
-PopupChecks popupChecks(const TEditRec& field)
+PopupChecks popupChecks(const FieldDef& field)
 {
-    return PopupChecks{field.ausricht == 0, field.ausricht == 1, field.ausricht == 2, field.multiline != 0};
+    return PopupChecks{field.alignment == 0, field.alignment == 1, field.alignment == 2, field.multiline != 0};
 }
 
 void takeOverNameBox(FormDocument& doc, const std::string& nameBox)
 {
-    if (TEditRec* f = doc.selectedField())
+    if (FieldDef* f = doc.selectedField())
         f->name = nameBox;
 }
 
 void deleteSelectedField(FormDocument& doc)
 {
-    doc.DeleteField(doc.EditNr);
-    doc.EditNr = doc.AnzEdit();
+    doc.removeField(doc.selectedFieldNumber);
+    doc.selectedFieldNumber = doc.fieldCount();
 }
 
 void duplicateSelectedField(FormDocument& doc, const std::string& nameBox)
 {
     if (!doc.selectedField())
         return;
-    doc.AddNewField();
-    const TEditRec& source = doc.edit(doc.EditNr);
-    TEditRec& copy = doc.edit(doc.AnzEdit());
-    copy.Schrift = source.Schrift;
-    copy.rre = TRect{sum32(source.rre.Left, 8), sum32(source.rre.Top, 8), sum32(source.rre.Right, 8),
-                     sum32(source.rre.Bottom, 8)};
+    doc.appendField();
+    const FieldDef& source = doc.edit(doc.selectedFieldNumber);
+    FieldDef& copy = doc.edit(doc.fieldCount());
+    copy.font = source.font;
+    copy.box = ImageRect{sum32(source.box.Left, 8), sum32(source.box.Top, 8), sum32(source.box.Right, 8),
+                     sum32(source.box.Bottom, 8)};
     takeOverNameBox(doc, nameBox);
-    doc.EditNr = doc.AnzEdit();
+    doc.selectedFieldNumber = doc.fieldCount();
 }
 
-void setAlignment(FormDocument& doc, int32_t ausricht)
+void setAlignment(FormDocument& doc, int32_t alignment)
 {
-    if (TEditRec* f = doc.selectedField())
-        f->ausricht = ausricht;
+    if (FieldDef* f = doc.selectedField())
+        f->alignment = alignment;
 }
 
 void toggleMultiline(FormDocument& doc)
 {
-    if (TEditRec* f = doc.selectedField())
+    if (FieldDef* f = doc.selectedField())
         f->multiline = f->multiline == 0 ? 1 : 0;
 }
 
-PosSize posSizeOf(const TRect& box)
+PosSize posSizeOf(const ImageRect& box)
 {
     return PosSize{box.Left, box.Top, diff32(box.Right, box.Left), diff32(box.Bottom, box.Top)};
 }
 
 void applyPosSize(FormDocument& doc, const PosSize& values)
 {
-    TEditRec* f = doc.selectedField();
+    FieldDef* f = doc.selectedField();
     if (!f)
         return;
-    f->rre.Left = values.left;
-    f->rre.Top = values.top;
-    f->rre.Right = sum32(values.left, values.width);
-    f->rre.Bottom = sum32(values.top, values.height);
+    f->box.Left = values.left;
+    f->box.Top = values.top;
+    f->box.Right = sum32(values.left, values.width);
+    f->box.Bottom = sum32(values.top, values.height);
     // A box is kept with left <= right and top <= bottom.
-    if (f->rre.Right < f->rre.Left)
-        std::swap(f->rre.Left, f->rre.Right);
-    if (f->rre.Bottom < f->rre.Top)
-        std::swap(f->rre.Top, f->rre.Bottom);
+    if (f->box.Right < f->box.Left)
+        std::swap(f->box.Left, f->box.Right);
+    if (f->box.Bottom < f->box.Top)
+        std::swap(f->box.Top, f->box.Bottom);
 }
 
-std::string posSizeText(const TRect& box)
+std::string posSizeText(const ImageRect& box)
 {
     const PosSize p = posSizeOf(box);
     return "(" + std::to_string(p.left) + ";" + std::to_string(p.top) + ")-[" + std::to_string(p.width) + ";" +
@@ -89,8 +89,8 @@ std::string posSizeText(const TRect& box)
 std::vector<ObjectListRow> objectListRows(const FormDocument& doc)
 {
     std::vector<ObjectListRow> rows;
-    rows.reserve(doc.Edits.size());
-    for (const TEditRec& e : doc.Edits)
-        rows.push_back(ObjectListRow{e.name, posSizeText(e.rre)});
+    rows.reserve(doc.fields.size());
+    for (const FieldDef& e : doc.fields)
+        rows.push_back(ObjectListRow{e.name, posSizeText(e.box)});
     return rows;
 }

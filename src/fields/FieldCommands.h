@@ -1,5 +1,5 @@
 #pragma once
-// What the field commands do to the document. They act on the selected field (`EditNr`); the
+// What the field commands do to the document. They act on the selected field (`selectedFieldNumber`); the
 // editor (FieldCanvas) runs them with its dialogs, its undo history and a repaint.
 
 #include "document/FormDocument.h"
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The check marks of the field pop-up menu for a field: only the alignment item of its `ausricht`
+// The check marks of the field pop-up menu for a field: only the alignment item of its `alignment`
 // (none for values other than 0, 1, 2), "&Mehrzeilig" for a non-zero `multiline`.
 struct PopupChecks {
     bool left = false;
@@ -17,7 +17,7 @@ struct PopupChecks {
     bool multiline = false;
     friend bool operator==(const PopupChecks&, const PopupChecks&) = default;
 };
-PopupChecks popupChecks(const TEditRec& field);
+PopupChecks popupChecks(const FieldDef& field);
 
 // The selected field's name becomes `nameBox`, the text of the name box; nothing without a
 // selected field.
@@ -32,17 +32,17 @@ void deleteSelectedField(FormDocument& doc);
 void duplicateSelectedField(FormDocument& doc, const std::string& nameBox);
 
 // Alignment (0 left, 1 centred, 2 right) of the selected field.
-void setAlignment(FormDocument& doc, int32_t ausricht);
+void setAlignment(FormDocument& doc, int32_t alignment);
 // "&Mehrzeilig": 0 becomes 1, anything else 0.
 void toggleMultiline(FormDocument& doc);
 
 // What the position dialog shows for a field.
-PosSize posSizeOf(const TRect& box);
+PosSize posSizeOf(const ImageRect& box);
 // The position dialog's values applied to the selected field: right = left + width, bottom =
 // top + height.
 void applyPosSize(FormDocument& doc, const PosSize& values);
 
 // "(left;top)-[width;height]", the second column of the object list.
-std::string posSizeText(const TRect& box);
+std::string posSizeText(const ImageRect& box);
 // Every field's row of the object list, in list order.
 std::vector<ObjectListRow> objectListRows(const FormDocument& doc);

@@ -29,11 +29,11 @@ public:
     virtual ~FieldDialogs() = default;
     // "Umbenennen...", starting with `name`; on OK `name` is the text entered (also empty) and the
     // answer is true.
-    virtual bool NewNameF(std::string& name) = 0;
+    virtual bool askFieldName(std::string& name) = 0;
     // "Größe und Position ändern...", starting with `values`; every value lies between 0 and
     // `maxWidth` (left, width) or `maxHeight` (top, height). On OK `values` holds the entries.
-    virtual bool NewPosSizeF(PosSize& values, int32_t maxWidth, int32_t maxHeight) = 0;
+    virtual bool askFieldBox(PosSize& values, int32_t maxWidth, int32_t maxHeight) = 0;
     // "Liste der Objekte", modal. A right press on the row of field r (1-based) calls
     // `onRowMenu(r)` and then closes the list.
-    virtual void ObjListF(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) = 0;
+    virtual void showFieldList(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) = 0;
 };

@@ -2,7 +2,7 @@
 
 void FieldHistory::record(FieldSnapshot before, const FormDocument& doc)
 {
-    if (before.Edits == doc.Edits)
+    if (before.fields == doc.fields)
         return;
     undo_.push_back(Step{std::move(before), FieldSnapshot::of(doc)});
     if (undo_.size() > kMaxSteps)

@@ -11,13 +11,13 @@
 
 // The fields of a document and which of them is selected.
 struct FieldSnapshot {
-    std::vector<TEditRec> Edits;
-    int32_t EditNr = 0;
-    static FieldSnapshot of(const FormDocument& doc) { return {doc.Edits, doc.EditNr}; }
+    std::vector<FieldDef> fields;
+    int32_t selectedFieldNumber = 0;
+    static FieldSnapshot of(const FormDocument& doc) { return {doc.fields, doc.selectedFieldNumber}; }
     void restoreInto(FormDocument& doc) const
     {
-        doc.Edits = Edits;
-        doc.EditNr = EditNr;
+        doc.fields = fields;
+        doc.selectedFieldNumber = selectedFieldNumber;
     }
 };
 

@@ -32,14 +32,14 @@ FormSizeFindings examineFormSize(const ReferenceGeometry& g, int32_t imageWidth,
     const double sx = o.mmWidth() / static_cast<double>(o.pixelWidth());
     const double sy = o.mmHeight() / static_cast<double>(o.pixelHeight());
     // Both scales are positive and finite, so the quotient lies in (0, 100].
-    f.prozent = static_cast<int>(std::trunc(sx > sy ? sy * 100.0 / sx : sx * 100.0 / sy));
-    f.aspectOk = f.prozent >= kMinAspectPercent;
+    f.aspectPercent = static_cast<int>(std::trunc(sx > sy ? sy * 100.0 / sx : sx * 100.0 / sy));
+    f.aspectOk = f.aspectPercent >= kMinAspectPercent;
     f.horizontalOk = halfSide(imageWidth) < o.pixelWidth();
     f.verticalOk = halfSide(imageHeight) < o.pixelHeight();
     return f;
 }
 
-bool IsFormSizeOk(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageHeight, bool show,
+bool checkReferenceGeometry(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageHeight, bool show,
                   Dialogs& dialogs)
 {
     const FormSizeFindings f = examineFormSize(g, imageWidth, imageHeight);
@@ -53,7 +53,7 @@ bool IsFormSizeOk(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageH
         return false;
     }
     if (!f.aspectOk)  // the distance tests are not made then
-        return show && ask(GeometryTexts::aspectMessage(f.prozent));
+        return show && ask(GeometryTexts::aspectMessage(f.aspectPercent));
     if (!f.horizontalOk) {
         if (!show || !ask(GeometryTexts::horizontalTooCloseMessage()))
             return false;
@@ -63,13 +63,13 @@ bool IsFormSizeOk(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageH
     return true;
 }
 
-bool IsFormSizeOk(const FormDocument& doc, bool show, Dialogs& dialogs)
+bool checkReferenceGeometry(const FormDocument& doc, bool show, Dialogs& dialogs)
 {
-    return IsFormSizeOk(ReferenceGeometry::of(doc), DibBreit(doc.di), DibHoch(doc.di), show, dialogs);
+    return checkReferenceGeometry(ReferenceGeometry::of(doc), bitmapWidth(doc.image), bitmapHeight(doc.image), show, dialogs);
 }
 
-bool IsFormSizeOk(const FormDocument& doc)
+bool checkReferenceGeometry(const FormDocument& doc)
 {
     SilentDialogs silent;
-    return IsFormSizeOk(doc, false, silent);
+    return checkReferenceGeometry(doc, false, silent);
 }

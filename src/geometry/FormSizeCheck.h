@@ -16,8 +16,8 @@ class FormDocument;
 // What the check finds, before anyone is asked.
 struct FormSizeFindings {
     bool pointsEqual = false;   // M1: no usable map
-    int prozent = 0;            // the smaller scale in per cent of the larger (cut to an integer)
-    bool aspectOk = false;      // prozent >= 90
+    int aspectPercent = 0;            // the smaller scale in per cent of the larger (cut to an integer)
+    bool aspectOk = false;      // aspectPercent >= 90
     bool horizontalOk = false;  // more than half the image width apart
     bool verticalOk = false;    // more than half the image height apart
 };
@@ -27,9 +27,9 @@ inline constexpr int kMinAspectPercent = 90;
 FormSizeFindings examineFormSize(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageHeight);
 
 // The check with the image's size given; the box goes to `dialogs` when `show` is true.
-bool IsFormSizeOk(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageHeight, bool show,
+bool checkReferenceGeometry(const ReferenceGeometry& g, int32_t imageWidth, int32_t imageHeight, bool show,
                   Dialogs& dialogs);
-// The check of a document against its image `di`.
-bool IsFormSizeOk(const FormDocument& doc, bool show, Dialogs& dialogs);
+// The check of a document against its image `image`.
+bool checkReferenceGeometry(const FormDocument& doc, bool show, Dialogs& dialogs);
 // The same as `show` false: never asks, only answers.
-bool IsFormSizeOk(const FormDocument& doc);
+bool checkReferenceGeometry(const FormDocument& doc);

@@ -35,66 +35,66 @@ std::optional<PictureSizeMm> pictureSizeMm(const ReferenceGeometry& g, int32_t i
 
 void FormSizeCoupling::widthEdited(double mm, int32_t imageWidth, int32_t imageHeight)
 {
-    if (inautosverh)
+    if (updatingEdits)
         return;
     width_ = limitMm(mm);
-    FBreitEdChange(imageWidth, imageHeight);
+    heightFollowsWidth(imageWidth, imageHeight);
 }
 
 void FormSizeCoupling::heightEdited(double mm, int32_t imageWidth, int32_t imageHeight)
 {
-    if (inautosverh)
+    if (updatingEdits)
         return;
     height_ = limitMm(mm);
-    FHochEdChange(imageWidth, imageHeight);
+    widthFollowsHeight(imageWidth, imageHeight);
 }
 
-void FormSizeCoupling::AutoSverhCheckClick(bool checked, int32_t imageWidth, int32_t imageHeight)
+void FormSizeCoupling::keepAspectClicked(bool checked, int32_t imageWidth, int32_t imageHeight)
 {
     keepAspect_ = checked;
-    FBreitEdChange(imageWidth, imageHeight);
+    heightFollowsWidth(imageWidth, imageHeight);
 }
 
-void FormSizeCoupling::FBreitEdChange(int32_t imageWidth, int32_t imageHeight)
+void FormSizeCoupling::heightFollowsWidth(int32_t imageWidth, int32_t imageHeight)
 {
-    if (!keepAspect_ || inautosverh || imageWidth <= 0 || imageHeight <= 0)
+    if (!keepAspect_ || updatingEdits || imageWidth <= 0 || imageHeight <= 0)
         return;
-    inautosverh = true;
+    updatingEdits = true;
     height_ = limitMm(static_cast<double>(imageHeight) * width_ / imageWidth);
     if (showHeight)
         showHeight(height_);
-    inautosverh = false;
+    updatingEdits = false;
 }
 
-void FormSizeCoupling::FHochEdChange(int32_t imageWidth, int32_t imageHeight)
+void FormSizeCoupling::widthFollowsHeight(int32_t imageWidth, int32_t imageHeight)
 {
-    if (!keepAspect_ || inautosverh || imageWidth <= 0 || imageHeight <= 0)
+    if (!keepAspect_ || updatingEdits || imageWidth <= 0 || imageHeight <= 0)
         return;
-    inautosverh = true;
+    updatingEdits = true;
     width_ = limitMm(static_cast<double>(imageWidth) * height_ / imageHeight);
     if (showWidth)
         showWidth(width_);
-    inautosverh = false;
+    updatingEdits = false;
 }
 
 void FormSizeCoupling::showFormSize(const FormDocument& doc)
 {
-    const int32_t imageWidth = DibBreit(doc.di);
-    const int32_t imageHeight = DibHoch(doc.di);
+    const int32_t imageWidth = bitmapWidth(doc.image);
+    const int32_t imageHeight = bitmapHeight(doc.image);
     const std::optional<PictureSizeMm> size = pictureSizeMm(ReferenceGeometry::of(doc), imageWidth, imageHeight);
     if (!size) {
-        FBreitEdChange(imageWidth, imageHeight);
+        heightFollowsWidth(imageWidth, imageHeight);
         return;
     }
     width_ = limitMm(size->width);
     height_ = limitMm(size->height);
     // Both edits show the form's values; their echoes are the program's own.
-    inautosverh = true;
+    updatingEdits = true;
     if (showWidth)
         showWidth(width_);
     if (showHeight)
         showHeight(height_);
-    inautosverh = false;
+    updatingEdits = false;
 }
 
 void FormSizeCoupling::restore(double width, double height, bool keepAspect)
@@ -106,10 +106,10 @@ void FormSizeCoupling::restore(double width, double height, bool keepAspect)
 
 void FormSizeCoupling::applyFormSize(FormDocument& doc) const
 {
-    doc.Ax1ED = 0.0;
-    doc.AY1ED = 0.0;
-    doc.Ax2Ed = width_;
-    doc.AY2Ed = height_;
-    doc.Point1 = TPoint{0, 0};
-    doc.Point2 = TPoint{DibBreit(doc.di), DibHoch(doc.di)};
+    doc.point1LeftMm = 0.0;
+    doc.point1TopMm = 0.0;
+    doc.point2LeftMm = width_;
+    doc.point2TopMm = height_;
+    doc.point1 = ImagePoint{0, 0};
+    doc.point2 = ImagePoint{bitmapWidth(doc.image), bitmapHeight(doc.image)};
 }

@@ -4,7 +4,7 @@
 // image's top-left and bottom-right corners.
 //
 // The two sizes live here, unrounded; the two edits of the page only show them. When one size
-// follows the other, `inautosverh` is true and the page's edit is set through `showWidth` /
+// follows the other, `updatingEdits` is true and the page's edit is set through `showWidth` /
 // `showHeight`; the edit's change coming back during that time is the program's own and ignored.
 
 #include "geometry/ReferenceGeometry.h"
@@ -33,18 +33,18 @@ public:
     double height() const { return height_; }
     bool keepAspect() const { return keepAspect_; }
 
-    // The user changed the width or height edit (`FBreitEdChange`, `FHochEdChange`): take the value
+    // The user changed the width or height edit (`heightFollowsWidth`, `widthFollowsHeight`): take the value
     // and let the other size follow. Ignored while the program itself updates an edit.
     void widthEdited(double mm, int32_t imageWidth, int32_t imageHeight);
     void heightEdited(double mm, int32_t imageWidth, int32_t imageHeight);
     // "Seitenverhältnis automatisch beibehalten" clicked: ticking recomputes the height at once.
-    void AutoSverhCheckClick(bool checked, int32_t imageWidth, int32_t imageHeight);
+    void keepAspectClicked(bool checked, int32_t imageWidth, int32_t imageHeight);
 
     // Width-to-height coupling: with the aspect kept, height := H × width / W (not rounded). Also
     // run after the image was replaced or resized.
-    void FBreitEdChange(int32_t imageWidth, int32_t imageHeight);
+    void heightFollowsWidth(int32_t imageWidth, int32_t imageHeight);
     // Height-to-width coupling: width := W × height / H.
-    void FHochEdChange(int32_t imageWidth, int32_t imageHeight);
+    void widthFollowsHeight(int32_t imageWidth, int32_t imageHeight);
 
     // What the page shows for the open document, after a form was opened, a new picture came in
     // or "Neu": the size its geometry gives the whole picture, so that "&Übernehmen" leaves the
@@ -59,7 +59,7 @@ public:
     // width/height mm. The caller then shows the "Formularfelder" tab.
     void applyFormSize(FormDocument& doc) const;
 
-    bool inautosverh = false;
+    bool updatingEdits = false;
     std::function<void(double)> showWidth;    // set the width edit to this value
     std::function<void(double)> showHeight;   // set the height edit to this value
 

@@ -7,7 +7,7 @@
 GeometrySummary summarizeGeometry(const FormDocument& doc)
 {
     GeometrySummary s;
-    s.ok = IsFormSizeOk(doc);
+    s.ok = checkReferenceGeometry(doc);
     if (!s.ok)
         return s;
     // The check passing guarantees the map.

@@ -24,7 +24,7 @@ inline constexpr const char* kWidthLabel = "Breite:";
 inline constexpr const char* kHeightLabel = "Höhe:";
 inline constexpr const char* kMmUnit = "mm";
 inline constexpr const char* kKeepAspect = "Seitenverhältnis automatisch beibehalten";
-inline constexpr const char* kOvertake = "&Übernehmen";
+inline constexpr const char* kTakeOver = "&Übernehmen";
 
 // "Profi Modus" page.
 inline constexpr const char* kModeGroup = "Modus";
@@ -34,10 +34,10 @@ inline constexpr const char* kLeftDistance = "Abstand vom linken Rand in mm:";
 inline constexpr const char* kTopDistance = "Abstand vom oberen Rand in mm:";
 inline constexpr const char* kZoomLabel = "Zoom:";
 inline constexpr const char* kZoomHint = "Dient der Vergrößerung und Verkleinerung der Ansicht des Bildes";
-inline constexpr const char* kMemoHint = "Bitte lesen Sie sich diese Erklärung vollständig durch!";
+inline constexpr const char* kExplanationHint = "Bitte lesen Sie sich diese Erklärung vollständig durch!";
 
 // The explanation beside the point view: what the two points are, and which page to use when.
-inline constexpr const char* kMemoText =
+inline constexpr const char* kExplanationText =
     "Wozu zwei markante Punkte?\n"
     "Die Formularfelder werden in Bildpunkten (Pixeln) auf dem eingescannten Bild gezeichnet. Gedruckt wird "
     "aber auf echtes Papier, in Millimetern. Damit jeder Wert genau in sein Kästchen auf dem Papierformular "
@@ -114,10 +114,10 @@ inline std::string remedy()
 
 // M1: coordinates or distances equal.
 inline std::string pointsEqualMessage() { return kPointsEqualHead + remedy(); }
-// M2: the smaller scale is only `prozent` per cent of the larger.
-inline std::string aspectMessage(int prozent)
+// M2: the smaller scale is only `aspectPercent` per cent of the larger.
+inline std::string aspectMessage(int aspectPercent)
 {
-    return kAspectHeadBefore + std::to_string(prozent) + kAspectHeadAfter + remedy();
+    return kAspectHeadBefore + std::to_string(aspectPercent) + kAspectHeadAfter + remedy();
 }
 // M3 and M4: the points lie too close together.
 inline std::string horizontalTooCloseMessage() { return kHorizontalTooCloseHead + remedy(); }

@@ -1,7 +1,7 @@
 #pragma once
-// The size of a zoomed view; the fit of the image itself is raster/FitRule.h.
+// The size of a zoomed view; the fit of the image itself is raster/ImageFit.h.
 
-#include "raster/FitRule.h"
+#include "raster/ImageFit.h"
 
 #include <cstdint>
 

@@ -20,39 +20,39 @@ int32_t toImage(double v)
 
 }  // namespace
 
-MarkerShape markerShape(TPoint c)
+MarkerShape markerShape(ImagePoint c)
 {
     const int32_t r = kMarkerRadius;
-    const TPoint tl{c.X - r, c.Y - r}, tr{c.X + r, c.Y - r}, br{c.X + r, c.Y + r}, bl{c.X - r, c.Y + r};
+    const ImagePoint tl{c.X - r, c.Y - r}, tr{c.X + r, c.Y - r}, br{c.X + r, c.Y + r}, bl{c.X - r, c.Y + r};
     return MarkerShape{{tl, tr, br, bl, tl}, {tl, br}, {tr, bl}};
 }
 
 PointViewPaint PointView::paintPlan(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth,
-                                         int32_t imageHeight, std::optional<TPoint> marked)
+                                         int32_t imageHeight, std::optional<ImagePoint> marked)
 {
     PointViewPaint p;
     p.fit = fitImage(viewWidth, viewHeight, imageWidth, imageHeight);
-    cutsx_ = p.fit.scaleX;
-    cutsy_ = p.fit.scaleY;
+    scaleX_ = p.fit.scaleX;
+    scaleY_ = p.fit.scaleY;
     if (marked && imageWidth > 0 && imageHeight > 0) {
         // The product in integers, the quotient in floating point, cut toward zero.
-        const double cx = std::trunc(static_cast<double>(int64_t{marked->X} * p.fit.xx) / imageWidth);
-        const double cy = std::trunc(static_cast<double>(int64_t{marked->Y} * p.fit.yy) / imageHeight);
-        p.marker = TPoint{toView(cx), toView(cy)};
+        const double cx = std::trunc(static_cast<double>(int64_t{marked->X} * p.fit.drawnWidth) / imageWidth);
+        const double cy = std::trunc(static_cast<double>(int64_t{marked->Y} * p.fit.drawnHeight) / imageHeight);
+        p.marker = ImagePoint{toView(cx), toView(cy)};
     }
-    p.fillRight = TRect{p.fit.xx, 0, viewWidth, viewHeight};
-    p.fillBelow = TRect{0, p.fit.yy, p.fit.xx, viewHeight};
+    p.fillRight = ImageRect{p.fit.drawnWidth, 0, viewWidth, viewHeight};
+    p.fillBelow = ImageRect{0, p.fit.drawnHeight, p.fit.drawnWidth, viewHeight};
     return p;
 }
 
-std::optional<TPoint> PointView::pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
+std::optional<ImagePoint> PointView::pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
                                                     int32_t imageWidth, int32_t imageHeight)
 {
     const ImageFit fit = fitImage(viewWidth, viewHeight, imageWidth, imageHeight);
-    cutsx_ = fit.scaleX;
-    cutsy_ = fit.scaleY;
+    scaleX_ = fit.scaleX;
+    scaleY_ = fit.scaleY;
     if (fit.empty())
         return std::nullopt;
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    return TPoint{toImage(std::nearbyint(x / fit.scaleX)), toImage(std::nearbyint(y / fit.scaleY))};
+    return ImagePoint{toImage(std::nearbyint(x / fit.scaleX)), toImage(std::nearbyint(y / fit.scaleY))};
 }

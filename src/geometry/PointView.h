@@ -3,7 +3,7 @@
 // point sits, which point a click means, and the view scale it leaves behind. The widget only
 // forwards events and draws what this says.
 
-#include "document/Geometry.h"
+#include "document/ImageRect.h"
 #include "geometry/ImageFit.h"
 
 #include <array>
@@ -16,36 +16,36 @@ inline constexpr int32_t kMarkerRadius = 16;
 // The marker centred on a point: a dotted square outline as one closed polyline, and two diagonals
 // drawn in XOR so they stay visible on any background.
 struct MarkerShape {
-    std::array<TPoint, 5> outline;
-    std::array<TPoint, 2> diagonal1;   // top-left to bottom-right
-    std::array<TPoint, 2> diagonal2;   // top-right to bottom-left
+    std::array<ImagePoint, 5> outline;
+    std::array<ImagePoint, 2> diagonal1;   // top-left to bottom-right
+    std::array<ImagePoint, 2> diagonal2;   // top-right to bottom-left
 };
-MarkerShape markerShape(TPoint centre);
+MarkerShape markerShape(ImagePoint centre);
 
 struct PointViewPaint {
-    ImageFit fit;                    // draw the whole image into (0, 0)-(fit.xx, fit.yy)
-    std::optional<TPoint> marker;    // centre of the marker, view pixels
-    TRect fillRight;                 // then fill these two with the work-space colour
-    TRect fillBelow;
+    ImageFit fit;                    // draw the whole image into (0, 0)-(fit.drawnWidth, fit.drawnHeight)
+    std::optional<ImagePoint> marker;    // centre of the marker, view pixels
+    ImageRect fillRight;                 // then fill these two with the work-space colour
+    ImageRect fillBelow;
 };
 
 class PointView {
 public:
     // View `viewWidth` × `viewHeight`, image W × H, `marked` the selected point (image pixels) or
-    // none. The marker sits at (trunc(X × xx / W), trunc(Y × yy / H)).
+    // none. The marker sits at (trunc(X × drawnWidth / W), trunc(Y × drawnHeight / H)).
     PointViewPaint paintPlan(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth, int32_t imageHeight,
-                                  std::optional<TPoint> marked);
+                                  std::optional<ImagePoint> marked);
 
     // A press at (X, Y) in view pixels: the image point (round(X / kx), round(Y / ky)), halves to
     // even, not limited to the image; none when nothing is drawn.
-    std::optional<TPoint> pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
+    std::optional<ImagePoint> pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
                                              int32_t imageWidth, int32_t imageHeight);
 
     // View pixels per image pixel from the last paint or press.
-    double cutsx() const { return cutsx_; }
-    double cutsy() const { return cutsy_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
 
 private:
-    double cutsx_ = 0.0;
-    double cutsy_ = 0.0;
+    double scaleX_ = 0.0;
+    double scaleY_ = 0.0;
 };

@@ -7,18 +7,18 @@
 
 ReferenceGeometry ReferenceGeometry::of(const FormDocument& doc)
 {
-    return ReferenceGeometry{doc.Point1, doc.Point2, doc.Ax1ED, doc.AY1ED, doc.Ax2Ed, doc.AY2Ed};
+    return ReferenceGeometry{doc.point1, doc.point2, doc.point1LeftMm, doc.point1TopMm, doc.point2LeftMm, doc.point2TopMm};
 }
 
 OrderedGeometry::OrderedGeometry(const ReferenceGeometry& g)
-    : xlo(std::min<int64_t>(g.Point1.X, g.Point2.X))
-    , xhi(std::max<int64_t>(g.Point1.X, g.Point2.X))
-    , ylo(std::min<int64_t>(g.Point1.Y, g.Point2.Y))
-    , yhi(std::max<int64_t>(g.Point1.Y, g.Point2.Y))
-    , alo(std::min(g.Ax1ED, g.Ax2Ed))
-    , ahi(std::max(g.Ax1ED, g.Ax2Ed))
-    , blo(std::min(g.AY1ED, g.AY2Ed))
-    , bhi(std::max(g.AY1ED, g.AY2Ed))
+    : xlo(std::min<int64_t>(g.point1.X, g.point2.X))
+    , xhi(std::max<int64_t>(g.point1.X, g.point2.X))
+    , ylo(std::min<int64_t>(g.point1.Y, g.point2.Y))
+    , yhi(std::max<int64_t>(g.point1.Y, g.point2.Y))
+    , leftMmLo(std::min(g.point1LeftMm, g.point2LeftMm))
+    , leftMmHi(std::max(g.point1LeftMm, g.point2LeftMm))
+    , topMmLo(std::min(g.point1TopMm, g.point2TopMm))
+    , topMmHi(std::max(g.point1TopMm, g.point2TopMm))
 {
 }
 
@@ -26,7 +26,7 @@ bool OrderedGeometry::usable() const
 {
     // Millimetres come from edits and from form files; a file may carry NaN or infinities, which
     // would turn every later division into nonsense instead of a clean refusal.
-    for (double v : {alo, ahi, blo, bhi, mmWidth(), mmHeight()})
+    for (double v : {leftMmLo, leftMmHi, topMmLo, topMmHi, mmWidth(), mmHeight()})
         if (!std::isfinite(v))
             return false;
     if (pixelWidth() == 0 || pixelHeight() == 0 || mmWidth() == 0.0 || mmHeight() == 0.0)

@@ -6,7 +6,7 @@
 // of the four pairs (x, y, left mm, top mm) is ordered on its own: which point is called 1 and which 2
 // does not matter, the larger pixel coordinate always goes with the larger millimetre value.
 
-#include "document/Geometry.h"
+#include "document/ImageRect.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,17 +17,17 @@ class FormDocument;
 inline constexpr double kMmPerInch = 25.39995;
 
 // Millimetres of paper covered by one printer inch, from the measured side of the 100 mm
-// calibration square (`zoll2mmX` from its width, `zoll2mmY` from its height).
-inline double zoll2mm(double measuredMm) { return measuredMm * kMmPerInch / 100.0; }
+// calibration square (`mmPerInchX` from its width, `mmPerInchY` from its height).
+inline double mmPerPrinterInch(double measuredMm) { return measuredMm * kMmPerInch / 100.0; }
 
 // The reference geometry as the document holds it.
 struct ReferenceGeometry {
-    TPoint Point1;
-    TPoint Point2;
-    double Ax1ED = 0.0;   // point 1 from the left paper edge, mm
-    double AY1ED = 0.0;   // point 1 from the top paper edge, mm
-    double Ax2Ed = 0.0;   // point 2 from the left paper edge, mm
-    double AY2Ed = 0.0;   // point 2 from the top paper edge, mm
+    ImagePoint point1;
+    ImagePoint point2;
+    double point1LeftMm = 0.0;   // point 1 from the left paper edge, mm
+    double point1TopMm = 0.0;   // point 1 from the top paper edge, mm
+    double point2LeftMm = 0.0;   // point 2 from the left paper edge, mm
+    double point2TopMm = 0.0;   // point 2 from the top paper edge, mm
 
     static ReferenceGeometry of(const FormDocument& doc);
 };
@@ -36,14 +36,14 @@ struct ReferenceGeometry {
 // 32-bit range never overflow.
 struct OrderedGeometry {
     int64_t xlo = 0, xhi = 0, ylo = 0, yhi = 0;
-    double alo = 0.0, ahi = 0.0, blo = 0.0, bhi = 0.0;
+    double leftMmLo = 0.0, leftMmHi = 0.0, topMmLo = 0.0, topMmHi = 0.0;
 
     explicit OrderedGeometry(const ReferenceGeometry& g);
 
     int64_t pixelWidth() const { return xhi - xlo; }
     int64_t pixelHeight() const { return yhi - ylo; }
-    double mmWidth() const { return ahi - alo; }
-    double mmHeight() const { return bhi - blo; }
+    double mmWidth() const { return leftMmHi - leftMmLo; }
+    double mmHeight() const { return topMmHi - topMmLo; }
 
     // None of the four differences is zero and every number is finite, so the map below exists.
     bool usable() const;
@@ -57,23 +57,23 @@ public:
     double sx() const { return sx_; }   // millimetres per image pixel, horizontally
     double sy() const { return sy_; }   // the same vertically
 
-    double mmX(double x) const { return o_.alo + (x - static_cast<double>(o_.xlo)) * sx_; }
-    double mmY(double y) const { return o_.blo + (y - static_cast<double>(o_.ylo)) * sy_; }
-    double pixelX(double mm) const { return static_cast<double>(o_.xlo) + (mm - o_.alo) / sx_; }
-    double pixelY(double mm) const { return static_cast<double>(o_.ylo) + (mm - o_.blo) / sy_; }
+    double mmX(double x) const { return o_.leftMmLo + (x - static_cast<double>(o_.xlo)) * sx_; }
+    double mmY(double y) const { return o_.topMmLo + (y - static_cast<double>(o_.ylo)) * sy_; }
+    double pixelX(double mm) const { return static_cast<double>(o_.xlo) + (mm - o_.leftMmLo) / sx_; }
+    double pixelY(double mm) const { return static_cast<double>(o_.ylo) + (mm - o_.topMmLo) / sy_; }
 
     // Where the left and the top paper edge lie on the image (printing puts the paper origin there).
     double paperOriginX() const { return pixelX(0.0); }
     double paperOriginY() const { return pixelY(0.0); }
 
     // Image pixels per calibrated printer inch.
-    double pixelsPerInchX(double zoll2mmX) const
+    double pixelsPerInchX(double mmPerInchX) const
     {
-        return static_cast<double>(o_.pixelWidth()) / (o_.mmWidth() / zoll2mmX);
+        return static_cast<double>(o_.pixelWidth()) / (o_.mmWidth() / mmPerInchX);
     }
-    double pixelsPerInchY(double zoll2mmY) const
+    double pixelsPerInchY(double mmPerInchY) const
     {
-        return static_cast<double>(o_.pixelHeight()) / (o_.mmHeight() / zoll2mmY);
+        return static_cast<double>(o_.pixelHeight()) / (o_.mmHeight() / mmPerInchY);
     }
 
     const OrderedGeometry& ordered() const { return o_; }

@@ -2,8 +2,8 @@
 
 #include "document/FormDocument.h"
 
-void ReferencePointEditor::Op2CheckClick() { select(SelectedPoint::First); }
-void ReferencePointEditor::Op3CheckClick() { select(SelectedPoint::Second); }
+void ReferencePointEditor::selectFirstPoint() { select(SelectedPoint::First); }
+void ReferencePointEditor::selectSecondPoint() { select(SelectedPoint::Second); }
 
 void ReferencePointEditor::select(SelectedPoint p)
 {
@@ -11,62 +11,62 @@ void ReferencePointEditor::select(SelectedPoint p)
     loadMirror();
 }
 
-TPoint& ReferencePointEditor::selectedPoint()
+ImagePoint& ReferencePointEditor::selectedPoint()
 {
-    return selected_ == SelectedPoint::First ? doc_.Point1 : doc_.Point2;
+    return selected_ == SelectedPoint::First ? doc_.point1 : doc_.point2;
 }
 
 void ReferencePointEditor::loadMirror()
 {
-    donotch = true;
+    fillingEdits = true;
     if (selected_ == SelectedPoint::First) {
-        abstX_ = doc_.Ax1ED;
-        abstY_ = doc_.AY1ED;
+        leftMm_ = doc_.point1LeftMm;
+        topMm_ = doc_.point1TopMm;
     } else {
-        abstX_ = doc_.Ax2Ed;
-        abstY_ = doc_.AY2Ed;
+        leftMm_ = doc_.point2LeftMm;
+        topMm_ = doc_.point2TopMm;
     }
     if (showMirror)
-        showMirror(abstX_, abstY_);
-    donotch = false;
+        showMirror(leftMm_, topMm_);
+    fillingEdits = false;
 }
 
-void ReferencePointEditor::abstXEdited(double mm)
+void ReferencePointEditor::leftMmEdited(double mm)
 {
-    if (donotch)
+    if (fillingEdits)
         return;
-    abstX_ = mm;
-    AbstXEDChange();
+    leftMm_ = mm;
+    writeMirrorToPoint();
 }
 
-void ReferencePointEditor::abstYEdited(double mm)
+void ReferencePointEditor::topMmEdited(double mm)
 {
-    if (donotch)
+    if (fillingEdits)
         return;
-    abstY_ = mm;
-    AbstXEDChange();
+    topMm_ = mm;
+    writeMirrorToPoint();
 }
 
-void ReferencePointEditor::AbstXEDChange()
+void ReferencePointEditor::writeMirrorToPoint()
 {
     if (selected_ == SelectedPoint::First) {
-        doc_.Ax1ED = abstX_;
-        doc_.AY1ED = abstY_;
+        doc_.point1LeftMm = leftMm_;
+        doc_.point1TopMm = topMm_;
     } else {
-        doc_.Ax2Ed = abstX_;
-        doc_.AY2Ed = abstY_;
+        doc_.point2LeftMm = leftMm_;
+        doc_.point2TopMm = topMm_;
     }
 }
 
 PointViewPaint ReferencePointEditor::paintPlan(int32_t viewWidth, int32_t viewHeight)
 {
-    return view_.paintPlan(viewWidth, viewHeight, DibBreit(doc_.di), DibHoch(doc_.di), selectedPoint());
+    return view_.paintPlan(viewWidth, viewHeight, bitmapWidth(doc_.image), bitmapHeight(doc_.image), selectedPoint());
 }
 
 bool ReferencePointEditor::pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight)
 {
-    const std::optional<TPoint> p =
-        view_.pressAt(x, y, viewWidth, viewHeight, DibBreit(doc_.di), DibHoch(doc_.di));
+    const std::optional<ImagePoint> p =
+        view_.pressAt(x, y, viewWidth, viewHeight, bitmapWidth(doc_.image), bitmapHeight(doc_.image));
     if (!p)
         return false;
     selectedPoint() = *p;

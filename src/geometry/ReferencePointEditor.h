@@ -4,10 +4,10 @@
 // edge. The document holds the points and millimetres; the mirror values here are exact copies of
 // the selected point's millimetres, which the page's edits only show.
 //
-// While `donotch` is true the program itself is filling the edits, and their changes are not
+// While `fillingEdits` is true the program itself is filling the edits, and their changes are not
 // copied back into the point.
 
-#include "document/Geometry.h"
+#include "document/ImageRect.h"
 #include "geometry/PointView.h"
 
 #include <functional>
@@ -22,22 +22,22 @@ public:
     explicit ReferencePointEditor(FormDocument& doc) : doc_(doc) {}
 
     SelectedPoint selected() const { return selected_; }
-    double AbstXED() const { return abstX_; }
-    double AbstYED() const { return abstY_; }
+    double leftMm() const { return leftMm_; }
+    double topMm() const { return topMm_; }
 
     // A radio button was clicked: select that point and show its millimetres.
-    void Op2CheckClick();
-    void Op3CheckClick();
+    void selectFirstPoint();
+    void selectSecondPoint();
     void select(SelectedPoint p);
 
-    // With `donotch` set, copy the selected point's millimetres into the mirror (and its edits).
+    // With `fillingEdits` set, copy the selected point's millimetres into the mirror (and its edits).
     // Run after "Neu", after a form file was read and at start-up.
     void loadMirror();
 
     // The user changed a mirror edit: unless the program is filling them, take the value and copy
-    // both mirror values into the selected point (`AbstXEDChange`).
-    void abstXEdited(double mm);
-    void abstYEdited(double mm);
+    // both mirror values into the selected point (`writeMirrorToPoint`).
+    void leftMmEdited(double mm);
+    void topMmEdited(double mm);
 
     // The point view: what to draw into a view of this size, and the press that places the
     // selected point. A press returns whether a point was placed.
@@ -46,17 +46,17 @@ public:
 
     const PointView& view() const { return view_; }
 
-    TPoint& selectedPoint();
+    ImagePoint& selectedPoint();
 
-    bool donotch = false;
-    std::function<void(double, double)> showMirror;   // set AbstXED and AbstYED to these values
+    bool fillingEdits = false;
+    std::function<void(double, double)> showMirror;   // set leftMm and topMm to these values
 
 private:
-    void AbstXEDChange();
+    void writeMirrorToPoint();
 
     FormDocument& doc_;
     SelectedPoint selected_ = SelectedPoint::First;
-    double abstX_ = 0.0;
-    double abstY_ = 0.0;
+    double leftMm_ = 0.0;
+    double topMm_ = 0.0;
     PointView view_;
 };

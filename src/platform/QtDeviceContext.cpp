@@ -58,7 +58,7 @@ QPainter::CompositionMode compositionFor(DrawMode mode)
     return QPainter::CompositionMode_SourceOver;
 }
 
-QVector<QRgb> colorTable(const DibRows& rows, int entries)
+QVector<QRgb> colorTable(const BitmapRows& rows, int entries)
 {
     QVector<QRgb> table(entries);
     for (int i = 0; i < entries; ++i) {
@@ -106,11 +106,11 @@ public:
     explicit QtDeviceBitmap(QImage image) : image_(std::move(image)) {}
     int32_t width() const override { return image_.width(); }
     int32_t height() const override { return image_.height(); }
-    bool setDIBits(const DibRows& rows) override
+    bool setRows(const BitmapRows& rows) override
     {
         if (!rows.valid() || rows.width() != image_.width() || rows.height() != image_.height())
             return false;
-        QImage picture = qimageFromDibRows(rows, 0, rows.height());
+        QImage picture = qimageFromRows(rows, 0, rows.height());
         if (picture.isNull())
             return false;
         QPainter p(&image_);
@@ -133,12 +133,12 @@ QColor colorFromDevice(uint32_t color)
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF), static_cast<int>((color >> 16) & 0xFF));
 }
 
-QImage qimageFromDibRows(const DibRows& rows, int32_t firstRow, int32_t rowCount)
+QImage qimageFromRows(const BitmapRows& rows, int32_t firstRow, int32_t rowCount)
 {
     if (!rows.valid() || firstRow < 0 || rowCount <= 0 || int64_t{firstRow} + rowCount > rows.height())
         return QImage();
     const int32_t width = rows.width();
-    const uchar* first = rows.bits + static_cast<std::ptrdiff_t>(firstRow) * rows.bytew;
+    const uchar* first = rows.bits + static_cast<std::ptrdiff_t>(firstRow) * rows.stride;
 
     if (rows.bitCount() == 4) {
         // Qt has no 4-bit format: widen each row to one index per byte, top row first.
@@ -147,7 +147,7 @@ QImage qimageFromDibRows(const DibRows& rows, int32_t firstRow, int32_t rowCount
             return image;
         image.setColorTable(colorTable(rows, 16));
         for (int32_t j = 0; j < rowCount; ++j) {
-            const uchar* src = first + static_cast<std::ptrdiff_t>(rows.topDown ? j : rowCount - 1 - j) * rows.bytew;
+            const uchar* src = first + static_cast<std::ptrdiff_t>(rows.topDown ? j : rowCount - 1 - j) * rows.stride;
             uchar* dst = image.scanLine(j);
             for (int32_t x = 0; x + 1 < width; x += 2) {
                 dst[x] = src[x >> 1] >> 4;
@@ -179,7 +179,7 @@ QImage qimageFromDibRows(const DibRows& rows, int32_t firstRow, int32_t rowCount
     default:
         return QImage();
     }
-    QImage wrapped(first, width, rowCount, rows.bytew, format);
+    QImage wrapped(first, width, rowCount, rows.stride, format);
     if (!table.isEmpty())
         wrapped.setColorTable(table);
     if (rows.topDown)
@@ -207,8 +207,8 @@ RasterCaps QtDeviceContext::rasterCaps() const
 }
 
 int QtDeviceContext::bitsPerPixel() const { return painter_.device() ? painter_.device()->depth() : 24; }
-int QtDeviceContext::logPixelsX() const { return painter_.device() ? painter_.device()->logicalDpiX() : 96; }
-int QtDeviceContext::logPixelsY() const { return painter_.device() ? painter_.device()->logicalDpiY() : 96; }
+int QtDeviceContext::dotsPerInchX() const { return painter_.device() ? painter_.device()->logicalDpiX() : 96; }
+int QtDeviceContext::dotsPerInchY() const { return painter_.device() ? painter_.device()->logicalDpiY() : 96; }
 
 DcSize QtDeviceContext::size() const
 {
@@ -241,8 +241,8 @@ void QtDeviceContext::drawImage(const QRectF& target, const QImage& image, const
     painter_.restore();
 }
 
-bool QtDeviceContext::stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw,
-                                    int32_t sh, const DibRows& rows, RasterOp rop)
+bool QtDeviceContext::drawRowsScaled(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw,
+                                    int32_t sh, const BitmapRows& rows, RasterOp rop)
 {
     if (!rows.valid() || w < 0 || h < 0 || sw < 0 || sh < 0)
         return false;
@@ -265,10 +265,10 @@ bool QtDeviceContext::stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, 
     const QRectF target(left, top, right - left, bottom - top);
     if (reuse_) {
         // The very same picture for the same block: a PDF then refers to the image it already holds.
-        const ReuseKey key{rows.bits, rows.info, {rows.bytew, rows.width(), rows.height(), int64_t{rows.bitCount()} * 2 + rows.topDown, cx0, cx1, cy0 * (int64_t{1} << 32) + cy1}};
+        const ReuseKey key{rows.bits, rows.info, {rows.stride, rows.width(), rows.height(), int64_t{rows.bitCount()} * 2 + rows.topDown, cx0, cx1, cy0 * (int64_t{1} << 32) + cy1}};
         auto it = std::find_if(reused_.begin(), reused_.end(), [&](const auto& e) { return e.first == key; });
         if (it == reused_.end()) {
-            QImage block = qimageFromDibRows(rows, static_cast<int32_t>(cy0), static_cast<int32_t>(cy1 - cy0))
+            QImage block = qimageFromRows(rows, static_cast<int32_t>(cy0), static_cast<int32_t>(cy1 - cy0))
                                .copy(static_cast<int>(cx0), 0, static_cast<int>(cx1 - cx0), static_cast<int>(cy1 - cy0));
             if (block.isNull())
                 return false;
@@ -279,7 +279,7 @@ bool QtDeviceContext::stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, 
         drawImage(target, image, QRectF(0, 0, image.width(), image.height()), rop);
         return true;
     }
-    const QImage image = qimageFromDibRows(rows, static_cast<int32_t>(cy0), static_cast<int32_t>(cy1 - cy0));
+    const QImage image = qimageFromRows(rows, static_cast<int32_t>(cy0), static_cast<int32_t>(cy1 - cy0));
     if (image.isNull())
         return false;
     drawImage(target, image,
@@ -294,8 +294,8 @@ void QtDeviceContext::setImageReuse(bool on)
         reused_.clear();
 }
 
-bool QtDeviceContext::setDIBitsToDevice(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
-                                        const DibRows& rows)
+bool QtDeviceContext::drawRows(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
+                                        const BitmapRows& rows)
 {
     if (!rows.valid() || w < 0 || h < 0)
         return false;
@@ -307,7 +307,7 @@ bool QtDeviceContext::setDIBitsToDevice(int32_t x, int32_t y, int32_t w, int32_t
         return true;
     const int64_t left = x + (cx0 - sx);
     const int64_t top = rows.topDown ? y + (cy0 - sy) : y + (int64_t{sy} + h - cy1);
-    const QImage image = qimageFromDibRows(rows, static_cast<int32_t>(cy0), static_cast<int32_t>(cy1 - cy0));
+    const QImage image = qimageFromRows(rows, static_cast<int32_t>(cy0), static_cast<int32_t>(cy1 - cy0));
     if (image.isNull())
         return false;
     painter_.drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)), image,
@@ -470,7 +470,7 @@ void QtDeviceContext::selectFont(const FieldFont& font)
 }
 
 void QtDeviceContext::setTextColor(uint32_t color) { textColor_ = colorFromDevice(color); }
-void QtDeviceContext::setBkColor(uint32_t color) { bkColor_ = colorFromDevice(color); }
+void QtDeviceContext::setTextBackgroundColor(uint32_t color) { bkColor_ = colorFromDevice(color); }
 
 DcSize QtDeviceContext::textExtent(const std::string& text)
 {
@@ -483,7 +483,7 @@ int32_t QtDeviceContext::drawText(const std::string& text, const DcRect& r, uint
     painter_.save();
     painter_.setFont(font_);
     painter_.setPen(textColor_);
-    painter_.setBackgroundMode(bkMode_ == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter_.setBackgroundMode(bkMode_ == TextBackground::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter_.setBackground(bkColor_);
     QRect bounds;
     painter_.drawText(toQRect(r), qtTextFlags(flags), toQString(text), &bounds);

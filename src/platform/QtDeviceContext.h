@@ -27,16 +27,16 @@ public:
     // pixmaps and widgets are drawn at their own pixels.
     RasterCaps rasterCaps() const override;
     int bitsPerPixel() const override;
-    int logPixelsX() const override;
-    int logPixelsY() const override;
+    int dotsPerInchX() const override;
+    int dotsPerInchY() const override;
     DcSize size() const override;
     DcPoint printableOffset() const override;
 
     void setStretchMode(StretchMode mode) override { stretchMode_ = mode; }
-    bool stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                       const DibRows& rows, RasterOp rop) override;
-    bool setDIBitsToDevice(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
-                           const DibRows& rows) override;
+    bool drawRowsScaled(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                       const BitmapRows& rows, RasterOp rop) override;
+    bool drawRows(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
+                           const BitmapRows& rows) override;
     std::unique_ptr<DeviceBitmap> createCompatibleBitmap(int32_t width, int32_t height) override;
     bool stretchBlt(int32_t x, int32_t y, int32_t w, int32_t h, const DeviceBitmap& source, int32_t sx, int32_t sy,
                     int32_t sw, int32_t sh, RasterOp rop) override;
@@ -54,14 +54,14 @@ public:
     void excludeClipRect(const DcRect& r) override;
     void selectFont(const FieldFont& font) override;
     void setTextColor(uint32_t color) override;
-    void setBkMode(BkMode mode) override { bkMode_ = mode; }
-    void setBkColor(uint32_t color) override;
+    void setTextBackground(TextBackground mode) override { bkMode_ = mode; }
+    void setTextBackgroundColor(uint32_t color) override;
     DcSize textExtent(const std::string& text) override;
     int32_t drawText(const std::string& text, const DcRect& r, uint32_t flags) override;
     DcRect measureText(const std::string& text, const DcRect& r, uint32_t flags) override;
 
     // --- reuse of converted pictures (print jobs) ---
-    // While on, stretchDIBits keeps the picture it made of a block of rows and draws that same
+    // While on, drawRowsScaled keeps the picture it made of a block of rows and draws that same
     // picture again for the same block, so that a PDF stores the form image once however many
     // pages show it. Only for as long as the rows drawn do not change (one print job).
     void setImageReuse(bool on);
@@ -81,7 +81,7 @@ private:
     QPoint current_;
     QFont font_;
     QColor textColor_ = Qt::black;
-    BkMode bkMode_ = BkMode::Opaque;
+    TextBackground bkMode_ = TextBackground::Opaque;
     QColor bkColor_ = Qt::white;
 
     // The pictures kept while reuse is on, by the block of rows they show.
@@ -102,4 +102,4 @@ QColor colorFromDevice(uint32_t color);
 // top row of the picture first. Top-down 1-, 8-, 24- and 32-bit rows are wrapped without copying
 // (the image borrows them); bottom-up rows are turned round and 4-bit rows widened to 8 bits in a
 // copy. A null image for rows the port does not know.
-QImage qimageFromDibRows(const DibRows& rows, int32_t firstRow, int32_t rowCount);
+QImage qimageFromRows(const BitmapRows& rows, int32_t firstRow, int32_t rowCount);

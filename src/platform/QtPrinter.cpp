@@ -68,8 +68,8 @@ PrinterInfo QtPrinter::info() const
     if (i.writesPdfFile)
         i.outputFile = QFile::encodeName(printer_.outputFileName()).toStdString();
     const int dpi = printer_.resolution();
-    i.logx = dpi;
-    i.logy = dpi;
+    i.dotsPerInchX = dpi;
+    i.dotsPerInchY = dpi;
     const QPageLayout layout = printer_.pageLayout();
     if (i.writesPdfFile) {
         // The whole sheet at its exact size (Qt's size in pixels comes from whole points).
@@ -192,13 +192,13 @@ const QImage& QtPageBitmap::image()
     return image_;
 }
 
-DibRows QtPageBitmap::rows()
+BitmapRows QtPageBitmap::rows()
 {
     const QImage& page = image();
-    DibRows r;
+    BitmapRows r;
     r.info = &info_;
     r.bits = page.constBits();
-    r.bytew = static_cast<int32_t>(page.bytesPerLine());
+    r.stride = static_cast<int32_t>(page.bytesPerLine());
     r.topDown = true;
     return r;
 }

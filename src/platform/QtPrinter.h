@@ -67,7 +67,7 @@ public:
     ~QtPageBitmap() override;
     bool valid() const { return !image_.isNull(); }
     DeviceContext& dc() override { return *dc_; }
-    DibRows rows() override;
+    BitmapRows rows() override;
     // The page; the painting is finished first.
     const QImage& image();
 

@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 
-void QtProgressSink::SetProStatus(int pro)
+void QtProgressSink::showProgress(int percent)
 {
     if (!target_)
         return;
-    ProgressEvent event(pro);
+    ProgressEvent event(percent);
     QCoreApplication::sendEvent(target_, &event);
 }

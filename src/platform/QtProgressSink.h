@@ -10,7 +10,7 @@
 class QtProgressSink : public ProgressSink {
 public:
     explicit QtProgressSink(QObject* target) : target_(target) {}
-    void SetProStatus(int pro) override;
+    void showProgress(int percent) override;
 
 private:
     QPointer<QObject> target_;

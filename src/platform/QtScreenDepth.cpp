@@ -1,6 +1,6 @@
 #include "platform/QtScreenDepth.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
 #pragma once
-// Tells the image library how deep the screen is (getglbpp), from Qt's primary screen.
+// Tells the image library how deep the screen is (screenBitsPerPixel), from Qt's primary screen.
 
 void installQtScreenDepth();

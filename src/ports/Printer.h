@@ -13,8 +13,8 @@
 
 struct PrinterInfo {
     std::string name;          // the printer's name; empty for a PDF file without printer
-    int32_t logx = 600;        // resolution, dots per inch
-    int32_t logy = 600;
+    int32_t dotsPerInchX = 600;        // resolution, dots per inch
+    int32_t dotsPerInchY = 600;
     DcSize printable;          // printable area in device pixels (its origin is the device's 0, 0)
     bool landscape = false;
     bool writesPdfFile = false;  // the output is a PDF file, not paper
@@ -28,7 +28,7 @@ public:
     virtual ~PageBitmap() = default;
     virtual DeviceContext& dc() = 0;
     // The page's pixels; valid while the bitmap lives and nothing is drawn on it.
-    virtual DibRows rows() = 0;
+    virtual BitmapRows rows() = 0;
 };
 
 class Printer {

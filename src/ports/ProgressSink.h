@@ -7,7 +7,7 @@ class ProgressSink {
 public:
     virtual ~ProgressSink() = default;
     // 0 to 100; 0 clears the display.
-    virtual void SetProStatus(int pro) = 0;
+    virtual void showProgress(int percent) = 0;
 };
 
 // Progress through `rows` rows at row `r`: r × 100 div (rows − 1). A single row counts as 0.
@@ -25,11 +25,11 @@ inline int rowPercent(int64_t r, int64_t rows)
 class ProgressReporter {
 public:
     explicit ProgressReporter(ProgressSink* sink) : sink_(sink) {}
-    void report(int pro)
+    void report(int percent)
     {
-        if (sink_ && pro != last_) {
-            last_ = pro;
-            sink_->SetProStatus(pro);
+        if (sink_ && percent != last_) {
+            last_ = percent;
+            sink_->showProgress(percent);
         }
     }
     void row(int64_t r, int64_t rows) { report(rowPercent(r, rows)); }
@@ -38,7 +38,7 @@ public:
     {
         last_ = 0;
         if (sink_)
-            sink_->SetProStatus(0);
+            sink_->showProgress(0);
     }
 
 private:

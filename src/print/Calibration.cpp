@@ -15,8 +15,8 @@
 
 static_assert(std::endian::native == std::endian::little, "options.dat holds little-endian doubles");
 
-double Calibration::zoll2mmX() const { return zoll2mm(BreitEd); }
-double Calibration::zoll2mmY() const { return zoll2mm(HochEd); }
+double Calibration::mmPerInchX() const { return mmPerPrinterInch(squareWidthMm); }
+double Calibration::mmPerInchY() const { return mmPerPrinterInch(squareHeightMm); }
 
 namespace {
 
@@ -82,14 +82,14 @@ std::string number(double v)
 
 Calibration clamped(const Calibration& c)
 {
-    return {clampTo(c.LinksEd, kMarginRange), clampTo(c.ObenEd, kMarginRange), clampTo(c.BreitEd, kSquareRange),
-            clampTo(c.HochEd, kSquareRange)};
+    return {clampTo(c.marginLeftMm, kMarginRange), clampTo(c.marginTopMm, kMarginRange), clampTo(c.squareWidthMm, kSquareRange),
+            clampTo(c.squareHeightMm, kSquareRange)};
 }
 
 Calibration readOptionsDat(std::span<const uint8_t> bytes)
 {
     Calibration c;
-    double* values[] = {&c.LinksEd, &c.ObenEd, &c.BreitEd, &c.HochEd};
+    double* values[] = {&c.marginLeftMm, &c.marginTopMm, &c.squareWidthMm, &c.squareHeightMm};
     for (std::size_t i = 0; i < 4 && bytes.size() >= (i + 1) * 8; ++i)
         std::memcpy(values[i], bytes.data() + i * 8, 8);
     return clamped(c);
@@ -98,7 +98,7 @@ Calibration readOptionsDat(std::span<const uint8_t> bytes)
 std::array<uint8_t, 32> writeOptionsDat(const Calibration& c)
 {
     std::array<uint8_t, 32> bytes{};
-    const double values[] = {c.LinksEd, c.ObenEd, c.BreitEd, c.HochEd};
+    const double values[] = {c.marginLeftMm, c.marginTopMm, c.squareWidthMm, c.squareHeightMm};
     std::memcpy(bytes.data(), values, sizeof values);
     return bytes;
 }
@@ -172,8 +172,8 @@ std::string writePrinterCalibrations(const std::map<std::string, Calibration>& p
         // A name with a line break or a tab cannot be kept in this format.
         if (name.find_first_of("\t\r\n") != std::string::npos)
             continue;
-        text += name + '\t' + number(c.LinksEd) + '\t' + number(c.ObenEd) + '\t' + number(c.BreitEd) + '\t' +
-                number(c.HochEd) + '\n';
+        text += name + '\t' + number(c.marginLeftMm) + '\t' + number(c.marginTopMm) + '\t' + number(c.squareWidthMm) + '\t' +
+                number(c.squareHeightMm) + '\n';
     }
     return text;
 }
@@ -188,8 +188,8 @@ std::map<std::string, Calibration> readPrinterCalibrations(const std::string& te
             line.pop_back();
         const std::vector<std::string> parts = split(line, '\t');
         Calibration c;
-        if (parts.size() != 5 || parts[0].empty() || !parseNumber(parts[1], c.LinksEd) ||
-            !parseNumber(parts[2], c.ObenEd) || !parseNumber(parts[3], c.BreitEd) || !parseNumber(parts[4], c.HochEd))
+        if (parts.size() != 5 || parts[0].empty() || !parseNumber(parts[1], c.marginLeftMm) ||
+            !parseNumber(parts[2], c.marginTopMm) || !parseNumber(parts[3], c.squareWidthMm) || !parseNumber(parts[4], c.squareHeightMm))
             continue;
         printers[parts[0]] = clamped(c);
     }
@@ -200,8 +200,8 @@ std::optional<Calibration> parseCalibration(const std::string& text)
 {
     const std::vector<std::string> parts = split(text, ',');
     Calibration c;
-    if (parts.size() != 4 || !parseNumber(parts[0], c.LinksEd) || !parseNumber(parts[1], c.ObenEd) ||
-        !parseNumber(parts[2], c.BreitEd) || !parseNumber(parts[3], c.HochEd))
+    if (parts.size() != 4 || !parseNumber(parts[0], c.marginLeftMm) || !parseNumber(parts[1], c.marginTopMm) ||
+        !parseNumber(parts[2], c.squareWidthMm) || !parseNumber(parts[3], c.squareHeightMm))
         return std::nullopt;
     if (clamped(c) != c)
         return std::nullopt;

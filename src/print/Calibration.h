@@ -17,16 +17,16 @@
 #include <string>
 
 struct Calibration {
-    double LinksEd = 0.0;   // distance of the square from the paper's left edge, mm (0 to 6)
-    double ObenEd = 0.0;    // from the top edge, mm (0 to 6)
-    double BreitEd = 100.0; // measured width of the square, mm (95 to 105)
-    double HochEd = 100.0;  // measured height, mm (95 to 105)
+    double marginLeftMm = 0.0;   // distance of the square from the paper's left edge, mm (0 to 6)
+    double marginTopMm = 0.0;    // from the top edge, mm (0 to 6)
+    double squareWidthMm = 100.0; // measured width of the square, mm (95 to 105)
+    double squareHeightMm = 100.0;  // measured height, mm (95 to 105)
 
     friend bool operator==(const Calibration&, const Calibration&) = default;
 
     // Millimetres per printer inch along the paper's width and height.
-    double zoll2mmX() const;
-    double zoll2mmY() const;
+    double mmPerInchX() const;
+    double mmPerInchY() const;
 };
 
 // The ranges of the four values and their step in the dialog.

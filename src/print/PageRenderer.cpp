@@ -2,30 +2,30 @@
 
 #include "document/FormDocument.h"
 #include "ports/ProgressSink.h"
-#include "raster/DrawDIB.h"
+#include "raster/DrawBitmap.h"
 #include "raster/FieldText.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 std::vector<PageText> pageTexts(const FormDocument& doc, PrintData data, int32_t record, const std::string& today)
 {
-    const TDatensatz* rec = record >= 1 && record <= doc.AnzData() ? &doc.record(record) : nullptr;
+    const Record* rec = record >= 1 && record <= doc.recordCount() ? &doc.record(record) : nullptr;
     // The records grid shows the selected record's fields; without one, the field definitions.
     auto gridName = [&](std::size_t i) -> const std::string* {
         if (rec)
-            return i < rec->Fields.size() ? &rec->Fields[i].name : nullptr;
-        return i < doc.Edits.size() ? &doc.Edits[i].name : nullptr;
+            return i < rec->values.size() ? &rec->values[i].name : nullptr;
+        return i < doc.fields.size() ? &doc.fields[i].name : nullptr;
     };
     std::vector<PageText> texts;
     if (data == PrintData::FieldNames) {
-        texts.reserve(doc.Edits.size());
-        for (std::size_t i = 0; i < doc.Edits.size(); ++i) {
-            const TEditRec& e = doc.Edits[i];
-            texts.push_back({e.rre, e.Schrift, e.name, e.multiline, e.ausricht});
+        texts.reserve(doc.fields.size());
+        for (std::size_t i = 0; i < doc.fields.size(); ++i) {
+            const FieldDef& e = doc.fields[i];
+            texts.push_back({e.box, e.font, e.name, e.multiline, e.alignment});
         }
     } else if (rec) {
-        texts.reserve(rec->Fields.size());
-        for (const TFieldRec& f : rec->Fields)
-            texts.push_back({f.rre, f.Schrift, f.text, f.multiline, f.ausricht});
+        texts.reserve(rec->values.size());
+        for (const FieldValue& f : rec->values)
+            texts.push_back({f.box, f.font, f.text, f.multiline, f.alignment});
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string* name = gridName(i);
@@ -36,11 +36,11 @@ std::vector<PageText> pageTexts(const FormDocument& doc, PrintData data, int32_t
 }
 
 void renderPage(DeviceContext& dc, const FormDocument& doc, const std::vector<PageText>& texts, bool withImage,
-                const PageGeometry& g, int32_t logy, ProgressSink* progress, Dialogs& dialogs)
+                const PageGeometry& g, int32_t dotsPerInchY, ProgressSink* progress, Dialogs& dialogs)
 {
-    if (withImage && doc.di.hasPixels()) {
-        const auto pl = g.imagePlacement(DibBreit(doc.di), DibHoch(doc.di));
-        DrawDIB(dc, pl.x, pl.y, pl.w, pl.h, doc.di, pl.sx, pl.sy, pl.sw, pl.sh, false, RasterOp::SrcCopy, false,
+    if (withImage && doc.image.hasPixels()) {
+        const auto pl = g.imagePlacement(bitmapWidth(doc.image), bitmapHeight(doc.image));
+        drawBitmap(dc, pl.x, pl.y, pl.w, pl.h, doc.image, pl.sx, pl.sy, pl.sw, pl.sh, false, RasterOp::SrcCopy, false,
                 nullptr, dialogs);
     }
     ProgressReporter reporter(progress);
@@ -49,7 +49,7 @@ void renderPage(DeviceContext& dc, const FormDocument& doc, const std::vector<Pa
     for (int64_t i = 1; i <= n; ++i) {
         reporter.report(static_cast<int>(i * 100 / n));
         const PageText& t = texts[static_cast<std::size_t>(i - 1)];
-        drawFieldText(dc, t.font, printFontHeight(t.font.size, logy), t.text, g.fieldRect(t.rre),
-                      fieldTextFlags(t.multiline, t.ausricht));
+        drawFieldText(dc, t.font, printFontHeight(t.font.size, dotsPerInchY), t.text, g.fieldRect(t.box),
+                      fieldTextFlags(t.multiline, t.alignment));
     }
 }

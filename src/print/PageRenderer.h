@@ -26,11 +26,11 @@ struct PrintChoice {
 
 // One text of a page, in image pixels.
 struct PageText {
-    TRect rre;
+    ImageRect box;
     FieldFont font;
     std::string text;
     int32_t multiline = 0;
-    int32_t ausricht = 0;
+    int32_t alignment = 0;
 };
 
 // The texts of record `record` (1-based; it must exist unless field names are printed). With
@@ -39,8 +39,8 @@ struct PageText {
 // grid is named "<datum>" prints `today`.
 std::vector<PageText> pageTexts(const FormDocument& doc, PrintData data, int32_t record, const std::string& today);
 
-// Draws the page onto `dc` with the geometry `g` of a device of `logy` dots per inch vertically
+// Draws the page onto `dc` with the geometry `g` of a device of `dotsPerInchY` dots per inch vertically
 // (font heights follow it): first the form image when `withImage`, then each text, reporting the
 // share of texts drawn to `progress`.
 void renderPage(DeviceContext& dc, const FormDocument& doc, const std::vector<PageText>& texts, bool withImage,
-                const PageGeometry& g, int32_t logy, ProgressSink* progress, Dialogs& dialogs);
+                const PageGeometry& g, int32_t dotsPerInchY, ProgressSink* progress, Dialogs& dialogs);

@@ -16,8 +16,8 @@ constexpr int32_t kUnequalDpi = 200;
 
 bool recordOk(PrintContext& ctx, const PrintChoice& choice)
 {
-    const int32_t nr = ctx.doc.DSatzED;
-    if (choice.data == PrintData::CurrentRecord && (nr < 1 || nr > ctx.doc.AnzData())) {
+    const int32_t nr = ctx.doc.currentRecordNumber;
+    if (choice.data == PrintData::CurrentRecord && (nr < 1 || nr > ctx.doc.recordCount())) {
         ctx.dialogs.messageBox(PrintTexts::kInvalidRecord, "", MsgIcon::Error, MsgButtons::Ok);
         return false;
     }
@@ -28,18 +28,18 @@ bool recordOk(PrintContext& ctx, const PrintChoice& choice)
 void drawPage(PrintContext& ctx, DeviceContext& dc, const PrintChoice& choice, const Calibration& cal,
               const PrinterInfo& info)
 {
-    const std::vector<PageText> texts = pageTexts(ctx.doc, choice.data, ctx.doc.DSatzED, ctx.today);
-    const int32_t logx = dc.logPixelsX();
-    const int32_t logy = dc.logPixelsY();
-    if (logx == logy) {
-        if (const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc), pageSetup(ctx.doc, cal, info.landscape, logx, logy)))
-            renderPage(dc, ctx.doc, texts, choice.withImage, *g, logy, ctx.progress, ctx.dialogs);
+    const std::vector<PageText> texts = pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber, ctx.today);
+    const int32_t dotsPerInchX = dc.dotsPerInchX();
+    const int32_t dotsPerInchY = dc.dotsPerInchY();
+    if (dotsPerInchX == dotsPerInchY) {
+        if (const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc), pageSetup(ctx.doc, cal, info.landscape, dotsPerInchX, dotsPerInchY)))
+            renderPage(dc, ctx.doc, texts, choice.withImage, *g, dotsPerInchY, ctx.progress, ctx.dialogs);
         return;
     }
     // Composed once at one resolution and stretched onto the printer in a single operation.
     const DcSize page = dc.size();
-    const int32_t w = static_cast<int32_t>(int64_t{page.cx} * kUnequalDpi / logx);
-    const int32_t h = static_cast<int32_t>(int64_t{page.cy} * kUnequalDpi / logy);
+    const int32_t w = static_cast<int32_t>(int64_t{page.width} * kUnequalDpi / dotsPerInchX);
+    const int32_t h = static_cast<int32_t>(int64_t{page.height} * kUnequalDpi / dotsPerInchY);
     if (w <= 0 || h <= 0)
         return;
     auto bitmap = ctx.printer.pageBitmap(w, h, kUnequalDpi);
@@ -48,16 +48,16 @@ void drawPage(PrintContext& ctx, DeviceContext& dc, const PrintChoice& choice, c
     if (!bitmap || !g)
         return;
     renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage, *g, kUnequalDpi, ctx.progress, ctx.dialogs);
-    dc.stretchDIBits(0, 0, static_cast<int32_t>(int64_t{w} * logx / kUnequalDpi),
-                     static_cast<int32_t>(int64_t{h} * logy / kUnequalDpi), 0, 0, w, h, bitmap->rows(),
+    dc.drawRowsScaled(0, 0, static_cast<int32_t>(int64_t{w} * dotsPerInchX / kUnequalDpi),
+                     static_cast<int32_t>(int64_t{h} * dotsPerInchY / kUnequalDpi), 0, 0, w, h, bitmap->rows(),
                      RasterOp::SrcCopy);
 }
 
 Calibration takeCalibration(PrintContext& ctx, const PrinterInfo& info)
 {
     const Calibration cal = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
-    ctx.zoll2mmX = cal.zoll2mmX();
-    ctx.zoll2mmY = cal.zoll2mmY();
+    ctx.mmPerInchX = cal.mmPerInchX();
+    ctx.mmPerInchY = cal.mmPerInchY();
     return cal;
 }
 
@@ -112,7 +112,7 @@ bool printJob(PrintContext& ctx, const PrintChoice& choice)
 
 void selectRecord(PrintContext& ctx, int32_t nr)
 {
-    ctx.doc.DSatzED = nr;
+    ctx.doc.currentRecordNumber = nr;
     if (ctx.recordShown)
         ctx.recordShown();
 }
@@ -129,24 +129,24 @@ Calibration calibrationFor(const PrinterInfo& printer, const CalibrationStore& s
     return store.forPrinter(printer.name);
 }
 
-PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscape, int32_t logx, int32_t logy)
+PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscape, int32_t dotsPerInchX, int32_t dotsPerInchY)
 {
     PageSetup s;
-    s.zoll2mmX = c.zoll2mmX();
-    s.zoll2mmY = c.zoll2mmY();
-    s.LinksEd = c.LinksEd;
-    s.ObenEd = c.ObenEd;
+    s.mmPerInchX = c.mmPerInchX();
+    s.mmPerInchY = c.mmPerInchY();
+    s.marginLeftMm = c.marginLeftMm;
+    s.marginTopMm = c.marginTopMm;
     s.landscape = landscape;
-    s.logx = logx;
-    s.logy = logy;
-    s.VerschX = doc.VerschX;
-    s.VerschY = doc.VerschY;
+    s.dotsPerInchX = dotsPerInchX;
+    s.dotsPerInchY = dotsPerInchY;
+    s.printShiftRightMm = doc.printShiftRightMm;
+    s.printShiftDownMm = doc.printShiftDownMm;
     return s;
 }
 
 bool printRecord(PrintContext& ctx, const PrintChoice& choice)
 {
-    if (!recordOk(ctx, choice) || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
+    if (!recordOk(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return false;
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
         return false;
@@ -155,12 +155,12 @@ bool printRecord(PrintContext& ctx, const PrintChoice& choice)
 
 int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
 {
-    const int32_t count = ctx.doc.AnzData();
-    if (count == 0 || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
+    const int32_t count = ctx.doc.recordCount();
+    if (count == 0 || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return 0;
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
         return 0;
-    const int32_t selected = ctx.doc.DSatzED;
+    const int32_t selected = ctx.doc.currentRecordNumber;
     const PrinterInfo info = ctx.printer.info();
     int pages = 0;
     if (!info.writesPdfFile) {
@@ -183,7 +183,7 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
         if (!finishJob(ctx))
             pages = 0;
     }
-    if (ctx.doc.DSatzED != selected)
+    if (ctx.doc.currentRecordNumber != selected)
         selectRecord(ctx, selected);
     return pages;
 }
@@ -191,22 +191,22 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
 std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice& choice)
 {
     ctx.printer.setupDialog();
-    if (!recordOk(ctx, choice) || !IsFormSizeOk(ctx.doc, true, ctx.dialogs))
+    if (!recordOk(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return nullptr;
     const PrinterInfo info = ctx.printer.info();
     const Calibration cal = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
     const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc),
                                     pageSetup(ctx.doc, cal, info.landscape, kPreviewDpi, kPreviewDpi));
-    if (!g || info.logx <= 0 || info.logy <= 0)
+    if (!g || info.dotsPerInchX <= 0 || info.dotsPerInchY <= 0)
         return nullptr;
-    const int32_t w = static_cast<int32_t>(int64_t{info.printable.cx} * kPreviewDpi / info.logx);
-    const int32_t h = static_cast<int32_t>(int64_t{info.printable.cy} * kPreviewDpi / info.logy);
+    const int32_t w = static_cast<int32_t>(int64_t{info.printable.width} * kPreviewDpi / info.dotsPerInchX);
+    const int32_t h = static_cast<int32_t>(int64_t{info.printable.height} * kPreviewDpi / info.dotsPerInchY);
     if (w <= 0 || h <= 0)
         return nullptr;
     auto bitmap = ctx.printer.pageBitmap(w, h, kPreviewDpi);
     if (!bitmap)
         return nullptr;
-    renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.DSatzED, ctx.today), choice.withImage,
+    renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber, ctx.today), choice.withImage,
                *g, kPreviewDpi, nullptr, ctx.dialogs);
     return bitmap;
 }
@@ -223,6 +223,6 @@ bool printTestSquare(Printer& printer, Dialogs& dialogs)
     dc->setBrush(DcBrush{BrushStyle::Solid, 0x00C0C0C0});
     dc->setPen(DcPen{PenStyle::Solid, 1, 0});
     dc->setDrawMode(DrawMode::CopyPen);
-    dc->rectangle(DcRect{0, 0, testSquarePixels(dc->logPixelsX()), testSquarePixels(dc->logPixelsY())});
+    dc->rectangle(DcRect{0, 0, testSquarePixels(dc->dotsPerInchX()), testSquarePixels(dc->dotsPerInchY())});
     return finishJob(printer, dialogs, nullptr);
 }

@@ -30,9 +30,9 @@ struct PrintContext {
     std::function<void()> recordShown;
     // Ask before a PDF file that exists is replaced (a command line names its output on purpose).
     bool askBeforeReplacing = true;
-    // The calibrated millimetres per inch of the last print (the main window's zoll2mmX/Y).
-    double zoll2mmX = kMmPerInch;
-    double zoll2mmY = kMmPerInch;
+    // The calibrated millimetres per inch of the last print (the main window's mmPerInchX/Y).
+    double mmPerInchX = kMmPerInch;
+    double mmPerInchY = kMmPerInch;
 };
 
 // The calibration a printer prints with: the override, none for a PDF file (it has no margins and
@@ -40,10 +40,10 @@ struct PrintContext {
 Calibration calibrationFor(const PrinterInfo& printer, const CalibrationStore& store,
                            const std::optional<Calibration>& override);
 
-// The page setup of a device of logx × logy dots per inch.
-PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscape, int32_t logx, int32_t logy);
+// The page setup of a device of dotsPerInchX × dotsPerInchY dots per inch.
+PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscape, int32_t dotsPerInchX, int32_t dotsPerInchY);
 
-// Prints the selected record (`doc.DSatzED`), or the field names, as one job: "Ungültiger
+// Prints the selected record (`doc.currentRecordNumber`), or the field names, as one job: "Ungültiger
 // Datensatz." for a record that does not exist, the geometry check with its messages, the print
 // dialog, and the question before a PDF file that exists is replaced. False when nothing was
 // printed.

@@ -48,7 +48,7 @@ enum class ColumnSum {
 };
 
 struct Plan {
-    const dib* image = nullptr;
+    const Bitmap* image = nullptr;
     int bits = 0;
     ColumnSum sum = ColumnSum::Bgr;
     int channels = 3;
@@ -84,20 +84,20 @@ struct Plan {
     const uint8_t* sourceRow(int64_t fromTop) const { return image->row(static_cast<int32_t>(imageHeight - 1 - fromTop)); }
 };
 
-bool allGrey(const dib& di, int count)
+bool allGrey(const Bitmap& image, int count)
 {
     for (int i = 0; i < count; ++i) {
-        const RgbQuad& q = di.pmi->bmiColors[static_cast<std::size_t>(i)];
+        const RgbQuad& q = image.info->bmiColors[static_cast<std::size_t>(i)];
         if (q.rgbRed != q.rgbGreen || q.rgbGreen != q.rgbBlue)
             return false;
     }
     return true;
 }
 
-bool isGreyRamp(const dib& di)
+bool isGreyRamp(const Bitmap& image)
 {
     for (int i = 0; i < 256; ++i) {
-        const RgbQuad& q = di.pmi->bmiColors[static_cast<std::size_t>(i)];
+        const RgbQuad& q = image.info->bmiColors[static_cast<std::size_t>(i)];
         if (q.rgbRed != i || q.rgbGreen != i || q.rgbBlue != i)
             return false;
     }
@@ -354,14 +354,14 @@ void buildRows(const Plan& p, int32_t firstRow, int32_t rowCount, uint8_t* band,
         threads, kRowsPerRun);
 }
 
-void prepareColours(Plan& p, const dib& di)
+void prepareColours(Plan& p, const Bitmap& image)
 {
     if (p.bits > 8)
         return;
     const int entries = 1 << p.bits;
     std::array<uint32_t, 16> bgr{};
     for (int i = 0; i < entries; ++i) {
-        const RgbQuad& q = di.pmi->bmiColors[static_cast<std::size_t>(i)];
+        const RgbQuad& q = image.info->bmiColors[static_cast<std::size_t>(i)];
         const uint32_t value = uint32_t{q.rgbBlue} | (uint32_t{q.rgbGreen} << 8) | (uint32_t{q.rgbRed} << 16);
         p.bgrOfIndex[static_cast<std::size_t>(i)] = value;
         p.greyOfIndex[static_cast<std::size_t>(i)] = q.rgbRed;
@@ -389,17 +389,17 @@ void prepareColours(Plan& p, const dib& di)
 
 } // namespace
 
-bool drawAveraged(DeviceContext& dc, int32_t x, int32_t y, int32_t width, int32_t height, const dib& di,
+bool drawAveraged(DeviceContext& dc, int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& image,
                   int32_t left, int32_t top, int32_t sourceWidth, int32_t sourceHeight, DestWindow window)
 {
-    const int bits = DibTief(di);
-    const int32_t W = DibBreit(di);
-    const int32_t H = DibHoch(di);
+    const int bits = bitmapBitsPerPixel(image);
+    const int32_t W = bitmapWidth(image);
+    const int32_t H = bitmapHeight(image);
     window.c0 = std::max(window.c0, 0);
     window.r0 = std::max(window.r0, 0);
     window.c1 = std::min(window.c1, width);
     window.r1 = std::min(window.r1, height);
-    if (!di.hasPixels() || (bits != 1 && bits != 4 && bits != 8 && bits != 24) || (bits <= 8 && !di.pmi))
+    if (!image.hasPixels() || (bits != 1 && bits != 4 && bits != 8 && bits != 24) || (bits <= 8 && !image.info))
         return false;
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 || left < 0 || top < 0 ||
         int64_t{left} + sourceWidth > W || int64_t{top} + sourceHeight > H)
@@ -409,7 +409,7 @@ bool drawAveraged(DeviceContext& dc, int32_t x, int32_t y, int32_t width, int32_
 
     try {
         Plan p;
-        p.image = &di;
+        p.image = &image;
         p.bits = bits;
         p.imageHeight = H;
         p.top = top;
@@ -420,16 +420,16 @@ bool drawAveraged(DeviceContext& dc, int32_t x, int32_t y, int32_t width, int32_
         } else if (bits == 1) {
             p.sum = ColumnSum::Ones;
             p.channels = 1;
-        } else if (bits == 8 && isGreyRamp(di)) {
+        } else if (bits == 8 && isGreyRamp(image)) {
             p.sum = ColumnSum::GreyRamp;
             p.channels = 1;
-        } else if (allGrey(di, 1 << bits)) {
+        } else if (allGrey(image, 1 << bits)) {
             p.sum = ColumnSum::PaletteGrey;
             p.channels = 1;
         } else {
             p.sum = ColumnSum::Palette;
         }
-        prepareColours(p, di);
+        prepareColours(p, image);
 
         // The source columns of the wanted destination columns.
         auto columnBegin = [&](int64_t ii) { return left + int64_t{sourceWidth} * ii / width; };
@@ -472,10 +472,10 @@ bool drawAveraged(DeviceContext& dc, int32_t x, int32_t y, int32_t width, int32_
         BitmapInfo bandInfo;
         bandInfo.bmiHeader.biWidth = outWidth;
         bandInfo.bmiHeader.biBitCount = 32;
-        DibRows rows;
+        BitmapRows rows;
         rows.info = &bandInfo;
         rows.bits = band.data();
-        rows.bytew = static_cast<int32_t>(rowBytes);
+        rows.stride = static_cast<int32_t>(rowBytes);
         rows.topDown = true;
         for (int32_t start = window.r0; start < window.r1; start += bandRows) {
             const int32_t count = std::min(bandRows, window.r1 - start);
@@ -484,7 +484,7 @@ bool drawAveraged(DeviceContext& dc, int32_t x, int32_t y, int32_t width, int32_
             else
                 buildRows<uint32_t, uint64_t>(p, start, count, band.data(), rowBytes);
             bandInfo.bmiHeader.biHeight = count;
-            dc.setDIBitsToDevice(x + window.c0, y + start, outWidth, count, 0, 0, rows);
+            dc.drawRows(x + window.c0, y + start, outWidth, count, 0, 0, rows);
         }
         return true;
     } catch (const std::bad_alloc&) {

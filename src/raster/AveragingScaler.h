@@ -6,7 +6,7 @@
 // true-colour pictures in the mean of their colours.
 
 #include "raster/DeviceContext.h"
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <cstdint>
 
@@ -25,5 +25,5 @@ struct DestWindow {
 // destination pixels inside `window` are built and drawn, each as the whole destination has it.
 // Takes 1-, 4-, 8- and 24-bit pictures; returns false, drawing nothing, for other depths or when
 // memory runs out.
-bool drawAveraged(DeviceContext& dc, int32_t x, int32_t y, int32_t width, int32_t height, const dib& di,
+bool drawAveraged(DeviceContext& dc, int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& image,
                   int32_t left, int32_t top, int32_t sourceWidth, int32_t sourceHeight, DestWindow window);

@@ -1,6 +1,6 @@
 #include "raster/DeviceContext.h"
 
-bool DibRows::valid() const
+bool BitmapRows::valid() const
 {
     if (!info || !bits)
         return false;
@@ -9,18 +9,18 @@ bool DibRows::valid() const
         return false;
     if (width() <= 0 || height() <= 0)
         return false;
-    const int64_t needed = dibRowBytes(width(), bitsPerPixel);
-    return needed > 0 && bytew >= needed;
+    const int64_t needed = bitmapRowBytes(width(), bitsPerPixel);
+    return needed > 0 && stride >= needed;
 }
 
-DibRows dibRows(const dib& image)
+BitmapRows bitmapRows(const Bitmap& image)
 {
-    DibRows rows;
-    if (!image.hasPixels() || !image.pmi)
+    BitmapRows rows;
+    if (!image.hasPixels() || !image.info)
         return rows;
-    rows.info = image.pmi.get();
-    rows.bits = image.poi;
-    rows.bytew = image.bytew;
+    rows.info = image.info.get();
+    rows.bits = image.pixelData;
+    rows.stride = image.stride;
     rows.topDown = false;
     return rows;
 }

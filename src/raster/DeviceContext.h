@@ -13,7 +13,7 @@
 // back to other ways of getting a picture onto the device.
 
 #include "raster/FieldFont.h"
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +29,8 @@ enum class DeviceTechnology {
 struct RasterCaps {
     bool bitBlt = true;      // copies blocks between compatible bitmaps and the device
     bool stretchBlt = true;  // and with scaling
-    bool dibToDev = true;    // copies DIB rows unscaled (setDIBitsToDevice)
-    bool stretchDib = true;  // stretches DIB rows (stretchDIBits)
+    bool drawsRows = true;    // copies DIB rows unscaled (drawRows)
+    bool drawsRowsScaled = true;  // stretches DIB rows (drawRowsScaled)
     // A printer (or print file) keeps every pixel of a stretched picture and scales it only when
     // the page is output; a page that is drawn into memory at its own resolution does not.
     bool scalesAtOutput = true;
@@ -51,11 +51,11 @@ enum class RasterOp {
 // Pixel rows in DIB layout handed to a device, borrowed from their owner. Rows run bottom-up
 // (memory row 0 is the bottom row of the picture) unless `topDown` is set. Bits per pixel are 1,
 // 4, 8 (each with the colour table of `info`), 24 (blue, green, red) or 32 (blue, green, red and
-// a byte that must be 0xFF). Each row is `bytew` bytes.
-struct DibRows {
+// a byte that must be 0xFF). Each row is `stride` bytes.
+struct BitmapRows {
     const BitmapInfo* info = nullptr;  // width, height (positive), bit count, colour table
     const uint8_t* bits = nullptr;     // first row in memory
-    int32_t bytew = 0;
+    int32_t stride = 0;
     bool topDown = false;
 
     int32_t width() const { return info ? info->bmiHeader.biWidth : 0; }
@@ -65,7 +65,7 @@ struct DibRows {
 };
 
 // The rows of an image; empty (not valid) for an image without pixels.
-DibRows dibRows(const dib& image);
+BitmapRows bitmapRows(const Bitmap& image);
 
 struct DcPoint {
     int32_t x = 0;
@@ -74,8 +74,8 @@ struct DcPoint {
 };
 
 struct DcSize {
-    int32_t cx = 0;
-    int32_t cy = 0;
+    int32_t width = 0;
+    int32_t height = 0;
     friend bool operator==(const DcSize&, const DcSize&) = default;
 };
 
@@ -115,7 +115,7 @@ enum class DrawMode {
 };
 
 // Whether text cells get the background colour behind them.
-enum class BkMode { Transparent, Opaque };
+enum class TextBackground { Transparent, Opaque };
 
 // Flags of drawText; left, top and several lines are the default.
 namespace TextFlags {
@@ -140,8 +140,8 @@ public:
     virtual RasterCaps rasterCaps() const = 0;
     virtual int bitsPerPixel() const = 0;
     // Resolution in dots per inch.
-    virtual int logPixelsX() const = 0;
-    virtual int logPixelsY() const = 0;
+    virtual int dotsPerInchX() const = 0;
+    virtual int dotsPerInchY() const = 0;
     // The drawable area (for a printer: the printable area of the page).
     virtual DcSize size() const = 0;
     // Where the printable area starts on the paper; (0, 0) for screens and bitmaps.
@@ -152,11 +152,11 @@ public:
     // Draws the source block (sx, sy, sw, sh) of `rows` scaled into the destination (x, y, w, h).
     // sy counts memory rows, i.e. from the bottom of the picture for bottom-up rows; the colour
     // table holds RGB entries. Parts of the source block outside the rows draw nothing.
-    virtual bool stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw,
-                               int32_t sh, const DibRows& rows, RasterOp rop) = 0;
+    virtual bool drawRowsScaled(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw,
+                               int32_t sh, const BitmapRows& rows, RasterOp rop) = 0;
     // Copies the w x h block whose first memory row is sy and first column sx unscaled to (x, y).
-    virtual bool setDIBitsToDevice(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
-                                   const DibRows& rows) = 0;
+    virtual bool drawRows(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
+                                   const BitmapRows& rows) = 0;
     // A bitmap in the device's own format, with the memory context it is selected into; null
     // when the device cannot make one of that size.
     virtual std::unique_ptr<DeviceBitmap> createCompatibleBitmap(int32_t width, int32_t height) = 0;
@@ -189,8 +189,8 @@ public:
     // positive the cell height. Its colour is not used; see setTextColor.
     virtual void selectFont(const FieldFont& font) = 0;
     virtual void setTextColor(uint32_t color) = 0;
-    virtual void setBkMode(BkMode mode) = 0;
-    virtual void setBkColor(uint32_t color) = 0;
+    virtual void setTextBackground(TextBackground mode) = 0;
+    virtual void setTextBackgroundColor(uint32_t color) = 0;
     // Width and height of one line of UTF-8 text in the selected font.
     virtual DcSize textExtent(const std::string& text) = 0;
     // Draws UTF-8 text into the rectangle with TextFlags; returns the height of the text drawn.
@@ -206,5 +206,5 @@ public:
     virtual int32_t width() const = 0;
     virtual int32_t height() const = 0;
     // Sets all rows of the bitmap from DIB rows of the same size; false when the device refuses.
-    virtual bool setDIBits(const DibRows& rows) = 0;
+    virtual bool setRows(const BitmapRows& rows) = 0;
 };

@@ -1,13 +1,13 @@
 #include "raster/FieldText.h"
 
-uint32_t fieldTextFlags(int32_t multiline, int32_t ausricht)
+uint32_t fieldTextFlags(int32_t multiline, int32_t alignment)
 {
     uint32_t flags = TextFlags::Left;
     if (multiline != 0)
         flags |= TextFlags::WordBreak;
-    if (ausricht == 1)
+    if (alignment == 1)
         flags |= TextFlags::Center;
-    else if (ausricht == 2)
+    else if (alignment == 2)
         flags |= TextFlags::Right;
     return flags;
 }
@@ -31,12 +31,12 @@ void drawFieldText(DeviceContext& dc, const FieldFont& font, int32_t deviceHeigh
 {
     selectAt(dc, font, deviceHeight);
     dc.setTextColor(font.color);
-    dc.setBkMode(BkMode::Transparent);
+    dc.setTextBackground(TextBackground::Transparent);
     dc.drawText(text, box, flags & ~TextFlags::NoClip);
 }
 
 int32_t fieldTextWidth(DeviceContext& dc, const FieldFont& font, int32_t deviceHeight, const std::string& text)
 {
     selectAt(dc, font, deviceHeight);
-    return dc.textExtent(text).cx;
+    return dc.textExtent(text).width;
 }

@@ -5,7 +5,7 @@
 // shows and what lands on paper cannot disagree.
 //
 // A field's line mode and alignment make the text-drawing mode: word wrapping inside the box when
-// `multiline` is not 0, centred for `ausricht` 1, right-aligned for 2, left-aligned for 0 and any
+// `multiline` is not 0, centred for `alignment` 1, right-aligned for 2, left-aligned for 0 and any
 // other value. Text always starts at the top of the box, explicit line breaks always start new
 // lines, and nothing outside the box is drawn. An ampersand is an ordinary character.
 
@@ -16,7 +16,7 @@
 #include <string>
 
 // The TextFlags of a field.
-uint32_t fieldTextFlags(int32_t multiline, int32_t ausricht);
+uint32_t fieldTextFlags(int32_t multiline, int32_t alignment);
 
 // The device height (a character height, negative) of a font of `points` points on a device of
 // `dpi` dots per inch: −((points × dpi) div 72). A 10-point font at 600 dpi is −83.

@@ -1,6 +1,6 @@
 #include "raster/Halftone.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <array>
 #include <vector>
@@ -63,7 +63,7 @@ uint8_t greyIndex(int k)
     return static_cast<uint8_t>(kCubeColors + (k / 9) * 8 + (k % 9 - 1));
 }
 
-void fillHalftonePalette(dib& d)
+void fillHalftonePalette(Bitmap& d)
 {
     for (int r = 0; r < kCubeLevels; ++r)
         for (int g = 0; g < kCubeLevels; ++g)
@@ -83,7 +83,7 @@ struct Rgb {
 };
 
 // The colour of source pixel x in a row, at any depth.
-Rgb sourceColor(const dib& source, const uint8_t* row, int bits, int32_t x)
+Rgb sourceColor(const Bitmap& source, const uint8_t* row, int bits, int32_t x)
 {
     if (bits == 24) {
         const uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 3;
@@ -101,23 +101,23 @@ Rgb sourceColor(const dib& source, const uint8_t* row, int bits, int32_t x)
         index = row[x];
         break;
     }
-    const RgbQuad& q = source.pmi->bmiColors[index];
+    const RgbQuad& q = source.info->bmiColors[index];
     return Rgb{q.rgbRed, q.rgbGreen, q.rgbBlue};
 }
 
 } // namespace
 
-dib DIBHalftoneDIBXY(const dib& source, int32_t width, int32_t height)
+Bitmap halftoneScaledCopy(const Bitmap& source, int32_t width, int32_t height)
 {
-    const int32_t sw = DibBreit(source);
-    const int32_t sh = DibHoch(source);
-    const int bits = DibTief(source);
+    const int32_t sw = bitmapWidth(source);
+    const int32_t sh = bitmapHeight(source);
+    const int bits = bitmapBitsPerPixel(source);
     if (!source.hasPixels() || sw <= 0 || sh <= 0 || width <= 0 || height <= 0)
-        return dib{};
+        return Bitmap{};
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24)
-        return dib{};
+        return Bitmap{};
 
-    dib out = newdib(width, height, 8, nullptr, 0);
+    Bitmap out = makeBitmap(width, height, 8, nullptr, 0);
     if (!out.hasPixels())
         return out;
     fillHalftonePalette(out);
@@ -145,4 +145,4 @@ dib DIBHalftoneDIBXY(const dib& source, int32_t width, int32_t height)
     return out;
 }
 
-dib DIBHalftoneDIB(const dib& source) { return DIBHalftoneDIBXY(source, DibBreit(source), DibHoch(source)); }
+Bitmap halftoneCopy(const Bitmap& source) { return halftoneScaledCopy(source, bitmapWidth(source), bitmapHeight(source)); }

@@ -131,9 +131,9 @@ bool plausibleTga(std::span<const uint8_t> b)
 
 const SaveFormatEntry* saveFormatForFilterIndex(int filterIndex)
 {
-    if (filterIndex < 1 || filterIndex > static_cast<int>(exts.size()))
+    if (filterIndex < 1 || filterIndex > static_cast<int>(kSaveFormats.size()))
         return nullptr;
-    return &exts[static_cast<std::size_t>(filterIndex - 1)];
+    return &kSaveFormats[static_cast<std::size_t>(filterIndex - 1)];
 }
 
 int saveFormatForPath(std::string_view path)
@@ -143,7 +143,7 @@ int saveFormatForPath(std::string_view path)
         ext = ".jpg";
     else if (ext == ".tiff")
         ext = ".tif";
-    for (const SaveFormatEntry& e : exts)
+    for (const SaveFormatEntry& e : kSaveFormats)
         if (ext == e.ext)
             return e.formatNumber;
     return 0;
@@ -244,11 +244,11 @@ DecodeResult decodeImage(std::span<const uint8_t> bytes, ProgressSink* progress,
     return decodeFailure(CodecStatus::UnknownFormat);
 }
 
-EncodeResult encodeImage(const dib& image, int formatNumber, ByteSink& out, ProgressSink* progress)
+EncodeResult encodeImage(const Bitmap& image, int formatNumber, ByteSink& out, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
-    const int bits = DibTief(image);
+    const int bits = bitmapBitsPerPixel(image);
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24)
         return encodeFailure(CodecStatus::Unsupported);
     const SaveFormatEntry* entry = saveFormatForFilterIndex(formatNumber - 2);
@@ -290,7 +290,7 @@ DecodeResult readImageFile(const std::string& path, ProgressSink* progress)
     return decodeImage(file.bytes(), progress, imageFormatForPath(path));
 }
 
-dib OpenDib(const std::string& path, int /*option*/, ProgressSink* progress)
+Bitmap openImageFile(const std::string& path, int /*option*/, ProgressSink* progress)
 {
     DecodeResult r = readImageFile(path, progress);
     if (!r.ok())
@@ -298,9 +298,9 @@ dib OpenDib(const std::string& path, int /*option*/, ProgressSink* progress)
     return std::move(r.image);
 }
 
-EncodeResult SaveDib(const dib& image, const std::string& path, int formatNumber, ProgressSink* progress)
+EncodeResult saveImageFile(const Bitmap& image, const std::string& path, int formatNumber, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
     if (!saveFormatForFilterIndex(formatNumber - 2))
         return encodeFailure(CodecStatus::UnknownSaveFormat);
@@ -346,8 +346,8 @@ EncodeResult SaveDib(const dib& image, const std::string& path, int formatNumber
     return encodeFailure(CodecStatus::FileNotWritable);
 }
 
-const char* GetDIBOpenFilter() { return ImageFileTexts::kOpenFilter; }
-const char* GetDIBSaveFilter() { return ImageFileTexts::kSaveFilter; }
+const char* imageOpenFilter() { return ImageFileTexts::kOpenFilter; }
+const char* imageSaveFilter() { return ImageFileTexts::kSaveFilter; }
 
 const char* imageErrorText(CodecStatus status)
 {

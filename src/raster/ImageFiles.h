@@ -19,14 +19,14 @@ class ProgressSink;
 enum class ImageFormat { Unknown, Bmp, Gif, Ilbm, Jpeg, Pcx, Tga, Tiff, Png, Pnm };
 
 // The formats of the save dialog, in its order: the filter index (1-based) selects the entry,
-// `formatNumber` (always filter index + 2) is what SaveDib takes. PNG came last, so that the
+// `formatNumber` (always filter index + 2) is what saveImageFile takes. PNG came last, so that the
 // numbers of the older formats stay what they were.
 struct SaveFormatEntry {
     const char* ext;       // with the dot, e.g. ".bmp"
     int formatNumber;
     ImageFormat format;
 };
-inline constexpr std::array<SaveFormatEntry, 12> exts = {{
+inline constexpr std::array<SaveFormatEntry, 12> kSaveFormats = {{
     {".bmp", 3, ImageFormat::Bmp},
     {".dib", 4, ImageFormat::Bmp},
     {".gif", 5, ImageFormat::Gif},
@@ -59,22 +59,22 @@ ImageFormat imageFormatForPath(std::string_view path);
 DecodeResult decodeImage(std::span<const uint8_t> bytes, ProgressSink* progress,
                          ImageFormat fallback = ImageFormat::Unknown);
 // Encodes in the format of a save-table format number (3..14).
-EncodeResult encodeImage(const dib& image, int formatNumber, ByteSink& out, ProgressSink* progress);
+EncodeResult encodeImage(const Bitmap& image, int formatNumber, ByteSink& out, ProgressSink* progress);
 
 // Reads a picture file with the reason of a failure.
 DecodeResult readImageFile(const std::string& path, ProgressSink* progress);
 
 // The image library's interface. `option` is reserved (0). On failure the result has no pixels.
-dib OpenDib(const std::string& path, int option, ProgressSink* progress);
-// Writes `image` in the format `formatNumber` (3..14, see `exts`) through replaceFile: a file is
+Bitmap openImageFile(const std::string& path, int option, ProgressSink* progress);
+// Writes `image` in the format `formatNumber` (3..14, see `kSaveFormats`) through replaceFile: a file is
 // written beside the target under a temporary name and renamed into place only when complete, so a
 // failed save leaves an existing file as it was; a link stays a link, and a named pipe or a device
 // is written into where it is.
-EncodeResult SaveDib(const dib& image, const std::string& path, int formatNumber, ProgressSink* progress);
+EncodeResult saveImageFile(const Bitmap& image, const std::string& path, int formatNumber, ProgressSink* progress);
 
 // File-dialog filters in the Windows form "Description|*.ext|Description|*.ext" (see ImageFileTexts).
-const char* GetDIBOpenFilter();
-const char* GetDIBSaveFilter();
+const char* imageOpenFilter();
+const char* imageSaveFilter();
 
 // A one-line German reason for a failed read or write.
 const char* imageErrorText(CodecStatus status);

@@ -2,8 +2,8 @@
 
 #include "raster/RasterViewTexts.h"
 
-ImageReadouts imageReadouts(const dib& image)
+ImageReadouts imageReadouts(const Bitmap& image)
 {
-    return ImageReadouts{std::to_string(DibBreit(image)) + kPixelsSuffix, std::to_string(DibHoch(image)) + kPixelsSuffix,
-                         std::to_string(zweihoch(DibTief(image)))};
+    return ImageReadouts{std::to_string(bitmapWidth(image)) + kPixelsSuffix, std::to_string(bitmapHeight(image)) + kPixelsSuffix,
+                         std::to_string(powerOfTwo(bitmapBitsPerPixel(image)))};
 }

@@ -6,5 +6,5 @@
 inline constexpr const char* kPixelsSuffix = " Pixels";
 
 inline constexpr const char* kDrawNoBitmap = "Could not create bitmap.";
-inline constexpr const char* kDrawNoSetDIBits = "The device does not support the Funtkion setdibits!";
+inline constexpr const char* kDrawNoSetRows = "The device does not support the Funtkion setdibits!";
 inline constexpr const char* kDrawNoStretchBlt = "The device does not support the function StretchBlt!";

@@ -43,7 +43,7 @@ bool hasHighBytes(std::string_view bytes)
 
 } // namespace
 
-std::string encodeenters(std::string_view value)
+std::string escapeLineBreaks(std::string_view value)
 {
     std::string out;
     out.reserve(value.size());
@@ -51,7 +51,7 @@ std::string encodeenters(std::string_view value)
     return out;
 }
 
-std::string decodeenters(std::string_view value)
+std::string unescapeLineBreaks(std::string_view value)
 {
     if (value.find('\\') == std::string_view::npos)
         return std::string(value);
@@ -79,19 +79,19 @@ std::string decodeenters(std::string_view value)
     return out;
 }
 
-std::string csvText(const std::vector<TDatensatz>& records)
+std::string csvText(const std::vector<Record>& records)
 {
     std::size_t size = 0;
-    for (const TDatensatz& r : records) {
-        for (const TFieldRec& f : r.Fields)
+    for (const Record& r : records) {
+        for (const FieldValue& f : r.values)
             size += f.text.size() + 3;
         size += kLineEnd.size();
     }
     std::string out;
     out.reserve(size + size / 16);
-    for (const TDatensatz& r : records) {
+    for (const Record& r : records) {
         bool first = true;
-        for (const TFieldRec& f : r.Fields) {
+        for (const FieldValue& f : r.values) {
             if (!first)
                 out += ',';
             first = false;
@@ -100,17 +100,17 @@ std::string csvText(const std::vector<TDatensatz>& records)
             out += '"';
         }
         // A record without values is still a line, so that the lines stay the records.
-        if (r.Fields.empty())
+        if (r.values.empty())
             out += "\"\"";
         out += kLineEnd;
     }
     return out;
 }
 
-std::optional<UnencodableValue> firstUnencodable(const std::vector<TDatensatz>& records)
+std::optional<UnencodableValue> firstUnencodable(const std::vector<Record>& records)
 {
     for (std::size_t r = 0; r < records.size(); ++r) {
-        const auto& fields = records[r].Fields;
+        const auto& fields = records[r].values;
         for (std::size_t f = 0; f < fields.size(); ++f) {
             const std::string& text = fields[f].text;
             if (!hasHighBytes(text))
@@ -226,7 +226,7 @@ void CsvReader::readQuoted(std::vector<std::string>& values)
             pos_ = afterLineEnd(lineEnd(opening));
             return;
         }
-        values.push_back(decodeenters(raw));
+        values.push_back(unescapeLineBreaks(raw));
         // Whatever stands before the next opening quote on this line is ignored.
         const std::size_t next = text_.find('"', i);
         const std::size_t gap = next == std::string_view::npos ? text_.size() - i : next - i;

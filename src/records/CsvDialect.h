@@ -30,12 +30,12 @@
 #include <vector>
 
 // The escapes of one value: carriage return, line feed and backslash.
-std::string encodeenters(std::string_view value);
+std::string escapeLineBreaks(std::string_view value);
 // Undoes them; a backslash before any other character (or at the end) stays.
-std::string decodeenters(std::string_view value);
+std::string unescapeLineBreaks(std::string_view value);
 
 // The records as CSV lines, in UTF-8.
-std::string csvText(const std::vector<TDatensatz>& records);
+std::string csvText(const std::vector<Record>& records);
 
 // A value that Windows-1252 cannot hold: record and field numbers (1-based) and the field's name.
 struct UnencodableValue {
@@ -43,7 +43,7 @@ struct UnencodableValue {
     int32_t field = 0;
     std::string name;
 };
-std::optional<UnencodableValue> firstUnencodable(const std::vector<TDatensatz>& records);
+std::optional<UnencodableValue> firstUnencodable(const std::vector<Record>& records);
 
 enum class CsvEncoding { Windows1252, Utf8WithBom };
 

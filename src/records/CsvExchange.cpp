@@ -54,26 +54,26 @@ void showError(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, ""
 
 CsvImportResult appendCsvRecords(FormDocument& doc, std::string_view text)
 {
-    if (doc.AnzData() < 1)
+    if (doc.recordCount() < 1)
         return {};
-    const TDatensatz& model = doc.record(1);
-    const TDatensatz empty = emptyRecordLike(model);
-    std::vector<TDatensatz> added;
+    const Record& model = doc.record(1);
+    const Record empty = emptyRecordLike(model);
+    std::vector<Record> added;
     CsvReader reader(text);
     std::vector<std::string> values;
     while (reader.next(values)) {
-        if (static_cast<int64_t>(doc.AnzData()) + static_cast<int64_t>(added.size()) >= kMaxFormRecords)
+        if (static_cast<int64_t>(doc.recordCount()) + static_cast<int64_t>(added.size()) >= kMaxFormRecords)
             return {CsvImportStatus::TooMuchData, 0};
-        TDatensatz record = empty;
-        const std::size_t kept = std::min(values.size(), record.Fields.size());
+        Record record = empty;
+        const std::size_t kept = std::min(values.size(), record.values.size());
         for (std::size_t k = 0; k < kept; ++k) {
             if (values[k].size() > kMaxFormTextBytes)
                 return {CsvImportStatus::TooMuchData, 0};
-            record.Fields[k].text = std::move(values[k]);
+            record.values[k].text = std::move(values[k]);
         }
         added.push_back(std::move(record));
     }
-    doc.Data.insert(doc.Data.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    doc.records.insert(doc.records.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     return {CsvImportStatus::Ok, static_cast<int32_t>(added.size())};
 }
 
@@ -99,7 +99,7 @@ ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_vi
 
 void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath)
 {
-    if (doc.AnzData() <= 0) {
+    if (doc.recordCount() <= 0) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);
         return;
     }
@@ -108,7 +108,7 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
         return;
     try {
         CsvEncoding encoding = CsvEncoding::Windows1252;
-        if (const auto unencodable = firstUnencodable(doc.Data)) {
+        if (const auto unencodable = firstUnencodable(doc.records)) {
             const MsgResult answer =
                 dialogs.messageBox(RecordTexts::askUtf8(unencodable->record, unencodable->field, unencodable->name),
                                    RecordTexts::kExportTitle, MsgIcon::Question, MsgButtons::YesNo);
@@ -116,7 +116,7 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
                 return;
             encoding = CsvEncoding::Utf8WithBom;
         }
-        const std::string bytes = csvFileBytes(csvText(doc.Data), encoding);
+        const std::string bytes = csvFileBytes(csvText(doc.records), encoding);
         if (writeCsvFile(path, bytes) != ReplaceFileStatus::Ok)
             showError(dialogs, RecordTexts::kCannotCreate);
     } catch (const std::bad_alloc&) {
@@ -126,7 +126,7 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
 
 void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath)
 {
-    if (doc.AnzData() < 1) {
+    if (doc.recordCount() < 1) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);
         return;
     }
@@ -136,7 +136,7 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
         switch (result.status) {
         case CsvImportStatus::Ok:
             if (result.added > 0)
-                doc.DSatzED = doc.AnzData();
+                doc.currentRecordNumber = doc.recordCount();
             break;
         case CsvImportStatus::CannotOpen:
             showError(dialogs, RecordTexts::kCannotOpen);
@@ -149,5 +149,5 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
             break;
         }
     }
-    book.DSatzEDChange();
+    book.showCurrentRecord();
 }

@@ -10,36 +10,36 @@
 #include <algorithm>
 #include <unordered_map>
 
-TDatensatz recordFromFields(const std::vector<TEditRec>& edits)
+Record recordFromFields(const std::vector<FieldDef>& edits)
 {
-    TDatensatz record;
-    record.Fields.reserve(edits.size());
-    for (const TEditRec& e : edits)
-        record.Fields.push_back(valueFromField(e));
+    Record record;
+    record.values.reserve(edits.size());
+    for (const FieldDef& e : edits)
+        record.values.push_back(valueFromField(e));
     return record;
 }
 
-TDatensatz emptyRecordLike(const TDatensatz& model)
+Record emptyRecordLike(const Record& model)
 {
-    TDatensatz record = model;
-    for (TFieldRec& f : record.Fields)
+    Record record = model;
+    for (FieldValue& f : record.values)
         f.text.clear();
     return record;
 }
 
-void rebuildRecordsFromFields(std::vector<TDatensatz>& records, const std::vector<TEditRec>& edits)
+void rebuildRecordsFromFields(std::vector<Record>& records, const std::vector<FieldDef>& edits)
 {
     linkValuesToFieldsByName(records, edits);
     std::unordered_map<FieldIdentity, std::size_t> valueOfField;
-    for (TDatensatz& record : records) {
+    for (Record& record : records) {
         valueOfField.clear();
-        for (std::size_t i = 0; i < record.Fields.size(); ++i)
-            if (record.Fields[i].field != kNoFieldIdentity)
-                valueOfField.emplace(record.Fields[i].field, i);
-        TDatensatz rebuilt = recordFromFields(edits);
-        for (TFieldRec& value : rebuilt.Fields)
+        for (std::size_t i = 0; i < record.values.size(); ++i)
+            if (record.values[i].field != kNoFieldIdentity)
+                valueOfField.emplace(record.values[i].field, i);
+        Record rebuilt = recordFromFields(edits);
+        for (FieldValue& value : rebuilt.values)
             if (const auto old = valueOfField.find(value.field); old != valueOfField.end())
-                value.text = std::move(record.Fields[old->second].text);
+                value.text = std::move(record.values[old->second].text);
         record = std::move(rebuilt);
     }
 }
@@ -48,64 +48,64 @@ RecordBook::RecordBook(FormDocument& doc, Dialogs& dialogs) : doc_(doc), dialogs
 
 int32_t RecordBook::rowCount() const
 {
-    return doc_.AnzData() < 1 ? 2 : doc_.record(1).anzfields() + 1;
+    return doc_.recordCount() < 1 ? 2 : doc_.record(1).valueCount() + 1;
 }
 
 std::string RecordBook::cell(int32_t col, int32_t row) const
 {
     if (row == 0)
         return col == kNameColumn ? RecordTexts::kNameColumn : RecordTexts::kValueColumn;
-    if (row < 1 || doc_.AnzData() < 1)
+    if (row < 1 || doc_.recordCount() < 1)
         return {};
     if (col == kNameColumn) {
-        const TDatensatz& first = doc_.record(1);
-        return row <= first.anzfields() ? first.Fields[static_cast<std::size_t>(row - 1)].name : std::string();
+        const Record& first = doc_.record(1);
+        return row <= first.valueCount() ? first.values[static_cast<std::size_t>(row - 1)].name : std::string();
     }
-    const int32_t n = doc_.DSatzED;
-    if (col != kValueColumn || n < 1 || n > doc_.AnzData())
+    const int32_t n = doc_.currentRecordNumber;
+    if (col != kValueColumn || n < 1 || n > doc_.recordCount())
         return {};
-    const TDatensatz& shown = doc_.record(n);
-    return row <= shown.anzfields() ? shown.Fields[static_cast<std::size_t>(row - 1)].text : std::string();
+    const Record& shown = doc_.record(n);
+    return row <= shown.valueCount() ? shown.values[static_cast<std::size_t>(row - 1)].text : std::string();
 }
 
 bool RecordBook::cellEditable(int32_t col, int32_t row) const
 {
-    const int32_t n = doc_.DSatzED;
-    return col == kValueColumn && row >= 1 && row < rowCount() && n >= 1 && n <= doc_.AnzData() &&
-           row <= doc_.record(n).anzfields();
+    const int32_t n = doc_.currentRecordNumber;
+    return col == kValueColumn && row >= 1 && row < rowCount() && n >= 1 && n <= doc_.recordCount() &&
+           row <= doc_.record(n).valueCount();
 }
 
-std::string RecordBook::DanzLabel() const { return RecordTexts::recordCountLabel(doc_.AnzData()); }
+std::string RecordBook::recordCountLabel() const { return RecordTexts::recordCountLabel(doc_.recordCount()); }
 
-void RecordBook::showMemo(const std::string& text)
+void RecordBook::showInValueBox(const std::string& text)
 {
-    donotmch = true;
-    if (setMemo2)
-        setMemo2(text);
-    donotmch = false;
+    writingValueBox = true;
+    if (setValueBoxText)
+        setValueBoxText(text);
+    writingValueBox = false;
 }
 
-void RecordBook::mirrorSelectedCell() { showMemo(cell(kValueColumn, row_)); }
+void RecordBook::mirrorSelectedCell() { showInValueBox(cell(kValueColumn, row_)); }
 
 void RecordBook::clampRow() { row_ = std::clamp(row_, 1, std::max(1, rowCount() - 1)); }
 
 void RecordBook::takeOverFields()
 {
-    if (doc_.AnzEdit() < 1) {
+    if (doc_.fieldCount() < 1) {
         dialogs_.messageBox(RecordTexts::kNoFieldsDefined, RecordTexts::kErrorCaption, MsgIcon::Error,
                             MsgButtons::Ok);
     } else {
         MsgResult answer = MsgResult::No;
-        if (doc_.AnzData() > 0)
-            answer = dialogs_.messageBox(RecordTexts::kKeepRecordsQuestion, RecordTexts::kOvertakeQuestionCaption,
+        if (doc_.recordCount() > 0)
+            answer = dialogs_.messageBox(RecordTexts::kKeepRecordsQuestion, RecordTexts::kTakeOverQuestionCaption,
                                          MsgIcon::Information, MsgButtons::YesNoCancel);
         if (answer == MsgResult::No) {
-            doc_.FreeDatas();
-            doc_.Data.push_back(recordFromFields(doc_.Edits));
-            doc_.DSatzED = 1;
+            doc_.clearRecords();
+            doc_.records.push_back(recordFromFields(doc_.fields));
+            doc_.currentRecordNumber = 1;
         } else if (answer == MsgResult::Yes) {
-            rebuildRecordsFromFields(doc_.Data, doc_.Edits);
-            doc_.DSatzED = 1;
+            rebuildRecordsFromFields(doc_.records, doc_.fields);
+            doc_.currentRecordNumber = 1;
         }
         clampRow();
         remeasure();
@@ -114,9 +114,9 @@ void RecordBook::takeOverFields()
     mirrorSelectedCell();
 }
 
-void RecordBook::DSatzEDChange()
+void RecordBook::showCurrentRecord()
 {
-    doc_.DSatzED = std::clamp(doc_.DSatzED, 1, std::max(1, doc_.AnzData()));
+    doc_.currentRecordNumber = std::clamp(doc_.currentRecordNumber, 1, std::max(1, doc_.recordCount()));
     clampRow();
     remeasure();
     setNotice(false);
@@ -127,28 +127,28 @@ void RecordBook::DSatzEDChange()
 
 void RecordBook::selectRecord(int32_t nr)
 {
-    doc_.DSatzED = nr;
-    DSatzEDChange();
+    doc_.currentRecordNumber = nr;
+    showCurrentRecord();
 }
 
 void RecordBook::appendRecord()
 {
-    if (doc_.AnzData() < 1) {
+    if (doc_.recordCount() < 1) {
         dialogs_.messageBox(RecordTexts::kCreateFieldsFirst, "", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
-    doc_.Data.push_back(emptyRecordLike(doc_.record(1)));
-    selectRecord(doc_.AnzData());
+    doc_.records.push_back(emptyRecordLike(doc_.record(1)));
+    selectRecord(doc_.recordCount());
 }
 
 void RecordBook::deleteRecord()
 {
-    const int32_t n = doc_.DSatzED;
-    if (n < 1 || n > doc_.AnzData()) {
+    const int32_t n = doc_.currentRecordNumber;
+    if (n < 1 || n > doc_.recordCount()) {
         dialogs_.messageBox(RecordTexts::kNoValidRecord, "", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
-    if (doc_.AnzData() < 2) {
+    if (doc_.recordCount() < 2) {
         dialogs_.messageBox(RecordTexts::kLastRecordStays, "", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
@@ -156,11 +156,11 @@ void RecordBook::deleteRecord()
                             MsgButtons::YesNo) != MsgResult::Yes)
         return;
     // The question ran the event loop: the record asked about is the one that goes.
-    if (n > doc_.AnzData() || doc_.AnzData() < 2)
+    if (n > doc_.recordCount() || doc_.recordCount() < 2)
         return;
-    doc_.Data.erase(doc_.Data.begin() + (n - 1));
+    doc_.records.erase(doc_.records.begin() + (n - 1));
     // The former next record takes the number; after the last one the new last is shown.
-    DSatzEDChange();
+    showCurrentRecord();
 }
 
 std::optional<RecordBook::Measuring> RecordBook::measuring() const
@@ -168,25 +168,25 @@ std::optional<RecordBook::Measuring> RecordBook::measuring() const
     // Without reference points that give a map there is no printed width to compare with. The
     // geometry's warnings are for printing; a value is measured all the same, without a question.
     const ReferenceGeometry geometry = ReferenceGeometry::of(doc_);
-    if (examineFormSize(geometry, DibBreit(doc_.di), DibHoch(doc_.di)).pointsEqual)
+    if (examineFormSize(geometry, bitmapWidth(doc_.image), bitmapHeight(doc_.image)).pointsEqual)
         return std::nullopt;
     std::shared_ptr<DeviceContext> dc = measuringDevice ? measuringDevice() : nullptr;
     if (!dc)
         return std::nullopt;
-    const int32_t logx = dc->logPixelsX();
-    const int32_t logy = dc->logPixelsY();
-    if (logx <= 0 || logy <= 0)
+    const int32_t dotsPerInchX = dc->dotsPerInchX();
+    const int32_t dotsPerInchY = dc->dotsPerInchY();
+    if (dotsPerInchX <= 0 || dotsPerInchY <= 0)
         return std::nullopt;
-    return Measuring{std::move(dc), horizontalZoom(OrderedGeometry(geometry), zoll2mmX(), logx), logy};
+    return Measuring{std::move(dc), horizontalZoom(OrderedGeometry(geometry), mmPerInchX(), dotsPerInchX), dotsPerInchY};
 }
 
-bool RecordBook::tooLong(const Measuring& m, const TFieldRec& field, const std::string& text)
+bool RecordBook::tooLong(const Measuring& m, const FieldValue& field, const std::string& text)
 {
     if (field.multiline != 0 || text.empty())
         return false;
     const int64_t fieldWidth =
-        int64_t{trunc32(field.rre.Right * m.zoomx)} - int64_t{trunc32(field.rre.Left * m.zoomx)};
-    const int32_t textWidth = fieldTextWidth(*m.dc, field.Schrift, printFontHeight(field.Schrift.size, m.logy), text);
+        int64_t{trunc32(field.box.Right * m.zoomx)} - int64_t{trunc32(field.box.Left * m.zoomx)};
+    const int32_t textWidth = fieldTextWidth(*m.dc, field.font, printFontHeight(field.font.size, m.dotsPerInchY), text);
     return textWidth >= fieldWidth;
 }
 
@@ -196,21 +196,21 @@ void RecordBook::measureShownRecord() const
         return;
     measured_ = true;
     tooLong_.clear();
-    const int32_t n = doc_.DSatzED;
-    if (n < 1 || n > doc_.AnzData())
+    const int32_t n = doc_.currentRecordNumber;
+    if (n < 1 || n > doc_.recordCount())
         return;
-    const TDatensatz& record = doc_.record(n);
-    tooLong_.assign(record.Fields.size(), false);
+    const Record& record = doc_.record(n);
+    tooLong_.assign(record.values.size(), false);
     // A record without a single-line value needs no measuring device.
-    const bool anyToMeasure = std::any_of(record.Fields.begin(), record.Fields.end(),
-                                          [](const TFieldRec& f) { return f.multiline == 0 && !f.text.empty(); });
+    const bool anyToMeasure = std::any_of(record.values.begin(), record.values.end(),
+                                          [](const FieldValue& f) { return f.multiline == 0 && !f.text.empty(); });
     if (!anyToMeasure)
         return;
     const std::optional<Measuring> m = measuring();
     if (!m)
         return;
-    for (std::size_t i = 0; i < record.Fields.size(); ++i)
-        tooLong_[i] = tooLong(*m, record.Fields[i], record.Fields[i].text);
+    for (std::size_t i = 0; i < record.values.size(); ++i)
+        tooLong_[i] = tooLong(*m, record.values[i], record.values[i].text);
 }
 
 bool RecordBook::valueTooLong(int32_t row) const
@@ -228,18 +228,18 @@ void RecordBook::setNotice(bool warn)
         showNotice(warn ? RecordTexts::kTextTooLong : std::string());
 }
 
-void RecordBook::StringGridSetEditText(int32_t col, int32_t row, const std::string& text)
+void RecordBook::setCellText(int32_t col, int32_t row, const std::string& text)
 {
-    const int32_t n = doc_.DSatzED;
-    if (n < 1 || n > doc_.AnzData())
+    const int32_t n = doc_.currentRecordNumber;
+    if (n < 1 || n > doc_.recordCount())
         return;
-    if (doc_.record(1).anzfields() < 1) {
+    if (doc_.record(1).valueCount() < 1) {
         dialogs_.messageBox(RecordTexts::kInvalidRecord, "", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
-    if (col == kValueColumn && row >= 1 && row <= doc_.record(n).anzfields()) {
+    if (col == kValueColumn && row >= 1 && row <= doc_.record(n).valueCount()) {
         const auto i = static_cast<std::size_t>(row - 1);
-        TFieldRec& value = doc_.record(n).Fields[i];
+        FieldValue& value = doc_.record(n).values[i];
         const bool wasTooLong = valueTooLong(row);
         value.text = text;
         const std::optional<Measuring> m = value.multiline == 0 ? measuring() : std::nullopt;
@@ -250,11 +250,11 @@ void RecordBook::StringGridSetEditText(int32_t col, int32_t row, const std::stri
         if (nowTooLong != wasTooLong)
             setNotice(nowTooLong);
     }
-    if (!donotchmem)
-        showMemo(cell(col, row));
+    if (!storingValueBox)
+        showInValueBox(cell(col, row));
 }
 
-void RecordBook::StringGridSelectCell(int32_t col, int32_t row)
+void RecordBook::selectCell(int32_t col, int32_t row)
 {
     (void)col;
     row_ = row;
@@ -264,27 +264,27 @@ void RecordBook::StringGridSelectCell(int32_t col, int32_t row)
 
 void RecordBook::valueBoxChanged(const std::string& text)
 {
-    if (donotmch)
+    if (writingValueBox)
         return;
-    donotchmem = true;
-    StringGridSetEditText(kValueColumn, row_, text);
-    donotchmem = false;
+    storingValueBox = true;
+    setCellText(kValueColumn, row_, text);
+    storingValueBox = false;
 }
 
 void RecordBook::copyValueFromPreviousRecord()
 {
-    const int32_t n = doc_.DSatzED;
-    if (n <= 1 || n > doc_.AnzData())
+    const int32_t n = doc_.currentRecordNumber;
+    if (n <= 1 || n > doc_.recordCount())
         return;
-    const TDatensatz& previous = doc_.record(n - 1);
-    TDatensatz& current = doc_.record(n);
-    if (row_ < 1 || row_ > previous.anzfields() || row_ > current.anzfields())
+    const Record& previous = doc_.record(n - 1);
+    Record& current = doc_.record(n);
+    if (row_ < 1 || row_ > previous.valueCount() || row_ > current.valueCount())
         return;
     const std::size_t i = static_cast<std::size_t>(row_ - 1);
-    current.Fields[i].text = previous.Fields[i].text;
+    current.values[i].text = previous.values[i].text;
     remeasure();
     // The value box shows the cell it mirrors, so a keystroke in it cannot undo the copy.
     mirrorSelectedCell();
 }
 
-void RecordBook::refresh() { DSatzEDChange(); }
+void RecordBook::refresh() { showCurrentRecord(); }

@@ -1,11 +1,11 @@
 #pragma once
 // The record book of the "Daten eingeben" tab: the data records of the document shown one at a
-// time in a two-column grid (field name | value), a multi-line value box (`Memo2`) that mirrors the
+// time in a two-column grid (field name | value), a multi-line value box (`valueBox`) that mirrors the
 // selected cell, the record number, and the commands that take the field structure over, append,
 // delete and fill records.
 //
 // The grid is not a store of its own: row r shows the name of record 1's field r and the value of
-// field r of the selected record (`FormDocument::DSatzED`), so it always shows the record whose
+// field r of the selected record (`FormDocument::currentRecordNumber`), so it always shows the record whose
 // number the document holds, whatever the number of records. Every change typed into a cell or
 // into the value box is stored into the record at once.
 //
@@ -24,14 +24,14 @@
 #include <vector>
 
 // A record with the layout of the field definitions and no values: the take-over's new record.
-TDatensatz recordFromFields(const std::vector<TEditRec>& edits);
+Record recordFromFields(const std::vector<FieldDef>& edits);
 // A record with the layout of `model` and no values: what a new record copies from record 1.
-TDatensatz emptyRecordLike(const TDatensatz& model);
+Record emptyRecordLike(const Record& model);
 // Every record anew with the layout of the field definitions, each value kept with its field:
 // matched by the field's identity, or by name where the value's field is not known (see
 // linkValuesToFieldsByName). A field that had no value in a record gets an empty one; the value of
 // a field that is gone goes with it.
-void rebuildRecordsFromFields(std::vector<TDatensatz>& records, const std::vector<TEditRec>& edits);
+void rebuildRecordsFromFields(std::vector<Record>& records, const std::vector<FieldDef>& edits);
 
 // The columns of the grid.
 inline constexpr int32_t kNameColumn = 0;
@@ -45,10 +45,10 @@ public:
     // resolution; null skips the check (the value is stored all the same).
     std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
     // Calibrated millimetres per inch of the paper's width direction.
-    std::function<double()> zoll2mmX = [] { return kMmPerInch; };
+    std::function<double()> mmPerInchX = [] { return kMmPerInch; };
     // Writes the whole text of the value box. The box's change handler calls valueBoxChanged, which
-    // `donotmch` keeps from copying the program's own writing back into the record.
-    std::function<void(const std::string&)> setMemo2;
+    // `writingValueBox` keeps from copying the program's own writing back into the record.
+    std::function<void(const std::string&)> setValueBoxText;
     // A line for the status line, never a message box: the too-long warning when a typed value
     // grows too long for its box (once, not again with every further keystroke), an empty text
     // when the warning no longer applies (the value fits again, another record is shown).
@@ -61,7 +61,7 @@ public:
     bool cellEditable(int32_t col, int32_t row) const;
     int32_t selectedRow() const { return row_; }
     // The text beside the record number, e.g. "3 Datensätze".
-    std::string DanzLabel() const;
+    std::string recordCountLabel() const;
     // The value in `row` of the shown record is wider on the printer than its box (single-line
     // fields; false when it cannot be measured: no device, or reference points that give no map).
     // Measured when first asked after the record or the fields changed; the grid marks such a value.
@@ -75,8 +75,8 @@ public:
     // "Formularfelder übernehmen... ": rebuilds the records from the field definitions, each value
     // staying with its field when the user wants to keep them (rebuildRecordsFromFields).
     void takeOverFields();
-    // Shows the record `doc.DSatzED` names, after bringing the number into the records' range.
-    void DSatzEDChange();
+    // Shows the record `doc.currentRecordNumber` names, after bringing the number into the records' range.
+    void showCurrentRecord();
     // Selects record `nr` and shows it.
     void selectRecord(int32_t nr);
     // "&Neuer Datensatz": appends an empty record with record 1's layout and selects it.
@@ -85,9 +85,9 @@ public:
     void deleteRecord();
     // The text of cell (col, row) was changed to `text` in the grid: the value is stored exactly as
     // typed, measured against its box (see showNotice) and mirrored into the value box.
-    void StringGridSetEditText(int32_t col, int32_t row, const std::string& text);
+    void setCellText(int32_t col, int32_t row, const std::string& text);
     // A cell was selected: the value box shows its text.
-    void StringGridSelectCell(int32_t col, int32_t row);
+    void selectCell(int32_t col, int32_t row);
     // The value box's text changed: it goes into the selected cell and its record.
     void valueBoxChanged(const std::string& text);
     // "Eintrag vom letzten Datensatz übernehmen": the selected row's value of the record before.
@@ -96,23 +96,23 @@ public:
     void refresh();
 
     // Set while the program writes the value box, so that its change is not stored.
-    bool donotmch = false;
+    bool writingValueBox = false;
     // Set while the value box's text goes into the grid, so that the box is not rewritten.
-    bool donotchmem = false;
+    bool storingValueBox = false;
 
 private:
     // What measuring a value on the printer needs; absent when it cannot be done.
     struct Measuring {
         std::shared_ptr<DeviceContext> dc;
         double zoomx = 0.0;   // printer pixels per image pixel
-        int32_t logy = 0;
+        int32_t dotsPerInchY = 0;
     };
     std::optional<Measuring> measuring() const;
-    static bool tooLong(const Measuring& m, const TFieldRec& field, const std::string& text);
+    static bool tooLong(const Measuring& m, const FieldValue& field, const std::string& text);
     void measureShownRecord() const;
     void setNotice(bool warn);
 
-    void showMemo(const std::string& text);
+    void showInValueBox(const std::string& text);
     void mirrorSelectedCell();
     void clampRow();
 

@@ -6,8 +6,8 @@
 namespace RecordTexts {
 
 // Controls of the tab.
-inline constexpr const char* kOvertakeCaption = "Formularfelder übernehmen... ";
-inline constexpr const char* kOvertakeHint = "Klicken Sie hierauf, damit Änderungen wirksam werden!";
+inline constexpr const char* kTakeOverCaption = "Formularfelder übernehmen... ";
+inline constexpr const char* kTakeOverHint = "Klicken Sie hierauf, damit Änderungen wirksam werden!";
 inline constexpr const char* kImportCaption = "&Importieren...";
 inline constexpr const char* kExportCaption = "&Exportieren...";
 inline constexpr const char* kFontCaption = "&Schrift";
@@ -39,7 +39,7 @@ inline constexpr const char* kNoFieldsDefined = "Es sind noch keine Formularfeld
 inline constexpr const char* kErrorCaption = "Fehler";
 inline constexpr const char* kKeepRecordsQuestion =
     "Sollen die bestehenden Datensätze in die neue Feldstruktur übernommen werden?";
-inline constexpr const char* kOvertakeQuestionCaption = "Formularfelder übernehmen...";
+inline constexpr const char* kTakeOverQuestionCaption = "Formularfelder übernehmen...";
 
 // Records.
 inline constexpr const char* kCreateFieldsFirst = "Sie müssen zunächst Formularfelder anlegen!";

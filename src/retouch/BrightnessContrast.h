@@ -4,7 +4,7 @@
 // true-colour image. Brightness first, then contrast; both start again from an untouched copy, so
 // Cancel gives back exactly the image as it was.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <array>
 #include <cstdint>
@@ -20,32 +20,32 @@ inline constexpr int32_t kMinContrast = 0;
 inline constexpr int32_t kMaxContrast = 200;
 inline constexpr int32_t kNeutralContrast = 100;
 
-// v + solarf, limited to 0 … 255 (solarf is kept within −127 … 127).
-ComponentTable brightnessTable(int32_t solarf);
-// solarf ≤ 100: (v − 127) × solarf div 100 + 127; above: with k = 200 − solarf, v × k div 100 for
-// v < 128, else 255 − (255 − v) × k div 100 (solarf is kept within 0 … 200).
-ComponentTable contrastTable(int32_t solarf);
+// v + amount, limited to 0 … 255 (amount is kept within −127 … 127).
+ComponentTable brightnessTable(int32_t amount);
+// amount ≤ 100: (v − 127) × amount div 100 + 127; above: with k = 200 − amount, v × k div 100 for
+// v < 128, else 255 − (255 − v) × k div 100 (amount is kept within 0 … 200).
+ComponentTable contrastTable(int32_t amount);
 
 // Applies `table` to every colour component of `image` (progress over the palette entries or the
 // rows).
-void applyComponentTable(dib& image, const ComponentTable& table, ProgressSink* progress);
-void Helligkeit(dib& image, int32_t solarf, ProgressSink* progress);
-void Kontrast(dib& image, int32_t solarf, ProgressSink* progress);
+void applyComponentTable(Bitmap& image, const ComponentTable& table, ProgressSink* progress);
+void adjustBrightness(Bitmap& image, int32_t amount, ProgressSink* progress);
+void adjustContrast(Bitmap& image, int32_t amount, ProgressSink* progress);
 
 // The dialog's work on the document image: the untouched copy taken when it opens, the preview
 // from that copy, and the end in one definite image.
 class BrightnessContrastSession {
 public:
     // Takes the copy of `image`; false (and no session) when there is no memory for it.
-    bool begin(const dib& image);
-    bool active() const { return HKdi.hasPixels(); }
-    // "&Vorschau": `image` becomes the copy with brightness `hell` and then contrast `kontrast`.
-    void preview(dib& image, int32_t hell, int32_t kontrast, ProgressSink* progress) const;
+    bool begin(const Bitmap& image);
+    bool active() const { return original_.hasPixels(); }
+    // "&Vorschau": `image` becomes the copy with brightness `brightness` and then contrast `contrast`.
+    void preview(Bitmap& image, int32_t brightness, int32_t contrast, ProgressSink* progress) const;
     // OK: the preview stays; the copy is released.
     void accept();
     // Cancel: `image` becomes the untouched copy again.
-    void cancel(dib& image);
+    void cancel(Bitmap& image);
 
 private:
-    dib HKdi;
+    Bitmap original_;
 };

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-TRect clampToImage(TRect sel, int32_t width, int32_t height)
+ImageRect clampToImage(ImageRect sel, int32_t width, int32_t height)
 {
     if (sel.Left > sel.Right)
         std::swap(sel.Left, sel.Right);
@@ -45,20 +45,20 @@ void copyBitRun(const uint8_t* src, int64_t srcUsed, int64_t bitOffset, uint8_t*
 
 } // namespace
 
-dib cropImage(const dib& source, TRect sel, ProgressSink* progress)
+Bitmap cropImage(const Bitmap& source, ImageRect sel, ProgressSink* progress)
 {
-    const int32_t W = DibBreit(source);
-    sel = clampToImage(sel, W, DibHoch(source));
+    const int32_t W = bitmapWidth(source);
+    sel = clampToImage(sel, W, bitmapHeight(source));
     const int32_t w = sel.Right - sel.Left;
     const int32_t h = sel.Bottom - sel.Top;
     if (w <= 0 || h <= 0) {
         ProgressReporter(progress).reset();
-        return dib{};
+        return Bitmap{};
     }
-    return buildImage(source, w, h, progress, [&](dib& out, ProgressReporter& report) {
-        const int bits = DibTief(source);
+    return buildImage(source, w, h, progress, [&](Bitmap& out, ProgressReporter& report) {
+        const int bits = bitmapBitsPerPixel(source);
         const int64_t srcUsed = usedRowBytes(W, bits);
-        forEachRowRun(h, out.bytew, report, [&](int32_t begin, int32_t end) {
+        forEachRowRun(h, out.stride, report, [&](int32_t begin, int32_t end) {
             for (int32_t y = begin; y < end; ++y) {
                 const uint8_t* s = pictureRow(source, sel.Top + y);
                 uint8_t* d = pictureRow(out, y);

@@ -1,8 +1,8 @@
 #pragma once
 // "Rand abschneiden": the selected part of an image as a new image.
 
-#include "document/Geometry.h"
-#include "raster/dib.h"
+#include "document/ImageRect.h"
+#include "raster/Bitmap.h"
 
 class ProgressSink;
 
@@ -10,7 +10,7 @@ class ProgressSink;
 // of the picture) of `source` as a new image of the same depth and colour table. A selection
 // reaching beyond the image is first cut to it. No pixels when the selection holds none or the
 // image cannot be made. Progress over the new rows.
-dib cropImage(const dib& source, TRect sel, ProgressSink* progress);
+Bitmap cropImage(const Bitmap& source, ImageRect sel, ProgressSink* progress);
 
 // The selection cut to the image (0, 0, width, height); left ≤ right and top ≤ bottom.
-TRect clampToImage(TRect sel, int32_t width, int32_t height);
+ImageRect clampToImage(ImageRect sel, int32_t width, int32_t height);

@@ -25,25 +25,25 @@ int depthOfItem(int itemIndex)
     return kItemDepths[static_cast<std::size_t>(itemIndex)];
 }
 
-bool DepthDownTo(dib& di, int nbpp, DepthDialogs& dialogs, ProgressSink* progress)
+bool lowerDepthAsChosen(Bitmap& image, int targetBits, DepthDialogs& dialogs, ProgressSink* progress)
 {
     ProgressReporter(progress).reset();
-    const std::optional<DepthDownSettings> settings = dialogs.DepthDownForm(nbpp);
+    const std::optional<DepthReductionSettings> settings = dialogs.askDepthReduction(targetBits);
     if (!settings)
         return false;
-    return depthDownTo(di, nbpp, *settings, progress);
+    return lowerDepth(image, targetBits, *settings, progress);
 }
 
-bool changeColourDepth(dib& di, DepthDialogs& dialogs, ProgressSink* progress, std::optional<uint32_t> seed)
+bool changeColourDepth(Bitmap& image, DepthDialogs& dialogs, ProgressSink* progress, std::optional<uint32_t> seed)
 {
-    const int current = DibTief(di);
+    const int current = bitmapBitsPerPixel(image);
     int item = depthItemIndex(current);
-    if (!dialogs.DepthChangeForm(item))
+    if (!dialogs.askColourDepth(item))
         return false;
     const int target = depthOfItem(item);
-    if (target == 0 || target == current || !di.hasPixels())
+    if (target == 0 || target == current || !image.hasPixels())
         return false;
     if (target < current)
-        return DepthDownTo(di, target, dialogs, progress);
-    return DepthUpTo(di, target, progress, seed ? *seed : clockSeed());
+        return lowerDepthAsChosen(image, target, dialogs, progress);
+    return raiseDepth(image, target, progress, seed ? *seed : clockSeed());
 }

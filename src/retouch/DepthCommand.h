@@ -2,7 +2,7 @@
 // The command "Farben..." of the "Scannen" tab: ask for the new number of colours and raise or
 // lower the depth of the document's image.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,11 +15,11 @@ class ProgressSink;
 int depthItemIndex(int bits);
 int depthOfItem(int itemIndex);
 
-// Runs "Anzahl der Farben ändern" and converts `di` to the depth chosen: lower by DepthDownTo,
-// higher by DepthUpTo, the same not at all. True when the image was replaced. `seed` draws the
+// Runs "Anzahl der Farben ändern" and converts `image` to the depth chosen: lower by lowerDepthAsChosen,
+// higher by raiseDepth, the same not at all. True when the image was replaced. `seed` draws the
 // random palette entries of a raised image (the clock when not given).
-bool changeColourDepth(dib& di, DepthDialogs& dialogs, ProgressSink* progress, std::optional<uint32_t> seed = {});
+bool changeColourDepth(Bitmap& image, DepthDialogs& dialogs, ProgressSink* progress, std::optional<uint32_t> seed = {});
 
-// Runs "Farbtiefe verkleinern..." for a reduction to `nbpp` bits and converts `di` as chosen; false
-// when cancelled or when the new image could not be made (`di` stays as it was, no message).
-bool DepthDownTo(dib& di, int nbpp, DepthDialogs& dialogs, ProgressSink* progress);
+// Runs "Farbtiefe verkleinern..." for a reduction to `targetBits` bits and converts `image` as chosen; false
+// when cancelled or when the new image could not be made (`image` stays as it was, no message).
+bool lowerDepthAsChosen(Bitmap& image, int targetBits, DepthDialogs& dialogs, ProgressSink* progress);

@@ -11,8 +11,8 @@ public:
     virtual ~DepthDialogs() = default;
     // "Anzahl der Farben ändern" with item `itemIndex` (0 … 3: 1, 4, 8, 24 bits) selected; on OK
     // `itemIndex` is the item chosen and the answer is true.
-    virtual bool DepthChangeForm(int& itemIndex) = 0;
-    // "Farbtiefe verkleinern..." prepared for a reduction to `nbpp` bits (1, 4 or 8): the choices on
+    virtual bool askColourDepth(int& itemIndex) = 0;
+    // "Farbtiefe verkleinern..." prepared for a reduction to `targetBits` bits (1, 4 or 8): the choices on
     // OK, nothing on Cancel. The dialog keeps its choices for the next time.
-    virtual std::optional<DepthDownSettings> DepthDownForm(int nbpp) = 0;
+    virtual std::optional<DepthReductionSettings> askDepthReduction(int targetBits) = 0;
 };

@@ -55,9 +55,9 @@ std::optional<DepthRequest> parseDepthRequest(std::string_view word, std::string
             if (method)
                 return fail(error, DepthTexts::kTwoMethods, word);
             method = true;
-            request.settings.rolmod = part == "nearest" ? kRolmodNearest
-                                    : part == "halftone" ? kRolmodHalftone
-                                                         : kRolmodFloydSteinberg;
+            request.settings.mapping = part == "nearest" ? kMappingNearest
+                                    : part == "halftone" ? kMappingHalftone
+                                                         : kMappingFloydSteinberg;
             continue;
         } else {
             return fail(error, DepthTexts::kUnknownOption, word, DepthTexts::kOptionsHint);
@@ -73,24 +73,24 @@ std::optional<DepthRequest> parseDepthRequest(std::string_view word, std::string
         return fail(error, DepthTexts::kOptionsOnlyWhenLowering, word);
     if (standard && request.bits == 1)
         return fail(error, DepthTexts::kStandardNeedsPalette, word);
-    if (request.settings.rolmod == kRolmodHalftone && (request.bits != 8 || !standard))
+    if (request.settings.mapping == kMappingHalftone && (request.bits != 8 || !standard))
         return fail(error, DepthTexts::kHalftoneNeedsStandard, word);
     if (noWindowsColours && (request.bits != 8 || standard))
         return fail(error, DepthTexts::kWindowsColoursNeedOptimised, word);
-    request.settings.PalIdeal = !standard;
-    request.settings.IWinCols = !noWindowsColours;
+    request.settings.optimisedPalette = !standard;
+    request.settings.withSystemColours = !noWindowsColours;
     return request;
 }
 
-bool applyDepthRequest(dib& image, const DepthRequest& request, std::string& error, ProgressSink* progress,
+bool applyDepthRequest(Bitmap& image, const DepthRequest& request, std::string& error, ProgressSink* progress,
                        uint32_t seed)
 {
     error.clear();
-    const int current = DibTief(image);
+    const int current = bitmapBitsPerPixel(image);
     if (request.bits == current)
         return true;
-    const bool done = request.bits < current ? depthDownTo(image, request.bits, request.settings, progress)
-                                             : DepthUpTo(image, request.bits, progress, seed);
+    const bool done = request.bits < current ? lowerDepth(image, request.bits, request.settings, progress)
+                                             : raiseDepth(image, request.bits, progress, seed);
     if (!done)
         error = std::string(DepthTexts::kNotConverted) + std::to_string(current) + " -> " + std::to_string(request.bits) +
                 " Bit";

@@ -10,7 +10,7 @@
 // dialog would not let the user choose for BITS are refused. They apply only when the depth is
 // lowered; raising is lossless, the same depth leaves the image alone.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 #include "retouch/ColourDepth.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ class ProgressSink;
 
 struct DepthRequest {
     int bits = 8;
-    DepthDownSettings settings;
+    DepthReductionSettings settings;
     friend bool operator==(const DepthRequest&, const DepthRequest&) = default;
 };
 
@@ -33,5 +33,5 @@ std::optional<DepthRequest> parseDepthRequest(std::string_view word, std::string
 // Converts `image` to the requested depth, the new image built first. False with a message when it
 // could not be converted (an image of another depth than 1, 4, 8 or 24 bits, or no memory);
 // `image` is then unchanged. `seed` draws the random entries of a raised palette.
-bool applyDepthRequest(dib& image, const DepthRequest& request, std::string& error,
+bool applyDepthRequest(Bitmap& image, const DepthRequest& request, std::string& error,
                        ProgressSink* progress = nullptr, uint32_t seed = clockSeed());

@@ -10,25 +10,25 @@ inline constexpr const char* kColoursHint = "Hiermit können Sie die Farbtiefe d
 
 // "Anzahl der Farben ändern"
 inline constexpr const char* kDepthChangeCaption = "Anzahl der Farben ändern";
-inline constexpr std::array<const char*, 4> kColorBoxItems = {
+inline constexpr std::array<const char*, 4> kColourCountItems = {
     "1 Bit - 2 Farben", "4 Bit - 16 Farben", "8 Bit - 256 Farben", "24 Bit - 16,7 Mill. Farben"};
 inline constexpr const char* kMemoryNote = "Info: Je mehr Farben, desto größer der Speicherbedarf!";
 inline constexpr const char* kOk = "OK";
 inline constexpr const char* kCancel = "Abbrechen";
 
 // "Farbtiefe verkleinern..."
-inline constexpr const char* kDepthDownCaption = "Farbtiefe verkleinern...";
+inline constexpr const char* kDepthReductionCaption = "Farbtiefe verkleinern...";
 inline constexpr const char* kPaletteGroup = "Palette";
-inline constexpr const char* kOptPal = "&Optimierte Palette";
-inline constexpr const char* kStdPal = "&Standard-Palette";
+inline constexpr const char* kOptimisedPalette = "&Optimierte Palette";
+inline constexpr const char* kStandardPalette = "&Standard-Palette";
 inline constexpr const char* kMethodGroup = "Methode";
-inline constexpr const char* kNear = "Am besten &passende Farbe";
-inline constexpr const char* kDither = "&Dithering für Standard-Palette";
-inline constexpr const char* kFSErr = "&Floyd-Steinberg Fehlerverteilung";
+inline constexpr const char* kNearestColour = "Am besten &passende Farbe";
+inline constexpr const char* kHalftone = "&Dithering für Standard-Palette";
+inline constexpr const char* kFloydSteinberg = "&Floyd-Steinberg Fehlerverteilung";
 inline constexpr const char* kOptionsGroup = "Optionen";
-inline constexpr const char* kWinCol = "&Systemfarben einbinden";
-inline constexpr const char* kDepthDownOk = "&OK";
-inline constexpr const char* kDepthDownCancel = "A&bbrechen";
+inline constexpr const char* kSystemColours = "&Systemfarben einbinden";
+inline constexpr const char* kDepthReductionOk = "&OK";
+inline constexpr const char* kDepthReductionCancel = "A&bbrechen";
 
 // The batch tool's word depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours].
 inline constexpr const char* kBadBits = "ungültige Farbtiefe in ";

@@ -72,10 +72,10 @@ constexpr int32_t kTile = 32;
 // left:  new row x, column H − 1 − m  =  old row m, column x;
 // right: new row W − 1 − x, column m  =  old row m, column x.
 template <int Bytes>
-void turnWholeBytes(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1)
+void turnWholeBytes(const Bitmap& s, Bitmap& d, Turn turn, int32_t m0, int32_t m1)
 {
-    const int32_t W = DibBreit(s);
-    const int32_t H = DibHoch(s);
+    const int32_t W = bitmapWidth(s);
+    const int32_t H = bitmapHeight(s);
     // Blocks of kTile × kTile pixels: each old row of the block is read once, each new row of the
     // block written in one short run, and all of them stay in the cache and the address tables.
     for (int32_t x0 = 0; x0 < W; x0 += kTile) {
@@ -115,10 +115,10 @@ inline void transpose8x8(uint64_t t[8])
 
 // A quarter turn of 8-bit rows m0 … m1 − 1 in blocks of 8 × 8 pixels, turned in registers; the
 // columns and rows that do not fill a block go pixel by pixel.
-void turnBytesBlocked(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1)
+void turnBytesBlocked(const Bitmap& s, Bitmap& d, Turn turn, int32_t m0, int32_t m1)
 {
-    const int32_t W = DibBreit(s);
-    const int32_t H = DibHoch(s);
+    const int32_t W = bitmapWidth(s);
+    const int32_t H = bitmapHeight(s);
     const int32_t mFull = m0 + (m1 - m0) / 8 * 8;
     const int32_t xFull = W / 8 * 8;
     auto put = [&](int32_t m, int32_t x) {
@@ -152,11 +152,11 @@ void turnBytesBlocked(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1)
 
 // The same for 1 and 4 bits: the old rows of the run are unpacked to one byte per pixel, then
 // each new row gets its run of pixels.
-void turnPacked(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1, std::vector<uint8_t>& unpacked)
+void turnPacked(const Bitmap& s, Bitmap& d, Turn turn, int32_t m0, int32_t m1, std::vector<uint8_t>& unpacked)
 {
-    const int32_t W = DibBreit(s);
-    const int32_t H = DibHoch(s);
-    const int bits = DibTief(s);
+    const int32_t W = bitmapWidth(s);
+    const int32_t H = bitmapHeight(s);
+    const int bits = bitmapBitsPerPixel(s);
     const int32_t n = m1 - m0;
     unpacked.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(W));
     for (int32_t m = m0; m < m1; ++m) {
@@ -173,14 +173,14 @@ void turnPacked(const dib& s, dib& d, Turn turn, int32_t m0, int32_t m1, std::ve
     }
 }
 
-dib quarterTurn(const dib& source, Turn turn, ProgressSink* progress)
+Bitmap quarterTurn(const Bitmap& source, Turn turn, ProgressSink* progress)
 {
-    const int32_t W = DibBreit(source);
-    const int32_t H = DibHoch(source);
-    return buildImage(source, H, W, progress, [&](dib& out, ProgressReporter& report) {
-        const int bits = DibTief(source);
+    const int32_t W = bitmapWidth(source);
+    const int32_t H = bitmapHeight(source);
+    return buildImage(source, H, W, progress, [&](Bitmap& out, ProgressReporter& report) {
+        const int bits = bitmapBitsPerPixel(source);
         if (bits == 24 || bits == 8) {
-            forEachRowRun(H, source.bytew, report, [&](int32_t m0, int32_t m1) {
+            forEachRowRun(H, source.stride, report, [&](int32_t m0, int32_t m1) {
                 if (bits == 24)
                     turnWholeBytes<3>(source, out, turn, m0, m1);
                 else
@@ -199,14 +199,14 @@ dib quarterTurn(const dib& source, Turn turn, ProgressSink* progress)
 }
 
 // Every old memory row mirrored into new memory row `to(m)`.
-template <class To> dib mirrorRows(const dib& source, ProgressSink* progress, To to)
+template <class To> Bitmap mirrorRows(const Bitmap& source, ProgressSink* progress, To to)
 {
-    const int32_t W = DibBreit(source);
-    const int32_t H = DibHoch(source);
-    return buildImage(source, W, H, progress, [&](dib& out, ProgressReporter& report) {
-        const int bits = DibTief(source);
-        forEachRowRun(H, source.bytew, report, [&](int32_t begin, int32_t end) {
-            std::vector<uint8_t> scratch(static_cast<std::size_t>(source.bytew));
+    const int32_t W = bitmapWidth(source);
+    const int32_t H = bitmapHeight(source);
+    return buildImage(source, W, H, progress, [&](Bitmap& out, ProgressReporter& report) {
+        const int bits = bitmapBitsPerPixel(source);
+        forEachRowRun(H, source.stride, report, [&](int32_t begin, int32_t end) {
+            std::vector<uint8_t> scratch(static_cast<std::size_t>(source.stride));
             for (int32_t m = begin; m < end; ++m)
                 mirrorRow(source.row(m), out.row(to(m)), W, bits, scratch.data());
         });
@@ -215,28 +215,28 @@ template <class To> dib mirrorRows(const dib& source, ProgressSink* progress, To
 
 } // namespace
 
-dib FlipH(const dib& source, ProgressSink* progress)
+Bitmap flipHorizontally(const Bitmap& source, ProgressSink* progress)
 {
     return mirrorRows(source, progress, [](int32_t m) { return m; });
 }
 
-dib FlipV(const dib& source, ProgressSink* progress)
+Bitmap flipVertically(const Bitmap& source, ProgressSink* progress)
 {
-    const int32_t H = DibHoch(source);
-    return buildImage(source, DibBreit(source), H, progress, [&](dib& out, ProgressReporter& report) {
-        forEachRowRun(H, source.bytew, report, [&](int32_t begin, int32_t end) {
+    const int32_t H = bitmapHeight(source);
+    return buildImage(source, bitmapWidth(source), H, progress, [&](Bitmap& out, ProgressReporter& report) {
+        forEachRowRun(H, source.stride, report, [&](int32_t begin, int32_t end) {
             for (int32_t m = begin; m < end; ++m)
-                std::memcpy(out.row(H - 1 - m), source.row(m), static_cast<std::size_t>(source.bytew));
+                std::memcpy(out.row(H - 1 - m), source.row(m), static_cast<std::size_t>(source.stride));
         });
     });
 }
 
-dib RotLeft(const dib& source, ProgressSink* progress) { return quarterTurn(source, Turn::Left, progress); }
+Bitmap rotateLeft(const Bitmap& source, ProgressSink* progress) { return quarterTurn(source, Turn::Left, progress); }
 
-dib RotRight(const dib& source, ProgressSink* progress) { return quarterTurn(source, Turn::Right, progress); }
+Bitmap rotateRight(const Bitmap& source, ProgressSink* progress) { return quarterTurn(source, Turn::Right, progress); }
 
-dib Rot180(const dib& source, ProgressSink* progress)
+Bitmap rotate180(const Bitmap& source, ProgressSink* progress)
 {
-    const int32_t H = DibHoch(source);
+    const int32_t H = bitmapHeight(source);
     return mirrorRows(source, progress, [H](int32_t m) { return H - 1 - m; });
 }

@@ -20,11 +20,11 @@ struct Turning {
     double cd = 0;
 };
 
-Turning turning(long double winkel, int32_t richt)
+Turning turning(long double angle, int32_t direction)
 {
-    if (richt == 1)
-        winkel = -winkel;
-    const long double theta = kPi * winkel / 180.0L;
+    if (direction == 1)
+        angle = -angle;
+    const long double theta = kPi * angle / 180.0L;
     Turning t;
     t.s = std::sin(theta);
     t.c = std::cos(theta);
@@ -57,9 +57,9 @@ inline int64_t fastRound(int32_t a, int32_t b, double c, double s, long double c
 
 } // namespace
 
-RotatedSize rotatedSize(int32_t width, int32_t height, long double winkel, int32_t richt)
+RotatedSize rotatedSize(int32_t width, int32_t height, long double angle, int32_t direction)
 {
-    const Turning t = turning(winkel, richt);
+    const Turning t = turning(angle, direction);
     const int32_t hw = width / 2, hh = height / 2;
     const int32_t hw2 = width - hw, hh2 = height - hh;
     const int32_t corners[4][2] = {{hw2, -hh}, {hw2, hh2}, {-hw, hh2}, {-hw, -hh}};
@@ -76,32 +76,32 @@ RotatedSize rotatedSize(int32_t width, int32_t height, long double winkel, int32
     return RotatedSize{maxX - minX, maxY - minY};
 }
 
-dib DibRotxxx(const dib& source, long double winkel, int32_t richt, uint32_t col2, ProgressSink* progress)
+Bitmap rotateByAngle(const Bitmap& source, long double angle, int32_t direction, uint32_t background, ProgressSink* progress)
 {
     if (!source.hasPixels()) {
         ProgressReporter(progress).reset();
-        return dib{};
+        return Bitmap{};
     }
-    const int32_t W = DibBreit(source);
-    const int32_t H = DibHoch(source);
-    const RotatedSize size = rotatedSize(W, H, winkel, richt);
+    const int32_t W = bitmapWidth(source);
+    const int32_t H = bitmapHeight(source);
+    const RotatedSize size = rotatedSize(W, H, angle, direction);
     const auto nw = static_cast<int32_t>(std::clamp<int64_t>(size.width, 0, INT32_MAX));
     const auto nh = static_cast<int32_t>(std::clamp<int64_t>(size.height, 0, INT32_MAX));
-    const Turning t = turning(winkel, richt);
-    const int bits = DibTief(source);
-    const uint8_t bg[3] = {static_cast<uint8_t>(col2 >> 16), static_cast<uint8_t>(col2 >> 8),
-                           static_cast<uint8_t>(col2)};
-    const auto bgIndex = static_cast<uint8_t>(col2);
+    const Turning t = turning(angle, direction);
+    const int bits = bitmapBitsPerPixel(source);
+    const uint8_t bg[3] = {static_cast<uint8_t>(background >> 16), static_cast<uint8_t>(background >> 8),
+                           static_cast<uint8_t>(background)};
+    const auto bgIndex = static_cast<uint8_t>(background);
     const int32_t cx = W / 2, cy = H / 2;
     // Row r from the top of the old picture.
     const uint8_t* top = source.row(H - 1);
-    const std::ptrdiff_t down = -static_cast<std::ptrdiff_t>(source.bytew);
+    const std::ptrdiff_t down = -static_cast<std::ptrdiff_t>(source.stride);
 
     // The new image is filled in tiles, so that the old pixels one tile reads lie on a few rows
     // and pages instead of a new row for every other pixel.
     constexpr int32_t kTileWidth = 64;
-    return buildImage(source, nw, nh, progress, [&](dib& out, ProgressReporter& report) {
-        forEachRowRun(nh, out.bytew, report, [&](int32_t begin, int32_t end) {
+    return buildImage(source, nw, nh, progress, [&](Bitmap& out, ProgressReporter& report) {
+        forEachRowRun(nh, out.stride, report, [&](int32_t begin, int32_t end) {
             for (int32_t i0 = 0; i0 < nw; i0 += kTileWidth) {
                 const int32_t i1 = std::min(nw, i0 + kTileWidth);
                 for (int32_t j = begin; j < end; ++j) {

@@ -19,7 +19,7 @@ int square(int v) { return v * v; }
 
 } // namespace
 
-int GetNearestPaletteIndex(const rgb0_* entries, int count, int red, int green, int blue)
+int nearestPaletteIndex(const PaletteEntry* entries, int count, int red, int green, int blue)
 {
     int best = 0;
     int bestDistance = INT_MAX;
@@ -33,20 +33,20 @@ int GetNearestPaletteIndex(const rgb0_* entries, int count, int red, int green, 
     return best;
 }
 
-int GetNearestPaletteIndex(const LPAL& palette, int red, int green, int blue)
+int nearestPaletteIndex(const LogicalPalette& palette, int red, int green, int blue)
 {
-    const int count = std::min<int>(palette.num, 256);
-    return count > 0 ? GetNearestPaletteIndex(palette.rgb0.data(), count, red, green, blue) : 0;
+    const int count = std::min<int>(palette.entryCount, 256);
+    return count > 0 ? nearestPaletteIndex(palette.entries.data(), count, red, green, blue) : 0;
 }
 
-NearestColour::NearestColour(const LPAL& palette)
-    : count_(std::clamp<int>(palette.num, 1, 256)),
+NearestColour::NearestColour(const LogicalPalette& palette)
+    : count_(std::clamp<int>(palette.entryCount, 1, 256)),
       cellStart_(kCells, -1),
       cellCount_(kCells, 0),
       cache_(std::size_t{1} << kCacheBits, 0)
 {
     for (int i = 0; i < count_; ++i) {
-        const rgb0_& e = palette.rgb0[static_cast<std::size_t>(i)];
+        const PaletteEntry& e = palette.entries[static_cast<std::size_t>(i)];
         red_.push_back(e.red);
         green_.push_back(e.green);
         blue_.push_back(e.blue);

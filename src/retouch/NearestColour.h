@@ -8,20 +8,20 @@
 // and keeps the last answers per colour in a small cache. The answers are those of the plain search.
 // One object per thread.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <cstdint>
 #include <vector>
 
 // The plain search over `count` entries (at least 1).
-int GetNearestPaletteIndex(const rgb0_* entries, int count, int red, int green, int blue);
-// The same on the first `num` entries of a logical palette (0 with no entry).
-int GetNearestPaletteIndex(const LPAL& palette, int red, int green, int blue);
+int nearestPaletteIndex(const PaletteEntry* entries, int count, int red, int green, int blue);
+// The same on the first `entryCount` entries of a logical palette (0 with no entry).
+int nearestPaletteIndex(const LogicalPalette& palette, int red, int green, int blue);
 
 class NearestColour {
 public:
-    // The first `palette.num` entries (at most 256, at least 1).
-    explicit NearestColour(const LPAL& palette);
+    // The first `palette.entryCount` entries (at most 256, at least 1).
+    explicit NearestColour(const LogicalPalette& palette);
 
     uint8_t operator()(uint8_t red, uint8_t green, uint8_t blue)
     {

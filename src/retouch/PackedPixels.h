@@ -3,7 +3,7 @@
 // pixels of 1 and 4 bits inside a row (leftmost pixel in the highest bits).
 
 #include "ports/ProgressSink.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <cstdint>
 
@@ -13,30 +13,30 @@ inline int paletteCount(int bits) { return bits == 1 ? 2 : bits == 4 ? 16 : bits
 
 // A new, all-zero image of `width` × `height` with the depth and colour table of `like`; without
 // pixels when it cannot be made.
-inline dib newImageLike(const dib& like, int32_t width, int32_t height)
+inline Bitmap newImageLike(const Bitmap& like, int32_t width, int32_t height)
 {
-    const int bits = DibTief(like);
-    return newdib(width, height, bits, like.pmi.get(), paletteCount(bits));
+    const int bits = bitmapBitsPerPixel(like);
+    return makeBitmap(width, height, bits, like.info.get(), paletteCount(bits));
 }
 
 // The frame of every operation that builds a new image: the progress display cleared, the new
 // image of `width` × `height` made like `like`, `fill(out, report)` run on it, the display cleared
 // again. No pixels when `like` has none or the new image cannot be made.
 template <class Fill>
-dib buildImage(const dib& like, int32_t width, int32_t height, ProgressSink* progress, Fill&& fill)
+Bitmap buildImage(const Bitmap& like, int32_t width, int32_t height, ProgressSink* progress, Fill&& fill)
 {
     ProgressReporter report(progress);
     report.reset();
-    dib out = like.hasPixels() ? newImageLike(like, width, height) : dib{};
+    Bitmap out = like.hasPixels() ? newImageLike(like, width, height) : Bitmap{};
     if (out.hasPixels())
         fill(out, report);
     report.reset();
     return out;
 }
 
-// Row r counted from the top of the picture, in the bottom-up memory of a dib.
-inline uint8_t* pictureRow(dib& d, int32_t r) { return d.row(DibHoch(d) - 1 - r); }
-inline const uint8_t* pictureRow(const dib& d, int32_t r) { return d.row(DibHoch(d) - 1 - r); }
+// Row r counted from the top of the picture, in the bottom-up memory of a Bitmap.
+inline uint8_t* pictureRow(Bitmap& d, int32_t r) { return d.row(bitmapHeight(d) - 1 - r); }
+inline const uint8_t* pictureRow(const Bitmap& d, int32_t r) { return d.row(bitmapHeight(d) - 1 - r); }
 
 // Pixel x of a row of 1 or 4 bits.
 inline uint8_t packedPixel(const uint8_t* row, int bits, int32_t x)

@@ -2,7 +2,7 @@
 
 #include "document/FormDocument.h"
 #include "geometry/Trunc.h"
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 #include "retouch/Resize.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ PictureChange::PictureChange(Kind kind, int32_t width, int32_t height, int32_t n
 {
 }
 
-PictureChange PictureChange::crop(int32_t width, int32_t height, TRect kept)
+PictureChange PictureChange::crop(int32_t width, int32_t height, ImageRect kept)
 {
     PictureChange c(Kind::Crop, width, height, kept.Right - kept.Left, kept.Bottom - kept.Top);
     c.left_ = kept.Left;
@@ -84,13 +84,13 @@ PictureChange PictureChange::turnHalf(int32_t width, int32_t height)
 }
 
 PictureChange PictureChange::freeTurn(int32_t width, int32_t height, int32_t newWidth, int32_t newHeight,
-                                      long double winkel, int32_t richt)
+                                      long double angle, int32_t direction)
 {
     PictureChange c(Kind::FreeTurn, width, height, newWidth, newHeight);
     // The same angle, sine and cosine as the turn of the pixels.
-    if (richt == 1)
-        winkel = -winkel;
-    const long double theta = kPi * winkel / 180.0L;
+    if (direction == 1)
+        angle = -angle;
+    const long double theta = kPi * angle / 180.0L;
     c.sin_ = std::sin(theta);
     c.cos_ = std::cos(theta);
     return c;
@@ -135,13 +135,13 @@ PictureChange::Place PictureChange::map(long double x, long double y) const
     return {u + newWidth_ / 2 + 0.5L, v + newHeight_ / 2 + 0.5L};
 }
 
-TPoint PictureChange::movePoint(TPoint p) const
+ImagePoint PictureChange::movePoint(ImagePoint p) const
 {
     const Place q = map(p.X, p.Y);
-    return TPoint{roundEdge(q.x), roundEdge(q.y)};
+    return ImagePoint{roundEdge(q.x), roundEdge(q.y)};
 }
 
-TRect PictureChange::moveBox(TRect r) const
+ImageRect PictureChange::moveBox(ImageRect r) const
 {
     if (kind_ == Kind::FreeTurn) {
         const Place c = map((static_cast<long double>(r.Left) + r.Right) / 2,
@@ -150,19 +150,19 @@ TRect PictureChange::moveBox(TRect r) const
         const long double h = static_cast<long double>(r.Bottom) - r.Top;
         const int32_t left = roundEdge(c.x - w / 2);
         const int32_t top = roundEdge(c.y - h / 2);
-        TRect out{left, top, roundEdge(left + w), roundEdge(top + h)};
+        ImageRect out{left, top, roundEdge(left + w), roundEdge(top + h)};
         if (out.Left > out.Right)
             std::swap(out.Left, out.Right);
         if (out.Top > out.Bottom)
             std::swap(out.Top, out.Bottom);
         return out;
     }
-    const TPoint a = movePoint(TPoint{r.Left, r.Top});
-    const TPoint b = movePoint(TPoint{r.Right, r.Bottom});
-    return TRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+    const ImagePoint a = movePoint(ImagePoint{r.Left, r.Top});
+    const ImagePoint b = movePoint(ImagePoint{r.Right, r.Bottom});
+    return ImageRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 
-TRect keepInside(TRect r, int32_t width, int32_t height)
+ImageRect keepInside(ImageRect r, int32_t width, int32_t height)
 {
     keepAxisInside(r.Left, r.Right, std::max(width, 0));
     keepAxisInside(r.Top, r.Bottom, std::max(height, 0));
@@ -172,25 +172,25 @@ TRect keepInside(TRect r, int32_t width, int32_t height)
 FollowReport followPicture(FormDocument& doc, const PictureChange& change)
 {
     FollowReport report;
-    const auto follow = [&](TRect& box, const std::string& name) {
-        const TRect moved = change.moveBox(box);
+    const auto follow = [&](ImageRect& box, const std::string& name) {
+        const ImageRect moved = change.moveBox(box);
         box = keepInside(moved, change.newWidth(), change.newHeight());
         if (!(box == moved))
             noteOnce(report.keptInside, name);
     };
-    for (TEditRec& e : doc.Edits)
-        follow(e.rre, e.name);
-    for (TDatensatz& record : doc.Data)
-        for (TFieldRec& value : record.Fields)
-            follow(value.rre, value.name);
-    doc.Point1 = change.movePoint(doc.Point1);
-    doc.Point2 = change.movePoint(doc.Point2);
+    for (FieldDef& e : doc.fields)
+        follow(e.box, e.name);
+    for (Record& record : doc.records)
+        for (FieldValue& value : record.values)
+            follow(value.box, value.name);
+    doc.point1 = change.movePoint(doc.point1);
+    doc.point2 = change.movePoint(doc.point2);
     return report;
 }
 
-FollowReport adoptChangedPicture(FormDocument& doc, dib image, const PictureChange& change)
+FollowReport adoptChangedPicture(FormDocument& doc, Bitmap image, const PictureChange& change)
 {
-    deldibsave(doc.di);
-    doc.di = std::move(image);
+    releasePixels(doc.image);
+    doc.image = std::move(image);
     return followPicture(doc, change);
 }

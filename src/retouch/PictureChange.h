@@ -11,8 +11,8 @@
 // Positions are pixel edges, as the reference points and field boxes always are: x = width is the
 // right edge of the last column.
 
-#include "document/Geometry.h"
-#include "raster/dib.h"
+#include "document/ImageRect.h"
+#include "raster/Bitmap.h"
 
 #include <cstdint>
 #include <string>
@@ -24,21 +24,21 @@ class PictureChange {
 public:
     // The part `kept` (columns kept.Left … kept.Right − 1, rows likewise; inside the picture) becomes
     // the picture.
-    static PictureChange crop(int32_t width, int32_t height, TRect kept);
+    static PictureChange crop(int32_t width, int32_t height, ImageRect kept);
     // The picture scaled to `newWidth` × `newHeight` by Resize (places go where its steps put the
     // pixels, which for a large picture may be a few pixels from the plain ratio of the sizes).
     static PictureChange resize(int32_t width, int32_t height, int32_t newWidth, int32_t newHeight);
     // Left and right change places; top and bottom change places.
     static PictureChange flipH(int32_t width, int32_t height);
     static PictureChange flipV(int32_t width, int32_t height);
-    // Quarter turns as RotLeft and RotRight make them, and the half turn of Rot180.
+    // Quarter turns as rotateLeft and rotateRight make them, and the half turn of rotate180.
     static PictureChange turnLeft(int32_t width, int32_t height);
     static PictureChange turnRight(int32_t width, int32_t height);
     static PictureChange turnHalf(int32_t width, int32_t height);
-    // A turn by `winkel` degrees as DibRotxxx makes it (`richt` 1 clockwise, else counter-clockwise),
+    // A turn by `angle` degrees as rotateByAngle makes it (`direction` 1 clockwise, else counter-clockwise),
     // giving a picture of `newWidth` × `newHeight`.
     static PictureChange freeTurn(int32_t width, int32_t height, int32_t newWidth, int32_t newHeight,
-                                  long double winkel, int32_t richt);
+                                  long double angle, int32_t direction);
 
     int32_t newWidth() const { return newWidth_; }
     int32_t newHeight() const { return newHeight_; }
@@ -50,11 +50,11 @@ public:
     // Where a place of the old picture lies on the new one, not rounded.
     Place map(long double x, long double y) const;
     // A reference point moved with the picture, rounded to the nearest pixel edge (halves to even).
-    TPoint movePoint(TPoint p) const;
+    ImagePoint movePoint(ImagePoint p) const;
     // A field box moved with the picture (left ≤ right, top ≤ bottom). Crops, resizes, flips and
     // quarter turns move its corners; a free turn moves its centre and keeps it upright and of its
     // size. It may reach beyond the new picture; keepInside cuts it back.
-    TRect moveBox(TRect r) const;
+    ImageRect moveBox(ImageRect r) const;
 
 private:
     enum class Kind { Crop, Resize, FlipH, FlipV, TurnLeft, TurnRight, TurnHalf, FreeTurn };
@@ -73,7 +73,7 @@ private:
 
 // A box cut back to a picture of `width` × `height`. A box with nothing left inside keeps its size
 // (as far as the picture allows) at the nearest edge, so it stays visible and can be grabbed.
-TRect keepInside(TRect r, int32_t width, int32_t height);
+ImageRect keepInside(ImageRect r, int32_t width, int32_t height);
 
 // What following a picture change did beyond moving.
 struct FollowReport {
@@ -90,4 +90,4 @@ FollowReport followPicture(FormDocument& doc, const PictureChange& change);
 
 // Makes `image`, which `change` made from the document's picture, the document's picture, and moves
 // the fields, record boxes and reference points with it (followPicture).
-FollowReport adoptChangedPicture(FormDocument& doc, dib image, const PictureChange& change);
+FollowReport adoptChangedPicture(FormDocument& doc, Bitmap image, const PictureChange& change);

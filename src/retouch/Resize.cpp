@@ -43,27 +43,27 @@ void across(const uint8_t* row, const std::vector<Step>& xs, const std::vector<i
 
 } // namespace
 
-dib Resize(const dib& source, int32_t breit, int32_t hoch, bool interpol, ProgressSink* progress)
+Bitmap resizeImage(const Bitmap& source, int32_t newWidth, int32_t newHeight, bool interpolate, ProgressSink* progress)
 {
-    if (!source.hasPixels() || breit <= 0 || hoch <= 0) {
+    if (!source.hasPixels() || newWidth <= 0 || newHeight <= 0) {
         ProgressReporter(progress).reset();
-        return dib{};
+        return Bitmap{};
     }
-    const int32_t W = DibBreit(source);
-    const int32_t H = DibHoch(source);
-    const int64_t scalex = resizeStep(W, breit);
-    const int64_t scaley = resizeStep(H, hoch);
-    const int bits = DibTief(source);
-    const std::vector<Step> xs = steps(breit, scalex);
-    const std::vector<Step> ys = steps(hoch, scaley);
+    const int32_t W = bitmapWidth(source);
+    const int32_t H = bitmapHeight(source);
+    const int64_t stepX = resizeStep(W, newWidth);
+    const int64_t stepY = resizeStep(H, newHeight);
+    const int bits = bitmapBitsPerPixel(source);
+    const std::vector<Step> xs = steps(newWidth, stepX);
+    const std::vector<Step> ys = steps(newHeight, stepY);
 
-    return buildImage(source, breit, hoch, progress, [&](dib& out, ProgressReporter& report) {
-        if (bits == 24 && interpol && breit >= W && hoch >= H) {
+    return buildImage(source, newWidth, newHeight, progress, [&](Bitmap& out, ProgressReporter& report) {
+        if (bits == 24 && interpolate && newWidth >= W && newHeight >= H) {
             std::vector<int32_t> next(xs.size());
             for (std::size_t x = 0; x < xs.size(); ++x)
                 next[x] = std::min(xs[x].index + 1, W - 1);
-            const std::size_t rowValues = static_cast<std::size_t>(breit) * 3;
-            forEachRowRun(hoch, out.bytew, report, [&](int32_t begin, int32_t end) {
+            const std::size_t rowValues = static_cast<std::size_t>(newWidth) * 3;
+            forEachRowRun(newHeight, out.stride, report, [&](int32_t begin, int32_t end) {
                 // The two old rows last interpolated across, kept while new rows repeat them.
                 std::vector<uint16_t> lines[2] = {std::vector<uint16_t>(rowValues), std::vector<uint16_t>(rowValues)};
                 int32_t lineRow[2] = {-1, -1};
@@ -94,7 +94,7 @@ dib Resize(const dib& source, int32_t breit, int32_t hoch, bool interpol, Progre
             return;
         }
 
-        forEachRowRun(hoch, out.bytew, report, [&](int32_t begin, int32_t end) {
+        forEachRowRun(newHeight, out.stride, report, [&](int32_t begin, int32_t end) {
             for (int32_t y = begin; y < end; ++y) {
                 const uint8_t* s = source.row(ys[static_cast<std::size_t>(y)].index);
                 uint8_t* d = out.row(y);

@@ -5,31 +5,31 @@
 
 #include <algorithm>
 
-void ResizeAspectLock::FormActivate(int32_t oldxx, int32_t oldyy)
+void ResizeAspectLock::dialogOpened(int32_t oldWidth, int32_t oldHeight)
 {
-    init_ = false;
-    oldxx_ = std::max(oldxx, 1);
-    oldyy_ = std::max(oldyy, 1);
+    awaitingEcho_ = false;
+    oldWidth_ = std::max(oldWidth, 1);
+    oldHeight_ = std::max(oldHeight, 1);
 }
 
 int32_t ResizeAspectLock::fieldValue(double v) { return std::clamp(round32(v), kMinSide, kMaxSide); }
 
 std::optional<int32_t> ResizeAspectLock::follow(double value, double num, double den, bool keepAspect)
 {
-    if (keepAspect && !init_) {
-        init_ = true;
+    if (keepAspect && !awaitingEcho_) {
+        awaitingEcho_ = true;
         return fieldValue(value * num / den);
     }
-    init_ = false;
+    awaitingEcho_ = false;
     return std::nullopt;
 }
 
-std::optional<int32_t> ResizeAspectLock::BreitEditChange(double width, bool keepAspect)
+std::optional<int32_t> ResizeAspectLock::widthChanged(double width, bool keepAspect)
 {
-    return follow(width, oldyy_, oldxx_, keepAspect);
+    return follow(width, oldHeight_, oldWidth_, keepAspect);
 }
 
-std::optional<int32_t> ResizeAspectLock::HochEditChange(double height, bool keepAspect)
+std::optional<int32_t> ResizeAspectLock::heightChanged(double height, bool keepAspect)
 {
-    return follow(height, oldxx_, oldyy_, keepAspect);
+    return follow(height, oldWidth_, oldHeight_, keepAspect);
 }

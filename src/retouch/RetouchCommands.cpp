@@ -30,20 +30,20 @@ template <class Make, class ChangeOf>
 bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, ChangeOf&& changeOf, const char* failure,
                 bool wholeSelection)
 {
-    dib image;
+    Bitmap image;
     try {
         image = make();
     } catch (const std::bad_alloc&) {
-        image = dib{};
+        image = Bitmap{};
     }
     if (!image.hasPixels()) {
         showError(dialogs, failure);
         return false;
     }
-    const PictureChange change = changeOf(doc.di, image);
+    const PictureChange change = changeOf(doc.image, image);
     const FollowReport report = adoptChangedPicture(doc, std::move(image), change);
     if (wholeSelection)
-        doc.cuting = TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)};
+        doc.retouchSelection = ImageRect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
     if (!report.keptInside.empty())
         dialogs.messageBox(RetouchTexts::fieldsKeptInsideMessage(report.keptInside), "", MsgIcon::Warning,
                            MsgButtons::Ok);
@@ -55,7 +55,7 @@ bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, ChangeOf&& cha
 bool cropToSelection(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
     ProgressReporter report(progress);
-    const TRect sel = clampToImage(doc.cuting, DibBreit(doc.di), DibHoch(doc.di));
+    const ImageRect sel = clampToImage(doc.retouchSelection, bitmapWidth(doc.image), bitmapHeight(doc.image));
     if (sel.Left == sel.Right || sel.Top == sel.Bottom) {
         report.reset();
         dialogs.messageBox(RetouchTexts::kNoSelection, RetouchTexts::kNoSelectionCaption, MsgIcon::Error,
@@ -63,40 +63,40 @@ bool cropToSelection(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress
         return false;
     }
     return adoptOrSay(
-        doc, dialogs, [&] { return cropImage(doc.di, sel, progress); },
-        [&](const dib& old, const dib&) { return PictureChange::crop(DibBreit(old), DibHoch(old), sel); },
+        doc, dialogs, [&] { return cropImage(doc.image, sel, progress); },
+        [&](const Bitmap& old, const Bitmap&) { return PictureChange::crop(bitmapWidth(old), bitmapHeight(old), sel); },
         RetouchTexts::kCropFailed, true);
 }
 
 bool flipPictureHorizontally(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
     return adoptOrSay(
-        doc, dialogs, [&] { return FlipH(doc.di, progress); },
-        [](const dib& old, const dib&) { return PictureChange::flipH(DibBreit(old), DibHoch(old)); },
+        doc, dialogs, [&] { return flipHorizontally(doc.image, progress); },
+        [](const Bitmap& old, const Bitmap&) { return PictureChange::flipH(bitmapWidth(old), bitmapHeight(old)); },
         RetouchTexts::kFlipFailed, false);
 }
 
 bool flipPictureVertically(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
     return adoptOrSay(
-        doc, dialogs, [&] { return FlipV(doc.di, progress); },
-        [](const dib& old, const dib&) { return PictureChange::flipV(DibBreit(old), DibHoch(old)); },
+        doc, dialogs, [&] { return flipVertically(doc.image, progress); },
+        [](const Bitmap& old, const Bitmap&) { return PictureChange::flipV(bitmapWidth(old), bitmapHeight(old)); },
         RetouchTexts::kFlipFailed, false);
 }
 
-dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* progress)
+Bitmap rotateImage(const Bitmap& image, const RotateChoice& choice, ProgressSink* progress)
 {
     switch (choice.angle) {
     case RotateAngle::Deg90:
-        return choice.right ? RotRight(image, progress) : RotLeft(image, progress);
+        return choice.right ? rotateRight(image, progress) : rotateLeft(image, progress);
     case RotateAngle::Deg270:
-        return choice.right ? RotLeft(image, progress) : RotRight(image, progress);
+        return choice.right ? rotateLeft(image, progress) : rotateRight(image, progress);
     case RotateAngle::Deg180:
-        return Rot180(image, progress);
+        return rotate180(image, progress);
     case RotateAngle::Free:
         break;
     }
-    return DibRotxxx(image, choice.grad, choice.right ? 1 : 0, choice.color, progress);
+    return rotateByAngle(image, choice.degrees, choice.right ? 1 : 0, choice.color, progress);
 }
 
 PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t height, int32_t newWidth,
@@ -112,37 +112,37 @@ PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t 
     case RotateAngle::Free:
         break;
     }
-    return PictureChange::freeTurn(width, height, newWidth, newHeight, choice.grad, choice.right ? 1 : 0);
+    return PictureChange::freeTurn(width, height, newWidth, newHeight, choice.degrees, choice.right ? 1 : 0);
 }
 
 bool rotatePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
                     ProgressSink* progress)
 {
-    choice.showColor = DibTief(doc.di) > 8;
+    choice.showColor = bitmapBitsPerPixel(doc.image) > 8;
     choice.color = choice.showColor ? 0xFFFFFF : 0x000000;
-    if (!retouchDialogs.RotateF(choice))
+    if (!retouchDialogs.askRotation(choice))
         return false;
-    choice.grad = std::clamp(choice.grad, kMinFreeAngle, kMaxFreeAngle);
+    choice.degrees = std::clamp(choice.degrees, kMinFreeAngle, kMaxFreeAngle);
     return adoptOrSay(
-        doc, dialogs, [&] { return rotateImage(doc.di, choice, progress); },
-        [&](const dib& old, const dib& made) {
-            return rotationChange(choice, DibBreit(old), DibHoch(old), DibBreit(made), DibHoch(made));
+        doc, dialogs, [&] { return rotateImage(doc.image, choice, progress); },
+        [&](const Bitmap& old, const Bitmap& made) {
+            return rotationChange(choice, bitmapWidth(old), bitmapHeight(old), bitmapWidth(made), bitmapHeight(made));
         },
         RetouchTexts::kRotateFailed, true);
 }
 
-bool resizePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
+bool resizePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpolate,
                   ProgressSink* progress)
 {
-    ResizeChoice choice{DibBreit(doc.di), DibHoch(doc.di), interpol};
-    if (!retouchDialogs.ResizeF(choice, DibBreit(doc.di), DibHoch(doc.di), DibTief(doc.di) > 8))
+    ResizeChoice choice{bitmapWidth(doc.image), bitmapHeight(doc.image), interpolate};
+    if (!retouchDialogs.askNewSize(choice, bitmapWidth(doc.image), bitmapHeight(doc.image), bitmapBitsPerPixel(doc.image) > 8))
         return false;
-    interpol = choice.interpol;
-    const int32_t breit = std::clamp(choice.breit, kMinSide, kMaxSide);
-    const int32_t hoch = std::clamp(choice.hoch, kMinSide, kMaxSide);
+    interpolate = choice.interpolate;
+    const int32_t newWidth = std::clamp(choice.newWidth, kMinSide, kMaxSide);
+    const int32_t newHeight = std::clamp(choice.newHeight, kMinSide, kMaxSide);
     return adoptOrSay(
-        doc, dialogs, [&] { return Resize(doc.di, breit, hoch, choice.interpol, progress); },
-        [&](const dib& old, const dib&) { return PictureChange::resize(DibBreit(old), DibHoch(old), breit, hoch); },
+        doc, dialogs, [&] { return resizeImage(doc.image, newWidth, newHeight, choice.interpolate, progress); },
+        [&](const Bitmap& old, const Bitmap&) { return PictureChange::resize(bitmapWidth(old), bitmapHeight(old), newWidth, newHeight); },
         RetouchTexts::kResizeFailed, true);
 }
 
@@ -152,22 +152,22 @@ bool adjustBrightnessContrast(FormDocument& doc, Dialogs& dialogs, RetouchDialog
     BrightnessContrastSession session;
     bool copied = false;
     try {
-        copied = session.begin(doc.di);
+        copied = session.begin(doc.image);
     } catch (const std::bad_alloc&) {
         copied = false;
     }
     if (!copied) {
-        showError(dialogs, RetouchTexts::kHKCopyFailed);
+        showError(dialogs, RetouchTexts::kBrightnessContrastCopyFailed);
         return false;
     }
-    const bool ok = retouchDialogs.HKF([&](int32_t hell, int32_t kontrast) {
-        session.preview(doc.di, hell, kontrast, progress);
+    const bool ok = retouchDialogs.askBrightnessContrast([&](int32_t brightness, int32_t contrast) {
+        session.preview(doc.image, brightness, contrast, progress);
         if (changed)
             changed();
     });
     if (ok)
         session.accept();
     else
-        session.cancel(doc.di);
+        session.cancel(doc.image);
     return ok;
 }

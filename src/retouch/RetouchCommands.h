@@ -5,7 +5,7 @@
 // (PictureChange); fields that would leave it are kept inside, and a message names them.
 // Each returns true when the image was replaced; the caller then shows it.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 #include "retouch/PictureChange.h"
 #include "retouch/RetouchDialogs.h"
 
@@ -20,9 +20,9 @@ bool flipPictureHorizontally(FormDocument& doc, Dialogs& dialogs, ProgressSink* 
 bool flipPictureVertically(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
 
 // The rotation a choice of the dialog means ("90" with "Rechts" a quarter turn clockwise, "270"
-// with "Rechts" counter-clockwise, "180" whatever the direction, "Frei:" by `grad`); no pixels
+// with "Rechts" counter-clockwise, "180" whatever the direction, "Frei:" by `degrees`); no pixels
 // when the new image cannot be made.
-dib rotateImage(const dib& image, const RotateChoice& choice, ProgressSink* progress);
+Bitmap rotateImage(const Bitmap& image, const RotateChoice& choice, ProgressSink* progress);
 // What that rotation of a picture of `width` × `height` into one of `newWidth` × `newHeight` does to
 // the places on it.
 PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t height, int32_t newWidth,
@@ -31,8 +31,8 @@ PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t 
 // for images with a colour table (hidden); `choice` keeps the user's direction and angle.
 bool rotatePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
                     ProgressSink* progress);
-// "&Größe...": `interpol` keeps the user's "Farbwerte interpolieren".
-bool resizePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpol,
+// "&Größe...": `interpolate` keeps the user's "Farbwerte interpolieren".
+bool resizePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, bool& interpolate,
                   ProgressSink* progress);
 // "Helligkeit und &Kontrast...": previews on the document image; OK keeps the last preview,
 // anything else restores the image exactly. `changed` is called after every preview.

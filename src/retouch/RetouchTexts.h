@@ -9,10 +9,10 @@ namespace RetouchTexts {
 // The tab's tool bar.
 inline constexpr const char* kZoomLabel = "Zoom:";
 inline constexpr const char* kZoomHint = "Dient der Vergrößerung und Verkleinerung der Ansicht des Bildes";
-inline constexpr const char* kDateiButton = "Datei";
-inline constexpr const char* kDateiButtonHint = "Datei Menü aufrufen...";
-inline constexpr const char* kRetuscheButton = "Retusche";
-inline constexpr const char* kRetuscheButtonHint = "Bild nachbessern...";
+inline constexpr const char* kFileButton = "Datei";
+inline constexpr const char* kFileButtonHint = "Datei Menü aufrufen...";
+inline constexpr const char* kRetouchButton = "Retusche";
+inline constexpr const char* kRetouchButtonHint = "Bild nachbessern...";
 
 // The "Datei" menu.
 inline constexpr const char* kSaveAs = "&Speichern unter...";
@@ -63,12 +63,12 @@ inline constexpr const char* kInterpolate = "Farbwerte interpolieren (16,7 Mill.
 inline constexpr const char* kResizeFailed = "Fehler beim Ändern der Größe...";
 
 // The brightness and contrast dialog.
-inline constexpr const char* kHKTitle = "Helligkeit und Kontrast";
+inline constexpr const char* kBrightnessContrastTitle = "Helligkeit und Kontrast";
 inline constexpr const char* kBrightness = "Helligkeit:";
 inline constexpr const char* kContrast = "Kontrast:";
 inline constexpr const char* kPreview = "&Vorschau";
 inline constexpr const char* kReset = "&Zurücksetzen";
-inline constexpr const char* kHKCopyFailed = "Fehler: Konnte Bild nicht erstellen! (Zuwenig Speicher?)";
+inline constexpr const char* kBrightnessContrastCopyFailed = "Fehler: Konnte Bild nicht erstellen! (Zuwenig Speicher?)";
 // Fields that would have reached beyond the new picture after a crop or a turn, kept inside it
 // (at most ten names, then how many more).
 inline std::string fieldsKeptInside(const std::vector<std::string>& names)

@@ -2,7 +2,7 @@
 
 #include "geometry/ImageFit.h"
 #include "geometry/Trunc.h"
-#include "raster/DrawDIB.h"
+#include "raster/DrawBitmap.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ int32_t toView(int32_t v, int32_t drawn, int32_t whole)
 
 } // namespace
 
-void RetouchView::RetZoomEDChange(double zoom)
+void RetouchView::setZoom(double zoom)
 {
     zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
     resizeToZoom();
@@ -55,29 +55,29 @@ void RetouchView::resizeToZoom()
 
 void RetouchView::layout()
 {
-    const int32_t W = DibBreit(doc_.di);
-    const int32_t H = DibHoch(doc_.di);
+    const int32_t W = bitmapWidth(doc_.image);
+    const int32_t H = bitmapHeight(doc_.image);
     const ImageFit fit = fitImage(viewWidth_, viewHeight_, W, H);
-    drawnWidth_ = fit.empty() ? 0 : fit.xx;
-    drawnHeight_ = fit.empty() ? 0 : fit.yy;
+    drawnWidth_ = fit.empty() ? 0 : fit.drawnWidth;
+    drawnHeight_ = fit.empty() ? 0 : fit.drawnHeight;
     if (fit.empty() || W <= 0 || H <= 0) {
-        cutsx_ = cutsy_ = 1.0;
-        cutmaxx_ = cutmaxy_ = -1;
-        cutreal_ = TRect{};
+        scaleX_ = scaleY_ = 1.0;
+        maxViewX_ = maxViewY_ = -1;
+        selectionInView_ = ImageRect{};
         return;
     }
-    cutsx_ = static_cast<double>(drawnWidth_) / W;
-    cutsy_ = static_cast<double>(drawnHeight_) / H;
-    cutmaxx_ = drawnWidth_ - 1;
-    cutmaxy_ = drawnHeight_ - 1;
-    const TRect& c = doc_.cuting;
-    cutreal_ = TRect{toView(c.Left, drawnWidth_, W), toView(c.Top, drawnHeight_, H), toView(c.Right, drawnWidth_, W),
+    scaleX_ = static_cast<double>(drawnWidth_) / W;
+    scaleY_ = static_cast<double>(drawnHeight_) / H;
+    maxViewX_ = drawnWidth_ - 1;
+    maxViewY_ = drawnHeight_ - 1;
+    const ImageRect& c = doc_.retouchSelection;
+    selectionInView_ = ImageRect{toView(c.Left, drawnWidth_, W), toView(c.Top, drawnHeight_, H), toView(c.Right, drawnWidth_, W),
                      toView(c.Bottom, drawnHeight_, H)};
-    cutreal_.Right = std::min(cutreal_.Right, cutmaxx_);
-    cutreal_.Bottom = std::min(cutreal_.Bottom, cutmaxy_);
+    selectionInView_.Right = std::min(selectionInView_.Right, maxViewX_);
+    selectionInView_.Bottom = std::min(selectionInView_.Bottom, maxViewY_);
 }
 
-void RetouchView::RetuschPaintPaint(DeviceContext& dc, const DcRect& area)
+void RetouchView::paint(DeviceContext& dc, const DcRect& area)
 {
     layout();
     dc.clearClip();
@@ -94,12 +94,12 @@ void RetouchView::RetuschPaintPaint(DeviceContext& dc, const DcRect& area)
     const DcRect image = intersect(area, DcRect{0, 0, drawnWidth_, drawnHeight_});
     if (!isEmpty(image)) {
         dc.setClipRect(image);
-        DrawDIBWindow(dc, image, 0, 0, drawnWidth_, drawnHeight_, doc_.di, 0, 0, DibBreit(doc_.di), DibHoch(doc_.di),
+        drawBitmapInWindow(dc, image, 0, 0, drawnWidth_, drawnHeight_, doc_.image, 0, 0, bitmapWidth(doc_.image), bitmapHeight(doc_.image),
                       true, RasterOp::SrcCopy, dialogs_);
         dc.clearClip();
     }
     // The outline: white under the gaps, black dots.
-    const TRect& c = cutreal_;
+    const ImageRect& c = selectionInView_;
     dc.setDrawMode(DrawMode::CopyPen);
     for (const DcPen& pen : {DcPen{PenStyle::Solid, 1, kWhite}, DcPen{PenStyle::Dot, 1, kBlack}}) {
         dc.setPen(pen);
@@ -113,29 +113,29 @@ void RetouchView::RetuschPaintPaint(DeviceContext& dc, const DcRect& area)
 
 void RetouchView::hitTest(int32_t x, int32_t y)
 {
-    const TRect& c = cutreal_;
+    const ImageRect& c = selectionInView_;
     const int32_t t = kTolerance;
     const bool inRows = c.Top <= y && y <= c.Bottom;
     const bool inColumns = c.Left <= x && x <= c.Right;
-    cutl_ = c.Left - t < x && x < c.Left + t && x < c.Right && inRows;
-    cutr_ = !cutl_ && c.Right - t < x && x < c.Right + t && x > c.Left && inRows;
-    cutt_ = c.Top - t < y && y < c.Top + t && y < c.Bottom && inColumns;
-    cutb_ = !cutt_ && c.Bottom - t < y && y < c.Bottom + t && y > c.Top && inColumns;
+    dragLeft_ = c.Left - t < x && x < c.Left + t && x < c.Right && inRows;
+    dragRight_ = !dragLeft_ && c.Right - t < x && x < c.Right + t && x > c.Left && inRows;
+    dragTop_ = c.Top - t < y && y < c.Top + t && y < c.Bottom && inColumns;
+    dragBottom_ = !dragTop_ && c.Bottom - t < y && y < c.Bottom + t && y > c.Top && inColumns;
 
     RetouchCursor cur = RetouchCursor::Default;
-    if ((cutl_ || cutr_) && !(cutt_ || cutb_))
+    if ((dragLeft_ || dragRight_) && !(dragTop_ || dragBottom_))
         cur = RetouchCursor::SizeWE;
-    if ((cutt_ || cutb_) && !(cutl_ || cutr_))
+    if ((dragTop_ || dragBottom_) && !(dragLeft_ || dragRight_))
         cur = RetouchCursor::SizeNS;
-    if ((cutl_ && cutt_) || (cutr_ && cutb_))
+    if ((dragLeft_ && dragTop_) || (dragRight_ && dragBottom_))
         cur = RetouchCursor::SizeNWSE;
-    if ((cutr_ && cutt_) || (cutl_ && cutb_))
+    if ((dragRight_ && dragTop_) || (dragLeft_ && dragBottom_))
         cur = RetouchCursor::SizeNESW;
-    cancut_ = cutl_ || cutr_ || cutt_ || cutb_;
-    setRetcursor(cur);
+    overEdge_ = dragLeft_ || dragRight_ || dragTop_ || dragBottom_;
+    changeCursor(cur);
 }
 
-void RetouchView::setRetcursor(RetouchCursor cur)
+void RetouchView::changeCursor(RetouchCursor cur)
 {
     if (cur == cursor_)
         return;
@@ -144,77 +144,77 @@ void RetouchView::setRetcursor(RetouchCursor cur)
         host_->setViewCursor(cur);
 }
 
-void RetouchView::RetuschPaintMouseDown(int32_t x, int32_t y)
+void RetouchView::mousePressed(int32_t x, int32_t y)
 {
     layout();
-    if (cancut_) {
-        cutmode_ = 1;
+    if (overEdge_) {
+        dragMode_ = 1;
         if (host_)
             host_->captureMouse();
         return;
     }
-    if (x < 0 || x > cutmaxx_ || y < 0 || y > cutmaxy_)
+    if (x < 0 || x > maxViewX_ || y < 0 || y > maxViewY_)
         return;
-    cutmode_ = 1;
+    dragMode_ = 1;
     if (host_)
         host_->captureMouse();
-    cutreal_ = TRect{x, y, x, y};
-    cutl_ = cutt_ = false;
-    cutr_ = cutb_ = true;
-    const int32_t ix = round32(x / cutsx_);
-    const int32_t iy = round32(y / cutsy_);
-    doc_.cuting = TRect{ix, iy, ix, iy};
+    selectionInView_ = ImageRect{x, y, x, y};
+    dragLeft_ = dragTop_ = false;
+    dragRight_ = dragBottom_ = true;
+    const int32_t ix = round32(x / scaleX_);
+    const int32_t iy = round32(y / scaleY_);
+    doc_.retouchSelection = ImageRect{ix, iy, ix, iy};
     layout();
     repaint();
 }
 
-void RetouchView::RetuschPaintMouseMove(int32_t x, int32_t y)
+void RetouchView::mouseMoved(int32_t x, int32_t y)
 {
     layout();
-    if (cutmode_ != 1) {
+    if (dragMode_ != 1) {
         hitTest(x, y);
         return;
     }
-    TRect& c = cutreal_;
-    if (cutl_)
+    ImageRect& c = selectionInView_;
+    if (dragLeft_)
         c.Left = x;
-    if (cutr_)
+    if (dragRight_)
         c.Right = x;
-    if (cutt_)
+    if (dragTop_)
         c.Top = y;
-    if (cutb_)
+    if (dragBottom_)
         c.Bottom = y;
     // Every edge stays on the drawn image, so the selection can never leave the picture.
-    const int32_t maxX = std::max(cutmaxx_ - 1, 0);
-    const int32_t maxY = std::max(cutmaxy_ - 1, 0);
+    const int32_t maxX = std::max(maxViewX_ - 1, 0);
+    const int32_t maxY = std::max(maxViewY_ - 1, 0);
     c.Left = std::clamp(c.Left, 0, maxX);
     c.Right = std::clamp(c.Right, 0, maxX);
     c.Top = std::clamp(c.Top, 0, maxY);
     c.Bottom = std::clamp(c.Bottom, 0, maxY);
 
-    TRect& s = doc_.cuting;
-    s.Left = round32(c.Left / cutsx_);
-    s.Right = round32(c.Right / cutsx_);
-    s.Top = round32(c.Top / cutsy_);
-    s.Bottom = round32(c.Bottom / cutsy_);
+    ImageRect& s = doc_.retouchSelection;
+    s.Left = round32(c.Left / scaleX_);
+    s.Right = round32(c.Right / scaleX_);
+    s.Top = round32(c.Top / scaleY_);
+    s.Bottom = round32(c.Bottom / scaleY_);
     if (s.Left > s.Right) {
         std::swap(s.Left, s.Right);
-        std::swap(cutl_, cutr_);
+        std::swap(dragLeft_, dragRight_);
     }
     if (s.Top > s.Bottom) {
         std::swap(s.Top, s.Bottom);
-        std::swap(cutt_, cutb_);
+        std::swap(dragTop_, dragBottom_);
     }
     layout();
     repaint();
 }
 
-void RetouchView::R(int32_t, int32_t)
+void RetouchView::mouseReleased(int32_t, int32_t)
 {
-    if (cutmode_ == 1) {
+    if (dragMode_ == 1) {
         if (host_)
             host_->releaseMouse();
-        cutmode_ = 0;
+        dragMode_ = 0;
     }
 }
 

@@ -5,8 +5,8 @@
 // rectangle over and goes on following the pointer. The widgets forward their events here and
 // show what this class asks for through RetouchViewHost.
 //
-// The selection lives in the document in image pixels (`cuting`), so it survives zooming; the view
-// keeps it in view pixels (`cutreal`) for drawing and for finding the edges.
+// The selection lives in the document in image pixels (`retouchSelection`), so it survives zooming; the view
+// keeps it in view pixels (`selectionInView`) for drawing and for finding the edges.
 
 #include "document/FormDocument.h"
 #include "raster/DeviceContext.h"
@@ -41,7 +41,7 @@ public:
 
     // --- size of the view ---
     // "Zoom:" changed: the paint box becomes zoom × the visible area and is drawn again.
-    void RetZoomEDChange(double zoom);
+    void setZoom(double zoom);
     // The visible area of the scroll box changed: the paint box follows it.
     void setViewportSize(int32_t clientWidth, int32_t clientHeight);
     int32_t viewWidth() const { return viewWidth_; }
@@ -51,25 +51,25 @@ public:
     // --- painting ---
     // Draws `area` of the view: the image fitted at the top left, the work space around it, and the
     // selection as a black dotted rectangle on white.
-    void RetuschPaintPaint(DeviceContext& dc, const DcRect& area);
+    void paint(DeviceContext& dc, const DcRect& area);
 
     // --- mouse (view pixels) ---
-    void RetuschPaintMouseDown(int32_t x, int32_t y);
-    void RetuschPaintMouseMove(int32_t x, int32_t y);
+    void mousePressed(int32_t x, int32_t y);
+    void mouseMoved(int32_t x, int32_t y);
     // The button went up.
-    void R(int32_t x, int32_t y);
+    void mouseReleased(int32_t x, int32_t y);
 
     // The document changed as a whole (new image, crop, rotation …): show it.
     void refresh();
 
     // The state, for the page and for tests.
-    const TRect& cutreal() const { return cutreal_; }
-    bool cancut() const { return cancut_; }
-    int32_t cutmode() const { return cutmode_; }
-    double cutsx() const { return cutsx_; }
-    double cutsy() const { return cutsy_; }
-    int32_t cutmaxx() const { return cutmaxx_; }
-    int32_t cutmaxy() const { return cutmaxy_; }
+    const ImageRect& selectionInView() const { return selectionInView_; }
+    bool overEdge() const { return overEdge_; }
+    int32_t dragMode() const { return dragMode_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    int32_t maxViewX() const { return maxViewX_; }
+    int32_t maxViewY() const { return maxViewY_; }
     RetouchCursor cursor() const { return cursor_; }
 
 private:
@@ -78,7 +78,7 @@ private:
     // The paint box becomes zoom × the visible area.
     void resizeToZoom();
     void hitTest(int32_t x, int32_t y);
-    void setRetcursor(RetouchCursor cur);
+    void changeCursor(RetouchCursor cur);
     void repaint();
 
     FormDocument& doc_;
@@ -93,13 +93,13 @@ private:
     int32_t drawnWidth_ = 0;
     int32_t drawnHeight_ = 0;
 
-    TRect cutreal_;
-    bool cancut_ = false;
-    int32_t cutmode_ = 0;
-    bool cutl_ = false, cutr_ = false, cutt_ = false, cutb_ = false;
-    double cutsx_ = 1.0;
-    double cutsy_ = 1.0;
-    int32_t cutmaxx_ = -1;
-    int32_t cutmaxy_ = -1;
+    ImageRect selectionInView_;
+    bool overEdge_ = false;
+    int32_t dragMode_ = 0;
+    bool dragLeft_ = false, dragRight_ = false, dragTop_ = false, dragBottom_ = false;
+    double scaleX_ = 1.0;
+    double scaleY_ = 1.0;
+    int32_t maxViewX_ = -1;
+    int32_t maxViewY_ = -1;
     RetouchCursor cursor_ = RetouchCursor::Default;
 };

@@ -2,7 +2,7 @@
 // The progress bar of the status bar: it grows without erasing and is repainted whole only when the
 // value goes down.
 
-#include "document/Geometry.h"
+#include "document/ImageRect.h"
 
 #include <cstdint>
 
@@ -10,15 +10,15 @@ class StatusProgress {
 public:
     enum class Paint { More, Full };
 
-    // Stores `pro` and says how to show it: More (paint the filled part over what is there) when it
+    // Stores `percent` and says how to show it: More (paint the filled part over what is there) when it
     // did not go down, Full (repaint the whole panel) when it did.
-    Paint SetProStatus(int32_t pro);
+    Paint showProgress(int32_t percent);
 
-    int32_t StatusPosition() const { return position_; }
+    int32_t percent() const { return position_; }
 
     // The filled part of panel `r` at the current position: from r.Left to
-    // r.Left + (r.Right - r.Left) × StatusPosition div 100, full height.
-    TRect filled(const TRect& r) const;
+    // r.Left + (r.Right - r.Left) × percent div 100, full height.
+    ImageRect filled(const ImageRect& r) const;
 
 private:
     int32_t position_ = 0;

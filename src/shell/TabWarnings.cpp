@@ -4,18 +4,18 @@
 
 void onTabChanged(FormDocument& doc, Dialogs& dialogs, int pageIndex)
 {
-    if (pageIndex != kPageRecords || !doc.maybechanged)
+    if (pageIndex != kPageRecords || !doc.fieldsChangedSinceTakeOver)
         return;
     dialogs.messageBox(ShellTexts::kFieldsWarningOnRecords, ShellTexts::kFieldsWarningCaption, MsgIcon::Information,
                        MsgButtons::Ok);
-    doc.maybechanged = false;
+    doc.fieldsChangedSinceTakeOver = false;
 }
 
 void onFieldsTabEntered(FormDocument& doc, Dialogs& dialogs)
 {
-    if (!doc.maybechanged)
+    if (!doc.fieldsChangedSinceTakeOver)
         return;
     dialogs.messageBox(ShellTexts::kFieldsWarningOnFields, ShellTexts::kFieldsWarningCaption, MsgIcon::Information,
                        MsgButtons::Ok);
-    doc.maybechanged = false;
+    doc.fieldsChangedSinceTakeOver = false;
 }

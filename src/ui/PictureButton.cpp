@@ -18,7 +18,7 @@ PictureButton::PictureButton(const QString& caption, QSize size, QColor base, QW
     setAccessibleName(caption);
 }
 
-void PictureButton::restore()
+void PictureButton::release()
 {
     state_.release();
     update();

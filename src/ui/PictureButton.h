@@ -14,7 +14,7 @@ public:
     PictureButton(const QString& caption, QSize size, QColor base, QWidget* parent = nullptr);
 
     // Shows the normal picture and forgets the press (the click handlers do this first).
-    void restore();
+    void release();
     bool pressedShown() const { return state_.pressedShown(); }
 
 signals:

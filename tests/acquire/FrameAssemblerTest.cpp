@@ -1,5 +1,5 @@
 #include "acquire/FrameAssembler.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@ struct Frame {
 };
 
 // Feeds every frame in pieces of `piece` bytes, as a scanner would.
-dib assemble(const std::vector<Frame>& frames, std::size_t piece, FrameAssembler& a)
+Bitmap assemble(const std::vector<Frame>& frames, std::size_t piece, FrameAssembler& a)
 {
     for (const Frame& f : frames) {
         if (!a.beginFrame(f.format))
-            return dib{};
+            return Bitmap{};
         for (std::size_t at = 0; at < f.bytes.size(); at += piece)
             a.addBytes(f.bytes.data() + at, std::min(piece, f.bytes.size() - at));
         a.endFrame();
@@ -34,9 +34,9 @@ std::vector<uint8_t> u16(std::initializer_list<uint16_t> values)
 }
 
 // A picture pixel (x, y counted from the top) of a 24-bit image as 0xRRGGBB.
-uint32_t rgbAt(const dib& d, int32_t x, int32_t yFromTop)
+uint32_t rgbAt(const Bitmap& d, int32_t x, int32_t yFromTop)
 {
-    const uint8_t* p = d.row(DibHoch(d) - 1 - yFromTop) + 3 * x;
+    const uint8_t* p = d.row(bitmapHeight(d) - 1 - yFromTop) + 3 * x;
     return (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
 }
 
@@ -75,26 +75,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"shortScan", {{{ScanFrameKind::Gray, true, 2, 2, 5, 8}, {7, 8, 9, 10}}}, 8, 2, 2, {7, 8, 9, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(FrameConversion, ArrivesAsTheRightDibWhateverThePieceSize)
+TEST_P(FrameConversion, ArrivesAsTheRightBitmapWhateverThePieceSize)
 {
     const Case& c = GetParam();
     for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{4096}}) {
         SCOPED_TRACE(piece);
         FrameAssembler a(300);
-        const dib d = assemble(c.frames, piece, a);
+        const Bitmap d = assemble(c.frames, piece, a);
         ASSERT_TRUE(d.hasPixels());
-        EXPECT_EQ(DibTief(d), c.bits);
-        ASSERT_EQ(DibBreit(d), c.width);
-        ASSERT_EQ(DibHoch(d), c.height);
-        EXPECT_EQ(d.pmi->bmiHeader.biXPelsPerMeter, 11811); // 300 dpi
+        EXPECT_EQ(bitmapBitsPerPixel(d), c.bits);
+        ASSERT_EQ(bitmapWidth(d), c.width);
+        ASSERT_EQ(bitmapHeight(d), c.height);
+        EXPECT_EQ(d.info->bmiHeader.biXPelsPerMeter, 11811); // 300 dpi
         for (int32_t y = 0; y < c.height; ++y)
             for (int32_t x = 0; x < c.width; ++x) {
                 const uint32_t want = c.pixels[static_cast<std::size_t>(y * c.width + x)];
-                const uint32_t got = c.bits == 24 ? rgbAt(d, x, y) : getpixel(d, x, c.height - 1 - y);
+                const uint32_t got = c.bits == 24 ? rgbAt(d, x, y) : getPixel(d, x, c.height - 1 - y);
                 EXPECT_EQ(got, want) << "x " << x << " y " << y;
             }
         if (c.bits == 8) {
-            EXPECT_EQ(d.pal.rgb0[77], (rgb0_{77, 77, 77, 0})) << "grey colour table";
+            EXPECT_EQ(d.logicalPalette.entries[77], (PaletteEntry{77, 77, 77, 0})) << "grey colour table";
         }
         if (c.bits == 1) {
             EXPECT_EQ(d.row(0)[0] & 0x1F, 0) << "bits after the last pixel stay clear";

@@ -1,7 +1,7 @@
 #include "acquire/PictureFiles.h"
 #include "document/FormDocument.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "raster/codecs/CodecTestImages.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
@@ -27,9 +27,9 @@ class PictureFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        doc.AddNewField();
-        doc.Point1 = {7, 8};
-        doc.Data.push_back(TDatensatz{{valueFromField(doc.edit(1))}});
+        doc.appendField();
+        doc.point1 = {7, 8};
+        doc.records.push_back(Record{{valueFromField(doc.edit(1))}});
     }
     FormDocument doc;
     ScriptedDialogs dialogs;
@@ -39,20 +39,20 @@ protected:
 
 TEST_F(PictureFiles, OpeningAPictureReplacesOnlyTheImage)
 {
-    dib picture = newdib(30, 20, 4, nullptr, 0);
-    setpixel(picture, 29, 19, 9);
+    Bitmap picture = makeBitmap(30, 20, 4, nullptr, 0);
+    setPixel(picture, 29, 19, 9);
     const auto file = dir.file("bild.bmp");
-    ASSERT_TRUE(SaveDib(picture, file.string(), 3, nullptr).ok());
+    ASSERT_TRUE(saveImageFile(picture, file.string(), 3, nullptr).ok());
 
     EXPECT_TRUE(openPicture(doc, file.string(), dialogs, &progress));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(DibBreit(doc.di), 30);
-    EXPECT_EQ(DibTief(doc.di), 4);
-    EXPECT_EQ(getpixel(doc.di, 29, 19), 9u);
-    EXPECT_EQ(doc.cuting, (TRect{0, 0, 30, 20}));
-    EXPECT_EQ(doc.AnzEdit(), 1);
-    EXPECT_EQ(doc.AnzData(), 1);
-    EXPECT_EQ(doc.Point1, (TPoint{7, 8}));
+    EXPECT_EQ(bitmapWidth(doc.image), 30);
+    EXPECT_EQ(bitmapBitsPerPixel(doc.image), 4);
+    EXPECT_EQ(getPixel(doc.image, 29, 19), 9u);
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 30, 20}));
+    EXPECT_EQ(doc.fieldCount(), 1);
+    EXPECT_EQ(doc.recordCount(), 1);
+    EXPECT_EQ(doc.point1, (ImagePoint{7, 8}));
     ASSERT_FALSE(progress.values.empty());
     EXPECT_EQ(progress.values.back(), 0);
 }
@@ -67,7 +67,7 @@ TEST_F(PictureFiles, AFileThatIsNoPictureKeepsTheOldImage)
         ASSERT_EQ(d.shown.size(), 1u) << path;
         EXPECT_EQ(d.shown[0].text, "Die Datei konnte nicht geladen werden!");
         EXPECT_EQ(d.shown[0].caption, "Fehler");
-        EXPECT_EQ(DibBreit(doc.di), 320);
+        EXPECT_EQ(bitmapWidth(doc.image), 320);
     }
 }
 
@@ -92,26 +92,26 @@ TEST(PictureSaveName, AnExtensionIsAddedOnlyWhenTheNameHasNone)
 
 TEST_F(PictureFiles, SavingWritesTheFormatOfTheChosenFilterEntry)
 {
-    ASSERT_TRUE(savePicture(doc.di, dir.file("vorlage").string(), 6, dialogs, nullptr));
+    ASSERT_TRUE(savePicture(doc.image, dir.file("vorlage").string(), 6, dialogs, nullptr));
     EXPECT_EQ(firstBytes(dir.file("vorlage.jpg"), 2), "\xFF\xD8");
-    ASSERT_TRUE(savePicture(doc.di, dir.file("vorlage2").string(), 3, dialogs, nullptr));
+    ASSERT_TRUE(savePicture(doc.image, dir.file("vorlage2").string(), 3, dialogs, nullptr));
     EXPECT_EQ(firstBytes(dir.file("vorlage2.gif"), 3), "GIF");
-    ASSERT_TRUE(savePicture(doc.di, dir.file("vorlage3").string(), 12, dialogs, nullptr));
+    ASSERT_TRUE(savePicture(doc.image, dir.file("vorlage3").string(), 12, dialogs, nullptr));
     EXPECT_EQ(firstBytes(dir.file("vorlage3.png"), 4), "\x89PNG");
-    EXPECT_EQ(exactDifference(doc.di, OpenDib(dir.file("vorlage3.png").string(), 0, nullptr)), "");
+    EXPECT_EQ(exactDifference(doc.image, openImageFile(dir.file("vorlage3.png").string(), 0, nullptr)), "");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(PictureFiles, AFailedSaveSaysSoAndLeavesTheOldFile)
 {
-    EXPECT_FALSE(savePicture(doc.di, dir.file("fehlt/vorlage.bmp").string(), 1, dialogs, nullptr));
+    EXPECT_FALSE(savePicture(doc.image, dir.file("fehlt/vorlage.bmp").string(), 1, dialogs, nullptr));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.find("vorlage.bmp"), std::string::npos);
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
 
     const auto existing = dir.file("alt.bmp");
     std::ofstream(existing) << "alter Inhalt";
-    dib empty;
+    Bitmap empty;
     ScriptedDialogs d;
     EXPECT_FALSE(savePicture(empty, existing.string(), 1, d, nullptr));
     EXPECT_EQ(firstBytes(existing, 100), "alter Inhalt");

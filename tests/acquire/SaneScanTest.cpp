@@ -3,7 +3,7 @@
 #include "SaneTestSetup.h"
 
 #include "acquire/ScanDevice.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +60,12 @@ TEST_P(SaneModes, AnA4PageArrivesWithTheSizeAndDepthOfTheMode)
     std::vector<int> progress;
     const ScanOutcome out = device->scan([&](int p) { progress.push_back(p); });
     ASSERT_EQ(out.status, ScanStatus::Done) << out.message;
-    EXPECT_EQ(DibBreit(out.image), static_cast<int32_t>(210 / 25.4 * 300)); // 2480
-    EXPECT_EQ(DibHoch(out.image), static_cast<int32_t>(297 / 25.4 * 300));  // 3507
-    EXPECT_EQ(DibTief(out.image), GetParam().bits);
+    EXPECT_EQ(bitmapWidth(out.image), static_cast<int32_t>(210 / 25.4 * 300)); // 2480
+    EXPECT_EQ(bitmapHeight(out.image), static_cast<int32_t>(297 / 25.4 * 300));  // 3507
+    EXPECT_EQ(bitmapBitsPerPixel(out.image), GetParam().bits);
     // The test picture is solid black: index 0 of the lineart and grey tables, 0 in colour.
-    EXPECT_EQ(getpixel(out.image, 1000, 1000), 0u);
-    EXPECT_EQ(getpixel(out.image, DibBreit(out.image) - 1, DibHoch(out.image) - 1), 0u);
+    EXPECT_EQ(getPixel(out.image, 1000, 1000), 0u);
+    EXPECT_EQ(getPixel(out.image, bitmapWidth(out.image) - 1, bitmapHeight(out.image) - 1), 0u);
     ASSERT_GE(progress.size(), 3u);
     EXPECT_EQ(progress.front(), 0);
     EXPECT_EQ(progress.back(), 0);
@@ -83,24 +83,24 @@ TEST_F(SaneScan, ThreePassHandAndSixteenBitScansAreJoinedIntoOneImage)
     ASSERT_TRUE(device->setBool("three-pass", true, &error)) << error;
     ScanOutcome out = device->scan(nullptr);
     ASSERT_EQ(out.status, ScanStatus::Done) << out.message;
-    EXPECT_EQ(DibTief(out.image), 24);
-    EXPECT_EQ(DibBreit(out.image), 100);
-    EXPECT_EQ(DibHoch(out.image), 50);
-    EXPECT_EQ(getpixel(out.image, 10, 10), 0xFFFFFFu);
+    EXPECT_EQ(bitmapBitsPerPixel(out.image), 24);
+    EXPECT_EQ(bitmapWidth(out.image), 100);
+    EXPECT_EQ(bitmapHeight(out.image), 50);
+    EXPECT_EQ(getPixel(out.image, 10, 10), 0xFFFFFFu);
     ASSERT_TRUE(device->setBool("three-pass", false, &error)) << error;
 
     ASSERT_TRUE(device->setMode(ScanColorMode::Gray, &error)) << error;
     ASSERT_TRUE(device->setNumber("depth", 16, &error)) << error;
     out = device->scan(nullptr);
     ASSERT_EQ(out.status, ScanStatus::Done) << out.message;
-    EXPECT_EQ(DibTief(out.image), 8);
-    EXPECT_EQ(getpixel(out.image, 3, 3), 255u);
+    EXPECT_EQ(bitmapBitsPerPixel(out.image), 8);
+    EXPECT_EQ(getPixel(out.image, 3, 3), 255u);
 
     ASSERT_TRUE(device->setBool("hand-scanner", true, &error)) << error;
     out = device->scan(nullptr);
     ASSERT_EQ(out.status, ScanStatus::Done) << out.message;
-    EXPECT_GT(DibHoch(out.image), 0);
-    EXPECT_EQ(DibTief(out.image), 8);
+    EXPECT_GT(bitmapHeight(out.image), 0);
+    EXPECT_EQ(bitmapBitsPerPixel(out.image), 8);
 }
 
 TEST_F(SaneScan, CancellingInTheMiddleLeavesNoImage)
@@ -162,7 +162,7 @@ TEST_F(SaneScan, APreviewCoversTheWholeAreaAndRestoresTheSettings)
     const ScanOutcome out = device->previewScan(nullptr, &shown);
     ASSERT_EQ(out.status, ScanStatus::Done) << out.message;
     EXPECT_DOUBLE_EQ(shown.right, 300.0);
-    EXPECT_LE(std::max(DibBreit(out.image), DibHoch(out.image)), 700);
+    EXPECT_LE(std::max(bitmapWidth(out.image), bitmapHeight(out.image)), 700);
     EXPECT_EQ(device->resolution(), 300);
     EXPECT_DOUBLE_EQ(device->area().left, 10.0);
     EXPECT_DOUBLE_EQ(device->area().bottom, 40.0);

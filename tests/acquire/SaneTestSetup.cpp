@@ -1,6 +1,6 @@
 #include "SaneTestSetup.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <dlfcn.h>
 #include <png.h>
@@ -18,24 +18,24 @@ void useSaneTestScanners()
     (void)keep;
 }
 
-dib loadPngForTest(const std::string& path)
+Bitmap loadPngForTest(const std::string& path)
 {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return dib{};
+        return Bitmap{};
     const bool colour = (image.format & PNG_FORMAT_FLAG_COLOR) != 0;
     image.format = colour ? PNG_FORMAT_BGR : PNG_FORMAT_GRAY;
     const auto w = static_cast<int32_t>(image.width);
     const auto h = static_cast<int32_t>(image.height);
-    dib d = newdib(w, h, colour ? 24 : 8, nullptr, 0);
+    Bitmap d = makeBitmap(w, h, colour ? 24 : 8, nullptr, 0);
     if (!d.hasPixels()) {
         png_image_free(&image);
-        return dib{};
+        return Bitmap{};
     }
-    // A negative stride asks libpng for bottom-up rows, as a dib keeps them.
-    if (!png_image_finish_read(&image, nullptr, d.poi, -d.bytew, nullptr))
-        return dib{};
+    // A negative stride asks libpng for bottom-up rows, as a Bitmap keeps them.
+    if (!png_image_finish_read(&image, nullptr, d.pixelData, -d.stride, nullptr))
+        return Bitmap{};
     return d;
 }

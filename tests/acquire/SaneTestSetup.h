@@ -3,7 +3,7 @@
 // folder (never the machine's, which would also search the network), and a PNG reader for the
 // files of the second route.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <string>
 
@@ -11,5 +11,5 @@
 // sane_init of the process; the scanimage program started by a test inherits it.
 void useSaneTestScanners();
 
-// Reads a PNG file into a dib (grey: 8 bits, colour: 24 bits) with libpng; no pixels on failure.
-dib loadPngForTest(const std::string& path);
+// Reads a PNG file into a Bitmap (grey: 8 bits, colour: 24 bits) with libpng; no pixels on failure.
+Bitmap loadPngForTest(const std::string& path);

@@ -3,7 +3,7 @@
 #include "document/FormFile.h"
 #include "geometry/GeometryTexts.h"
 #include "print/PrintTexts.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/PdfReadBack.h"
 #include "support/PeerTool.h"
 #include "support/TempDir.h"
@@ -264,10 +264,10 @@ TEST(BatchPrint, RefusalsAreOneLineWithStatusOne)
     TempDir dir;
     // A form whose two points share a column: no geometry to print with.
     FormDocument flat;
-    flat.di = newdib(100, 100, 8, nullptr, 256);
-    flat.Point1 = {10, 10};
-    flat.Point2 = {10, 50};
-    ASSERT_EQ(SaveFORM(flat, dir.file("flach.frm"), nullptr), FormFileStatus::Ok);
+    flat.image = makeBitmap(100, 100, 8, nullptr, 256);
+    flat.point1 = {10, 10};
+    flat.point2 = {10, 50};
+    ASSERT_EQ(writeFormFile(flat, dir.file("flach.frm"), nullptr), FormFileStatus::Ok);
     const auto pdf = dir.file("x.pdf").string();
     const struct {
         std::vector<std::string> args;

@@ -3,7 +3,7 @@
 
 #include "document/FormFile.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "batch/BatchRun.h"
 #include "support/TempDir.h"
 
@@ -72,17 +72,17 @@ TEST(BatchTool, ResaveGivesBackTheSameBytes)
 TEST(BatchTool, ConvertWritesTheFormatOfTheExtension)
 {
     TempDir dir;
-    dib picture = newdib(17, 9, 8, nullptr, 0);
-    setpixel(picture, 16, 8, 200);
+    Bitmap picture = makeBitmap(17, 9, 8, nullptr, 0);
+    setPixel(picture, 16, 8, 200);
     const auto in = dir.file("bild.bmp");
-    ASSERT_TRUE(SaveDib(picture, in.string(), 3, nullptr).ok());
+    ASSERT_TRUE(saveImageFile(picture, in.string(), 3, nullptr).ok());
     const auto out = dir.file("bild.tif");
     const PeerRun run = batch({"convert", in.string(), out.string()});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const dib back = OpenDib(out.string(), 0, nullptr);
+    const Bitmap back = openImageFile(out.string(), 0, nullptr);
     ASSERT_TRUE(back.hasPixels());
     EXPECT_EQ(sniffImageFormat(bytes(out)), ImageFormat::Tiff);
-    EXPECT_EQ(getpixel(back, 16, 8), 200u);
+    EXPECT_EQ(getPixel(back, 16, 8), 200u);
 }
 
 TEST(BatchTool, EveryFailureIsOneLineOnStderrWithStatusOne)

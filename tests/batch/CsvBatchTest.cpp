@@ -21,7 +21,7 @@ std::string contents(const std::filesystem::path& p)
 
 FormDocument readForm(const std::filesystem::path& p)
 {
-    FormReadResult read = OpenFORM(p, false, nullptr);
+    FormReadResult read = readFormFile(p, false, nullptr);
     FormDocument doc;
     if (read)
         adoptForm(doc, std::move(*read.form));
@@ -56,7 +56,7 @@ TEST(CsvBatch, ExportedRecordsImportBackAsTheSameRecords)
     ASSERT_EQ(in.exitCode, 0) << in.errors;
     const FormDocument original = readForm(kExample);
     const FormDocument grown = readForm(form);
-    ASSERT_EQ(grown.AnzData(), 6);
+    ASSERT_EQ(grown.recordCount(), 6);
     for (int r = 1; r <= 3; ++r) {
         EXPECT_TRUE(grown.record(r) == original.record(r)) << r;
         EXPECT_TRUE(grown.record(r + 3) == original.record(r)) << r;
@@ -66,16 +66,16 @@ TEST(CsvBatch, ExportedRecordsImportBackAsTheSameRecords)
     std::ofstream(dir.file("leer.csv")).close();
     const PeerRun none = batch({"import-csv", kExample, dir.file("leer.csv").string(), form.string()});
     ASSERT_EQ(none.exitCode, 0) << none.errors;
-    EXPECT_EQ(readForm(form).AnzData(), 3);
+    EXPECT_EQ(readForm(form).recordCount(), 3);
 }
 
 TEST(CsvBatch, AValueWindows1252CannotHoldNeedsUtf8)
 {
     TempDir dir;
     FormDocument doc = readForm(kExample);
-    doc.record(2).Fields[2].text = "東京";
+    doc.record(2).values[2].text = "東京";
     const auto form = dir.file("tokio.frm");
-    ASSERT_EQ(SaveFORM(doc, form, nullptr), FormFileStatus::Ok);
+    ASSERT_EQ(writeFormFile(doc, form, nullptr), FormFileStatus::Ok);
     const auto csv = dir.file("daten.csv");
 
     const PeerRun refused = batch({"export-csv", form.string(), csv.string()});
@@ -93,7 +93,7 @@ TEST(CsvBatch, AValueWindows1252CannotHoldNeedsUtf8)
 
     const auto back = dir.file("zurueck.frm");
     ASSERT_EQ(batch({"import-csv", form.string(), csv.string(), back.string()}).exitCode, 0);
-    EXPECT_EQ(readForm(back).record(5).Fields[2].text, "東京");
+    EXPECT_EQ(readForm(back).record(5).values[2].text, "東京");
 }
 
 // Values whose Windows-1252 bytes would read as UTF-8 ("Ã¤") come back as they were, with or
@@ -102,13 +102,13 @@ TEST(CsvBatch, EveryExportImportsBackExactly)
 {
     TempDir dir;
     FormDocument doc = readForm(kExample);
-    for (TDatensatz& record : doc.Data)
-        for (TFieldRec& value : record.Fields)
+    for (Record& record : doc.records)
+        for (FieldValue& value : record.values)
             value.text = "Wert";
-    doc.record(1).Fields[0].text = "Ã¤";
-    doc.record(3).Fields[2].text = "GrÃ¶ÃŸe";
+    doc.record(1).values[0].text = "Ã¤";
+    doc.record(3).values[2].text = "GrÃ¶ÃŸe";
     const auto form = dir.file("aehnlich.frm");
-    ASSERT_EQ(SaveFORM(doc, form, nullptr), FormFileStatus::Ok);
+    ASSERT_EQ(writeFormFile(doc, form, nullptr), FormFileStatus::Ok);
     for (const bool utf8 : {false, true}) {
         SCOPED_TRACE(utf8 ? "--utf8" : "Windows-1252");
         const auto csv = dir.file("daten.csv");
@@ -123,7 +123,7 @@ TEST(CsvBatch, EveryExportImportsBackExactly)
         const PeerRun in = batch({"import-csv", form.string(), csv.string(), back.string()});
         ASSERT_EQ(in.exitCode, 0) << in.errors;
         const FormDocument grown = readForm(back);
-        ASSERT_EQ(grown.AnzData(), 6);
+        ASSERT_EQ(grown.recordCount(), 6);
         for (int r = 1; r <= 3; ++r)
             EXPECT_TRUE(grown.record(r + 3) == doc.record(r)) << r;
     }
@@ -133,9 +133,9 @@ TEST(CsvBatch, FailuresAreOneLineOnStderr)
 {
     TempDir dir;
     FormDocument noRecords = readForm(kExample);
-    noRecords.FreeDatas();
+    noRecords.clearRecords();
     const auto bare = dir.file("ohne.frm");
-    ASSERT_EQ(SaveFORM(noRecords, bare, nullptr), FormFileStatus::Ok);
+    ASSERT_EQ(writeFormFile(noRecords, bare, nullptr), FormFileStatus::Ok);
     std::ofstream(dir.file("a.csv")) << "a;b\r\n";
     const std::vector<std::vector<std::string>> calls = {
         {"export-csv", kExample},

@@ -4,7 +4,7 @@
 
 #include "batch/BatchRun.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScratchNodes.h"
 #include "support/TempDir.h"
 
@@ -39,9 +39,9 @@ protected:
     BatchOutputs()
     {
         std::ofstream(dir.file("daten.csv")) << "\"eins\",\"zwei\"\r\n";
-        dib picture = newdib(31, 17, 4, nullptr, 0);
-        setpixel(picture, 30, 16, 9);
-        SaveDib(picture, dir.file("bild.bmp").string(), 3, nullptr);
+        Bitmap picture = makeBitmap(31, 17, 4, nullptr, 0);
+        setPixel(picture, 30, 16, 9);
+        saveImageFile(picture, dir.file("bild.bmp").string(), 3, nullptr);
         writers = {
             {"resave", {kExample}, ".frm"},
             {"export-csv", {kExample}, ".csv"},

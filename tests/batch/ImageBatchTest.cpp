@@ -5,7 +5,7 @@
 #include "batch/BatchRun.h"
 #include "document/FormFile.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "retouch/BrightnessContrast.h"
 #include "retouch/Crop.h"
 #include "retouch/DepthRequest.h"
@@ -21,23 +21,23 @@
 
 namespace {
 
-dib picture(int bits)
+Bitmap picture(int bits)
 {
-    dib d = newdib(37, 21, bits, nullptr, 0);
+    Bitmap d = makeBitmap(37, 21, bits, nullptr, 0);
     for (int32_t y = 0; y < 21; ++y)
         for (int32_t x = 0; x < 37; ++x)
-            setpixel(d, x, y,
+            setPixel(d, x, y,
                      static_cast<uint32_t>(bits == 24 ? x * 7 + y * 1000 + (x ^ y) * 70000 : x + y * 3));
     return d;
 }
 
-bool samePixels(const dib& a, const dib& b)
+bool samePixels(const Bitmap& a, const Bitmap& b)
 {
-    if (DibBreit(a) != DibBreit(b) || DibHoch(a) != DibHoch(b) || DibTief(a) != DibTief(b))
+    if (bitmapWidth(a) != bitmapWidth(b) || bitmapHeight(a) != bitmapHeight(b) || bitmapBitsPerPixel(a) != bitmapBitsPerPixel(b))
         return false;
-    for (int32_t y = 0; y < DibHoch(a); ++y)
-        for (int32_t x = 0; x < DibBreit(a); ++x)
-            if (getpixel(a, x, y) != getpixel(b, x, y))
+    for (int32_t y = 0; y < bitmapHeight(a); ++y)
+        for (int32_t x = 0; x < bitmapWidth(a); ++x)
+            if (getPixel(a, x, y) != getPixel(b, x, y))
                 return false;
     return true;
 }
@@ -47,9 +47,9 @@ TEST(ImageBatch, OperationsRunLeftToRight)
     TempDir dir;
     for (const int bits : {8, 24}) {
         SCOPED_TRACE(bits);
-        const dib start = picture(bits);
+        const Bitmap start = picture(bits);
         const auto in = dir.file("in.bmp");
-        ASSERT_TRUE(SaveDib(start, in.string(), 3, nullptr).ok());
+        ASSERT_TRUE(saveImageFile(start, in.string(), 3, nullptr).ok());
         const auto out = dir.file("out.tif");
         const PeerRun run = batch({"image", in.string(), out.string(), "rotate-left", "flip-h", "crop:2,3,15,30",
                                    "resize:40x50:interpolate", "rotate:30:right:bg=FF8000", "brightness:20",
@@ -57,22 +57,22 @@ TEST(ImageBatch, OperationsRunLeftToRight)
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_TRUE(run.errors.empty());
 
-        dib expected = RotLeft(start, nullptr);
-        expected = FlipH(expected, nullptr);
-        expected = cropImage(expected, TRect{2, 3, 15, 30}, nullptr);
-        expected = Resize(expected, 40, 50, true, nullptr);
-        expected = DibRotxxx(expected, 30.0L, 1, bits == 24 ? 0x0080FFu : 0u, nullptr);
-        Helligkeit(expected, 20, nullptr);
-        Kontrast(expected, 150, nullptr);
-        expected = FlipV(expected, nullptr);
-        expected = Rot180(expected, nullptr);
-        expected = RotRight(expected, nullptr);
+        Bitmap expected = rotateLeft(start, nullptr);
+        expected = flipHorizontally(expected, nullptr);
+        expected = cropImage(expected, ImageRect{2, 3, 15, 30}, nullptr);
+        expected = resizeImage(expected, 40, 50, true, nullptr);
+        expected = rotateByAngle(expected, 30.0L, 1, bits == 24 ? 0x0080FFu : 0u, nullptr);
+        adjustBrightness(expected, 20, nullptr);
+        adjustContrast(expected, 150, nullptr);
+        expected = flipVertically(expected, nullptr);
+        expected = rotate180(expected, nullptr);
+        expected = rotateRight(expected, nullptr);
 
-        const dib back = OpenDib(out.string(), 0, nullptr);
+        const Bitmap back = openImageFile(out.string(), 0, nullptr);
         ASSERT_TRUE(back.hasPixels());
         EXPECT_TRUE(samePixels(back, expected));
         if (bits == 8) {
-            EXPECT_EQ(back.pal.rgb0, expected.pal.rgb0);
+            EXPECT_EQ(back.logicalPalette.entries, expected.logicalPalette.entries);
         }
     }
 }
@@ -80,9 +80,9 @@ TEST(ImageBatch, OperationsRunLeftToRight)
 TEST(ImageBatch, ColourDepthIsOneOfTheOperations)
 {
     TempDir dir;
-    const dib start = picture(24);
+    const Bitmap start = picture(24);
     const auto in = dir.file("in.bmp");
-    ASSERT_TRUE(SaveDib(start, in.string(), 3, nullptr).ok());
+    ASSERT_TRUE(saveImageFile(start, in.string(), 3, nullptr).ok());
     for (const char* word : {"depth:1:nearest", "depth:4", "depth:8:standard:halftone"}) {
         SCOPED_TRACE(word);
         const auto out = dir.file("out.bmp");
@@ -92,9 +92,9 @@ TEST(ImageBatch, ColourDepthIsOneOfTheOperations)
         std::string error;
         const std::optional<DepthRequest> request = parseDepthRequest(word, error);
         ASSERT_TRUE(request) << error;
-        dib expected = FlipH(start, nullptr);
+        Bitmap expected = flipHorizontally(start, nullptr);
         ASSERT_TRUE(applyDepthRequest(expected, *request, error)) << error;
-        const dib back = OpenDib(out.string(), 0, nullptr);
+        const Bitmap back = openImageFile(out.string(), 0, nullptr);
         EXPECT_TRUE(samePixels(back, expected));
     }
     for (const char* bad : {"depth:3", "depth:8:halftone", "depth:24:fs", "depth:4:sepia"}) {
@@ -111,7 +111,7 @@ TEST(ImageBatch, AMalformedOperationIsNamedAndNothingIsWritten)
 {
     TempDir dir;
     const auto in = dir.file("in.bmp");
-    ASSERT_TRUE(SaveDib(picture(24), in.string(), 3, nullptr).ok());
+    ASSERT_TRUE(saveImageFile(picture(24), in.string(), 3, nullptr).ok());
     const auto out = dir.file("out.bmp");
     const char* bad[] = {"rotate:0",          "rotate:400",       "rotate:30:left",  "rotate:30:bg=12345",
                          "rotate:x",          "resize:0x10",      "resize:10x10:bi", "resize:10",
@@ -133,30 +133,30 @@ TEST(ImageBatch, AMalformedOperationIsNamedAndNothingIsWritten)
 FormDocument smallForm()
 {
     FormDocument doc;
-    deldibsave(doc.di);
-    doc.di = Resize(picture(24), 200, 100, false, nullptr);
-    doc.Edits.resize(2);
-    doc.Edits[0].name = "A";
-    doc.Edits[0].rre = TRect{20, 10, 60, 30};
-    doc.Edits[1].name = "B";
-    doc.Edits[1].rre = TRect{120, 50, 180, 90};
-    TDatensatz record;
-    record.Fields = {valueFromField(doc.Edits[0]), valueFromField(doc.Edits[1])};
-    record.Fields[0].rre = TRect{22, 12, 62, 32};
-    record.Fields[0].text = "Wert A";
-    doc.Data.push_back(record);
-    doc.Point1 = TPoint{10, 5};
-    doc.Point2 = TPoint{190, 95};
-    doc.Ax1ED = 12.5;
-    doc.AY1ED = 20.0;
-    doc.Ax2Ed = 200.0;
-    doc.AY2Ed = 110.0;
+    releasePixels(doc.image);
+    doc.image = resizeImage(picture(24), 200, 100, false, nullptr);
+    doc.fields.resize(2);
+    doc.fields[0].name = "A";
+    doc.fields[0].box = ImageRect{20, 10, 60, 30};
+    doc.fields[1].name = "B";
+    doc.fields[1].box = ImageRect{120, 50, 180, 90};
+    Record record;
+    record.values = {valueFromField(doc.fields[0]), valueFromField(doc.fields[1])};
+    record.values[0].box = ImageRect{22, 12, 62, 32};
+    record.values[0].text = "Wert A";
+    doc.records.push_back(record);
+    doc.point1 = ImagePoint{10, 5};
+    doc.point2 = ImagePoint{190, 95};
+    doc.point1LeftMm = 12.5;
+    doc.point1TopMm = 20.0;
+    doc.point2LeftMm = 200.0;
+    doc.point2TopMm = 110.0;
     return doc;
 }
 
 FormFileContents readBack(const std::filesystem::path& file)
 {
-    FormReadResult read = OpenFORM(file, false, nullptr);
+    FormReadResult read = readFormFile(file, false, nullptr);
     EXPECT_TRUE(read) << file;
     return read ? std::move(*read.form) : FormFileContents{};
 }
@@ -166,7 +166,7 @@ TEST(ImageBatch, AFormsFieldsAndPointsFollowItsPicture)
     TempDir dir;
     const FormDocument form = smallForm();
     const auto in = dir.file("in.frm");
-    ASSERT_EQ(SaveFORM(form, in, nullptr), FormFileStatus::Ok);
+    ASSERT_EQ(writeFormFile(form, in, nullptr), FormFileStatus::Ok);
     // Also a form whose name does not say so: known by its first bytes.
     const auto unnamed = dir.file("form.dat");
     std::filesystem::copy_file(in, unnamed);
@@ -178,18 +178,18 @@ TEST(ImageBatch, AFormsFieldsAndPointsFollowItsPicture)
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_TRUE(run.errors.empty()) << run.errors;
         const FormFileContents back = readBack(out);
-        ASSERT_EQ(back.Edits.size(), 2u);
-        EXPECT_EQ(back.Edits[0].rre, (TRect{5, 2, 25, 12}));
-        EXPECT_EQ(back.Edits[1].rre, (TRect{55, 22, 85, 42}));
-        ASSERT_EQ(back.Data.size(), 1u);
-        EXPECT_EQ(back.Data[0].Fields[0].rre, (TRect{6, 4, 26, 14}));
-        EXPECT_EQ(back.Data[0].Fields[0].text, "Wert A");
-        EXPECT_EQ(back.Point1, (TPoint{0, 0}));
-        EXPECT_EQ(back.Point2, (TPoint{90, 45}));
-        EXPECT_EQ(back.Ax1ED, 12.5);
-        EXPECT_EQ(back.AY2Ed, 110.0);
-        const dib expected = Resize(cropImage(form.di, TRect{10, 5, 190, 95}, nullptr), 90, 45, false, nullptr);
-        EXPECT_TRUE(samePixels(back.di, expected));
+        ASSERT_EQ(back.fields.size(), 2u);
+        EXPECT_EQ(back.fields[0].box, (ImageRect{5, 2, 25, 12}));
+        EXPECT_EQ(back.fields[1].box, (ImageRect{55, 22, 85, 42}));
+        ASSERT_EQ(back.records.size(), 1u);
+        EXPECT_EQ(back.records[0].values[0].box, (ImageRect{6, 4, 26, 14}));
+        EXPECT_EQ(back.records[0].values[0].text, "Wert A");
+        EXPECT_EQ(back.point1, (ImagePoint{0, 0}));
+        EXPECT_EQ(back.point2, (ImagePoint{90, 45}));
+        EXPECT_EQ(back.point1LeftMm, 12.5);
+        EXPECT_EQ(back.point2TopMm, 110.0);
+        const Bitmap expected = resizeImage(cropImage(form.image, ImageRect{10, 5, 190, 95}, nullptr), 90, 45, false, nullptr);
+        EXPECT_TRUE(samePixels(back.image, expected));
     }
 
     // A turn, and a crop that cuts "A": kept inside, and said so without failing.
@@ -201,8 +201,8 @@ TEST(ImageBatch, AFormsFieldsAndPointsFollowItsPicture)
         << run.errors;
     const FormFileContents back = readBack(out);
     // Turned right: "A" at (70, 20, 90, 60), then cut at row 40.
-    EXPECT_EQ(back.Edits[0].rre, (TRect{70, 0, 90, 20}));
-    EXPECT_EQ(back.Point2, (TPoint{5, 150}));
+    EXPECT_EQ(back.fields[0].box, (ImageRect{70, 0, 90, 20}));
+    EXPECT_EQ(back.point2, (ImagePoint{5, 150}));
 }
 
 TEST(ImageBatch, AFormGivesItsPictureButAPictureGivesNoForm)
@@ -210,12 +210,12 @@ TEST(ImageBatch, AFormGivesItsPictureButAPictureGivesNoForm)
     TempDir dir;
     const FormDocument form = smallForm();
     const auto frm = dir.file("in.frm");
-    ASSERT_EQ(SaveFORM(form, frm, nullptr), FormFileStatus::Ok);
+    ASSERT_EQ(writeFormFile(form, frm, nullptr), FormFileStatus::Ok);
     const auto bmp = dir.file("picture.bmp");
     const PeerRun run = batch({"image", frm.string(), bmp.string(), "flip-h"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(run.errors.empty()) << run.errors;
-    EXPECT_TRUE(samePixels(OpenDib(bmp.string(), 0, nullptr), FlipH(form.di, nullptr)));
+    EXPECT_TRUE(samePixels(openImageFile(bmp.string(), 0, nullptr), flipHorizontally(form.image, nullptr)));
 
     const auto made = dir.file("made.frm");
     expectBatchFailure({"image", bmp.string(), made.string(), "flip-h"});

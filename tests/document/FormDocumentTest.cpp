@@ -1,6 +1,6 @@
 #include "document/FormDocument.h"
 #include "document/DocumentTexts.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,12 @@ namespace {
 FormDocument threeFields()
 {
     FormDocument doc;
-    const TRect boxes[] = {{0, 0, 100, 100}, {50, 50, 150, 150}, {90, 90, 95, 95}};
+    const ImageRect boxes[] = {{0, 0, 100, 100}, {50, 50, 150, 150}, {90, 90, 95, 95}};
     const char* names[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
-        doc.AddNewField();
-        doc.edit(doc.AnzEdit()).rre = boxes[i];
-        doc.edit(doc.AnzEdit()).name = names[i];
+        doc.appendField();
+        doc.edit(doc.fieldCount()).box = boxes[i];
+        doc.edit(doc.fieldCount()).name = names[i];
     }
     return doc;
 }
@@ -24,7 +24,7 @@ FormDocument threeFields()
 std::string order(const FormDocument& doc)
 {
     std::string s;
-    for (const TEditRec& e : doc.Edits)
+    for (const FieldDef& e : doc.fields)
         s += e.name;
     return s;
 }
@@ -32,22 +32,22 @@ std::string order(const FormDocument& doc)
 TEST(FormDocument, StartsEmptyWithTheBlankImage)
 {
     FormDocument doc;
-    EXPECT_EQ(doc.AnzEdit(), 0);
-    EXPECT_EQ(doc.AnzData(), 0);
-    EXPECT_EQ(doc.EditNr, 0);
-    EXPECT_EQ(DibBreit(doc.di), 320);
-    EXPECT_EQ(DibHoch(doc.di), 200);
-    EXPECT_EQ(DibTief(doc.di), 8);
+    EXPECT_EQ(doc.fieldCount(), 0);
+    EXPECT_EQ(doc.recordCount(), 0);
+    EXPECT_EQ(doc.selectedFieldNumber, 0);
+    EXPECT_EQ(bitmapWidth(doc.image), 320);
+    EXPECT_EQ(bitmapHeight(doc.image), 200);
+    EXPECT_EQ(bitmapBitsPerPixel(doc.image), 8);
     // A white page, not a black picture.
-    for (const TPoint p : {TPoint{0, 0}, TPoint{319, 199}, TPoint{160, 100}})
-        EXPECT_EQ(getpixel(doc.di, p.X, p.Y), 255u);
-    EXPECT_EQ(doc.di.pmi->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
-    EXPECT_EQ(doc.cuting, (TRect{0, 0, 319, 199}));
-    EXPECT_EQ(doc.Point1, TPoint{});
-    EXPECT_EQ(doc.Point2, TPoint{});
-    EXPECT_DOUBLE_EQ(doc.Ax2Ed, 210.0);
-    EXPECT_DOUBLE_EQ(doc.AY2Ed, 297.0);
-    EXPECT_FALSE(doc.maybechanged);
+    for (const ImagePoint p : {ImagePoint{0, 0}, ImagePoint{319, 199}, ImagePoint{160, 100}})
+        EXPECT_EQ(getPixel(doc.image, p.X, p.Y), 255u);
+    EXPECT_EQ(doc.image.info->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 319, 199}));
+    EXPECT_EQ(doc.point1, ImagePoint{});
+    EXPECT_EQ(doc.point2, ImagePoint{});
+    EXPECT_DOUBLE_EQ(doc.point2LeftMm, 210.0);
+    EXPECT_DOUBLE_EQ(doc.point2TopMm, 297.0);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST(FormDocument, HitTestingFindsTheTopmostFieldEdgesIncluded)
@@ -61,7 +61,7 @@ TEST(FormDocument, HitTestingFindsTheTopmostFieldEdgesIncluded)
         {150, 150, 2},  {151, 150, 0},  {-1, 0, 0},
     };
     for (const Hit& h : hits)
-        EXPECT_EQ(doc.GetActiveField(h.x, h.y), h.field) << h.x << "," << h.y;
+        EXPECT_EQ(doc.fieldNumberAt(h.x, h.y), h.field) << h.x << "," << h.y;
 }
 
 TEST(FormDocument, BringToTopMovesOneFieldAndKeepsTheOthersInOrder)
@@ -72,12 +72,12 @@ TEST(FormDocument, BringToTopMovesOneFieldAndKeepsTheOthersInOrder)
     } cases[] = {{1, "BCA"}, {2, "ACB"}, {3, "ABC"}, {0, "ABC"}, {4, "ABC"}};
     for (const Case& c : cases) {
         FormDocument doc = threeFields();
-        doc.BringToTop(c.nr);
+        doc.bringToTop(c.nr);
         EXPECT_EQ(order(doc), c.after) << c.nr;
     }
 }
 
-TEST(FormDocument, DeleteFieldClosesTheGapAndIgnoresNumbersOutOfRange)
+TEST(FormDocument, RemoveFieldClosesTheGapAndIgnoresNumbersOutOfRange)
 {
     struct Case {
         int32_t nr;
@@ -85,14 +85,14 @@ TEST(FormDocument, DeleteFieldClosesTheGapAndIgnoresNumbersOutOfRange)
     } cases[] = {{1, "BC"}, {2, "AC"}, {3, "AB"}, {0, "ABC"}, {4, "ABC"}, {-1, "ABC"}};
     for (const Case& c : cases) {
         FormDocument doc = threeFields();
-        doc.EditNr = 2;
-        doc.DeleteField(c.nr);
+        doc.selectedFieldNumber = 2;
+        doc.removeField(c.nr);
         EXPECT_EQ(order(doc), c.after) << c.nr;
-        EXPECT_EQ(doc.EditNr, 2) << "the caller decides the selection";
+        EXPECT_EQ(doc.selectedFieldNumber, 2) << "the caller decides the selection";
     }
     FormDocument empty;
-    empty.DeleteField(1);
-    EXPECT_EQ(empty.AnzEdit(), 0);
+    empty.removeField(1);
+    EXPECT_EQ(empty.fieldCount(), 0);
 }
 
 TEST(FormDocument, ANewFieldHasTheDefaultFontWhateverTheSelectedFieldUses)
@@ -100,30 +100,30 @@ TEST(FormDocument, ANewFieldHasTheDefaultFontWhateverTheSelectedFieldUses)
     FormDocument doc;
     doc.defaultFont.name = "Courier New";
     doc.defaultFont.size = 12;
-    doc.AddNewField();
-    doc.edit(1).Schrift.name = "Times New Roman";
-    doc.edit(1).Schrift.style = FieldFont::Bold;
+    doc.appendField();
+    doc.edit(1).font.name = "Times New Roman";
+    doc.edit(1).font.style = FieldFont::Bold;
     doc.edit(1).multiline = 1;
-    doc.EditNr = 1;
+    doc.selectedFieldNumber = 1;
 
-    doc.AddNewField();
-    const TEditRec& added = doc.edit(2);
+    doc.appendField();
+    const FieldDef& added = doc.edit(2);
     EXPECT_EQ(added.name, "Kein Name");
-    EXPECT_EQ(added.Schrift, doc.defaultFont);
-    EXPECT_EQ(added.future1, 0);
-    EXPECT_EQ(added.future2, 0);
+    EXPECT_EQ(added.font, doc.defaultFont);
+    EXPECT_EQ(added.reserved1, 0);
+    EXPECT_EQ(added.reserved2, 0);
     EXPECT_EQ(added.multiline, 0);
-    EXPECT_EQ(added.ausricht, 0);
+    EXPECT_EQ(added.alignment, 0);
 }
 
 TEST(FormDocument, SelectedFieldOnlyForAValidNumber)
 {
     FormDocument doc = threeFields();
     for (int32_t nr : {-1, 0, 4}) {
-        doc.EditNr = nr;
+        doc.selectedFieldNumber = nr;
         EXPECT_EQ(doc.selectedField(), nullptr) << nr;
     }
-    doc.EditNr = 3;
+    doc.selectedFieldNumber = 3;
     ASSERT_NE(doc.selectedField(), nullptr);
     EXPECT_EQ(doc.selectedField()->name, "C");
 }
@@ -131,17 +131,17 @@ TEST(FormDocument, SelectedFieldOnlyForAValidNumber)
 TEST(FormDocument, ARecordKeepsItsOwnCopyOfTheFieldLayout)
 {
     FormDocument doc = threeFields();
-    TDatensatz record;
-    for (const TEditRec& e : doc.Edits)
-        record.Fields.push_back(valueFromField(e));
-    doc.Data.push_back(record);
+    Record record;
+    for (const FieldDef& e : doc.fields)
+        record.values.push_back(valueFromField(e));
+    doc.records.push_back(record);
 
-    doc.edit(1).rre = TRect{1, 2, 3, 4};
-    doc.edit(1).Schrift.size = 30;
-    EXPECT_EQ(doc.record(1).Fields[0].rre, (TRect{0, 0, 100, 100}));
-    EXPECT_EQ(doc.record(1).Fields[0].Schrift.size, 10);
-    EXPECT_EQ(doc.record(1).Fields[0].name, "A");
-    EXPECT_TRUE(doc.record(1).Fields[0].text.empty());
+    doc.edit(1).box = ImageRect{1, 2, 3, 4};
+    doc.edit(1).font.size = 30;
+    EXPECT_EQ(doc.record(1).values[0].box, (ImageRect{0, 0, 100, 100}));
+    EXPECT_EQ(doc.record(1).values[0].font.size, 10);
+    EXPECT_EQ(doc.record(1).values[0].name, "A");
+    EXPECT_TRUE(doc.record(1).values[0].text.empty());
 }
 
 // A field stays the same field through the user's edits, and a new one is another; the identity
@@ -150,20 +150,20 @@ TEST(FormDocument, AFieldKeepsItsIdentityButTheIdentityIsNoContent)
 {
     FormDocument doc = threeFields();
     const FieldIdentity a = doc.edit(1).identity;
-    doc.BringToTop(1);
+    doc.bringToTop(1);
     doc.edit(3).name = "Umbenannt";
-    doc.DeleteField(1);
+    doc.removeField(1);
     EXPECT_EQ(doc.edit(2).identity, a);
-    doc.AddNewField();
+    doc.appendField();
     EXPECT_NE(doc.edit(3).identity, a);
     EXPECT_NE(doc.edit(3).identity, doc.edit(1).identity);
     EXPECT_EQ(valueFromField(doc.edit(2)).field, a);
 
     FormDocument other = threeFields();
     EXPECT_NE(other.edit(1).identity, threeFields().edit(1).identity);
-    EXPECT_TRUE(other.Edits == threeFields().Edits);
-    TFieldRec known = valueFromField(other.edit(1));
-    TFieldRec unknown = known;
+    EXPECT_TRUE(other.fields == threeFields().fields);
+    FieldValue known = valueFromField(other.edit(1));
+    FieldValue unknown = known;
     unknown.field = kNoFieldIdentity;
     EXPECT_TRUE(known == unknown);
 }
@@ -174,26 +174,26 @@ TEST(FormDocument, ValuesOfUnknownFieldsAreLinkedByName)
 {
     FormDocument doc;
     for (const char* name : {"A", "B", "A", "A"}) {
-        doc.AddNewField();
-        doc.edit(doc.AnzEdit()).name = name;
+        doc.appendField();
+        doc.edit(doc.fieldCount()).name = name;
     }
     auto value = [](const char* name, FieldIdentity field) {
-        TFieldRec v;
+        FieldValue v;
         v.name = name;
         v.field = field;
         return v;
     };
     const FieldIdentity a1 = doc.edit(1).identity, b = doc.edit(2).identity, a2 = doc.edit(3).identity,
                         a3 = doc.edit(4).identity;
-    std::vector<TDatensatz> records = {
-        TDatensatz{{value("A", 0), value("C", 0), value("B", 0), value("A", 0)}},
-        TDatensatz{{value("A", 0), value("A", a1), value("B", 12345)}},   // a1 held; B's field is gone
-        TDatensatz{{value("A", 0), value("A", 0), value("A", 0), value("A", 0)}},
+    std::vector<Record> records = {
+        Record{{value("A", 0), value("C", 0), value("B", 0), value("A", 0)}},
+        Record{{value("A", 0), value("A", a1), value("B", 12345)}},   // a1 held; B's field is gone
+        Record{{value("A", 0), value("A", 0), value("A", 0), value("A", 0)}},
     };
-    linkValuesToFieldsByName(records, doc.Edits);
-    auto fields = [](const TDatensatz& r) {
+    linkValuesToFieldsByName(records, doc.fields);
+    auto fields = [](const Record& r) {
         std::vector<FieldIdentity> ids;
-        for (const TFieldRec& v : r.Fields)
+        for (const FieldValue& v : r.values)
             ids.push_back(v.field);
         return ids;
     };
@@ -214,19 +214,19 @@ protected:
     void SetUp() override
     {
         doc = threeFields();
-        doc.EditNr = 2;
-        doc.Data.push_back(TDatensatz{{valueFromField(doc.edit(1))}});
-        doc.di = newdib(40, 30, 24, nullptr, 0);
-        doc.resetCuting();
-        doc.Point1 = {5, 6};
-        doc.Point2 = {30, 20};
-        doc.Ax1ED = 10;
-        doc.AY1ED = 20;
-        doc.Ax2Ed = 150;
-        doc.AY2Ed = 250;
-        doc.VerschX = 1.5;
-        doc.VerschY = -2.5;
-        doc.maybechanged = true;
+        doc.selectedFieldNumber = 2;
+        doc.records.push_back(Record{{valueFromField(doc.edit(1))}});
+        doc.image = makeBitmap(40, 30, 24, nullptr, 0);
+        doc.resetRetouchSelection();
+        doc.point1 = {5, 6};
+        doc.point2 = {30, 20};
+        doc.point1LeftMm = 10;
+        doc.point1TopMm = 20;
+        doc.point2LeftMm = 150;
+        doc.point2TopMm = 250;
+        doc.printShiftRightMm = 1.5;
+        doc.printShiftDownMm = -2.5;
+        doc.fieldsChangedSinceTakeOver = true;
         doc.defaultFont.name = "Times New Roman";
     }
     FormDocument doc;
@@ -235,25 +235,25 @@ protected:
 TEST_F(NewCommand, EmptiesTheDocumentButKeepsShiftAndDefaultFont)
 {
     doc.resetToNew();
-    EXPECT_EQ(doc.AnzEdit(), 0);
-    EXPECT_EQ(doc.EditNr, 0);
-    EXPECT_EQ(doc.AnzData(), 0);
-    EXPECT_EQ(DibBreit(doc.di), 320);
-    EXPECT_EQ(DibHoch(doc.di), 200);
-    EXPECT_EQ(DibTief(doc.di), 8);
+    EXPECT_EQ(doc.fieldCount(), 0);
+    EXPECT_EQ(doc.selectedFieldNumber, 0);
+    EXPECT_EQ(doc.recordCount(), 0);
+    EXPECT_EQ(bitmapWidth(doc.image), 320);
+    EXPECT_EQ(bitmapHeight(doc.image), 200);
+    EXPECT_EQ(bitmapBitsPerPixel(doc.image), 8);
     // A white page, not a black picture.
-    for (const TPoint p : {TPoint{0, 0}, TPoint{319, 199}, TPoint{160, 100}})
-        EXPECT_EQ(getpixel(doc.di, p.X, p.Y), 255u);
-    EXPECT_EQ(doc.di.pmi->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
-    EXPECT_EQ(doc.cuting, (TRect{0, 0, 319, 199}));
-    EXPECT_EQ(doc.Point1, TPoint{});
-    EXPECT_EQ(doc.Point2, TPoint{});
-    for (double mm : {doc.Ax1ED, doc.AY1ED, doc.Ax2Ed, doc.AY2Ed})
+    for (const ImagePoint p : {ImagePoint{0, 0}, ImagePoint{319, 199}, ImagePoint{160, 100}})
+        EXPECT_EQ(getPixel(doc.image, p.X, p.Y), 255u);
+    EXPECT_EQ(doc.image.info->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 319, 199}));
+    EXPECT_EQ(doc.point1, ImagePoint{});
+    EXPECT_EQ(doc.point2, ImagePoint{});
+    for (double mm : {doc.point1LeftMm, doc.point1TopMm, doc.point2LeftMm, doc.point2TopMm})
         EXPECT_DOUBLE_EQ(mm, 1.0);
-    EXPECT_DOUBLE_EQ(doc.VerschX, 1.5);
-    EXPECT_DOUBLE_EQ(doc.VerschY, -2.5);
+    EXPECT_DOUBLE_EQ(doc.printShiftRightMm, 1.5);
+    EXPECT_DOUBLE_EQ(doc.printShiftDownMm, -2.5);
     EXPECT_EQ(doc.defaultFont.name, "Times New Roman");
-    EXPECT_FALSE(doc.maybechanged);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST(FieldFontSetting, RoundTripsAndRejectsDamagedText)

@@ -25,13 +25,13 @@ class DamagedFormFile : public ::testing::Test {
 protected:
     DamagedFormFile()
     {
-        doc.di = patternImage(17, 9, 4);
-        doc.AddNewField();
+        doc.image = patternImage(17, 9, 4);
+        doc.appendField();
         doc.edit(1).name = "Offen";
-        doc.EditNr = 1;
-        doc.cuting = {1, 2, 3, 4};
-        doc.maybechanged = true;
-        doc.Data.push_back(TDatensatz{{valueFromField(doc.edit(1))}});
+        doc.selectedFieldNumber = 1;
+        doc.retouchSelection = {1, 2, 3, 4};
+        doc.fieldsChangedSinceTakeOver = true;
+        doc.records.push_back(Record{{valueFromField(doc.edit(1))}});
         before = formBytes(doc);
     }
 
@@ -49,9 +49,9 @@ protected:
         EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
         EXPECT_EQ(dialogs.shown[0].caption, "");
         EXPECT_EQ(formBytes(doc), before) << what;
-        EXPECT_EQ(doc.EditNr, 1);
-        EXPECT_EQ(doc.cuting, (TRect{1, 2, 3, 4}));
-        EXPECT_TRUE(doc.maybechanged);
+        EXPECT_EQ(doc.selectedFieldNumber, 1);
+        EXPECT_EQ(doc.retouchSelection, (ImageRect{1, 2, 3, 4}));
+        EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     }
 
     TempDir dir;
@@ -88,7 +88,7 @@ TEST_F(DamagedFormFile, MissingFileAndFolder)
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Formular konnte nicht geöffnet werden.\n\"" + dir.file("gibtesnicht.frm").string() +
                                          "\": Die Datei ist nicht vorhanden oder kann nicht gelesen werden.");
-    EXPECT_EQ(OpenFORM(dir.path(), false, nullptr).status, FormFileStatus::NotAFile);
+    EXPECT_EQ(readFormFile(dir.path(), false, nullptr).status, FormFileStatus::NotAFile);
     EXPECT_EQ(formBytes(doc), before);
 }
 
@@ -96,7 +96,7 @@ TEST_F(DamagedFormFile, MissingFileAndFolder)
 TEST_F(DamagedFormFile, AbsurdCountsAndSizes)
 {
     FormDocument plain;
-    plain.di = patternImage(5, 3, 8);
+    plain.image = patternImage(5, 3, 8);
     const std::vector<uint8_t> good = formBytes(plain);
     struct Case {
         const char* what;

@@ -13,37 +13,37 @@ namespace {
 TEST(FormFileExample, RemittanceSlipOpensWithFieldsRecordsAndGeometry)
 {
     const std::filesystem::path file = std::filesystem::path(FELDWERK_SOURCE_DIR) / "examples" / "Ueberweisung.frm";
-    FormReadResult read = OpenFORM(file, false, nullptr);
+    FormReadResult read = readFormFile(file, false, nullptr);
     ASSERT_TRUE(read) << file;
     FormDocument doc;
     adoptForm(doc, std::move(*read.form));
 
-    EXPECT_EQ(DibBreit(doc.di), 1240);   // 210 × 105 mm at 150 dpi
-    EXPECT_EQ(DibHoch(doc.di), 620);
-    EXPECT_EQ(doc.AnzEdit(), 12);
-    ASSERT_EQ(doc.AnzData(), 3);
+    EXPECT_EQ(bitmapWidth(doc.image), 1240);   // 210 × 105 mm at 150 dpi
+    EXPECT_EQ(bitmapHeight(doc.image), 620);
+    EXPECT_EQ(doc.fieldCount(), 12);
+    ASSERT_EQ(doc.recordCount(), 3);
     std::set<std::string> faces;
     bool multiline = false;
-    for (const TEditRec& e : doc.Edits) {
-        faces.insert(e.Schrift.name);
+    for (const FieldDef& e : doc.fields) {
+        faces.insert(e.font.name);
         multiline = multiline || e.multiline != 0;
-        EXPECT_TRUE(e.rre.Left < e.rre.Right && e.rre.Top < e.rre.Bottom && e.rre.Right <= 1240 &&
-                    e.rre.Bottom <= 620)
+        EXPECT_TRUE(e.box.Left < e.box.Right && e.box.Top < e.box.Bottom && e.box.Right <= 1240 &&
+                    e.box.Bottom <= 620)
             << e.name;
     }
     EXPECT_EQ(faces, (std::set<std::string>{"Arial", "Courier New", "Times New Roman"}));
     EXPECT_TRUE(multiline);
-    for (const TDatensatz& record : doc.Data)
-        EXPECT_EQ(record.anzfields(), 12);
-    EXPECT_EQ(doc.record(3).Fields[6].text, "Özdemir Bäckerei GbR, Düsseldorf");
+    for (const Record& record : doc.records)
+        EXPECT_EQ(record.valueCount(), 12);
+    EXPECT_EQ(doc.record(3).values[6].text, "Özdemir Bäckerei GbR, Düsseldorf");
 
     // The reference points sit where their millimetres say, at 150 dpi.
-    EXPECT_NEAR(doc.Ax1ED, doc.Point1.X * 25.4 / 150, 1e-9);
-    EXPECT_NEAR(doc.AY1ED, doc.Point1.Y * 25.4 / 150, 1e-9);
-    EXPECT_NEAR(doc.Ax2Ed, doc.Point2.X * 25.4 / 150, 1e-9);
-    EXPECT_NEAR(doc.AY2Ed, doc.Point2.Y * 25.4 / 150, 1e-9);
-    EXPECT_GT(doc.Point2.X - doc.Point1.X, 500);
-    EXPECT_GT(doc.Point2.Y - doc.Point1.Y, 300);
+    EXPECT_NEAR(doc.point1LeftMm, doc.point1.X * 25.4 / 150, 1e-9);
+    EXPECT_NEAR(doc.point1TopMm, doc.point1.Y * 25.4 / 150, 1e-9);
+    EXPECT_NEAR(doc.point2LeftMm, doc.point2.X * 25.4 / 150, 1e-9);
+    EXPECT_NEAR(doc.point2TopMm, doc.point2.Y * 25.4 / 150, 1e-9);
+    EXPECT_GT(doc.point2.X - doc.point1.X, 500);
+    EXPECT_GT(doc.point2.Y - doc.point1.Y, 300);
 
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

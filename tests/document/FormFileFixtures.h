@@ -4,7 +4,7 @@
 
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <cstdint>
 #include <span>
@@ -14,11 +14,11 @@
 namespace formfixtures {
 
 // An image whose every byte (padding included) follows a pattern, with a colour table of its own.
-inline dib patternImage(int32_t width, int32_t height, int bits)
+inline Bitmap patternImage(int32_t width, int32_t height, int bits)
 {
-    dib d = newdib(width, height, bits, nullptr, 0);
+    Bitmap d = makeBitmap(width, height, bits, nullptr, 0);
     for (int32_t r = 0; r < height; ++r)
-        for (int32_t i = 0; i < d.bytew; ++i)
+        for (int32_t i = 0; i < d.stride; ++i)
             d.row(r)[i] = static_cast<uint8_t>(r * 31 + i * 7 + bits);
     if (bits <= 8)
         for (int i = 0; i < (1 << bits); ++i)
@@ -26,20 +26,20 @@ inline dib patternImage(int32_t width, int32_t height, int bits)
     return d;
 }
 
-inline TEditRec field(const std::string& name, TRect box, const std::string& face, int32_t size, uint8_t style,
-                      int32_t multiline = 0, int32_t ausricht = 0)
+inline FieldDef field(const std::string& name, ImageRect box, const std::string& face, int32_t size, uint8_t style,
+                      int32_t multiline = 0, int32_t alignment = 0)
 {
-    TEditRec e;
+    FieldDef e;
     e.name = name;
-    e.rre = box;
-    e.Schrift.name = face;
-    e.Schrift.size = size;
-    e.Schrift.height = FieldFont::heightForSize(size);
-    e.Schrift.style = style;
-    e.Schrift.color = 0x00336699;
-    e.Schrift.pitch = face == "Courier New" ? FieldFont::FixedPitch : FieldFont::VariablePitch;
+    e.box = box;
+    e.font.name = face;
+    e.font.size = size;
+    e.font.height = FieldFont::heightForSize(size);
+    e.font.style = style;
+    e.font.color = 0x00336699;
+    e.font.pitch = face == "Courier New" ? FieldFont::FixedPitch : FieldFont::VariablePitch;
     e.multiline = multiline;
-    e.ausricht = ausricht;
+    e.alignment = alignment;
     return e;
 }
 
@@ -47,40 +47,40 @@ inline TEditRec field(const std::string& name, TRect box, const std::string& fac
 inline FormDocument richDocument(int bits = 8, int32_t width = 13, int32_t height = 5)
 {
     FormDocument doc;
-    doc.di = patternImage(width, height, bits);
-    doc.Point1 = {3, -4};
-    doc.Point2 = {1200, 700};
-    doc.Ax1ED = 10.5;
-    doc.AY1ED = 20.25;
-    doc.Ax2Ed = 200.125;
-    doc.AY2Ed = 287.0;
-    doc.VerschX = -1.5;
-    doc.VerschY = 0.75;
-    doc.Edits.push_back(field("Straße", {1, 2, 30, 40}, "Arial", 10, FieldFont::Bold));
-    doc.Edits.push_back(field("Betrag", {50, 2, 90, 20}, "Courier New", 12, 0, 0, 2));
-    doc.Edits.push_back(field("Verwendungszweck", {1, 50, 90, 80}, "Times New Roman", 11,
+    doc.image = patternImage(width, height, bits);
+    doc.point1 = {3, -4};
+    doc.point2 = {1200, 700};
+    doc.point1LeftMm = 10.5;
+    doc.point1TopMm = 20.25;
+    doc.point2LeftMm = 200.125;
+    doc.point2TopMm = 287.0;
+    doc.printShiftRightMm = -1.5;
+    doc.printShiftDownMm = 0.75;
+    doc.fields.push_back(field("Straße", {1, 2, 30, 40}, "Arial", 10, FieldFont::Bold));
+    doc.fields.push_back(field("Betrag", {50, 2, 90, 20}, "Courier New", 12, 0, 0, 2));
+    doc.fields.push_back(field("Verwendungszweck", {1, 50, 90, 80}, "Times New Roman", 11,
                               FieldFont::Italic | FieldFont::Underline, 1, 1));
-    doc.Edits[1].future1 = 7;
-    doc.Edits[1].future2 = -9;
+    doc.fields[1].reserved1 = 7;
+    doc.fields[1].reserved2 = -9;
 
-    TDatensatz full;
-    for (const TEditRec& e : doc.Edits)
-        full.Fields.push_back(valueFromField(e));
-    full.Fields[0].text = "Hauptstraße 5";
-    full.Fields[1].text = "1.234,56 €";
-    full.Fields[2].text = "Zeile eins\r\nZeile zwei";
-    TDatensatz one;
-    one.Fields.push_back(valueFromField(doc.Edits[0]));
-    one.Fields[0].text = "";   // never typed in
-    doc.Data.push_back(full);
-    doc.Data.push_back(one);
-    doc.Data.push_back(TDatensatz{});
+    Record full;
+    for (const FieldDef& e : doc.fields)
+        full.values.push_back(valueFromField(e));
+    full.values[0].text = "Hauptstraße 5";
+    full.values[1].text = "1.234,56 €";
+    full.values[2].text = "Zeile eins\r\nZeile zwei";
+    Record one;
+    one.values.push_back(valueFromField(doc.fields[0]));
+    one.values[0].text = "";   // never typed in
+    doc.records.push_back(full);
+    doc.records.push_back(one);
+    doc.records.push_back(Record{});
     return doc;
 }
 
-inline std::vector<uint8_t> rowsOf(const dib& d)
+inline std::vector<uint8_t> rowsOf(const Bitmap& d)
 {
-    return {d.poi, d.poi + static_cast<std::ptrdiff_t>(d.bytew) * DibHoch(d)};
+    return {d.pixelData, d.pixelData + static_cast<std::ptrdiff_t>(d.stride) * bitmapHeight(d)};
 }
 
 inline void putI32(std::vector<uint8_t>& bytes, std::size_t offset, int32_t v)

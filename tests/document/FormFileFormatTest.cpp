@@ -61,10 +61,10 @@ TEST(FormFileFormat, EmptyDocumentHasTheDocumentedLayout)
 TEST(FormFileFormat, FieldBlockOfANewBoldArialField)
 {
     FormDocument doc;
-    doc.di = newdib(1, 1, 24, nullptr, 0);
+    doc.image = makeBitmap(1, 1, 24, nullptr, 0);
     doc.defaultFont.style = FieldFont::Bold;
-    doc.AddNewField();
-    doc.edit(1).rre = {5, 6, 70, 80};
+    doc.appendField();
+    doc.edit(1).box = {5, 6, 70, 80};
     const std::vector<uint8_t> bytes = formBytes(doc);
 
     std::vector<uint8_t> expected;
@@ -85,19 +85,19 @@ TEST(FormFileFormat, FieldBlockOfANewBoldArialField)
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 72, bytes.begin() + 72 + 62), expected);
 }
 
-TEST(FormFileFormat, Future1IsStoredBeforeFuture2)
+TEST(FormFileFormat, Reserved1IsStoredBeforeReserved2)
 {
     FormDocument doc;
-    doc.AddNewField();
+    doc.appendField();
     doc.edit(1).name = "";
-    doc.edit(1).Schrift.name = "";
-    doc.edit(1).future1 = 11;
-    doc.edit(1).future2 = 22;
+    doc.edit(1).font.name = "";
+    doc.edit(1).reserved1 = 11;
+    doc.edit(1).reserved2 = 22;
     const std::vector<uint8_t> bytes = formBytes(doc);
-    // Block: name 1, box 16, colour 4, height 4, font name 1, pitch 1, size 4, style 1, then future1.
-    const std::size_t future1At = 72 + 1 + 16 + 4 + 4 + 1 + 1 + 4 + 1;
-    EXPECT_EQ(getI32(bytes, future1At), 11);
-    EXPECT_EQ(getI32(bytes, future1At + 4), 22);
+    // Block: name 1, box 16, colour 4, height 4, font name 1, pitch 1, size 4, style 1, then reserved1.
+    const std::size_t reserved1At = 72 + 1 + 16 + 4 + 4 + 1 + 1 + 4 + 1;
+    EXPECT_EQ(getI32(bytes, reserved1At), 11);
+    EXPECT_EQ(getI32(bytes, reserved1At + 4), 22);
 }
 
 TEST(FormFileFormat, ImageInformationSizeFollowsTheDepth)
@@ -108,13 +108,13 @@ TEST(FormFileFormat, ImageInformationSizeFollowsTheDepth)
     } cases[] = {{1, 48, 2}, {4, 104, 16}, {8, 1064, 256}, {24, 40, 0}};
     for (const Case& c : cases) {
         FormDocument doc;
-        doc.di = patternImage(3, 2, c.bits);
+        doc.image = patternImage(3, 2, c.bits);
         const std::vector<uint8_t> bytes = formBytes(doc);
         EXPECT_EQ(getI32(bytes, kInfoSizeAt), c.infoSize) << c.bits;
         EXPECT_EQ(getI32(bytes, kColorCountAt), c.colorCount) << c.bits;
-        EXPECT_EQ(bytes.size(), kHeaderAt + static_cast<std::size_t>(c.infoSize) + 2u * doc.di.bytew) << c.bits;
+        EXPECT_EQ(bytes.size(), kHeaderAt + static_cast<std::size_t>(c.infoSize) + 2u * doc.image.stride) << c.bits;
         // The rows come last, row 0 first, padding included.
-        EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 2 * doc.di.bytew, bytes.end()), rowsOf(doc.di)) << c.bits;
+        EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 2 * doc.image.stride, bytes.end()), rowsOf(doc.image)) << c.bits;
     }
 }
 
@@ -126,11 +126,11 @@ TEST(FormFileFormat, EveryDepthComesBackByteForByte)
             const std::vector<uint8_t> bytes = formBytes(doc);
             const FormDocument back = readBack(bytes);
             EXPECT_EQ(formBytes(back), bytes) << bits << " bits, width " << width;
-            EXPECT_EQ(back.Edits, doc.Edits);
-            EXPECT_EQ(back.Data, doc.Data);
-            EXPECT_EQ(rowsOf(back.di), rowsOf(doc.di));
-            EXPECT_EQ(back.di.pal.rgb0, doc.di.pal.rgb0);
-            EXPECT_EQ(back.di.ispal, bits <= 8);
+            EXPECT_EQ(back.fields, doc.fields);
+            EXPECT_EQ(back.records, doc.records);
+            EXPECT_EQ(rowsOf(back.image), rowsOf(doc.image));
+            EXPECT_EQ(back.image.logicalPalette.entries, doc.image.logicalPalette.entries);
+            EXPECT_EQ(back.image.hasPalette, bits <= 8);
         }
     }
 }
@@ -139,41 +139,41 @@ TEST(FormFileFormat, ReadingReplacesEveryPartAndSelectsNothing)
 {
     const FormDocument source = richDocument(24, 40, 30);
     FormDocument doc;
-    doc.AddNewField();
-    doc.EditNr = 1;
-    doc.maybechanged = true;
+    doc.appendField();
+    doc.selectedFieldNumber = 1;
+    doc.fieldsChangedSinceTakeOver = true;
     FormReadResult result = readFormBytes(formBytes(source), false);
     ASSERT_TRUE(result);
     adoptForm(doc, std::move(*result.form));
-    EXPECT_EQ(doc.Point1, source.Point1);
-    EXPECT_EQ(doc.Point2, source.Point2);
-    EXPECT_EQ(doc.Ax1ED, 10.5);
-    EXPECT_EQ(doc.AY1ED, 20.25);
-    EXPECT_EQ(doc.Ax2Ed, 200.125);
-    EXPECT_EQ(doc.AY2Ed, 287.0);
-    EXPECT_EQ(doc.VerschX, -1.5);
-    EXPECT_EQ(doc.VerschY, 0.75);
-    EXPECT_EQ(doc.EditNr, 0);
-    EXPECT_FALSE(doc.maybechanged);
-    EXPECT_EQ(doc.cuting, (TRect{0, 0, 40, 30}));
-    ASSERT_EQ(doc.AnzData(), 3);
-    EXPECT_EQ(doc.record(1).anzfields(), 3);
-    EXPECT_EQ(doc.record(2).anzfields(), 1);
-    EXPECT_EQ(doc.record(3).anzfields(), 0);
-    EXPECT_EQ(doc.record(2).Fields[0].text, "");
-    EXPECT_EQ(doc.record(1).Fields[2].text, "Zeile eins\r\nZeile zwei");
+    EXPECT_EQ(doc.point1, source.point1);
+    EXPECT_EQ(doc.point2, source.point2);
+    EXPECT_EQ(doc.point1LeftMm, 10.5);
+    EXPECT_EQ(doc.point1TopMm, 20.25);
+    EXPECT_EQ(doc.point2LeftMm, 200.125);
+    EXPECT_EQ(doc.point2TopMm, 287.0);
+    EXPECT_EQ(doc.printShiftRightMm, -1.5);
+    EXPECT_EQ(doc.printShiftDownMm, 0.75);
+    EXPECT_EQ(doc.selectedFieldNumber, 0);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 40, 30}));
+    ASSERT_EQ(doc.recordCount(), 3);
+    EXPECT_EQ(doc.record(1).valueCount(), 3);
+    EXPECT_EQ(doc.record(2).valueCount(), 1);
+    EXPECT_EQ(doc.record(3).valueCount(), 0);
+    EXPECT_EQ(doc.record(2).values[0].text, "");
+    EXPECT_EQ(doc.record(1).values[2].text, "Zeile eins\r\nZeile zwei");
 }
 
 TEST(FormFileFormat, ValueNeverTypedInIsALoneZeroByte)
 {
     FormDocument doc;
-    doc.di = newdib(1, 1, 24, nullptr, 0);
-    TDatensatz record;
-    TFieldRec value;
+    doc.image = makeBitmap(1, 1, 24, nullptr, 0);
+    Record record;
+    FieldValue value;
     value.name = "";
-    value.Schrift.name = "";
-    record.Fields.push_back(value);
-    doc.Data.push_back(record);
+    value.font.name = "";
+    record.values.push_back(value);
+    doc.records.push_back(record);
     const std::vector<uint8_t> bytes = formBytes(doc);
     // Record count, value count, a value block of 48 bytes, then the text: a single zero byte.
     const std::size_t textAt = 72 + 4 + 4 + 48;
@@ -186,7 +186,7 @@ TEST(FormFileFormat, ValueNeverTypedInIsALoneZeroByte)
 TEST(FormFileFormat, UmlautsInUtf8AndInTheOldEncoding)
 {
     FormDocument doc;
-    doc.AddNewField();
+    doc.appendField();
     doc.edit(1).name = "Größe";
     const std::vector<uint8_t> bytes = formBytes(doc);
     EXPECT_EQ(std::string(bytes.begin() + 72, bytes.begin() + 80), std::string("Gr\xC3\xB6\xC3\x9F" "e\0", 8));
@@ -206,28 +206,28 @@ TEST(FormFileFormat, UmlautsInUtf8AndInTheOldEncoding)
 TEST(FormFileFormat, ZeroCharactersCannotBreakTheLayout)
 {
     FormDocument doc = richDocument();
-    doc.record(1).Fields[0].text = std::string("ab\0cd", 5);
+    doc.record(1).values[0].text = std::string("ab\0cd", 5);
     FormDocument back = readBack(formBytes(doc));
-    EXPECT_EQ(back.record(1).Fields[0].text, "abcd");
-    EXPECT_EQ(back.record(1).Fields[1].text, "1.234,56 €");
+    EXPECT_EQ(back.record(1).values[0].text, "abcd");
+    EXPECT_EQ(back.record(1).values[1].text, "1.234,56 €");
 }
 
 TEST(FormFileFormat, PointSizeDecidesTheFontHeight)
 {
     FormDocument doc = richDocument();
-    doc.edit(1).Schrift.size = 12;
-    doc.edit(1).Schrift.height = -99;
-    EXPECT_EQ(readBack(formBytes(doc)).edit(1).Schrift.height, -16);
+    doc.edit(1).font.size = 12;
+    doc.edit(1).font.height = -99;
+    EXPECT_EQ(readBack(formBytes(doc)).edit(1).font.height, -16);
 }
 
 TEST(FormFileFormat, StoredHeaderDetailsSurvive)
 {
     FormDocument doc = richDocument(24);
-    doc.di.pmi->bmiHeader.biXPelsPerMeter = 5906;
-    doc.di.pmi->bmiHeader.biYPelsPerMeter = 5906;
+    doc.image.info->bmiHeader.biXPelsPerMeter = 5906;
+    doc.image.info->bmiHeader.biYPelsPerMeter = 5906;
     const std::vector<uint8_t> bytes = formBytes(doc);
     const FormDocument back = readBack(bytes);
-    EXPECT_EQ(back.di.pmi->bmiHeader.biXPelsPerMeter, 5906);
+    EXPECT_EQ(back.image.info->bmiHeader.biXPelsPerMeter, 5906);
     EXPECT_EQ(formBytes(back), bytes);
 }
 
@@ -245,7 +245,7 @@ TEST(FormFileFormat, ProgressThroughTheRows)
     };
     for (const Case& c : cases) {
         FormDocument doc;
-        doc.di = patternImage(4, c.height, 8);
+        doc.image = patternImage(4, c.height, 8);
         RecordingProgress writing;
         const std::vector<uint8_t> bytes = formBytes(doc, &writing);
         RecordingProgress reading;

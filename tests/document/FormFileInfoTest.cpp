@@ -58,7 +58,7 @@ TEST(FormFileInfo, DescribesTheWholeFile)
     ASSERT_EQ(image["palette"].size(), 16u);
     EXPECT_EQ(image["palette"][1], nlohmann::json::parse("[254, 3, 0]"));   // red, green, blue
     EXPECT_EQ(image["rows_sha256"], "abc123");
-    EXPECT_EQ(storedRows(read.form->di).size(), 5u * 8);
+    EXPECT_EQ(storedRows(read.form->image).size(), 5u * 8);
 }
 
 TEST(FormFileInfo, TrueColourImageHasNoPalette)
@@ -104,7 +104,7 @@ TEST_F(BatchProgram, InfoAndResave)
     const FormDocument doc = richDocument(8, 21, 9);
     const fs::path in = dir.file("ein.frm");
     const fs::path out = dir.file("aus.frm");
-    ASSERT_EQ(SaveFORM(doc, in, nullptr), FormFileStatus::Ok);
+    ASSERT_EQ(writeFormFile(doc, in, nullptr), FormFileStatus::Ok);
 
     int status = -1;
     const std::string json = run(quoted(batch) + " info " + quoted(in), status);
@@ -113,7 +113,7 @@ TEST_F(BatchProgram, InfoAndResave)
     EXPECT_EQ(info["fields"][0]["name"], "Straße");
     EXPECT_EQ(info["image"]["colors"], 256);
 
-    const std::vector<uint8_t> rows = rowsOf(doc.di);
+    const std::vector<uint8_t> rows = rowsOf(doc.image);
     std::ofstream(dir.file("rows"), std::ios::binary)
         .write(reinterpret_cast<const char*>(rows.data()), static_cast<std::streamsize>(rows.size()));
     const std::string sum = run("sha256sum " + quoted(dir.file("rows")), status);

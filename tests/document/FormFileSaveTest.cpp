@@ -49,7 +49,7 @@ TEST_F(SaveFormFile, ReplacesAnOlderFileAndKeepsItsAccessRights)
     const fs::path target = dir.file("form.frm");
     std::ofstream(target) << "alt";
     ::chmod(target.c_str(), 0640);
-    ASSERT_EQ(SaveFORM(doc, target, nullptr), FormFileStatus::Ok);
+    ASSERT_EQ(writeFormFile(doc, target, nullptr), FormFileStatus::Ok);
     EXPECT_EQ(fileBytes(target), formBytes(doc));
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -62,7 +62,7 @@ TEST_F(SaveFormFile, SavingThroughALinkKeepsTheLink)
     const fs::path link = dir.file("verweis.frm");
     std::ofstream(real) << "alt";
     fs::create_symlink(real, link);
-    ASSERT_EQ(SaveFORM(doc, link, nullptr), FormFileStatus::Ok);
+    ASSERT_EQ(writeFormFile(doc, link, nullptr), FormFileStatus::Ok);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fileBytes(real), formBytes(doc));
 }
@@ -90,9 +90,9 @@ TEST_F(SaveFormFile, FailedSaveLeavesTheOldFileAlone)
     for (const Case& c : cases) {
         FormDocument broken = richDocument();
         if (c.imageless)
-            deldibsave(broken.di);   // the writer refuses a document without image, as a write error
+            releasePixels(broken.image);   // the writer refuses a document without image, as a write error
         ScriptedDialogs dialogs;
-        EXPECT_EQ(SaveFORM(broken, c.file, nullptr), c.status) << c.what;
+        EXPECT_EQ(writeFormFile(broken, c.file, nullptr), c.status) << c.what;
         EXPECT_FALSE(saveFormCommand(broken, c.file, dialogs, nullptr)) << c.what;
         ASSERT_EQ(dialogs.shown.size(), 1u) << c.what;
         EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);

@@ -4,7 +4,7 @@
 
 #include "document/FormDocument.h"
 #include "fields/FieldCanvas.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ public:
     int32_t maxWidthShown = 0, maxHeightShown = 0;
     std::vector<std::vector<ObjectListRow>> listsShown;
 
-    bool NewNameF(std::string& name) override
+    bool askFieldName(std::string& name) override
     {
         namesShown.push_back(name);
         if (names.empty() || !names.front()) {
@@ -92,7 +92,7 @@ public:
         names.pop_front();
         return true;
     }
-    bool NewPosSizeF(PosSize& values, int32_t maxWidth, int32_t maxHeight) override
+    bool askFieldBox(PosSize& values, int32_t maxWidth, int32_t maxHeight) override
     {
         posSizesShown.push_back(values);
         maxWidthShown = maxWidth;
@@ -106,7 +106,7 @@ public:
         posSizes.pop_front();
         return true;
     }
-    void ObjListF(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) override
+    void showFieldList(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) override
     {
         listsShown.push_back(rows);
         if (listRow)
@@ -118,18 +118,18 @@ class FieldCanvasTest : public ::testing::Test {
 protected:
     FieldCanvasTest() : canvas(doc, dialogs, fieldDialogs)
     {
-        doc.di = newdib(400, 300, 8, nullptr, 0);
+        doc.image = makeBitmap(400, 300, 8, nullptr, 0);
         canvas.setHost(&host);
         canvas.setViewportSize(400, 300);
     }
 
     // Adds a field with this box; returns its number.
-    int32_t addField(TRect box, const std::string& name = "Kein Name")
+    int32_t addField(ImageRect box, const std::string& name = "Kein Name")
     {
-        doc.AddNewField();
-        doc.Edits.back().rre = box;
-        doc.Edits.back().name = name;
-        return doc.AnzEdit();
+        doc.appendField();
+        doc.fields.back().box = box;
+        doc.fields.back().name = name;
+        return doc.fieldCount();
     }
     void drag(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     {
@@ -137,7 +137,7 @@ protected:
         canvas.mouseMoved(x1, y1);
         canvas.mouseReleased(CanvasButton::Left, x1, y1);
     }
-    void setGrid(int32_t g) { canvas.ZoomEdChange(canvas.zoom(), g); }
+    void setGrid(int32_t g) { canvas.applyZoomAndGrid(canvas.zoom(), g); }
 
     FormDocument doc;
     ScriptedDialogs dialogs;

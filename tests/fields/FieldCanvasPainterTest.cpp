@@ -4,7 +4,7 @@
 #include "FieldCanvasFixture.h"
 
 #include "fields/FieldCanvasPainter.h"
-#include "raster/DrawDIB.h"
+#include "raster/DrawBitmap.h"
 #include "support/RecordingDeviceContext.h"
 
 namespace {
@@ -21,10 +21,10 @@ std::vector<DcOp> opsOf(const RecordingDeviceContext& dc, std::initializer_list<
 TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLast)
 {
     canvas.setViewportSize(400, 320);  // 20 pixels of margin below the image
-    addField(TRect{10, 10, 110, 40}, "unten");
-    addField(TRect{50, 20, 150, 60}, "oben");
-    addField(TRect{300, 250, 380, 290}, "anderswo");
-    doc.EditNr = 2;
+    addField(ImageRect{10, 10, 110, 40}, "unten");
+    addField(ImageRect{50, 20, 150, 60}, "oben");
+    addField(ImageRect{300, 250, 380, 290}, "anderswo");
+    doc.selectedFieldNumber = 2;
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 32, 400, 320);
     canvas.paintCanvas(dc, DcRect{0, 0, 200, 320});
 
@@ -37,11 +37,11 @@ TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLas
 
     // The image first, only where it is painted; then the fields from the lowest up, the one
     // outside the painted part left out.
-    const std::vector<DcOp> order = opsOf(dc, {DcOp::DrawText, DcOp::SetDIBitsToDevice});
+    const std::vector<DcOp> order = opsOf(dc, {DcOp::DrawText, DcOp::DrawRows});
     ASSERT_FALSE(order.empty());
-    EXPECT_EQ(order.front(), DcOp::SetDIBitsToDevice);
+    EXPECT_EQ(order.front(), DcOp::DrawRows);
     EXPECT_EQ(order.back(), DcOp::DrawText);
-    for (const DcCall& c : dc.callsOf(DcOp::SetDIBitsToDevice)) {
+    for (const DcCall& c : dc.callsOf(DcOp::DrawRows)) {
         EXPECT_GE(c.dest.left, 0);
         EXPECT_LE(c.dest.right, 200);
     }
@@ -62,40 +62,40 @@ TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLas
 
 TEST_F(FieldCanvasTest, NamesAreDrawnAtTheirPrintedSizeOrTinyWithoutAUsableGeometry)
 {
-    addField(TRect{10, 10, 110, 40}, "Name");
+    addField(ImageRect{10, 10, 110, 40}, "Name");
     // No usable geometry (both points at 0, 0): scale 1, a 13-pixel font becomes 1 pixel; no box.
-    doc.Point1 = TPoint{0, 0};
-    doc.Point2 = TPoint{0, 0};
+    doc.point1 = ImagePoint{0, 0};
+    doc.point2 = ImagePoint{0, 0};
     RecordingDeviceContext plain(DeviceTechnology::RasterDisplay, 32, 400, 300);
     canvas.paintCanvas(plain, DcRect{0, 0, 400, 300});
     EXPECT_EQ(static_cast<int32_t>(plain.callsOf(DcOp::SelectFont)[0].value), 1);
     EXPECT_TRUE(dialogs.shown.empty());
 
     // 400 pixels are 203.2 mm: 50 pixels per calibrated inch at zoom 1, twice that at zoom 2.
-    doc.Point1 = TPoint{0, 0};
-    doc.Point2 = TPoint{400, 300};
-    doc.Ax1ED = 0;
-    doc.AY1ED = 0;
-    doc.Ax2Ed = 400 * 25.39995 / 50;
-    doc.AY2Ed = 300 * 25.39995 / 50;
-    EXPECT_NEAR(canvas.ppix(), 50.0, 1e-9);
-    EXPECT_EQ(canvasFontHeight(doc.edit(1).Schrift, canvas.ppix()), -6);  // trunc(-13 × 50 / 96)
-    canvas.ZoomEdChange(2.0, 1);
-    EXPECT_NEAR(canvas.ppix(), 100.0, 1e-9);
+    doc.point1 = ImagePoint{0, 0};
+    doc.point2 = ImagePoint{400, 300};
+    doc.point1LeftMm = 0;
+    doc.point1TopMm = 0;
+    doc.point2LeftMm = 400 * 25.39995 / 50;
+    doc.point2TopMm = 300 * 25.39995 / 50;
+    EXPECT_NEAR(canvas.pixelsPerInch(), 50.0, 1e-9);
+    EXPECT_EQ(canvasFontHeight(doc.edit(1).font, canvas.pixelsPerInch()), -6);  // trunc(-13 × 50 / 96)
+    canvas.applyZoomAndGrid(2.0, 1);
+    EXPECT_NEAR(canvas.pixelsPerInch(), 100.0, 1e-9);
     RecordingDeviceContext zoomed(DeviceTechnology::RasterDisplay, 32, 800, 600);
     canvas.paintCanvas(zoomed, DcRect{0, 0, 800, 600});
     EXPECT_EQ(static_cast<int32_t>(zoomed.callsOf(DcOp::SelectFont)[0].value), -13);
     EXPECT_EQ(zoomed.callsOf(DcOp::DrawText)[0].dest, (DcRect{20, 20, 220, 80}));
 }
 
-TEST(DrawDIBWindow, DrawsExactlyThePixelsOfTheWholeDrawingInsideTheWindow)
+TEST(drawBitmapInWindow, DrawsExactlyThePixelsOfTheWholeDrawingInsideTheWindow)
 {
     ScriptedDialogs dialogs;
     for (int bits : {8, 24}) {
-        dib image = newdib(37, 23, bits, nullptr, 0);
+        Bitmap image = makeBitmap(37, 23, bits, nullptr, 0);
         for (int32_t y = 0; y < 23; ++y)
             for (int32_t x = 0; x < 37; ++x)
-                setpixel(image, x, y, static_cast<uint32_t>(x * 7 + y * 131 + x * y) & (bits == 8 ? 0xFFu : 0xFFFFFFu));
+                setPixel(image, x, y, static_cast<uint32_t>(x * 7 + y * 131 + x * y) & (bits == 8 ? 0xFFu : 0xFFFFFFu));
         struct Case {
             int32_t x1, y1, x2, y2;
             DcRect window;
@@ -104,8 +104,8 @@ TEST(DrawDIBWindow, DrawsExactlyThePixelsOfTheWholeDrawingInsideTheWindow)
                              Case{2, 2, 100, 70, DcRect{-10, -10, 50, 20}}}) {
             RecordingDeviceContext whole(DeviceTechnology::RasterDisplay, 32, 160, 100);
             RecordingDeviceContext part(DeviceTechnology::RasterDisplay, 32, 160, 100);
-            DrawDIB(whole, c.x1, c.y1, c.x2, c.y2, image, 0, 0, 37, 23, true, RasterOp::SrcCopy, true, nullptr, dialogs);
-            DrawDIBWindow(part, c.window, c.x1, c.y1, c.x2, c.y2, image, 0, 0, 37, 23, true, RasterOp::SrcCopy, dialogs);
+            drawBitmap(whole, c.x1, c.y1, c.x2, c.y2, image, 0, 0, 37, 23, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+            drawBitmapInWindow(part, c.window, c.x1, c.y1, c.x2, c.y2, image, 0, 0, 37, 23, true, RasterOp::SrcCopy, dialogs);
             for (int32_t y = 0; y < 100; ++y)
                 for (int32_t x = 0; x < 160; ++x) {
                     const bool inside = x >= c.window.left && x < c.window.right && y >= c.window.top && y < c.window.bottom;

@@ -5,7 +5,7 @@
 
 namespace {
 
-TRect box(int32_t l, int32_t t, int32_t r, int32_t b) { return TRect{l, t, r, b}; }
+ImageRect box(int32_t l, int32_t t, int32_t r, int32_t b) { return ImageRect{l, t, r, b}; }
 
 TEST_F(FieldCanvasTest, APlainClickOnEmptyCanvasLeavesNoFieldAndSelectsTheLastOne)
 {
@@ -17,31 +17,31 @@ TEST_F(FieldCanvasTest, APlainClickOnEmptyCanvasLeavesNoFieldAndSelectsTheLastOn
         doc.clearFields();
         for (int i = 0; i < c.fieldsBefore; ++i)
             addField(box(10 + 50 * i, 10, 40 + 50 * i, 30));
-        doc.EditNr = 1;
+        doc.selectedFieldNumber = 1;
         drag(200, 200, 200 + c.dx, 200 + c.dy);
-        EXPECT_EQ(doc.AnzEdit(), c.fieldsBefore);
-        EXPECT_EQ(doc.EditNr, c.fieldsBefore) << "the last field (none if none) is selected";
+        EXPECT_EQ(doc.fieldCount(), c.fieldsBefore);
+        EXPECT_EQ(doc.selectedFieldNumber, c.fieldsBefore) << "the last field (none if none) is selected";
         EXPECT_EQ(host.nameEnabled, c.fieldsBefore > 0);
     }
     // Three pixels is a drag: a field of the minimum size.
     drag(200, 200, 203, 200);
-    ASSERT_EQ(doc.AnzEdit(), 2);
-    EXPECT_EQ(doc.Edits.back().rre, box(200, 200, 208, 206));
-    EXPECT_EQ(doc.Edits.back().name, "Kein Name");
+    ASSERT_EQ(doc.fieldCount(), 2);
+    EXPECT_EQ(doc.fields.back().box, box(200, 200, 208, 206));
+    EXPECT_EQ(doc.fields.back().name, "Kein Name");
 }
 
 TEST_F(FieldCanvasTest, DrawingBackwardsGivesANormalisedBoxAndThePointerKeepsItsEdge)
 {
     canvas.mousePressed(CanvasButton::Left, 200, 150);
     canvas.mouseMoved(100, 80);
-    EXPECT_EQ(doc.Edits.back().rre, box(100, 80, 200, 150));
+    EXPECT_EQ(doc.fields.back().box, box(100, 80, 200, 150));
     canvas.mouseMoved(50, 40);   // the left and top edges follow now
-    EXPECT_EQ(doc.Edits.back().rre, box(50, 40, 200, 150));
+    EXPECT_EQ(doc.fields.back().box, box(50, 40, 200, 150));
     canvas.mouseMoved(260, 170); // and cross back over
-    EXPECT_EQ(doc.Edits.back().rre, box(200, 150, 260, 170));
+    EXPECT_EQ(doc.fields.back().box, box(200, 150, 260, 170));
     canvas.mouseReleased(CanvasButton::Left, 260, 170);
-    EXPECT_EQ(doc.Edits.back().rre, box(200, 150, 260, 170));
-    EXPECT_FALSE(canvas.inPaint());
+    EXPECT_EQ(doc.fields.back().box, box(200, 150, 260, 170));
+    EXPECT_FALSE(canvas.dragging());
 }
 
 TEST_F(FieldCanvasTest, GridTenSnapsAMovedFieldOnReleaseTowardZero)
@@ -49,21 +49,21 @@ TEST_F(FieldCanvasTest, GridTenSnapsAMovedFieldOnReleaseTowardZero)
     setGrid(10);
     addField(box(13, 17, 57, 43));
     drag(35, 30, 62, 44);  // inside, away from the edges: a move of whole grid widths
-    const TRect r = doc.Edits.back().rre;
+    const ImageRect r = doc.fields.back().box;
     for (int32_t v : {r.Left, r.Top, r.Right, r.Bottom})
         EXPECT_EQ(v % 10, 0) << v;
     EXPECT_EQ(r, box(40, 20, 80, 50));
 
     // Dragged partly off the left of the image: negative edges snap toward zero.
-    doc.Edits.back().rre = box(13, 17, 57, 43);
+    doc.fields.back().box = box(13, 17, 57, 43);
     drag(35, 30, 9, 30);
-    EXPECT_EQ(doc.Edits.back().rre, box(-10, 10, 20, 40));
+    EXPECT_EQ(doc.fields.back().box, box(-10, 10, 20, 40));
 
     // With grid 1 nothing snaps.
     setGrid(1);
-    doc.Edits.back().rre = box(13, 17, 57, 43);
+    doc.fields.back().box = box(13, 17, 57, 43);
     drag(35, 30, 36, 31);
-    EXPECT_EQ(doc.Edits.back().rre, box(14, 18, 58, 44));
+    EXPECT_EQ(doc.fields.back().box, box(14, 18, 58, 44));
 }
 
 TEST_F(FieldCanvasTest, AnEdgePulledWithinOneGridWidthGoesOneGridWidthBeyondThePointer)
@@ -72,16 +72,16 @@ TEST_F(FieldCanvasTest, AnEdgePulledWithinOneGridWidthGoesOneGridWidthBeyondTheP
     addField(box(100, 100, 200, 150));
     canvas.mousePressed(CanvasButton::Left, 199, 125);  // on the right edge
     canvas.mouseMoved(105, 125);
-    EXPECT_EQ(doc.Edits.back().rre.Right, 110);
+    EXPECT_EQ(doc.fields.back().box.Right, 110);
     canvas.mouseReleased(CanvasButton::Left, 105, 125);
-    EXPECT_EQ(doc.Edits.back().rre, box(100, 100, 110, 150));
+    EXPECT_EQ(doc.fields.back().box, box(100, 100, 110, 150));
 }
 
 TEST_F(FieldCanvasTest, AReleasedFieldKeepsFivePixelsOnTheImage)
 {
     struct Case {
         int32_t toX, toY;
-        TRect expected;
+        ImageRect expected;
     };
     // A 40 × 20 field grabbed at its middle (+20, +10) and dropped far outside each side.
     for (const Case c : {Case{600, 100, box(395, 90, 435, 110)}, Case{100, 500, box(80, 295, 120, 315)},
@@ -89,7 +89,7 @@ TEST_F(FieldCanvasTest, AReleasedFieldKeepsFivePixelsOnTheImage)
         doc.clearFields();
         addField(box(80, 90, 120, 110));
         drag(100, 100, c.toX, c.toY);
-        EXPECT_EQ(doc.Edits.back().rre, c.expected) << c.toX << "," << c.toY;
+        EXPECT_EQ(doc.fields.back().box, c.expected) << c.toX << "," << c.toY;
     }
 }
 
@@ -100,14 +100,14 @@ TEST_F(FieldCanvasTest, OverlappingFieldsTheLaterWinsAndBringUpDecidesTheOrder)
     addField(box(300, 200, 350, 250), "fern");
     canvas.mousePressed(CanvasButton::Left, 80, 45);
     canvas.mouseReleased(CanvasButton::Left, 80, 45);
-    EXPECT_EQ(doc.Edits.back().name, "oben") << "the upper field got the click and went to the top";
-    EXPECT_EQ(doc.EditNr, 3);
+    EXPECT_EQ(doc.fields.back().name, "oben") << "the upper field got the click and went to the top";
+    EXPECT_EQ(doc.selectedFieldNumber, 3);
 
     canvas.setBringUp(false);
     canvas.mousePressed(CanvasButton::Left, 20, 20);
     canvas.mouseReleased(CanvasButton::Left, 20, 20);
     EXPECT_EQ(doc.edit(1).name, "unten") << "the order stays";
-    EXPECT_EQ(doc.EditNr, 1);
+    EXPECT_EQ(doc.selectedFieldNumber, 1);
 }
 
 TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClickWithoutBringUp)
@@ -117,7 +117,7 @@ TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClick
     addField(box(100, 10, 160, 40), "zwei");
 
     // Left click on another field: the typed name is dropped.
-    doc.EditNr = 1;
+    doc.selectedFieldNumber = 1;
     host.nameText = "getippt";
     canvas.mousePressed(CanvasButton::Left, 120, 20);
     canvas.mouseReleased(CanvasButton::Left, 120, 20);
@@ -125,36 +125,36 @@ TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClick
     EXPECT_EQ(host.nameText, "zwei");
 
     // Right click on another field: kept.
-    doc.EditNr = 1;
+    doc.selectedFieldNumber = 1;
     host.nameText = "rechts";
     canvas.mousePressed(CanvasButton::Right, 120, 20);
     EXPECT_EQ(doc.edit(1).name, "rechts");
     EXPECT_EQ(host.popups, 1);
 
     // Drawing a new field: kept in the field selected before.
-    doc.EditNr = 2;
+    doc.selectedFieldNumber = 2;
     host.nameText = "neu";
     drag(200, 100, 260, 130);
     EXPECT_EQ(doc.edit(2).name, "neu");
-    EXPECT_EQ(doc.EditNr, 3);
+    EXPECT_EQ(doc.selectedFieldNumber, 3);
     EXPECT_EQ(host.nameText, "Kein Name");
 
     // Enter takes it over; without a selection nothing changes.
     host.nameText = "Betrag";
-    EXPECT_TRUE(canvas.NameEdKeyPress('\r'));
+    EXPECT_TRUE(canvas.nameBoxKeyPress('\r'));
     EXPECT_EQ(doc.edit(3).name, "Betrag");
-    doc.EditNr = 0;
+    doc.selectedFieldNumber = 0;
     host.nameText = "nichts";
-    canvas.NameEdKeyPress('\r');
-    for (const TEditRec& e : doc.Edits)
+    canvas.nameBoxKeyPress('\r');
+    for (const FieldDef& e : doc.fields)
         EXPECT_NE(e.name, "nichts");
-    EXPECT_FALSE(canvas.NameEdKeyPress('a'));
+    EXPECT_FALSE(canvas.nameBoxKeyPress('a'));
 }
 
 TEST_F(FieldCanvasTest, TheNameBoxShowsTheSelectedFieldsNameOrNothing)
 {
     addField(box(10, 10, 60, 40), "Betrag");
-    doc.EditNr = 1;
+    doc.selectedFieldNumber = 1;
     canvas.refresh();
     EXPECT_EQ(host.nameText, "Betrag");
     EXPECT_TRUE(host.nameEnabled);
@@ -162,16 +162,16 @@ TEST_F(FieldCanvasTest, TheNameBoxShowsTheSelectedFieldsNameOrNothing)
     // Another form, read with no field selected: nothing of the previous one stays in the box.
     doc.clearFields();
     addField(box(100, 10, 160, 40), "Name");
-    doc.EditNr = 0;
+    doc.selectedFieldNumber = 0;
     canvas.refresh();
     EXPECT_EQ(host.nameText, "");
     EXPECT_FALSE(host.nameEnabled);
 
-    doc.EditNr = 1;
+    doc.selectedFieldNumber = 1;
     canvas.refresh();
     EXPECT_EQ(host.nameText, "Name");
     canvas.keyPress(CanvasKey::Delete, false);   // the last field deleted: no selection left
-    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_EQ(doc.fieldCount(), 0);
     EXPECT_EQ(host.nameText, "");
     EXPECT_FALSE(host.nameEnabled);
 }
@@ -179,9 +179,9 @@ TEST_F(FieldCanvasTest, TheNameBoxShowsTheSelectedFieldsNameOrNothing)
 TEST_F(FieldCanvasTest, TheRightButtonOpensTheMenuWithTheFieldsChecksAtItsPoint)
 {
     addField(box(10, 10, 110, 60));
-    doc.Edits.back().ausricht = 7;
-    doc.Edits.back().multiline = 3;
-    canvas.ZoomEdChange(2.0, 1);  // 800 × 600: two view pixels per image pixel
+    doc.fields.back().alignment = 7;
+    doc.fields.back().multiline = 3;
+    canvas.applyZoomAndGrid(2.0, 1);  // 800 × 600: two view pixels per image pixel
     canvas.mousePressed(CanvasButton::Right, 101, 41);
     ASSERT_EQ(host.popups, 1);
     EXPECT_EQ(*host.popupPoint, (DcPoint{100, 40}));
@@ -190,8 +190,8 @@ TEST_F(FieldCanvasTest, TheRightButtonOpensTheMenuWithTheFieldsChecksAtItsPoint)
     canvas.mousePressed(CanvasButton::Right, 500, 500);
     canvas.mousePressed(CanvasButton::Middle, 500, 500);
     EXPECT_EQ(host.popups, 1);
-    EXPECT_EQ(doc.AnzEdit(), 1);
-    EXPECT_TRUE(doc.maybechanged);
+    EXPECT_EQ(doc.fieldCount(), 1);
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST_F(FieldCanvasTest, ZoomToolStepsByOnePointTwoWithinItsLimits)
@@ -211,10 +211,10 @@ TEST_F(FieldCanvasTest, ZoomToolStepsByOnePointTwoWithinItsLimits)
     for (int i = 0; i < 60; ++i)
         canvas.mousePressed(CanvasButton::Right, 5, 5);
     EXPECT_DOUBLE_EQ(canvas.zoom(), 0.1);
-    canvas.ZoomEdChange(99.0, 0);
+    canvas.applyZoomAndGrid(99.0, 0);
     EXPECT_DOUBLE_EQ(canvas.zoom(), 10.0);
     EXPECT_EQ(canvas.grid(), 1);
-    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_EQ(doc.fieldCount(), 0);
 }
 
 TEST_F(FieldCanvasTest, PanningStopsAtTheEndsOfTheScrollRange)
@@ -232,8 +232,8 @@ TEST_F(FieldCanvasTest, PanningStopsAtTheEndsOfTheScrollRange)
     EXPECT_EQ(host.scrollState.x, 400);
     EXPECT_EQ(host.scrollState.y, 300);
     canvas.mouseReleased(CanvasButton::Left, 0, 0);
-    EXPECT_FALSE(canvas.ziehen());
-    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_FALSE(canvas.panning());
+    EXPECT_EQ(doc.fieldCount(), 0);
 }
 
 TEST_F(FieldCanvasTest, TheCursorShowsWhatAPressWouldDo)
@@ -275,20 +275,20 @@ TEST_F(FieldCanvasTest, EscapeCancelsADragAndRestoresTheField)
 {
     addField(box(100, 100, 200, 150));
     addField(box(300, 100, 350, 150));
-    doc.EditNr = 2;
+    doc.selectedFieldNumber = 2;
     canvas.mousePressed(CanvasButton::Left, 150, 125);
     canvas.mouseMoved(10, 10);
     EXPECT_TRUE(canvas.keyPress(CanvasKey::Escape, false));
     canvas.mouseReleased(CanvasButton::Left, 10, 10);
-    EXPECT_EQ(doc.edit(1).rre, box(100, 100, 200, 150));
-    EXPECT_EQ(doc.EditNr, 2);
+    EXPECT_EQ(doc.edit(1).box, box(100, 100, 200, 150));
+    EXPECT_EQ(doc.selectedFieldNumber, 2);
     EXPECT_FALSE(canvas.canUndo());
 
     // A new field being drawn disappears.
     canvas.mousePressed(CanvasButton::Left, 20, 20);
     canvas.mouseMoved(80, 60);
     canvas.keyPress(CanvasKey::Escape, false);
-    EXPECT_EQ(doc.AnzEdit(), 2);
+    EXPECT_EQ(doc.fieldCount(), 2);
     EXPECT_FALSE(canvas.keyPress(CanvasKey::Escape, false));
 }
 
@@ -296,30 +296,30 @@ TEST_F(FieldCanvasTest, ArrowKeysMoveTheSelectedFieldByGridSteps)
 {
     setGrid(5);
     addField(box(100, 100, 200, 150));
-    doc.EditNr = 1;
+    doc.selectedFieldNumber = 1;
     canvas.keyPress(CanvasKey::Right, false);
     canvas.keyPress(CanvasKey::Down, true);
-    EXPECT_EQ(doc.edit(1).rre, box(105, 150, 205, 200));
+    EXPECT_EQ(doc.edit(1).box, box(105, 150, 205, 200));
     for (int i = 0; i < 20; ++i)
         canvas.keyPress(CanvasKey::Left, true);
-    EXPECT_EQ(doc.edit(1).rre.Right, 5) << "kept on the image";
+    EXPECT_EQ(doc.edit(1).box.Right, 5) << "kept on the image";
     canvas.undo();
-    EXPECT_EQ(doc.edit(1).rre.Right, 55);
+    EXPECT_EQ(doc.edit(1).box.Right, 55);
     EXPECT_TRUE(canvas.keyPress(CanvasKey::Delete, false));
-    EXPECT_EQ(doc.AnzEdit(), 0);
+    EXPECT_EQ(doc.fieldCount(), 0);
     EXPECT_FALSE(canvas.keyPress(CanvasKey::Up, false)) << "nothing selected";
 }
 
 TEST_F(FieldCanvasTest, ADragBeyondTheVisibleAreaScrollsTowardThePointer)
 {
     host.scrollState = CanvasScroll{0, 0, 400, 300};
-    canvas.ZoomEdChange(2.0, 1);
+    canvas.applyZoomAndGrid(2.0, 1);
     addField(box(10, 10, 60, 40));
     canvas.mousePressed(CanvasButton::Left, 70, 50);  // view pixels at zoom 2
     EXPECT_FALSE(canvas.dragAutoScroll(100, 100, 400, 300)) << "inside: no scrolling";
     EXPECT_TRUE(canvas.dragAutoScroll(410, 100, 400, 300));
     EXPECT_EQ(host.scrollState.x, 11);
-    EXPECT_EQ(doc.edit(1).rre.Left, 10 + (421 - 70) / 2);
+    EXPECT_EQ(doc.edit(1).box.Left, 10 + (421 - 70) / 2);
     canvas.mouseReleased(CanvasButton::Left, 421, 100);
     EXPECT_FALSE(canvas.dragAutoScroll(410, 100, 400, 300)) << "no drag";
 }

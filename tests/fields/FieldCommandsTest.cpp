@@ -9,56 +9,56 @@ namespace {
 
 TEST_F(FieldCanvasTest, DeletingSelectsTheLastRemainingFieldOrNone)
 {
-    addField(TRect{10, 10, 50, 30}, "a");
-    addField(TRect{60, 10, 90, 30}, "b");
-    addField(TRect{100, 10, 150, 30}, "c");
-    doc.EditNr = 1;
+    addField(ImageRect{10, 10, 50, 30}, "a");
+    addField(ImageRect{60, 10, 90, 30}, "b");
+    addField(ImageRect{100, 10, 150, 30}, "c");
+    doc.selectedFieldNumber = 1;
     canvas.deleteField();
-    ASSERT_EQ(doc.AnzEdit(), 2);
-    EXPECT_EQ(doc.EditNr, 2) << "the last field, not a neighbour";
+    ASSERT_EQ(doc.fieldCount(), 2);
+    EXPECT_EQ(doc.selectedFieldNumber, 2) << "the last field, not a neighbour";
     EXPECT_EQ(host.nameText, "c");
     doc.clearFields();
-    addField(TRect{10, 10, 50, 30}, "einzig");
-    doc.EditNr = 1;
+    addField(ImageRect{10, 10, 50, 30}, "einzig");
+    doc.selectedFieldNumber = 1;
     canvas.deleteField();
-    EXPECT_EQ(doc.AnzEdit(), 0);
-    EXPECT_EQ(doc.EditNr, 0);
+    EXPECT_EQ(doc.fieldCount(), 0);
+    EXPECT_EQ(doc.selectedFieldNumber, 0);
     EXPECT_FALSE(host.nameEnabled);
 }
 
 TEST_F(FieldCanvasTest, DuplicatingCopiesFontAndBoxOffsetByEightButNotNameOrLayout)
 {
-    addField(TRect{10, 20, 130, 40}, "Quelle");
-    TEditRec& source = doc.Edits.back();
-    source.ausricht = 1;
+    addField(ImageRect{10, 20, 130, 40}, "Quelle");
+    FieldDef& source = doc.fields.back();
+    source.alignment = 1;
     source.multiline = 1;
-    source.Schrift.name = "Courier New";
-    source.Schrift.size = 14;
-    doc.EditNr = 1;
+    source.font.name = "Courier New";
+    source.font.size = 14;
+    doc.selectedFieldNumber = 1;
     host.nameText = "Quelle neu";
     canvas.duplicateField();
-    ASSERT_EQ(doc.AnzEdit(), 2);
-    const TEditRec& copy = doc.edit(2);
-    EXPECT_EQ(copy.rre, (TRect{18, 28, 138, 48}));
-    EXPECT_EQ(copy.Schrift, doc.edit(1).Schrift);
+    ASSERT_EQ(doc.fieldCount(), 2);
+    const FieldDef& copy = doc.edit(2);
+    EXPECT_EQ(copy.box, (ImageRect{18, 28, 138, 48}));
+    EXPECT_EQ(copy.font, doc.edit(1).font);
     EXPECT_EQ(copy.name, "Kein Name");
-    EXPECT_EQ(copy.ausricht, 0);
+    EXPECT_EQ(copy.alignment, 0);
     EXPECT_EQ(copy.multiline, 0);
     EXPECT_EQ(doc.edit(1).name, "Quelle neu") << "the name box went into the source";
-    EXPECT_EQ(doc.EditNr, 2);
+    EXPECT_EQ(doc.selectedFieldNumber, 2);
     EXPECT_EQ(host.nameText, "Kein Name");
 }
 
 TEST_F(FieldCanvasTest, AlignmentAndLineModeCommands)
 {
-    addField(TRect{10, 20, 130, 40});
-    doc.EditNr = 1;
+    addField(ImageRect{10, 20, 130, 40});
+    doc.selectedFieldNumber = 1;
     canvas.alignFieldCenter();
-    EXPECT_EQ(doc.edit(1).ausricht, 1);
+    EXPECT_EQ(doc.edit(1).alignment, 1);
     canvas.alignFieldRight();
-    EXPECT_EQ(doc.edit(1).ausricht, 2);
+    EXPECT_EQ(doc.edit(1).alignment, 2);
     canvas.alignFieldLeft();
-    EXPECT_EQ(doc.edit(1).ausricht, 0);
+    EXPECT_EQ(doc.edit(1).alignment, 0);
     doc.edit(1).multiline = 5;
     canvas.toggleFieldMultiline();
     EXPECT_EQ(doc.edit(1).multiline, 0);
@@ -68,23 +68,23 @@ TEST_F(FieldCanvasTest, AlignmentAndLineModeCommands)
 
 TEST_F(FieldCanvasTest, ThePositionDialogShowsAndSetsImagePixels)
 {
-    addField(TRect{10, 20, 130, 40});
-    doc.EditNr = 1;
+    addField(ImageRect{10, 20, 130, 40});
+    doc.selectedFieldNumber = 1;
     fieldDialogs.posSizes = {std::nullopt, PosSize{30, 40, 0, 25}};
     canvas.editFieldBox();  // Cancel
     ASSERT_EQ(fieldDialogs.posSizesShown.size(), 1u);
     EXPECT_EQ(fieldDialogs.posSizesShown[0], (PosSize{10, 20, 120, 20}));
     EXPECT_EQ(fieldDialogs.maxWidthShown, 399);
     EXPECT_EQ(fieldDialogs.maxHeightShown, 299);
-    EXPECT_EQ(doc.edit(1).rre, (TRect{10, 20, 130, 40}));
+    EXPECT_EQ(doc.edit(1).box, (ImageRect{10, 20, 130, 40}));
     canvas.editFieldBox();
-    EXPECT_EQ(doc.edit(1).rre, (TRect{30, 40, 30, 65})) << "width 0: right = left, no minimum size";
+    EXPECT_EQ(doc.edit(1).box, (ImageRect{30, 40, 30, 65})) << "width 0: right = left, no minimum size";
 }
 
 TEST_F(FieldCanvasTest, RenameAndFontTakeTheDialogsAnswerAndCancelChangesNothing)
 {
-    addField(TRect{10, 20, 130, 40}, "alt");
-    doc.EditNr = 1;
+    addField(ImageRect{10, 20, 130, 40}, "alt");
+    doc.selectedFieldNumber = 1;
     fieldDialogs.names = {std::nullopt, std::string("")};
     canvas.renameField();
     EXPECT_EQ(doc.edit(1).name, "alt");
@@ -99,9 +99,9 @@ TEST_F(FieldCanvasTest, RenameAndFontTakeTheDialogsAnswerAndCancelChangesNothing
     chosen.style = FieldFont::Bold;
     dialogs.fonts = {std::nullopt, chosen};
     canvas.chooseFieldFont();
-    EXPECT_EQ(doc.edit(1).Schrift, FieldFont{});
+    EXPECT_EQ(doc.edit(1).font, FieldFont{});
     canvas.chooseFieldFont();
-    EXPECT_EQ(doc.edit(1).Schrift, chosen);
+    EXPECT_EQ(doc.edit(1).font, chosen);
 }
 
 TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
@@ -112,18 +112,18 @@ TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
     dialogs.fonts = {chosen};
     canvas.chooseDefaultFont();
     drag(10, 100, 100, 140);
-    EXPECT_EQ(doc.edit(1).Schrift.name, "Arial");
-    EXPECT_EQ(doc.edit(2).Schrift.name, "Courier New");
+    EXPECT_EQ(doc.edit(1).font.name, "Arial");
+    EXPECT_EQ(doc.edit(2).font.name, "Courier New");
     EXPECT_FALSE(canvas.canRedo());
 }
 
 TEST_F(FieldCanvasTest, DateFieldButtonNamesTheSelectedFieldOnly)
 {
-    addField(TRect{10, 20, 130, 40}, "Datum");
+    addField(ImageRect{10, 20, 130, 40}, "Datum");
     canvas.useAsDateField();
     EXPECT_EQ(doc.edit(1).name, "Datum");
     EXPECT_EQ(host.nameText, "<datum>");
-    doc.EditNr = 1;
+    doc.selectedFieldNumber = 1;
     canvas.useAsDateField();
     EXPECT_EQ(doc.edit(1).name, "<datum>");
     EXPECT_TRUE(isDateField(doc.edit(1).name));
@@ -136,23 +136,23 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     EXPECT_EQ(dialogs.shown[0].text, "Es sind noch keine Objekte vorhanden.");
     EXPECT_EQ(dialogs.shown[0].caption, "Fehler...");
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::None);
-    EXPECT_TRUE(doc.maybechanged);
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     EXPECT_TRUE(fieldDialogs.listsShown.empty());
 
-    addField(TRect{10, 20, 130, 40}, "eins");
-    addField(TRect{-5, 7, 20, 7}, "zwei");
-    addField(TRect{200, 200, 250, 230}, "drei");
-    doc.edit(2).ausricht = 2;
-    doc.maybechanged = false;
+    addField(ImageRect{10, 20, 130, 40}, "eins");
+    addField(ImageRect{-5, 7, 20, 7}, "zwei");
+    addField(ImageRect{200, 200, 250, 230}, "drei");
+    doc.edit(2).alignment = 2;
+    doc.fieldsChangedSinceTakeOver = false;
     fieldDialogs.listRow = 0;  // the header row
     canvas.openFieldList();
     ASSERT_EQ(fieldDialogs.listsShown.size(), 1u);
     EXPECT_EQ(fieldDialogs.listsShown[0],
               (std::vector<ObjectListRow>{{"eins", "(10;20)-[120;20]"}, {"zwei", "(-5;7)-[25;0]"},
                                           {"drei", "(200;200)-[50;30]"}}));
-    EXPECT_TRUE(doc.maybechanged);
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     EXPECT_EQ(host.popups, 0);
-    EXPECT_EQ(doc.EditNr, 0);
+    EXPECT_EQ(doc.selectedFieldNumber, 0);
 
     // Row 2: the field goes to the end, is selected and its menu opens; the command runs on it.
     canvas.setBringUp(false);  // the list brings it up all the same
@@ -160,11 +160,11 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     host.onPopup = [&] { canvas.alignFieldCenter(); };
     canvas.openFieldList();
     EXPECT_EQ(doc.edit(3).name, "zwei");
-    EXPECT_EQ(doc.EditNr, 3);
+    EXPECT_EQ(doc.selectedFieldNumber, 3);
     EXPECT_EQ(host.nameText, "zwei");
     EXPECT_EQ(host.popups, 1);
     EXPECT_EQ(host.popupChecks, (PopupChecks{false, false, true, false}));
-    EXPECT_EQ(doc.edit(3).ausricht, 1);
+    EXPECT_EQ(doc.edit(3).alignment, 1);
 }
 
 // Every kind of change is one step back and one step forward.
@@ -184,7 +184,7 @@ TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
         {"rename", [&] { canvas.renameField(); }},
         {"name box", [&] {
              host.nameText = "getippt";
-             canvas.NameEdKeyPress('\r');
+             canvas.nameBoxKeyPress('\r');
          }},
         {"date field", [&] { canvas.useAsDateField(); }},
         {"font", [&] { canvas.chooseFieldFont(); }},
@@ -196,24 +196,24 @@ TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
     for (const auto& [what, run] : changes) {
         doc.clearFields();
         canvas.clearHistory();
-        addField(TRect{10, 10, 100, 80}, "erstes");
-        addField(TRect{120, 10, 200, 80}, "zweites");
-        doc.EditNr = 1;
+        addField(ImageRect{10, 10, 100, 80}, "erstes");
+        addField(ImageRect{120, 10, 200, 80}, "zweites");
+        doc.selectedFieldNumber = 1;
         host.nameText = "erstes";
         const FieldSnapshot before = FieldSnapshot::of(doc);
         run();
         const FieldSnapshot after = FieldSnapshot::of(doc);
-        ASSERT_NE(after.Edits, before.Edits) << what;
+        ASSERT_NE(after.fields, before.fields) << what;
         ASSERT_TRUE(canvas.canUndo()) << what;
-        doc.maybechanged = false;
+        doc.fieldsChangedSinceTakeOver = false;
         canvas.undo();
-        EXPECT_EQ(doc.Edits, before.Edits) << what;
-        EXPECT_EQ(doc.EditNr, before.EditNr) << what;
-        EXPECT_TRUE(doc.maybechanged) << what;
+        EXPECT_EQ(doc.fields, before.fields) << what;
+        EXPECT_EQ(doc.selectedFieldNumber, before.selectedFieldNumber) << what;
+        EXPECT_TRUE(doc.fieldsChangedSinceTakeOver) << what;
         EXPECT_FALSE(canvas.canUndo()) << what << ": one step";
         canvas.redo();
-        EXPECT_EQ(doc.Edits, after.Edits) << what;
-        EXPECT_EQ(doc.EditNr, after.EditNr) << what;
+        EXPECT_EQ(doc.fields, after.fields) << what;
+        EXPECT_EQ(doc.selectedFieldNumber, after.selectedFieldNumber) << what;
         EXPECT_FALSE(canvas.canRedo()) << what;
     }
 }
@@ -224,29 +224,29 @@ TEST(FieldHistory, ANewStepForgetsWhatWasTakenBackAndClearForgetsAll)
     FieldHistory history;
     for (int i = 0; i < 3; ++i) {
         const FieldSnapshot before = FieldSnapshot::of(doc);
-        doc.AddNewField();
+        doc.appendField();
         history.record(before, doc);
     }
     // A change of the selection alone is no step.
     const FieldSnapshot before = FieldSnapshot::of(doc);
-    doc.EditNr = 2;
+    doc.selectedFieldNumber = 2;
     history.record(before, doc);
     EXPECT_TRUE(history.undo(doc));
     EXPECT_TRUE(history.undo(doc));
-    EXPECT_EQ(doc.AnzEdit(), 1);
+    EXPECT_EQ(doc.fieldCount(), 1);
     const FieldSnapshot b2 = FieldSnapshot::of(doc);
-    doc.Edits[0].name = "anders";
+    doc.fields[0].name = "anders";
     history.record(b2, doc);
     EXPECT_FALSE(history.redo(doc));
     EXPECT_TRUE(history.undo(doc));
-    EXPECT_EQ(doc.Edits[0].name, "Kein Name");
+    EXPECT_EQ(doc.fields[0].name, "Kein Name");
     history.clear();
     EXPECT_FALSE(history.undo(doc));
     EXPECT_FALSE(history.redo(doc));
 
     for (std::size_t i = 0; i < FieldHistory::kMaxSteps + 10; ++i) {
         const FieldSnapshot b = FieldSnapshot::of(doc);
-        doc.AddNewField();
+        doc.appendField();
         history.record(b, doc);
     }
     std::size_t undone = 0;

@@ -82,12 +82,12 @@ TEST_F(NotRegularFiles, AreRefusedWhenOpenedForReading)
 
 TEST_F(NotRegularFiles, AreNoFormFiles)
 {
-    forEveryNode([](const fs::path& path) { EXPECT_EQ(OpenFORM(path, false, nullptr).status, FormFileStatus::NotAFile); });
+    forEveryNode([](const fs::path& path) { EXPECT_EQ(readFormFile(path, false, nullptr).status, FormFileStatus::NotAFile); });
 
     // "Öffnen..." says so, and the document is untouched.
     FormDocument doc;
-    doc.AddNewField();
-    doc.maybechanged = true;
+    doc.appendField();
+    doc.fieldsChangedSinceTakeOver = true;
     const std::vector<uint8_t> before = formBytes(doc);
     ScriptedDialogs dialogs;
     forEveryNode([&](const fs::path& path) { EXPECT_FALSE(openFormCommand(doc, path, false, dialogs, nullptr)); });
@@ -95,7 +95,7 @@ TEST_F(NotRegularFiles, AreNoFormFiles)
     for (const auto& box : dialogs.shown)
         EXPECT_NE(box.text.find(FormFileTexts::reason(FormFileStatus::NotAFile)), std::string::npos) << box.text;
     EXPECT_EQ(formBytes(doc), before);
-    EXPECT_TRUE(doc.maybechanged);
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST_F(NotRegularFiles, AreNoPictures)
@@ -113,11 +113,11 @@ TEST_F(NotRegularFiles, AreNoPictures)
 TEST_F(NotRegularFiles, AreNoCsvFiles)
 {
     FormDocument doc;
-    doc.AddNewField();
-    doc.Data.push_back(recordFromFields(doc.Edits));
+    doc.appendField();
+    doc.records.push_back(recordFromFields(doc.fields));
     forEveryNode([&](const fs::path& path) {
         EXPECT_EQ(importCsvFile(doc, path).status, CsvImportStatus::CannotOpen);
-        EXPECT_EQ(doc.AnzData(), 1);
+        EXPECT_EQ(doc.recordCount(), 1);
     });
 }
 

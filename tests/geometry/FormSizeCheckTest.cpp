@@ -3,7 +3,7 @@
 #include "geometry/FormSizeCoupling.h"
 #include "geometry/GeometrySummary.h"
 #include "geometry/GeometryTexts.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestNames.h"
 
@@ -16,20 +16,20 @@ namespace {
 
 using namespace GeometryTexts;
 
-ReferenceGeometry geometry(TPoint p1, TPoint p2, double a1, double b1, double a2, double b2)
+ReferenceGeometry geometry(ImagePoint p1, ImagePoint p2, double a1, double b1, double a2, double b2)
 {
     return ReferenceGeometry{p1, p2, a1, b1, a2, b2};
 }
 
 ReferenceGeometry swapped(const ReferenceGeometry& g)
 {
-    return ReferenceGeometry{g.Point2, g.Point1, g.Ax2Ed, g.AY2Ed, g.Ax1ED, g.AY1ED};
+    return ReferenceGeometry{g.point2, g.point1, g.point2LeftMm, g.point2TopMm, g.point1LeftMm, g.point1TopMm};
 }
 
 FormDocument documentWithImage(int32_t w, int32_t h)
 {
     FormDocument doc;
-    doc.di = newdib(w, h, 8, nullptr, 0);
+    doc.image = makeBitmap(w, h, 8, nullptr, 0);
     return doc;
 }
 
@@ -60,14 +60,14 @@ TEST(FormSizeCheck, EasyModeOnA2000x2800ImageGivesTheA4MapWithoutAMessage)
     size.restore(210.0, 297.0, false);
     size.applyFormSize(doc);
 
-    EXPECT_EQ(doc.Point1, (TPoint{0, 0}));
-    EXPECT_EQ(doc.Point2, (TPoint{2000, 2800}));
+    EXPECT_EQ(doc.point1, (ImagePoint{0, 0}));
+    EXPECT_EQ(doc.point2, (ImagePoint{2000, 2800}));
     const FormSizeFindings f = examineFormSize(ReferenceGeometry::of(doc), 2000, 2800);
-    EXPECT_EQ(f.prozent, 98);
+    EXPECT_EQ(f.aspectPercent, 98);
     EXPECT_TRUE(f.horizontalOk && f.verticalOk);
 
     ScriptedDialogs dialogs;
-    EXPECT_TRUE(IsFormSizeOk(doc, true, dialogs));
+    EXPECT_TRUE(checkReferenceGeometry(doc, true, dialogs));
     EXPECT_TRUE(dialogs.shown.empty());
 
     const GeometrySummary s = summarizeGeometry(doc);
@@ -83,18 +83,18 @@ TEST(FormSizeCheck, AspectRatioIsCutToWholePercentAndNinetyPasses)
 {
     struct Case {
         double mmWide;   // over 100 pixels horizontally; vertically 1000 mm over 100 pixels
-        int prozent;
+        int aspectPercent;
         bool passes;
     } cases[] = {{900.0, 90, true}, {899.9, 89, false}, {1000.0, 100, true}, {1111.2, 89, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mmWide);
         const ReferenceGeometry g = geometry({0, 0}, {100, 100}, 0, 0, c.mmWide, 1000.0);
-        EXPECT_EQ(examineFormSize(g, 100, 100).prozent, c.prozent);
+        EXPECT_EQ(examineFormSize(g, 100, 100).aspectPercent, c.aspectPercent);
         ScriptedDialogs cancel({MsgResult::Cancel});
-        EXPECT_EQ(IsFormSizeOk(g, 100, 100, true, cancel), c.passes);
+        EXPECT_EQ(checkReferenceGeometry(g, 100, 100, true, cancel), c.passes);
         ASSERT_EQ(cancel.shown.size(), c.passes ? 0u : 1u);
         if (!c.passes) {
-            EXPECT_EQ(cancel.shown[0].text, aspectMessage(c.prozent));
+            EXPECT_EQ(cancel.shown[0].text, aspectMessage(c.aspectPercent));
             EXPECT_EQ(cancel.shown[0].buttons, MsgButtons::OkCancel);
             EXPECT_EQ(cancel.shown[0].icon, MsgIcon::Error);
             EXPECT_EQ(cancel.shown[0].caption, "");
@@ -109,7 +109,7 @@ TEST(FormSizeCheck, HorizontalDistanceMustBeStrictlyMoreThanHalfTheWidth)
         SCOPED_TRACE(distance);
         const ReferenceGeometry g = geometry({0, 0}, {distance, 300}, 0, 0, distance * 0.1, 30.0);
         ScriptedDialogs cancel({MsgResult::Cancel});
-        EXPECT_EQ(IsFormSizeOk(g, 201, 300, true, cancel), distance >= 101);
+        EXPECT_EQ(checkReferenceGeometry(g, 201, 300, true, cancel), distance >= 101);
         EXPECT_EQ(cancel.shown.size(), distance >= 101 ? 0u : 1u);
     }
 }
@@ -131,7 +131,7 @@ TEST_P(FormSizeCheckFlow, ShowsOneMessagePerFailingStepAndFollowsTheAnswer)
 {
     const FlowCase& c = GetParam();
     ScriptedDialogs dialogs(c.answers);
-    EXPECT_EQ(IsFormSizeOk(c.g, c.w, c.h, true, dialogs), c.result);
+    EXPECT_EQ(checkReferenceGeometry(c.g, c.w, c.h, true, dialogs), c.result);
     ASSERT_EQ(dialogs.shown.size(), c.expectedTexts.size());
     for (std::size_t i = 0; i < c.expectedTexts.size(); ++i) {
         EXPECT_EQ(dialogs.shown[i].text, c.expectedTexts[i]) << i;
@@ -143,12 +143,12 @@ TEST_P(FormSizeCheckFlow, ShowsOneMessagePerFailingStepAndFollowsTheAnswer)
 
     // Without `show` nothing is ever asked, and every warning refuses.
     ScriptedDialogs silent;
-    EXPECT_EQ(IsFormSizeOk(c.g, c.w, c.h, false, silent), c.expectedTexts.empty() && c.result);
+    EXPECT_EQ(checkReferenceGeometry(c.g, c.w, c.h, false, silent), c.expectedTexts.empty() && c.result);
     EXPECT_TRUE(silent.shown.empty());
 
     // Which point is called 1 and which 2 makes no difference.
     ScriptedDialogs again(c.answers);
-    EXPECT_EQ(IsFormSizeOk(swapped(c.g), c.w, c.h, true, again), c.result);
+    EXPECT_EQ(checkReferenceGeometry(swapped(c.g), c.w, c.h, true, again), c.result);
     EXPECT_EQ(again.shown.size(), c.expectedTexts.size());
 }
 
@@ -191,9 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormSizeCheck, ShowFalseNeverAsksForTheDocumentEither)
 {
     FormDocument doc;   // start-up geometry: both points (0, 0)
-    EXPECT_FALSE(IsFormSizeOk(doc));
+    EXPECT_FALSE(checkReferenceGeometry(doc));
     ScriptedDialogs dialogs;
-    EXPECT_FALSE(IsFormSizeOk(doc, false, dialogs));
+    EXPECT_FALSE(checkReferenceGeometry(doc, false, dialogs));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(summarizeGeometry(doc).ok);
     EXPECT_FALSE(summarizeGeometry(doc).sx.has_value());
@@ -207,7 +207,7 @@ TEST(FormSizeCheck, ZeroFormWidthInEasyModeGivesPointsEqual)
     size.restore(0.0, 297.0, false);
     size.applyFormSize(doc);
     ScriptedDialogs dialogs;
-    EXPECT_FALSE(IsFormSizeOk(doc, true, dialogs));
+    EXPECT_FALSE(checkReferenceGeometry(doc, true, dialogs));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, pointsEqualMessage());
 }

@@ -1,7 +1,7 @@
 #include "geometry/FormSizeCoupling.h"
 
 #include "document/FormDocument.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(FormSizeCoupling, TheOtherEditsEchoDoesNotBounceBackAndTheExactValueIsKept)
     EXPECT_DOUBLE_EQ(size.width(), 100.0);                    // not recomputed from 66.67
     EXPECT_EQ(edits.heightSets, 1);
     EXPECT_EQ(edits.widthSets, 0);
-    EXPECT_FALSE(size.inautosverh);
+    EXPECT_FALSE(size.updatingEdits);
 
     size.heightEdited(50.0, 300, 200);
     EXPECT_DOUBLE_EQ(size.width(), 75.0);
@@ -72,11 +72,11 @@ TEST(FormSizeCoupling, TickingRecomputesAtOnceAndUntickedEditsAreIndependent)
     size.heightEdited(250.0, 320, 200);
     EXPECT_DOUBLE_EQ(size.width(), 100.0);
 
-    size.AutoSverhCheckClick(true, 320, 200);
+    size.keepAspectClicked(true, 320, 200);
     EXPECT_DOUBLE_EQ(size.height(), 62.5);
     EXPECT_DOUBLE_EQ(size.width(), 100.0);
 
-    size.AutoSverhCheckClick(false, 320, 200);
+    size.keepAspectClicked(false, 320, 200);
     EXPECT_DOUBLE_EQ(size.height(), 62.5);
     EXPECT_DOUBLE_EQ(size.width(), 100.0);
 }
@@ -85,14 +85,14 @@ TEST(FormSizeCoupling, ANewImageReshapesTheHeightAndSizesStayInTheEditsRange)
 {
     FormSizeCoupling size;
     size.restore(210.0, 297.0, true);
-    size.FBreitEdChange(2000, 2800);
+    size.heightFollowsWidth(2000, 2800);
     EXPECT_DOUBLE_EQ(size.height(), 294.0);
 
-    size.FBreitEdChange(10, 1000);   // a strip: 21000 mm would not fit the edit
+    size.heightFollowsWidth(10, 1000);   // a strip: 21000 mm would not fit the edit
     EXPECT_DOUBLE_EQ(size.height(), FormSizeCoupling::kMaxMm);
 
     size.restore(210.0, 297.0, true);
-    size.FBreitEdChange(0, 0);   // no image: nothing to follow
+    size.heightFollowsWidth(0, 0);   // no image: nothing to follow
     EXPECT_DOUBLE_EQ(size.height(), 297.0);
 }
 
@@ -101,7 +101,7 @@ TEST(FormSizeCoupling, ANewImageReshapesTheHeightAndSizesStayInTheEditsRange)
 struct FormCase {
     const char* name;
     int32_t imageWidth, imageHeight;
-    TPoint point1, point2;
+    ImagePoint point1, point2;
     double ax1, ay1, ax2, ay2;   // millimetres of the two points
     double width, height;        // what "Easy Modus" shows
 };
@@ -109,13 +109,13 @@ struct FormCase {
 FormDocument formOf(const FormCase& c)
 {
     FormDocument doc;
-    doc.di = newdib(c.imageWidth, c.imageHeight, 8, nullptr, 0);
-    doc.Point1 = c.point1;
-    doc.Point2 = c.point2;
-    doc.Ax1ED = c.ax1;
-    doc.AY1ED = c.ay1;
-    doc.Ax2Ed = c.ax2;
-    doc.AY2Ed = c.ay2;
+    doc.image = makeBitmap(c.imageWidth, c.imageHeight, 8, nullptr, 0);
+    doc.point1 = c.point1;
+    doc.point2 = c.point2;
+    doc.point1LeftMm = c.ax1;
+    doc.point1TopMm = c.ay1;
+    doc.point2LeftMm = c.ax2;
+    doc.point2TopMm = c.ay2;
     return doc;
 }
 
@@ -144,7 +144,7 @@ TEST(FormSizeCoupling, AnOpenFormShowsItsOwnSizeAndTakingItOverKeepsWherePixelsL
         EXPECT_NEAR(size.height(), c.height, 1e-9);
         EXPECT_NEAR(edits.shownWidth, c.width, 0.005);
         EXPECT_NEAR(edits.shownHeight, c.height, 0.005);
-        EXPECT_FALSE(size.inautosverh);
+        EXPECT_FALSE(size.updatingEdits);
 
         const auto before = PixelMmMap::of(ReferenceGeometry::of(doc));
         ASSERT_TRUE(before);
@@ -165,12 +165,12 @@ TEST(FormSizeCoupling, TakingOverTheShownSizeOfAnEasyFormChangesNoPointAndNoMill
     size.restore(210.0, 297.0, true);
     size.showFormSize(doc);
     size.applyFormSize(doc);
-    EXPECT_EQ(doc.Point1, (TPoint{0, 0}));
-    EXPECT_EQ(doc.Point2, (TPoint{620, 874}));
-    EXPECT_EQ(doc.Ax1ED, 0.0);
-    EXPECT_EQ(doc.AY1ED, 0.0);
-    EXPECT_EQ(doc.Ax2Ed, 105.0);
-    EXPECT_EQ(doc.AY2Ed, 148.0);
+    EXPECT_EQ(doc.point1, (ImagePoint{0, 0}));
+    EXPECT_EQ(doc.point2, (ImagePoint{620, 874}));
+    EXPECT_EQ(doc.point1LeftMm, 0.0);
+    EXPECT_EQ(doc.point1TopMm, 0.0);
+    EXPECT_EQ(doc.point2LeftMm, 105.0);
+    EXPECT_EQ(doc.point2TopMm, 148.0);
 }
 
 TEST(FormSizeCoupling, AFormWithoutGeometryShowsTheWidthSoFarInThePicturesProportions)
@@ -178,7 +178,7 @@ TEST(FormSizeCoupling, AFormWithoutGeometryShowsTheWidthSoFarInThePicturesPropor
     // "Neu" and a fresh scan: both points at (0, 0), nothing to measure by.
     FormDocument doc;
     doc.resetToNew();
-    doc.di = newdib(400, 200, 24, nullptr, 0);
+    doc.image = makeBitmap(400, 200, 24, nullptr, 0);
     FormSizeCoupling size;
     size.restore(160.0, 297.0, true);
     size.showFormSize(doc);
@@ -190,9 +190,9 @@ TEST(FormSizeCoupling, AFormWithoutGeometryShowsTheWidthSoFarInThePicturesPropor
     EXPECT_DOUBLE_EQ(size.height(), 297.0);
 
     // A geometry that cannot be used (both points on one column) counts as none.
-    doc.Point2 = TPoint{0, 200};
-    doc.Ax2Ed = 50.0;
-    doc.AY2Ed = 80.0;
+    doc.point2 = ImagePoint{0, 200};
+    doc.point2LeftMm = 50.0;
+    doc.point2TopMm = 80.0;
     size.restore(160.0, 297.0, true);
     size.showFormSize(doc);
     EXPECT_DOUBLE_EQ(size.height(), 80.0);

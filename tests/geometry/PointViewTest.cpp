@@ -2,7 +2,7 @@
 #include "geometry/ImageFit.h"
 #include "geometry/PointView.h"
 #include "geometry/ReferencePointEditor.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -21,47 +21,47 @@ TEST(ImageFit, ZoomedViewSizeRoundsHalvesToEven)
 TEST(PointView, PaintPlacesImageMarkerAndGreyAreaAndLeavesTheScale)
 {
     PointView view;
-    const PointViewPaint p = view.paintPlan(400, 300, 320, 200, TPoint{160, 100});
-    EXPECT_EQ(p.fit.xx, 400);
-    EXPECT_EQ(p.fit.yy, 250);
+    const PointViewPaint p = view.paintPlan(400, 300, 320, 200, ImagePoint{160, 100});
+    EXPECT_EQ(p.fit.drawnWidth, 400);
+    EXPECT_EQ(p.fit.drawnHeight, 250);
     ASSERT_TRUE(p.marker);
-    EXPECT_EQ(*p.marker, (TPoint{200, 125}));
-    EXPECT_EQ(p.fillRight, (TRect{400, 0, 400, 300}));
-    EXPECT_EQ(p.fillBelow, (TRect{0, 250, 400, 300}));
-    EXPECT_DOUBLE_EQ(view.cutsx(), 1.25);
-    EXPECT_DOUBLE_EQ(view.cutsy(), 1.25);
+    EXPECT_EQ(*p.marker, (ImagePoint{200, 125}));
+    EXPECT_EQ(p.fillRight, (ImageRect{400, 0, 400, 300}));
+    EXPECT_EQ(p.fillBelow, (ImageRect{0, 250, 400, 300}));
+    EXPECT_DOUBLE_EQ(view.scaleX(), 1.25);
+    EXPECT_DOUBLE_EQ(view.scaleY(), 1.25);
 
     // Cut toward zero, also for points left of or above the image.
-    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, TPoint{1, 1}).marker, (TPoint{1, 1}));
-    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, TPoint{-3, -3}).marker, (TPoint{-3, -3}));
-    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, TPoint{-1, 3}).marker, (TPoint{-1, 3}));
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, ImagePoint{1, 1}).marker, (ImagePoint{1, 1}));
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, ImagePoint{-3, -3}).marker, (ImagePoint{-3, -3}));
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, ImagePoint{-1, 3}).marker, (ImagePoint{-1, 3}));
     EXPECT_FALSE(view.paintPlan(400, 300, 320, 200, std::nullopt).marker);
     // A point from a file far outside the integer range of a view stays drawable.
-    const TPoint far = *view.paintPlan(400, 300, 320, 200, TPoint{INT32_MAX, INT32_MIN}).marker;
+    const ImagePoint far = *view.paintPlan(400, 300, 320, 200, ImagePoint{INT32_MAX, INT32_MIN}).marker;
     EXPECT_GT(far.X, 1000000);
     EXPECT_LT(far.Y, -1000000);
 }
 
 TEST(PointView, MarkerIsA32PixelSquareWithBothDiagonals)
 {
-    const MarkerShape m = markerShape(TPoint{50, 60});
-    const std::array<TPoint, 5> outline{TPoint{34, 44}, TPoint{66, 44}, TPoint{66, 76}, TPoint{34, 76},
-                                        TPoint{34, 44}};
+    const MarkerShape m = markerShape(ImagePoint{50, 60});
+    const std::array<ImagePoint, 5> outline{ImagePoint{34, 44}, ImagePoint{66, 44}, ImagePoint{66, 76}, ImagePoint{34, 76},
+                                        ImagePoint{34, 44}};
     EXPECT_EQ(m.outline, outline);
-    EXPECT_EQ(m.diagonal1, (std::array<TPoint, 2>{TPoint{34, 44}, TPoint{66, 76}}));
-    EXPECT_EQ(m.diagonal2, (std::array<TPoint, 2>{TPoint{66, 44}, TPoint{34, 76}}));
+    EXPECT_EQ(m.diagonal1, (std::array<ImagePoint, 2>{ImagePoint{34, 44}, ImagePoint{66, 76}}));
+    EXPECT_EQ(m.diagonal2, (std::array<ImagePoint, 2>{ImagePoint{66, 44}, ImagePoint{34, 76}}));
 }
 
 TEST(PointView, ClickMapsToImagePixelsRoundingHalvesToEvenAndMayLieBeyondTheImage)
 {
     PointView view;
     // 200 × 150 image in a 400 × 300 view: 2 view pixels per image pixel.
-    EXPECT_EQ(view.pressAt(5, 7, 400, 300, 200, 150), (TPoint{2, 4}));   // 2.5 → 2, 3.5 → 4
-    EXPECT_DOUBLE_EQ(view.cutsx(), 2.0);
-    EXPECT_DOUBLE_EQ(view.cutsy(), 2.0);
+    EXPECT_EQ(view.pressAt(5, 7, 400, 300, 200, 150), (ImagePoint{2, 4}));   // 2.5 → 2, 3.5 → 4
+    EXPECT_DOUBLE_EQ(view.scaleX(), 2.0);
+    EXPECT_DOUBLE_EQ(view.scaleY(), 2.0);
     // 320 × 200 image in a 400 × 300 view: 1.25; a click in the grey area right of the image.
-    EXPECT_EQ(view.pressAt(450, 10, 400, 300, 320, 200), (TPoint{360, 8}));
-    EXPECT_EQ(view.pressAt(100, 280, 400, 300, 320, 200), (TPoint{80, 224}));
+    EXPECT_EQ(view.pressAt(450, 10, 400, 300, 320, 200), (ImagePoint{360, 8}));
+    EXPECT_EQ(view.pressAt(100, 280, 400, 300, 320, 200), (ImagePoint{80, 224}));
     // Nothing is drawn: no point.
     EXPECT_FALSE(view.pressAt(5, 5, 0, 0, 320, 200));
 }
@@ -70,16 +70,16 @@ class ReferencePointEditorTest : public ::testing::Test {
 protected:
     ReferencePointEditorTest()
     {
-        doc.di = newdib(320, 200, 8, nullptr, 0);
-        doc.Ax1ED = 10.5;
-        doc.AY1ED = 20.25;
-        doc.Ax2Ed = 200.125;
-        doc.AY2Ed = 280.0625;
+        doc.image = makeBitmap(320, 200, 8, nullptr, 0);
+        doc.point1LeftMm = 10.5;
+        doc.point1TopMm = 20.25;
+        doc.point2LeftMm = 200.125;
+        doc.point2TopMm = 280.0625;
         // The page's two edits, reporting every change back as a real edit does.
         editor.showMirror = [this](double x, double y) {
             ++mirrorShown;
-            editor.abstXEdited(std::round(x * 100) / 100);
-            editor.abstYEdited(std::round(y * 100) / 100);
+            editor.leftMmEdited(std::round(x * 100) / 100);
+            editor.topMmEdited(std::round(y * 100) / 100);
         };
     }
     FormDocument doc;
@@ -89,59 +89,59 @@ protected:
 
 TEST_F(ReferencePointEditorTest, SelectingAPointShowsItsMillimetresWithoutWritingThemBack)
 {
-    editor.Op3CheckClick();
+    editor.selectSecondPoint();
     EXPECT_EQ(editor.selected(), SelectedPoint::Second);
     EXPECT_EQ(mirrorShown, 1);
-    EXPECT_DOUBLE_EQ(editor.AbstXED(), 200.125);
-    EXPECT_DOUBLE_EQ(editor.AbstYED(), 280.0625);
-    EXPECT_DOUBLE_EQ(doc.Ax2Ed, 200.125);   // not the rounded 200.13 shown
-    EXPECT_DOUBLE_EQ(doc.AY2Ed, 280.0625);
-    EXPECT_FALSE(editor.donotch);
+    EXPECT_DOUBLE_EQ(editor.leftMm(), 200.125);
+    EXPECT_DOUBLE_EQ(editor.topMm(), 280.0625);
+    EXPECT_DOUBLE_EQ(doc.point2LeftMm, 200.125);   // not the rounded 200.13 shown
+    EXPECT_DOUBLE_EQ(doc.point2TopMm, 280.0625);
+    EXPECT_FALSE(editor.fillingEdits);
 
-    editor.Op2CheckClick();
-    EXPECT_DOUBLE_EQ(editor.AbstXED(), 10.5);
-    EXPECT_DOUBLE_EQ(editor.AbstYED(), 20.25);
+    editor.selectFirstPoint();
+    EXPECT_DOUBLE_EQ(editor.leftMm(), 10.5);
+    EXPECT_DOUBLE_EQ(editor.topMm(), 20.25);
 }
 
 TEST_F(ReferencePointEditorTest, EditingTheMirrorChangesOnlyTheSelectedPoint)
 {
-    editor.Op3CheckClick();
-    editor.abstXEdited(150.0);
-    EXPECT_DOUBLE_EQ(doc.Ax2Ed, 150.0);
-    EXPECT_DOUBLE_EQ(doc.AY2Ed, 280.0625);   // the other mirror value is copied unrounded
-    EXPECT_DOUBLE_EQ(doc.Ax1ED, 10.5);
-    EXPECT_DOUBLE_EQ(doc.AY1ED, 20.25);
+    editor.selectSecondPoint();
+    editor.leftMmEdited(150.0);
+    EXPECT_DOUBLE_EQ(doc.point2LeftMm, 150.0);
+    EXPECT_DOUBLE_EQ(doc.point2TopMm, 280.0625);   // the other mirror value is copied unrounded
+    EXPECT_DOUBLE_EQ(doc.point1LeftMm, 10.5);
+    EXPECT_DOUBLE_EQ(doc.point1TopMm, 20.25);
 
-    editor.Op2CheckClick();
-    editor.abstYEdited(33.0);
-    EXPECT_DOUBLE_EQ(doc.Ax1ED, 10.5);
-    EXPECT_DOUBLE_EQ(doc.AY1ED, 33.0);
-    EXPECT_DOUBLE_EQ(doc.Ax2Ed, 150.0);
+    editor.selectFirstPoint();
+    editor.topMmEdited(33.0);
+    EXPECT_DOUBLE_EQ(doc.point1LeftMm, 10.5);
+    EXPECT_DOUBLE_EQ(doc.point1TopMm, 33.0);
+    EXPECT_DOUBLE_EQ(doc.point2LeftMm, 150.0);
 }
 
 TEST_F(ReferencePointEditorTest, AClickPlacesTheSelectedPointAndTheMarkerFollowsIt)
 {
-    editor.Op3CheckClick();
+    editor.selectSecondPoint();
     ASSERT_TRUE(editor.pressAt(450, 10, 400, 300));
-    EXPECT_EQ(doc.Point2, (TPoint{360, 8}));   // beyond the image's right edge
-    EXPECT_EQ(doc.Point1, (TPoint{0, 0}));
-    EXPECT_EQ(editor.paintPlan(400, 300).marker, (TPoint{450, 10}));
+    EXPECT_EQ(doc.point2, (ImagePoint{360, 8}));   // beyond the image's right edge
+    EXPECT_EQ(doc.point1, (ImagePoint{0, 0}));
+    EXPECT_EQ(editor.paintPlan(400, 300).marker, (ImagePoint{450, 10}));
 
-    editor.Op2CheckClick();
+    editor.selectFirstPoint();
     ASSERT_TRUE(editor.pressAt(100, 50, 400, 300));
-    EXPECT_EQ(doc.Point1, (TPoint{80, 40}));
-    EXPECT_EQ(doc.Point2, (TPoint{360, 8}));
-    EXPECT_EQ(editor.paintPlan(400, 300).marker, (TPoint{100, 50}));
-    EXPECT_DOUBLE_EQ(editor.view().cutsx(), 1.25);
+    EXPECT_EQ(doc.point1, (ImagePoint{80, 40}));
+    EXPECT_EQ(doc.point2, (ImagePoint{360, 8}));
+    EXPECT_EQ(editor.paintPlan(400, 300).marker, (ImagePoint{100, 50}));
+    EXPECT_DOUBLE_EQ(editor.view().scaleX(), 1.25);
 }
 
 TEST_F(ReferencePointEditorTest, NewDocumentReloadsTheMirror)
 {
-    editor.Op3CheckClick();
+    editor.selectSecondPoint();
     doc.resetToNew();
     editor.loadMirror();
-    EXPECT_DOUBLE_EQ(editor.AbstXED(), 1.0);
-    EXPECT_DOUBLE_EQ(editor.AbstYED(), 1.0);
+    EXPECT_DOUBLE_EQ(editor.leftMm(), 1.0);
+    EXPECT_DOUBLE_EQ(editor.topMm(), 1.0);
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ TEST(PixelMmMap, MapsBothWaysAndFindsThePaperOrigin)
     EXPECT_DOUBLE_EQ(map->mmY(60.0), 0.0);
     EXPECT_DOUBLE_EQ(map->pixelX(map->mmX(777.0)), 777.0);
     // 1600 pixels for 160 mm: 10 pixels per mm, so 253.9995 pixels per calibrated inch of 25.39995 mm.
-    EXPECT_DOUBLE_EQ(map->pixelsPerInchX(zoll2mm(100.0)), 253.9995);
+    EXPECT_DOUBLE_EQ(map->pixelsPerInchX(mmPerPrinterInch(100.0)), 253.9995);
     // A printer measured 101 mm for the 100 mm square: its inch covers more paper.
-    EXPECT_DOUBLE_EQ(zoll2mm(101.0), 25.6539495);
-    EXPECT_DOUBLE_EQ(map->pixelsPerInchY(zoll2mm(101.0)), 256.539495);
+    EXPECT_DOUBLE_EQ(mmPerPrinterInch(101.0), 25.6539495);
+    EXPECT_DOUBLE_EQ(map->pixelsPerInchY(mmPerPrinterInch(101.0)), 256.539495);
 }
 
 TEST(PixelMmMap, EachPairIsOrderedOnItsOwn)

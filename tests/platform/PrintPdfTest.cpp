@@ -5,7 +5,7 @@
 #include "document/FormDocument.h"
 #include "platform/QtPrinter.h"
 #include "print/PrintCommand.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/PdfReadBack.h"
 #include "support/PeerTool.h"
 #include "support/ScriptedDialogs.h"
@@ -33,33 +33,33 @@ struct Form {
 
     explicit Form(bool swappedPoints)
     {
-        doc.di = newdib(kCornerX + 1240 + 20, kCornerY + 1754 + 10, 1, nullptr, 2);
-        setPaletteEntry(doc.di, 0, 0, 0, 0);
-        setPaletteEntry(doc.di, 1, 255, 255, 255);
-        const int32_t w = DibBreit(doc.di), h = DibHoch(doc.di);
+        doc.image = makeBitmap(kCornerX + 1240 + 20, kCornerY + 1754 + 10, 1, nullptr, 2);
+        setPaletteEntry(doc.image, 0, 0, 0, 0);
+        setPaletteEntry(doc.image, 1, 255, 255, 255);
+        const int32_t w = bitmapWidth(doc.image), h = bitmapHeight(doc.image);
         for (int32_t y = 0; y < h; ++y)
             for (int32_t x = 0; x < w; ++x)
-                setpixel(doc.di, x, y, 1);
+                setPixel(doc.image, x, y, 1);
         for (const auto& m : kMarks)
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 8; ++x)
-                    setpixel(doc.di, kCornerX + m[0] + x, h - 1 - (kCornerY + m[1] + y), 0);  // memory rows run upwards
+                    setPixel(doc.image, kCornerX + m[0] + x, h - 1 - (kCornerY + m[1] + y), 0);  // memory rows run upwards
 
-        doc.Point1 = {kCornerX + 150, kCornerY + 300};
-        doc.Point2 = {kCornerX + 1050, kCornerY + 1500};
-        doc.Ax1ED = 25.4;
-        doc.AY1ED = 50.8;
-        doc.Ax2Ed = 177.8;
-        doc.AY2Ed = 254.0;
+        doc.point1 = {kCornerX + 150, kCornerY + 300};
+        doc.point2 = {kCornerX + 1050, kCornerY + 1500};
+        doc.point1LeftMm = 25.4;
+        doc.point1TopMm = 50.8;
+        doc.point2LeftMm = 177.8;
+        doc.point2TopMm = 254.0;
         if (swappedPoints) {
-            std::swap(doc.Point1, doc.Point2);
-            std::swap(doc.Ax1ED, doc.Ax2Ed);
-            std::swap(doc.AY1ED, doc.AY2Ed);
+            std::swap(doc.point1, doc.point2);
+            std::swap(doc.point1LeftMm, doc.point2LeftMm);
+            std::swap(doc.point1TopMm, doc.point2TopMm);
         }
         const struct {
             const char* name;
-            TRect box;
-            int32_t multiline, ausricht;
+            ImageRect box;
+            int32_t multiline, alignment;
             const char* value;
         } fields[] = {
             {"FeldLinks", {150, 600, 600, 660}, 0, 0, "Links"},
@@ -67,41 +67,41 @@ struct Form {
             {"FeldRechts", {150, 900, 600, 960}, 0, 2, "Rechts"},
             {"FeldZeilen", {700, 600, 1100, 800}, 1, 0, "Erste Zeile\r\nZweite"},
         };
-        TDatensatz rec;
+        Record record;
         for (const auto& f : fields) {
-            doc.AddNewField();
-            TEditRec& e = doc.Edits.back();
+            doc.appendField();
+            FieldDef& e = doc.fields.back();
             e.name = f.name;
-            e.rre = {kCornerX + f.box.Left, kCornerY + f.box.Top, kCornerX + f.box.Right, kCornerY + f.box.Bottom};
+            e.box = {kCornerX + f.box.Left, kCornerY + f.box.Top, kCornerX + f.box.Right, kCornerY + f.box.Bottom};
             e.multiline = f.multiline;
-            e.ausricht = f.ausricht;
-            e.Schrift.name = "Arial";
-            e.Schrift.size = 12;
-            rec.Fields.push_back(valueFromField(e));
-            rec.Fields.back().text = f.value;
+            e.alignment = f.alignment;
+            e.font.name = "Arial";
+            e.font.size = 12;
+            record.values.push_back(valueFromField(e));
+            record.values.back().text = f.value;
         }
-        doc.Data.push_back(rec);
-        doc.DSatzED = 1;
+        doc.records.push_back(record);
+        doc.currentRecordNumber = 1;
     }
 };
 
 // Where a paper millimetre of the form lands on the PDF's sheet.
 struct Expect {
-    Calibration cal;
+    Calibration calibration;
     bool landscape = false;
     double shiftX = 0, shiftY = 0;
 
     double x(double mm) const
     {
-        const double margin = landscape ? cal.ObenEd : cal.LinksEd;
-        const double z = landscape ? cal.zoll2mmY() : cal.zoll2mmX();
-        return (mm + shiftX - margin) * 25.4 / z;
+        const double margin = landscape ? calibration.marginTopMm : calibration.marginLeftMm;
+        const double mmPerInch = landscape ? calibration.mmPerInchY() : calibration.mmPerInchX();
+        return (mm + shiftX - margin) * 25.4 / mmPerInch;
     }
     double y(double mm) const
     {
-        const double margin = landscape ? cal.LinksEd : cal.ObenEd;
-        const double z = landscape ? cal.zoll2mmX() : cal.zoll2mmY();
-        return (mm + shiftY - margin) * 25.4 / z;
+        const double margin = landscape ? calibration.marginLeftMm : calibration.marginTopMm;
+        const double mmPerInch = landscape ? calibration.mmPerInchX() : calibration.mmPerInchY();
+        return (mm + shiftY - margin) * 25.4 / mmPerInch;
     }
 };
 
@@ -113,11 +113,11 @@ bool printToPdf(FormDocument& doc, const std::filesystem::path& pdf, const Expec
     ScriptedDialogs dialogs;
     CalibrationStore store;
     PrintContext ctx{doc, printer, dialogs, store};
-    ctx.calibrationOverride = e.cal;
+    ctx.calibrationOverride = e.calibration;
     ctx.today = "heute";
-    doc.VerschX = e.shiftX;
-    doc.VerschY = e.shiftY;
-    return all ? printAllRecords(ctx, choice) == doc.AnzData() : printRecord(ctx, choice);
+    doc.printShiftRightMm = e.shiftX;
+    doc.printShiftDownMm = e.shiftY;
+    return all ? printAllRecords(ctx, choice) == doc.recordCount() : printRecord(ctx, choice);
 }
 
 struct PdfCase {
@@ -203,8 +203,8 @@ TEST(PrintPdfFile, AllRecordsOnePageEachTheImageStoredOnce)
         GTEST_SKIP() << "poppler-utils missing";
     Form form(false);
     for (int i = 2; i <= 3; ++i) {
-        form.doc.Data.push_back(form.doc.Data[0]);
-        form.doc.Data.back().Fields[0].text = "Satz" + std::to_string(i);
+        form.doc.records.push_back(form.doc.records[0]);
+        form.doc.records.back().values[0].text = "Satz" + std::to_string(i);
     }
     TempDir dir;
     const auto pdf = dir.file("alle.pdf");
@@ -215,7 +215,7 @@ TEST(PrintPdfFile, AllRecordsOnePageEachTheImageStoredOnce)
     EXPECT_TRUE(findWord(words, "Satz3", 3));
     EXPECT_EQ(pdfImageCount(pdf), 1);
     // The record selected before is selected again.
-    EXPECT_EQ(form.doc.DSatzED, 1);
+    EXPECT_EQ(form.doc.currentRecordNumber, 1);
     // The texts are text in the field's font (Arial's metric twin), embedded.
     const PeerRun fonts = runPeer({"pdffonts", pdf.string()});
     const std::string list(fonts.output.begin(), fonts.output.end());

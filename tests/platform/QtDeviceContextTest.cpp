@@ -1,7 +1,7 @@
 #include "platform/QtDeviceContext.h"
 
-#include "raster/DrawDIB.h"
-#include "raster/Pixkern3.h"
+#include "raster/DrawBitmap.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QImage>
@@ -16,25 +16,25 @@ namespace {
 
 constexpr QRgb kBackground = 0xFF102030;
 
-dib makeImage(int32_t width, int32_t height, int bits)
+Bitmap makeImage(int32_t width, int32_t height, int bits)
 {
-    dib d = newdib(width, height, bits, nullptr, 0);
+    Bitmap d = makeBitmap(width, height, bits, nullptr, 0);
     if (bits <= 8)
         for (int i = 0; i < (1 << bits); ++i)
             setPaletteEntry(d, i, static_cast<uint8_t>(i * 3), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 11));
     const uint32_t mask = bits == 24 ? 0xFFFFFFu : (1u << bits) - 1u;
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
-            setpixel(d, x, y, (static_cast<uint32_t>(x * 31 + y * 17 + x * y) * 2654435761u >> 5) & mask);
+            setPixel(d, x, y, (static_cast<uint32_t>(x * 31 + y * 17 + x * y) * 2654435761u >> 5) & mask);
     return d;
 }
 
-QRgb colorAt(const dib& d, int32_t x, int32_t memoryRow)
+QRgb colorAt(const Bitmap& d, int32_t x, int32_t memoryRow)
 {
-    const uint32_t v = getpixel(d, x, memoryRow);
-    if (DibTief(d) == 24)
+    const uint32_t v = getPixel(d, x, memoryRow);
+    if (bitmapBitsPerPixel(d) == 24)
         return qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v >> 16));
-    const RgbQuad& q = d.pmi->bmiColors[v];
+    const RgbQuad& q = d.info->bmiColors[v];
     return qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue);
 }
 
@@ -46,7 +46,7 @@ QImage canvas(int w, int h)
 }
 
 // The mean colour of the source block (columns x0 .. x1 - 1, memory rows m0 .. m1 - 1), rounded.
-QRgb meanColor(const dib& d, int32_t x0, int32_t x1, int32_t m0, int32_t m1)
+QRgb meanColor(const Bitmap& d, int32_t x0, int32_t x1, int32_t m0, int32_t m1)
 {
     int64_t red = 0, green = 0, blue = 0;
     for (int32_t m = m0; m < m1; ++m)
@@ -65,45 +65,45 @@ QRgb meanColor(const dib& d, int32_t x0, int32_t x1, int32_t m0, int32_t m1)
 // the mean colour of the block between this pixel's rule and the next one's.
 struct ScreenCase {
     int bits;
-    int32_t x1, y1, x2, y2, xx1, yy1, xx2, yy2;
+    int32_t x1, y1, destWidth, destHeight, sourceX, sourceY, sourceWidth, sourceHeight;
 };
 
-class DrawDIBOnQImage : public ::testing::TestWithParam<ScreenCase> {};
+class ScaledDrawingOnQImage : public ::testing::TestWithParam<ScreenCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Screen, DrawDIBOnQImage,
+INSTANTIATE_TEST_SUITE_P(Screen, ScaledDrawingOnQImage,
                          ::testing::Values(ScreenCase{24, 3, 5, 150, 90, 7, 4, 50, 33},
                                            ScreenCase{24, 0, 0, 23, 17, 0, 0, 61, 43},
                                            ScreenCase{8, 3, 5, 150, 90, 7, 4, 50, 33},
                                            ScreenCase{8, 1, 2, 29, 19, 5, 3, 56, 40}),
                          [](const auto& info) { return std::to_string(info.param.bits) + "bit_" + std::to_string(info.index); });
 
-TEST_P(DrawDIBOnQImage, ScreenPixelsAreThoseOfTheRowRuleOrTheMeanOfTheirBlock)
+TEST_P(ScaledDrawingOnQImage, ScreenPixelsAreThoseOfTheRowRuleOrTheMeanOfTheirBlock)
 {
     const ScreenCase c = GetParam();
     const int32_t W = 61;
     const int32_t H = 43;
-    dib image = makeImage(W, H, c.bits);
+    Bitmap image = makeImage(W, H, c.bits);
     QImage target = canvas(160, 100);
     ScriptedDialogs dialogs;
     {
         QPainter painter(&target);
         QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-        DrawDIB(dc, c.x1, c.y1, c.x2, c.y2, image, c.xx1, c.yy1, c.xx2, c.yy2, true, RasterOp::SrcCopy, true, nullptr,
+        drawBitmap(dc, c.x1, c.y1, c.destWidth, c.destHeight, image, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight, true, RasterOp::SrcCopy, true, nullptr,
                 dialogs);
     }
-    const int32_t topRow = H - c.yy1 - c.yy2;  // source y from the top
+    const int32_t topRow = H - c.sourceY - c.sourceHeight;  // source y from the top
     for (int32_t y = 0; y < target.height(); ++y)
         for (int32_t x = 0; x < target.width(); ++x) {
             const int32_t i = y - c.y1;
-            const int32_t ii = x - c.x1;
+            const int32_t column = x - c.x1;
             QRgb expected = kBackground;
-            const bool reduced = c.x2 < c.xx2 || c.y2 < c.yy2;
-            if (i >= 0 && i < c.y2 && ii >= 0 && ii < c.x2 && !reduced)
-                expected = colorAt(image, c.xx1 + c.xx2 * ii / c.x2, H - 1 - (topRow + c.yy2 * i / c.y2));
-            if (i >= 0 && i < c.y2 && ii >= 0 && ii < c.x2 && reduced) {
-                const int32_t fromTop = topRow + c.yy2 * i / c.y2;
-                const int32_t toTop = topRow + c.yy2 * (i + 1) / c.y2;
-                expected = meanColor(image, c.xx1 + c.xx2 * ii / c.x2, c.xx1 + c.xx2 * (ii + 1) / c.x2, H - toTop,
+            const bool reduced = c.destWidth < c.sourceWidth || c.destHeight < c.sourceHeight;
+            if (i >= 0 && i < c.destHeight && column >= 0 && column < c.destWidth && !reduced)
+                expected = colorAt(image, c.sourceX + c.sourceWidth * column / c.destWidth, H - 1 - (topRow + c.sourceHeight * i / c.destHeight));
+            if (i >= 0 && i < c.destHeight && column >= 0 && column < c.destWidth && reduced) {
+                const int32_t fromTop = topRow + c.sourceHeight * i / c.destHeight;
+                const int32_t toTop = topRow + c.sourceHeight * (i + 1) / c.destHeight;
+                expected = meanColor(image, c.sourceX + c.sourceWidth * column / c.destWidth, c.sourceX + c.sourceWidth * (column + 1) / c.destWidth, H - toTop,
                                      H - fromTop);
             }
             ASSERT_EQ(target.pixel(x, y), expected) << x << "," << y;
@@ -119,21 +119,21 @@ TEST(QtDeviceContext, EveryDepthLandsTheRightWayUp)
         SCOPED_TRACE(bits);
         const int32_t W = 37;
         const int32_t H = 21;
-        dib image = makeImage(W, H, bits);
+        Bitmap image = makeImage(W, H, bits);
         QImage viaStretch = canvas(50, 30);
         QImage viaBitmap = canvas(50, 30);
         ScriptedDialogs dialogs;
         {
             QPainter painter(&viaStretch);
             QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
-            DrawDIB(dc, 4, 5, W, H, image, 0, 0, W, H, false, RasterOp::SrcCopy, true, nullptr, dialogs);
+            drawBitmap(dc, 4, 5, W, H, image, 0, 0, W, H, false, RasterOp::SrcCopy, true, nullptr, dialogs);
         }
         {
             QPainter painter(&viaBitmap);
             QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
             auto bitmap = dc.createCompatibleBitmap(W, H);
             ASSERT_TRUE(bitmap);
-            ASSERT_TRUE(bitmap->setDIBits(dibRows(image)));
+            ASSERT_TRUE(bitmap->setRows(bitmapRows(image)));
             ASSERT_TRUE(dc.stretchBlt(4, 5, W, H, *bitmap, 0, 0, W, H, RasterOp::SrcCopy));
         }
         for (int32_t y = 0; y < H; ++y)
@@ -149,13 +149,13 @@ TEST(QtDeviceContext, EveryDepthLandsTheRightWayUp)
 
 TEST(QtDeviceContext, SourceBlocksReachingOutsideTheRowsDrawOnlyTheInside)
 {
-    dib image = makeImage(10, 10, 24);
+    Bitmap image = makeImage(10, 10, 24);
     QImage target = canvas(40, 40);
     {
         QPainter painter(&target);
         QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
         // Columns -5..14 and memory rows -5..14 one to one at (10, 10): only the image itself shows.
-        ASSERT_TRUE(dc.stretchDIBits(10, 10, 20, 20, -5, -5, 20, 20, dibRows(image), RasterOp::SrcCopy));
+        ASSERT_TRUE(dc.drawRowsScaled(10, 10, 20, 20, -5, -5, 20, 20, bitmapRows(image), RasterOp::SrcCopy));
     }
     EXPECT_EQ(target.pixel(14, 14), kBackground);
     // Image column 0 at x 15; memory row 9 (the top) at y 10 + (15 - 10) = 15.
@@ -215,14 +215,14 @@ TEST(QtDeviceContext, TextStaysInsideItsRectangleAndIsMeasured)
         font.height = -20;
         dc.selectFont(font);
         dc.setTextColor(0);
-        dc.setBkMode(BkMode::Transparent);
+        dc.setTextBackground(TextBackground::Transparent);
         extent = dc.textExtent("Feldwerk");
         needed = dc.measureText("Feldwerk Feldwerk Feldwerk", {0, 0, 90, 0}, TextFlags::WordBreak);
         dc.drawText("Feldwerk Feldwerk Feldwerk", {10, 10, 100, 40}, TextFlags::WordBreak);
     }
-    EXPECT_GT(extent.cx, 40);
-    EXPECT_GE(extent.cy, 20);
-    EXPECT_GE(needed.height(), 2 * extent.cy);  // wraps onto several lines
+    EXPECT_GT(extent.width, 40);
+    EXPECT_GE(extent.height, 20);
+    EXPECT_GE(needed.height(), 2 * extent.height);  // wraps onto several lines
     int inside = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) {
@@ -266,19 +266,19 @@ TEST(QtDeviceContext, APageInMemoryShowsTheThinLinesOfAReducedPictureAPrinterGet
 {
     // The print preview's page is an image at 150 dpi: a 600-dpi form's one-pixel lines every 7
     // pixels, reduced to a quarter, all appear in grey.
-    dib form = newdib(84, 84, 1, nullptr, 0);
+    Bitmap form = makeBitmap(84, 84, 1, nullptr, 0);
     setPaletteEntry(form, 0, 0, 0, 0);
     setPaletteEntry(form, 1, 255, 255, 255);
     for (int32_t y = 0; y < 84; ++y)
         for (int32_t x = 0; x < 84; ++x)
-            setpixel(form, x, y, x % 7 == 0 ? 0u : 1u);
+            setPixel(form, x, y, x % 7 == 0 ? 0u : 1u);
     QImage page = canvas(40, 40);
     ScriptedDialogs dialogs;
     {
         QPainter painter(&page);
         QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
         EXPECT_FALSE(dc.rasterCaps().scalesAtOutput);
-        DrawDIB(dc, 0, 0, 21, 21, form, 0, 0, 84, 84, false, RasterOp::SrcCopy, false, nullptr, dialogs);
+        drawBitmap(dc, 0, 0, 21, 21, form, 0, 0, 84, 84, false, RasterOp::SrcCopy, false, nullptr, dialogs);
     }
     for (int32_t c = 0; c < 21; ++c) {
         const bool line = (4 * c + 6) / 7 * 7 < 4 * c + 4;
@@ -302,14 +302,14 @@ TEST(QtDeviceContext, PrinterReportsResolutionAndPrintableArea)
     QPainter painter;
     ASSERT_TRUE(painter.begin(&printer));
     QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
-    EXPECT_EQ(dc.logPixelsX(), printer.resolution());
+    EXPECT_EQ(dc.dotsPerInchX(), printer.resolution());
     const DcPoint offset = dc.printableOffset();
     const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRect full = printer.pageLayout().fullRectPixels(printer.resolution());
     EXPECT_EQ(offset.x, paint.left() - full.left());
     EXPECT_EQ(offset.y, paint.top() - full.top());
     EXPECT_GT(offset.x, 0);
-    EXPECT_EQ(dc.size().cx, printer.width());
+    EXPECT_EQ(dc.size().width, printer.width());
     painter.end();
 }
 

@@ -48,8 +48,8 @@ TEST(Calibration, DamagedOrOutOfRangeFilesGiveUsableValues)
 TEST(Calibration, SquareMeasuredWiderShrinksHorizontalLengths)
 {
     const Calibration c{0, 0, 101, 99};
-    EXPECT_DOUBLE_EQ(c.zoll2mmX(), 25.6539495);
-    EXPECT_DOUBLE_EQ(c.zoll2mmY(), 99 * 25.39995 / 100);
+    EXPECT_DOUBLE_EQ(c.mmPerInchX(), 25.6539495);
+    EXPECT_DOUBLE_EQ(c.mmPerInchY(), 99 * 25.39995 / 100);
 }
 
 TEST(Calibration, StoreKeepsOptionsDatAndOnePerPrinter)

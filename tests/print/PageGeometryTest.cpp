@@ -11,9 +11,9 @@ ReferenceGeometry a4Scan(bool swapped)
     auto px = [](double mm, int origin) { return static_cast<int32_t>(origin + mm * 100.0 / 25.4 + 0.5); };
     ReferenceGeometry g{{px(10, 40), px(20, 100)}, {px(200, 40), px(280, 100)}, 10, 20, 200, 280};
     if (swapped) {
-        std::swap(g.Point1, g.Point2);
-        std::swap(g.Ax1ED, g.Ax2Ed);
-        std::swap(g.AY1ED, g.AY2Ed);
+        std::swap(g.point1, g.point2);
+        std::swap(g.point1LeftMm, g.point2LeftMm);
+        std::swap(g.point1TopMm, g.point2TopMm);
     }
     return g;
 }
@@ -25,9 +25,9 @@ TEST(PageGeometry, PointsInEitherOrderGiveThePagesOfEachOther)
     const auto b = PageGeometry::of(a4Scan(true), setup);
     ASSERT_TRUE(a && b);
     EXPECT_DOUBLE_EQ(a->zoomx, b->zoomx);
-    EXPECT_EQ(a->offx, b->offx);
-    EXPECT_EQ(a->offy2, b->offy2);
-    const TRect box{400, 600, 700, 640};
+    EXPECT_EQ(a->paperCornerDeviceX, b->paperCornerDeviceX);
+    EXPECT_EQ(a->paperCornerImageY, b->paperCornerImageY);
+    const ImageRect box{400, 600, 700, 640};
     EXPECT_EQ(a->fieldRect(box), b->fieldRect(box));
 }
 
@@ -42,21 +42,21 @@ TEST(PageGeometry, MillimetresLandWhereTheyBelongOnTheDevice)
     };
     PageSetup plain;
     PageSetup shifted;
-    shifted.VerschX = 5.0;
-    shifted.VerschY = -2.0;
+    shifted.printShiftRightMm = 5.0;
+    shifted.printShiftDownMm = -2.0;
     PageSetup calibrated;
-    calibrated.LinksEd = 3.0;
-    calibrated.ObenEd = 4.0;
-    calibrated.zoll2mmX = zoll2mm(101.0);
-    calibrated.zoll2mmY = zoll2mm(99.0);
+    calibrated.marginLeftMm = 3.0;
+    calibrated.marginTopMm = 4.0;
+    calibrated.mmPerInchX = mmPerPrinterInch(101.0);
+    calibrated.mmPerInchY = mmPerPrinterInch(99.0);
     PageSetup landscape = calibrated;
     landscape.landscape = true;
     const Case cases[] = {
         {"plain", plain, 50.0 / kMmPerInch, 100.0 / kMmPerInch},
         {"shifted", shifted, 55.0 / kMmPerInch, 98.0 / kMmPerInch},
-        {"calibrated", calibrated, 47.0 / zoll2mm(101.0), 96.0 / zoll2mm(99.0)},
+        {"calibrated", calibrated, 47.0 / mmPerPrinterInch(101.0), 96.0 / mmPerPrinterInch(99.0)},
         // The width calibration scales the device's vertical axis, the left margin moves vertically.
-        {"landscape", landscape, 46.0 / zoll2mm(99.0), 97.0 / zoll2mm(101.0)},
+        {"landscape", landscape, 46.0 / mmPerPrinterInch(99.0), 97.0 / mmPerPrinterInch(101.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,12 +76,12 @@ TEST(PageGeometry, TheImageStartsAtThePapersCorner)
     const auto p = PageGeometry::of(a4Scan(false), PageSetup{});
     ASSERT_TRUE(p);
     // The corner lies within the image pixel the points were rounded to.
-    EXPECT_NEAR(p->offx2, 40, 1);
-    EXPECT_NEAR(p->offy2, 100, 1);
+    EXPECT_NEAR(p->paperCornerImageX, 40, 1);
+    EXPECT_NEAR(p->paperCornerImageY, 100, 1);
     const auto pl = p->imagePlacement(900, 1300);
-    EXPECT_EQ(pl.sx, p->offx2);
-    EXPECT_EQ(pl.sw, 900 - p->offx2);
-    EXPECT_EQ(pl.sh, 1300 - p->offy2);
+    EXPECT_EQ(pl.sx, p->paperCornerImageX);
+    EXPECT_EQ(pl.sw, 900 - p->paperCornerImageX);
+    EXPECT_EQ(pl.sh, 1300 - p->paperCornerImageY);
     EXPECT_EQ(pl.sy, 0);
     // The destination covers the source at the device scale; the pixel holding the corner starts
     // up to one image pixel before it.
@@ -93,9 +93,9 @@ TEST(PageGeometry, TheImageStartsAtThePapersCorner)
     EXPECT_NEAR(static_cast<double>(pl.h) / pl.sh, p->zoomy, 0.01);
     // Every image pixel lands where a field box at that pixel lands, to the device pixel.
     for (int32_t m : {0, 300, 800}) {
-        const int32_t x = p->offx2 + m, y = p->offy2 + m;
+        const int32_t x = p->paperCornerImageX + m, y = p->paperCornerImageY + m;
         const double imageX = pl.x + static_cast<double>(x - pl.sx) * pl.w / pl.sw;
-        const double imageY = pl.y + static_cast<double>(y - p->offy2) * pl.h / pl.sh;
+        const double imageY = pl.y + static_cast<double>(y - p->paperCornerImageY) * pl.h / pl.sh;
         const DcRect box = p->fieldRect({x, y, x + 1, y + 1});
         EXPECT_NEAR(imageX, box.left, 1.0) << m;
         EXPECT_NEAR(imageY, box.top, 1.0) << m;
@@ -107,7 +107,7 @@ TEST(PageGeometry, UnusableGeometryOrAbsurdBoxesNeverOverflow)
     ReferenceGeometry same{{10, 10}, {10, 10}, 0, 0, 0, 0};
     EXPECT_FALSE(PageGeometry::of(same, PageSetup{}));
     PageSetup noDpi;
-    noDpi.logx = 0;
+    noDpi.dotsPerInchX = 0;
     EXPECT_FALSE(PageGeometry::of(a4Scan(false), noDpi));
 
     const auto p = PageGeometry::of(a4Scan(false), PageSetup{});

@@ -2,7 +2,7 @@
 
 #include "document/FormDocument.h"
 #include "print/PrintTexts.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/RecordingDeviceContext.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
@@ -23,8 +23,8 @@ public:
         : RecordingDeviceContext(DeviceTechnology::RasterPrinter, 24, 8, 8), dpiX_(dpiX), dpiY_(dpiY), page_(page)
     {
     }
-    int logPixelsX() const override { return dpiX_; }
-    int logPixelsY() const override { return dpiY_; }
+    int dotsPerInchX() const override { return dpiX_; }
+    int dotsPerInchY() const override { return dpiY_; }
     DcSize size() const override { return page_; }
 
 private:
@@ -41,7 +41,7 @@ public:
         info.bmiHeader.biBitCount = 32;
     }
     DeviceContext& dc() override { return device; }
-    DibRows rows() override { return DibRows{&info, pixels.data(), info.bmiHeader.biWidth * 4, true}; }
+    BitmapRows rows() override { return BitmapRows{&info, pixels.data(), info.bmiHeader.biWidth * 4, true}; }
     Device device;
     BitmapInfo info;
     std::vector<uint8_t> pixels;
@@ -64,7 +64,7 @@ public:
     DeviceContext* beginJob(const std::string& title) override
     {
         titles.push_back(title);
-        jobs.push_back(std::make_unique<Device>(printer.logx, printer.logy, printer.printable));
+        jobs.push_back(std::make_unique<Device>(printer.dotsPerInchX, printer.dotsPerInchY, printer.printable));
         return jobs.back().get();
     }
     bool newPage() override { return ++newPages, true; }
@@ -74,7 +74,7 @@ public:
         struct Handle : PageBitmap {
             std::shared_ptr<FakeBitmap> b;
             DeviceContext& dc() override { return b->dc(); }
-            DibRows rows() override { return b->rows(); }
+            BitmapRows rows() override { return b->rows(); }
         };
         auto handle = std::make_unique<Handle>();
         handle->b = std::make_shared<FakeBitmap>(w, h, dpi);
@@ -96,30 +96,30 @@ struct PrintFixture : ::testing::Test {
 
     void SetUp() override
     {
-        doc.di = newdib(900, 1300, 8, nullptr, 256);
-        doc.Point1 = {40 + 100, 100 + 200};  // 25.4 mm, 50.8 mm
-        doc.Point2 = {40 + 800, 100 + 1100};
-        doc.Ax1ED = 25.4;
-        doc.AY1ED = 50.8;
-        doc.Ax2Ed = 203.2;
-        doc.AY2Ed = 279.4;
+        doc.image = makeBitmap(900, 1300, 8, nullptr, 256);
+        doc.point1 = {40 + 100, 100 + 200};  // 25.4 mm, 50.8 mm
+        doc.point2 = {40 + 800, 100 + 1100};
+        doc.point1LeftMm = 25.4;
+        doc.point1TopMm = 50.8;
+        doc.point2LeftMm = 203.2;
+        doc.point2TopMm = 279.4;
         for (const char* name : {"Name", "<datum>"}) {
-            doc.AddNewField();
-            doc.Edits.back().name = name;
+            doc.appendField();
+            doc.fields.back().name = name;
         }
-        doc.Edits[0].rre = {140, 300, 440, 340};  // 1 inch right of and 2 inches below the corner
-        doc.Edits[0].multiline = 1;
-        doc.Edits[0].ausricht = 2;
-        doc.Edits[1].rre = {540, 300, 700, 340};
+        doc.fields[0].box = {140, 300, 440, 340};  // 1 inch right of and 2 inches below the corner
+        doc.fields[0].multiline = 1;
+        doc.fields[0].alignment = 2;
+        doc.fields[1].box = {540, 300, 700, 340};
         for (int r = 0; r < 3; ++r) {
-            TDatensatz rec;
-            for (const TEditRec& e : doc.Edits)
-                rec.Fields.push_back(valueFromField(e));
-            rec.Fields[0].text = "Wert " + std::to_string(r + 1);
-            rec.Fields[1].text = "kein Datum";
-            doc.Data.push_back(rec);
+            Record rec;
+            for (const FieldDef& e : doc.fields)
+                rec.values.push_back(valueFromField(e));
+            rec.values[0].text = "Wert " + std::to_string(r + 1);
+            rec.values[1].text = "kein Datum";
+            doc.records.push_back(rec);
         }
-        doc.DSatzED = 2;
+        doc.currentRecordNumber = 2;
     }
 };
 
@@ -141,7 +141,7 @@ TEST_F(PrintFixture, RecordLandsAtItsMillimetres)
     ASSERT_FALSE(fonts.empty());
     EXPECT_EQ(static_cast<int32_t>(fonts[0].value), -83);
     EXPECT_EQ(progress.values, (std::vector<int>{50, 100, 0}));
-    EXPECT_TRUE(printer.jobs[0]->callsOf(DcOp::StretchDIBits).empty());
+    EXPECT_TRUE(printer.jobs[0]->callsOf(DcOp::DrawRowsScaled).empty());
 }
 
 TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
@@ -173,8 +173,8 @@ TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
         printer.printer = c.printer;
         printer.jobs.clear();
         ctx.calibrationOverride = c.override;
-        doc.VerschX = c.shiftX;
-        doc.VerschY = c.shiftY;
+        doc.printShiftRightMm = c.shiftX;
+        doc.printShiftDownMm = c.shiftY;
         ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
         EXPECT_EQ(texts(*printer.jobs.at(0)).at(0).dest, c.expect);
     }
@@ -183,38 +183,38 @@ TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
     printer.printer = laser;
     printer.jobs.clear();
     ctx.calibrationOverride.reset();
-    doc.VerschX = doc.VerschY = 0;
+    doc.printShiftRightMm = doc.printShiftDownMm = 0;
     ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
-    EXPECT_EQ(texts(*printer.jobs[0])[0].dest.left, static_cast<int32_t>(25.4 / zoll2mm(101) * 600));
-    EXPECT_DOUBLE_EQ(ctx.zoll2mmX, zoll2mm(101));
+    EXPECT_EQ(texts(*printer.jobs[0])[0].dest.left, static_cast<int32_t>(25.4 / mmPerPrinterInch(101) * 600));
+    EXPECT_DOUBLE_EQ(ctx.mmPerInchX, mmPerPrinterInch(101));
 }
 
 TEST_F(PrintFixture, RefusalsPrintNothing)
 {
-    doc.DSatzED = 4;
+    doc.currentRecordNumber = 4;
     EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, PrintTexts::kInvalidRecord);
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
     EXPECT_EQ(printer.dialogs, 0);
 
-    doc.DSatzED = 1;
+    doc.currentRecordNumber = 1;
     printer.dialogAnswer = false;
     EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
     EXPECT_TRUE(printer.jobs.empty());
 
     printer.dialogAnswer = true;
-    doc.Point2 = doc.Point1;  // no usable geometry
+    doc.point2 = doc.point1;  // no usable geometry
     EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
     EXPECT_TRUE(printer.jobs.empty());
 }
 
 TEST_F(PrintFixture, FieldNamesPrintTheLiveFieldsEvenWithoutRecords)
 {
-    doc.Edits[0].name = "Empfänger";
-    doc.Edits[0].rre = {140, 400, 440, 440};
-    doc.FreeDatas();
-    doc.DSatzED = 1;
+    doc.fields[0].name = "Empfänger";
+    doc.fields[0].box = {140, 400, 440, 440};
+    doc.clearRecords();
+    doc.currentRecordNumber = 1;
     ASSERT_TRUE(printRecord(ctx, PrintChoice{false, PrintData::FieldNames}));
     const auto drawn = texts(*printer.jobs[0]);
     ASSERT_EQ(drawn.size(), 2u);
@@ -227,7 +227,7 @@ TEST_F(PrintFixture, FormImageFirstFromThePapersCorner)
 {
     ASSERT_TRUE(printRecord(ctx, PrintChoice{true, PrintData::CurrentRecord}));
     const auto& calls = printer.jobs[0]->calls;
-    const auto image = std::find_if(calls.begin(), calls.end(), [](const DcCall& c) { return c.op == DcOp::StretchDIBits; });
+    const auto image = std::find_if(calls.begin(), calls.end(), [](const DcCall& c) { return c.op == DcOp::DrawRowsScaled; });
     const auto text = std::find_if(calls.begin(), calls.end(), [](const DcCall& c) { return c.op == DcOp::DrawText; });
     ASSERT_NE(image, calls.end());
     EXPECT_LT(image - calls.begin(), text - calls.begin());
@@ -251,13 +251,13 @@ TEST_F(PrintFixture, FormImageFirstFromThePapersCorner)
 TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
 {
     std::vector<int32_t> shown;
-    ctx.recordShown = [&] { shown.push_back(doc.DSatzED); };
+    ctx.recordShown = [&] { shown.push_back(doc.currentRecordNumber); };
     EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 3);
     EXPECT_EQ(printer.dialogs, 1);
     EXPECT_EQ(printer.jobs.size(), 3u);
     EXPECT_EQ(texts(*printer.jobs[2])[0].text, "Wert 3");
     // Every record was shown while it printed; afterwards the one selected before is again.
-    EXPECT_EQ(doc.DSatzED, 2);
+    EXPECT_EQ(doc.currentRecordNumber, 2);
     EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 2}));
 
     printer.jobs.clear();
@@ -268,7 +268,7 @@ TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
     const auto drawn = texts(*printer.jobs[0]);
     ASSERT_EQ(drawn.size(), 6u);
     EXPECT_EQ(drawn[4].text, "Wert 3");
-    EXPECT_EQ(doc.DSatzED, 2);
+    EXPECT_EQ(doc.currentRecordNumber, 2);
 
     // A cancelled print dialog prints nothing and selects nothing.
     printer.jobs.clear();
@@ -279,7 +279,7 @@ TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
     EXPECT_TRUE(shown.empty());
 
     printer.dialogAnswer = true;
-    doc.FreeDatas();
+    doc.clearRecords();
     EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 0);
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(dialogs.shown.empty());
@@ -316,7 +316,7 @@ TEST_F(PrintFixture, PdfFileThatExistsIsReplacedOnlyAfterAsking)
         EXPECT_EQ(dialogs.shown[0].text, PrintTexts::replacePdf(old.string()));
         EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
         EXPECT_TRUE(printer.jobs.empty());
-        EXPECT_EQ(doc.DSatzED, 2);
+        EXPECT_EQ(doc.currentRecordNumber, 2);
 
         dialogs = ScriptedDialogs({MsgResult::Yes});
         EXPECT_TRUE(c.print());
@@ -353,13 +353,13 @@ TEST_F(PrintFixture, PdfThatCannotBeWrittenIsReported)
     EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 0);
     EXPECT_EQ(dialogs.shownTexts(),
               (std::vector<std::string>(2, PrintTexts::cannotWritePdf("/kein/ordner/aus.pdf"))));
-    EXPECT_EQ(doc.DSatzED, 2);
+    EXPECT_EQ(doc.currentRecordNumber, 2);
 }
 
 TEST_F(PrintFixture, UnequalResolutionsComposeOnePageAndStretchItOnce)
 {
-    printer.printer.logx = 600;
-    printer.printer.logy = 300;
+    printer.printer.dotsPerInchX = 600;
+    printer.printer.dotsPerInchY = 300;
     printer.printer.printable = {4800, 3300};
     ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
     ASSERT_EQ(printer.bitmaps.size(), 1u);
@@ -368,7 +368,7 @@ TEST_F(PrintFixture, UnequalResolutionsComposeOnePageAndStretchItOnce)
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].dest, (DcRect{200, 400, 800, 480}));
     EXPECT_EQ(static_cast<int32_t>(printer.bitmaps[0]->device.callsOf(DcOp::SelectFont)[0].value), -27);
-    const auto stretched = printer.jobs[0]->callsOf(DcOp::StretchDIBits);
+    const auto stretched = printer.jobs[0]->callsOf(DcOp::DrawRowsScaled);
     ASSERT_EQ(stretched.size(), 1u);
     EXPECT_EQ(stretched[0].dest, (DcRect{0, 0, 4800, 3300}));
     EXPECT_EQ(stretched[0].source, (DcRect{0, 0, 1600, 2200}));
@@ -389,10 +389,10 @@ TEST_F(PrintFixture, PreviewIsThePageAt150Dpi)
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].dest, (DcRect{150, 300, 600, 360}));
     EXPECT_EQ(static_cast<int32_t>(d.callsOf(DcOp::SelectFont)[0].value), -20);
-    EXPECT_FALSE(d.callsOf(DcOp::StretchDIBits).empty());
+    EXPECT_FALSE(d.callsOf(DcOp::DrawRowsScaled).empty());
     EXPECT_TRUE(printer.jobs.empty());
 
-    doc.DSatzED = 0;
+    doc.currentRecordNumber = 0;
     EXPECT_FALSE(composePreview(ctx, PrintChoice{}));
     EXPECT_EQ(dialogs.shown.back().text, PrintTexts::kInvalidRecord);
 }

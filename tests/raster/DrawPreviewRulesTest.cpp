@@ -1,16 +1,16 @@
-#include "raster/FitRule.h"
+#include "raster/ImageFit.h"
 #include "raster/ImageReadouts.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(FitRule, WholeImageAspectKeptWidthFirst)
+TEST(ImageFit, WholeImageAspectKeptWidthFirst)
 {
     struct Case {
         int32_t viewW, viewH, imageW, imageH;
-        int32_t xx, yy;
+        int32_t drawnWidth, drawnHeight;
     };
     const Case cases[] = {
         {400, 300, 320, 200, 400, 250},   // as wide as the view
@@ -27,32 +27,32 @@ TEST(FitRule, WholeImageAspectKeptWidthFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.viewW << "x" << c.viewH << " " << c.imageW << "x" << c.imageH);
         const ImageFit f = fitImage(c.viewW, c.viewH, c.imageW, c.imageH);
-        EXPECT_EQ(f.xx, c.xx);
-        EXPECT_EQ(f.yy, c.yy);
-        EXPECT_EQ(f.empty(), c.xx == 0 || c.yy == 0);
+        EXPECT_EQ(f.drawnWidth, c.drawnWidth);
+        EXPECT_EQ(f.drawnHeight, c.drawnHeight);
+        EXPECT_EQ(f.empty(), c.drawnWidth == 0 || c.drawnHeight == 0);
         if (c.imageW > 0) {
-            EXPECT_DOUBLE_EQ(f.scaleX, static_cast<double>(c.xx) / c.imageW);
-            EXPECT_DOUBLE_EQ(f.scaleY, static_cast<double>(c.yy) / c.imageH);
+            EXPECT_DOUBLE_EQ(f.scaleX, static_cast<double>(c.drawnWidth) / c.imageW);
+            EXPECT_DOUBLE_EQ(f.scaleY, static_cast<double>(c.drawnHeight) / c.imageH);
         }
     }
 }
 
 TEST(ImageReadouts, WidthHeightAndNumberOfColours)
 {
-    const ImageReadouts start = imageReadouts(newdib(320, 200, 8, nullptr, 0));
-    EXPECT_EQ(start.breit, "320 Pixels");
-    EXPECT_EQ(start.hoch, "200 Pixels");
-    EXPECT_EQ(start.tief, "256");
+    const ImageReadouts start = imageReadouts(makeBitmap(320, 200, 8, nullptr, 0));
+    EXPECT_EQ(start.width, "320 Pixels");
+    EXPECT_EQ(start.height, "200 Pixels");
+    EXPECT_EQ(start.colourCount, "256");
 
-    const ImageReadouts scan = imageReadouts(newdib(4960, 7016, 24, nullptr, 0));
-    EXPECT_EQ(scan.breit, "4960 Pixels");
-    EXPECT_EQ(scan.tief, "16777216");
-    EXPECT_EQ(imageReadouts(newdib(3, 2, 1, nullptr, 0)).tief, "2");
-    EXPECT_EQ(imageReadouts(newdib(3, 2, 4, nullptr, 0)).tief, "16");
+    const ImageReadouts scan = imageReadouts(makeBitmap(4960, 7016, 24, nullptr, 0));
+    EXPECT_EQ(scan.width, "4960 Pixels");
+    EXPECT_EQ(scan.colourCount, "16777216");
+    EXPECT_EQ(imageReadouts(makeBitmap(3, 2, 1, nullptr, 0)).colourCount, "2");
+    EXPECT_EQ(imageReadouts(makeBitmap(3, 2, 4, nullptr, 0)).colourCount, "16");
 
-    const ImageReadouts none = imageReadouts(dib{});
-    EXPECT_EQ(none.breit, "0 Pixels");
-    EXPECT_EQ(none.tief, "1");
+    const ImageReadouts none = imageReadouts(Bitmap{});
+    EXPECT_EQ(none.width, "0 Pixels");
+    EXPECT_EQ(none.colourCount, "1");
 }
 
 } // namespace

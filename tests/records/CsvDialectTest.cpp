@@ -9,14 +9,14 @@ namespace {
 
 using Values = std::vector<std::string>;
 
-TDatensatz recordOf(const Values& texts)
+Record recordOf(const Values& texts)
 {
-    TDatensatz r;
+    Record r;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        TFieldRec f;
+        FieldValue f;
         f.name = "Feld " + std::to_string(i + 1);
         f.text = texts[i];
-        r.Fields.push_back(f);
+        r.values.push_back(f);
     }
     return r;
 }
@@ -50,7 +50,7 @@ TEST(CsvDialect, EveryValueSurvivesTheRoundTrip)
         {"Müller & Söhne", "12,50 €", "Ärger ß", "日本"},
         {"", " ", "  führende Blanks", ""},
     };
-    std::vector<TDatensatz> doc;
+    std::vector<Record> doc;
     for (const Values& v : records)
         doc.push_back(recordOf(v));
     EXPECT_EQ(readAll(csvText(doc)), records);
@@ -58,7 +58,7 @@ TEST(CsvDialect, EveryValueSurvivesTheRoundTrip)
 
 TEST(CsvDialect, EscapesOfOneValue)
 {
-    EXPECT_EQ(encodeenters("a\r\nb\\c\"d"), "a\\r\\nb\\\\c\"d");
+    EXPECT_EQ(escapeLineBreaks("a\r\nb\\c\"d"), "a\\r\\nb\\\\c\"d");
     struct Case {
         const char* in;
         const char* out;
@@ -72,7 +72,7 @@ TEST(CsvDialect, EscapesOfOneValue)
         {"ohne", "ohne"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(decodeenters(c.in), c.out) << c.in;
+        EXPECT_EQ(unescapeLineBreaks(c.in), c.out) << c.in;
 }
 
 TEST(CsvDialect, LinesOfBothForms)
@@ -134,13 +134,13 @@ TEST(CsvDialect, EncodingsOfFiles)
 
 TEST(CsvDialect, FirstValueWindows1252CannotHold)
 {
-    std::vector<TDatensatz> records = {recordOf({"Müller", "€ ‚ Œ"}), recordOf({"a", "b", "東京"})};
+    std::vector<Record> records = {recordOf({"Müller", "€ ‚ Œ"}), recordOf({"a", "b", "東京"})};
     const auto found = firstUnencodable(records);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->record, 2);
     EXPECT_EQ(found->field, 3);
     EXPECT_EQ(found->name, "Feld 3");
-    records[1].Fields[2].text = "Tokio";
+    records[1].values[2].text = "Tokio";
     EXPECT_FALSE(firstUnencodable(records));
 }
 

@@ -21,14 +21,14 @@ FormDocument documentWith(const std::vector<Values>& records, int fields = 3)
 {
     FormDocument doc;
     for (int i = 1; i <= fields; ++i) {
-        doc.AddNewField();
+        doc.appendField();
         doc.edit(i).name = "F" + std::to_string(i);
     }
     for (const Values& values : records) {
-        TDatensatz r = recordFromFields(doc.Edits);
+        Record r = recordFromFields(doc.fields);
         for (std::size_t i = 0; i < values.size(); ++i)
-            r.Fields[i].text = values[i];
-        doc.Data.push_back(r);
+            r.values[i].text = values[i];
+        doc.records.push_back(r);
     }
     return doc;
 }
@@ -36,9 +36,9 @@ FormDocument documentWith(const std::vector<Values>& records, int fields = 3)
 std::vector<Values> valuesOf(const FormDocument& doc)
 {
     std::vector<Values> all;
-    for (const TDatensatz& r : doc.Data) {
+    for (const Record& r : doc.records) {
         Values v;
-        for (const TFieldRec& f : r.Fields)
+        for (const FieldValue& f : r.values)
             v.push_back(f.text);
         all.push_back(v);
     }
@@ -165,22 +165,22 @@ TEST(CsvExchange, ImportAppendsOneRecordPerLineAndSelectsTheLast)
 {
     TempDir dir;
     FormDocument doc = documentWith({{"1"}, {"2"}, {"3"}});
-    doc.DSatzED = 2;
+    doc.currentRecordNumber = 2;
     write(dir.file("zwei.csv"), "a;b;c;d;e\r\n\r\n\"x\"\r\n");
     Exchange ex(doc);
     ex.importFrom(dir.file("zwei.csv"));
-    ASSERT_EQ(doc.AnzData(), 5);
-    EXPECT_EQ(doc.DSatzED, 5);
+    ASSERT_EQ(doc.recordCount(), 5);
+    EXPECT_EQ(doc.currentRecordNumber, 5);
     EXPECT_EQ(valuesOf(doc)[3], (Values{"a", "b", "c"}));   // surplus values dropped
     EXPECT_EQ(valuesOf(doc)[4], (Values{"x", "", ""}));     // missing ones empty
-    EXPECT_EQ(doc.record(5).Fields[2].name, "F3");
+    EXPECT_EQ(doc.record(5).values[2].name, "F3");
 
     write(dir.file("leer.csv"), "");
     ex.importFrom(dir.file("leer.csv"));
-    EXPECT_EQ(doc.AnzData(), 5);
-    doc.DSatzED = 3;
+    EXPECT_EQ(doc.recordCount(), 5);
+    doc.currentRecordNumber = 3;
     ex.importFrom(dir.file("leer.csv"));
-    EXPECT_EQ(doc.DSatzED, 3);   // an empty file leaves the selection
+    EXPECT_EQ(doc.currentRecordNumber, 3);   // an empty file leaves the selection
     EXPECT_TRUE(ex.dialogs.shown.empty());
 }
 
@@ -202,7 +202,7 @@ TEST(CsvExchange, MessagesOfTheCommands)
     ex.importFrom(dir.path());
     EXPECT_EQ(ex.shownTexts(), (Values{"Fehler: Konnte die Datei nicht erstellen!", "Fehler: Konnte die Datei nicht öffnen!",
                                        "Fehler: Konnte die Datei nicht öffnen!"}));
-    EXPECT_EQ(doc.AnzData(), 1);
+    EXPECT_EQ(doc.recordCount(), 1);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));   // no temporary file left behind
 
     // A cancelled dialog does nothing.
@@ -217,7 +217,7 @@ TEST(CsvExchange, AFormCannotTakeAValueBeyondItsLimitAndNothingIsImported)
     const std::string text = "x\r\n" + std::string(kMaxFormTextBytes + 1, 'y') + "\r\n";
     const CsvImportResult result = appendCsvRecords(doc, text);
     EXPECT_EQ(result.status, CsvImportStatus::TooMuchData);
-    EXPECT_EQ(doc.AnzData(), 1);
+    EXPECT_EQ(doc.recordCount(), 1);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "fields/FieldHistory.h"
 #include "geometry/ReferenceGeometry.h"
 #include "raster/FieldText.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
 #include "support/RecordingDeviceContext.h"
@@ -27,17 +27,17 @@ using Values = std::vector<std::string>;
 FormDocument documentWithFields(int fields)
 {
     FormDocument doc;
-    doc.di = newdib(1000, 1000, 1, nullptr, 0);
-    doc.Point1 = {0, 0};
-    doc.Point2 = {600, 600};
-    doc.Ax1ED = 0.0;
-    doc.AY1ED = 0.0;
-    doc.Ax2Ed = kMmPerInch;
-    doc.AY2Ed = kMmPerInch;
+    doc.image = makeBitmap(1000, 1000, 1, nullptr, 0);
+    doc.point1 = {0, 0};
+    doc.point2 = {600, 600};
+    doc.point1LeftMm = 0.0;
+    doc.point1TopMm = 0.0;
+    doc.point2LeftMm = kMmPerInch;
+    doc.point2TopMm = kMmPerInch;
     for (int i = 1; i <= fields; ++i) {
-        doc.AddNewField();
+        doc.appendField();
         doc.edit(i).name = "F" + std::to_string(i);
-        doc.edit(i).rre = TRect{100, 10 * i, 180, 10 * i + 8};
+        doc.edit(i).box = ImageRect{100, 10 * i, 180, 10 * i + 8};
     }
     return doc;
 }
@@ -46,7 +46,7 @@ FormDocument documentWithFields(int fields)
 struct Book {
     explicit Book(FormDocument& d, std::deque<MsgResult> answers = {}) : doc(d), dialogs(std::move(answers)), book(doc, dialogs)
     {
-        book.setMemo2 = [this](const std::string& text) {
+        book.setValueBoxText = [this](const std::string& text) {
             memo = text;
             book.valueBoxChanged(text);
         };
@@ -61,7 +61,7 @@ struct Book {
     Values values(int32_t record) const
     {
         Values v;
-        for (const TFieldRec& f : doc.record(record).Fields)
+        for (const FieldValue& f : doc.record(record).values)
             v.push_back(f.text);
         return v;
     }
@@ -77,33 +77,33 @@ struct Book {
 
 void fill(FormDocument& doc, const std::vector<Values>& records)
 {
-    doc.Data.clear();
+    doc.records.clear();
     for (const Values& values : records) {
-        TDatensatz r = recordFromFields(doc.Edits);
-        for (std::size_t i = 0; i < values.size() && i < r.Fields.size(); ++i)
-            r.Fields[i].text = values[i];
-        doc.Data.push_back(r);
+        Record r = recordFromFields(doc.fields);
+        for (std::size_t i = 0; i < values.size() && i < r.values.size(); ++i)
+            r.values[i].text = values[i];
+        doc.records.push_back(r);
     }
 }
 
 TEST(RecordBook, TakeOverWithoutRecordsMakesOneRecordWithoutAsking)
 {
     FormDocument doc = documentWithFields(3);
-    doc.edit(2).Schrift.name = "Courier New";
+    doc.edit(2).font.name = "Courier New";
     Book b(doc);
     EXPECT_EQ(b.book.rowCount(), 2);
-    EXPECT_EQ(b.book.DanzLabel(), "keine Datensätze");
+    EXPECT_EQ(b.book.recordCountLabel(), "keine Datensätze");
 
     b.book.takeOverFields();
     EXPECT_TRUE(b.dialogs.shown.empty());
-    ASSERT_EQ(doc.AnzData(), 1);
-    EXPECT_EQ(doc.record(1).Fields[1], valueFromField(doc.edit(2)));
+    ASSERT_EQ(doc.recordCount(), 1);
+    EXPECT_EQ(doc.record(1).values[1], valueFromField(doc.edit(2)));
     EXPECT_EQ(b.book.rowCount(), 4);
     EXPECT_EQ(b.book.cell(0, 0), "Feldname");
     EXPECT_EQ(b.book.cell(1, 0), "Wert");
     EXPECT_EQ(b.book.cell(0, 3), "F3");
-    EXPECT_EQ(b.book.DanzLabel(), "1 Datensatz");
-    EXPECT_EQ(doc.DSatzED, 1);
+    EXPECT_EQ(b.book.recordCountLabel(), "1 Datensatz");
+    EXPECT_EQ(doc.currentRecordNumber, 1);
 }
 
 // The three answers to "keep the records?": values with their fields, everything anew, nothing.
@@ -123,12 +123,12 @@ TEST(RecordBook, TakeOverKeepsValuesReplacesThemOrLeavesEverything)
         SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.newFields);
         FormDocument doc = documentWithFields(3);
         fill(doc, {{"a1", "a2", "a3"}, {"b1", "b2", "b3"}});
-        doc.DSatzED = 2;
+        doc.currentRecordNumber = 2;
         // The fields change: renamed, fewer or more.
-        while (doc.AnzEdit() > c.newFields)
-            doc.DeleteField(doc.AnzEdit());
-        while (doc.AnzEdit() < c.newFields)
-            doc.AddNewField();
+        while (doc.fieldCount() > c.newFields)
+            doc.removeField(doc.fieldCount());
+        while (doc.fieldCount() < c.newFields)
+            doc.appendField();
         doc.edit(1).name = "Umbenannt";
         Book b(doc, {c.answer});
 
@@ -136,16 +136,16 @@ TEST(RecordBook, TakeOverKeepsValuesReplacesThemOrLeavesEverything)
         ASSERT_EQ(b.dialogs.shown.size(), 1u);
         EXPECT_EQ(b.dialogs.shown[0].text, RecordTexts::kKeepRecordsQuestion);
         EXPECT_EQ(b.dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
-        ASSERT_EQ(doc.AnzData(), static_cast<int32_t>(c.records.size()));
+        ASSERT_EQ(doc.recordCount(), static_cast<int32_t>(c.records.size()));
         for (std::size_t r = 0; r < c.records.size(); ++r)
             EXPECT_EQ(b.values(static_cast<int32_t>(r + 1)), c.records[r]);
         if (c.answer != MsgResult::Cancel) {
-            EXPECT_EQ(doc.record(doc.AnzData()).Fields[0].name, "Umbenannt");
-            EXPECT_EQ(doc.DSatzED, 1);
+            EXPECT_EQ(doc.record(doc.recordCount()).values[0].name, "Umbenannt");
+            EXPECT_EQ(doc.currentRecordNumber, 1);
             EXPECT_EQ(b.book.cell(1, 1), c.records[0][0]);
         } else {
-            EXPECT_EQ(doc.record(1).Fields[0].name, "F1");
-            EXPECT_EQ(doc.DSatzED, 2);
+            EXPECT_EQ(doc.record(1).values[0].name, "F1");
+            EXPECT_EQ(doc.currentRecordNumber, 2);
         }
     }
 }
@@ -161,7 +161,7 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
         std::vector<Values> records;
     };
     const Case cases[] = {
-        {"brought to the front", [](FormDocument& d) { d.BringToTop(1); },
+        {"brought to the front", [](FormDocument& d) { d.bringToTop(1); },
          {"F2", "F3", "F4", "F1"}, {{"a2", "a3", "a4", "a1"}, {"b2", "b3", "b4", "b1"}}},
         {"renamed", [](FormDocument& d) { d.edit(2).name = "Betrag"; },
          {"F1", "Betrag", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
@@ -170,35 +170,35 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
              d.edit(2).name = "F1";
          },
          {"F2", "F1", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
-        {"deleted", [](FormDocument& d) { d.DeleteField(2); },
+        {"deleted", [](FormDocument& d) { d.removeField(2); },
          {"F1", "F3", "F4"}, {{"a1", "a3", "a4"}, {"b1", "b3", "b4"}}},
-        {"added", [](FormDocument& d) { d.AddNewField(); },
+        {"added", [](FormDocument& d) { d.appendField(); },
          {"F1", "F2", "F3", "F4", "Kein Name"}, {{"a1", "a2", "a3", "a4", ""}, {"b1", "b2", "b3", "b4", ""}}},
         {"deleted, and a new field given its name", [](FormDocument& d) {
-             d.DeleteField(3);
-             d.AddNewField();
-             d.edit(d.AnzEdit()).name = "F3";
+             d.removeField(3);
+             d.appendField();
+             d.edit(d.fieldCount()).name = "F3";
          },
          {"F1", "F2", "F4", "F3"}, {{"a1", "a2", "a4", ""}, {"b1", "b2", "b4", ""}}},
         {"duplicated", [](FormDocument& d) {
-             d.EditNr = 2;
+             d.selectedFieldNumber = 2;
              duplicateSelectedField(d, "F2");
          },
          {"F1", "F2", "F3", "F4", "Kein Name"}, {{"a1", "a2", "a3", "a4", ""}, {"b1", "b2", "b3", "b4", ""}}},
         {"deleted and taken back", [](FormDocument& d) {
              FieldHistory history;
              const FieldSnapshot before = FieldSnapshot::of(d);
-             d.DeleteField(1);
+             d.removeField(1);
              history.record(before, d);
              history.undo(d);
          },
          {"F1", "F2", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
         {"all at once", [](FormDocument& d) {
-             d.BringToTop(1);            // F2 F3 F4 F1
+             d.bringToTop(1);            // F2 F3 F4 F1
              d.edit(4).name = "Name";    // F1
-             d.DeleteField(2);           // F3
-             d.AddNewField();
-             d.BringToTop(1);            // F4 Name new F2
+             d.removeField(2);           // F3
+             d.appendField();
+             d.bringToTop(1);            // F4 Name new F2
          },
          {"F4", "Name", "Kein Name", "F2"}, {{"a4", "a1", "", "a2"}, {"b4", "b1", "", "b2"}}},
     };
@@ -209,18 +209,18 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
         c.edit(doc);
         Book b(doc, {MsgResult::Yes});
         b.book.takeOverFields();
-        ASSERT_EQ(doc.AnzData(), 2);
+        ASSERT_EQ(doc.recordCount(), 2);
         for (int32_t r = 1; r <= 2; ++r) {
             EXPECT_EQ(b.values(r), c.records[static_cast<std::size_t>(r - 1)]);
             Values names;
-            for (const TFieldRec& f : doc.record(r).Fields)
+            for (const FieldValue& f : doc.record(r).values)
                 names.push_back(f.name);
             EXPECT_EQ(names, c.names);
         }
         // A second take-over changes nothing more.
-        const std::vector<TDatensatz> once = doc.Data;
+        const std::vector<Record> once = doc.records;
         b.book.takeOverFields();
-        EXPECT_TRUE(doc.Data == once);
+        EXPECT_TRUE(doc.records == once);
     }
 }
 
@@ -230,18 +230,18 @@ TEST(RecordBook, TakeOverMatchesValuesOfUnknownFieldsByName)
 {
     FormDocument doc = documentWithFields(0);
     for (const char* name : {"Ort", "Name", "Ort", "Datum"}) {
-        doc.AddNewField();
-        doc.edit(doc.AnzEdit()).name = name;
+        doc.appendField();
+        doc.edit(doc.fieldCount()).name = name;
     }
-    TDatensatz record;
+    Record record;
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"Name", "Meier"}, {"Ort", "Bonn"}, {"Alt", "weg"}, {"Ort", "Köln"}}) {
-        TFieldRec v;
+        FieldValue v;
         v.name = name;
         v.text = text;
-        record.Fields.push_back(v);
+        record.values.push_back(v);
     }
-    doc.Data = {record, record};
+    doc.records = {record, record};
     Book b(doc, {MsgResult::Yes});
     b.book.takeOverFields();
     EXPECT_EQ(b.values(1), (Values{"Bonn", "Meier", "Köln", ""}));
@@ -259,8 +259,8 @@ TEST(RecordBook, AFormFromItsFileKeepsValuesWithRenamedFields)
     ASSERT_TRUE(read);
     FormDocument opened;
     adoptForm(opened, std::move(*read.form));
-    EXPECT_TRUE(opened.Edits == doc.Edits);
-    EXPECT_TRUE(opened.Data == doc.Data);
+    EXPECT_TRUE(opened.fields == doc.fields);
+    EXPECT_TRUE(opened.records == doc.records);
     EXPECT_NE(opened.edit(1).identity, doc.edit(1).identity);
     ChangeTracker tracker;
     tracker.remember(opened);
@@ -270,14 +270,14 @@ TEST(RecordBook, AFormFromItsFileKeepsValuesWithRenamedFields)
     EXPECT_FALSE(tracker.hasChanges(opened));
 
     opened.edit(1).name = "Name";
-    opened.BringToTop(1);
+    opened.bringToTop(1);
     b.book.takeOverFields();
     EXPECT_EQ(b.values(1), (Values{"a2", "a3", "a1"}));
     EXPECT_EQ(b.values(2), (Values{"b2", "b3", "b1"}));
     EXPECT_TRUE(tracker.hasChanges(opened));
     FormReadResult again = readFormBytes(formBytes(opened), false);
     ASSERT_TRUE(again);
-    EXPECT_TRUE(again.form->Data == opened.Data);
+    EXPECT_TRUE(again.form->records == opened.records);
 }
 
 TEST(RecordBook, TakeOverWithoutFieldsRefuses)
@@ -289,7 +289,7 @@ TEST(RecordBook, TakeOverWithoutFieldsRefuses)
     ASSERT_EQ(b.dialogs.shown.size(), 1u);
     EXPECT_EQ(b.dialogs.shown[0].text, "Es sind noch keine Formularfelder definiert!");
     EXPECT_EQ(b.dialogs.shown[0].caption, "Fehler");
-    EXPECT_EQ(doc.AnzData(), 0);
+    EXPECT_EQ(doc.recordCount(), 0);
     EXPECT_EQ(b.memo, "");   // the value box is refreshed all the same
 }
 
@@ -298,14 +298,14 @@ TEST(RecordBook, RecordNumberShowsItsRecordAndSnapsBackToTheCount)
     FormDocument doc = documentWithFields(2);
     fill(doc, {{"a1", "a2"}, {"b1", "b2"}, {"c1", "c2"}});
     Book b(doc);
-    b.book.StringGridSelectCell(1, 2);
+    b.book.selectCell(1, 2);
     b.book.selectRecord(3);
     EXPECT_EQ(b.book.cell(1, 1), "c1");
     EXPECT_EQ(b.memo, "c2");   // the box follows the record, so it never carries another record's value
     b.book.selectRecord(7);
-    EXPECT_EQ(doc.DSatzED, 3);
+    EXPECT_EQ(doc.currentRecordNumber, 3);
     b.book.selectRecord(0);
-    EXPECT_EQ(doc.DSatzED, 1);
+    EXPECT_EQ(doc.currentRecordNumber, 1);
     EXPECT_EQ(b.memo, "a2");
 }
 
@@ -318,14 +318,14 @@ TEST(RecordBook, NewRecordCopiesTheLayoutOfRecordOneAndIsSelected)
     EXPECT_EQ(b.dialogs.shown[0].caption, "");   // the application's title
 
     fill(doc, {{"a1", "a2"}});
-    doc.record(1).Fields[1].Schrift.size = 14;
-    doc.edit(2).Schrift.size = 8;   // changed after the take-over: not for the records
+    doc.record(1).values[1].font.size = 14;
+    doc.edit(2).font.size = 8;   // changed after the take-over: not for the records
     b.book.appendRecord();
-    ASSERT_EQ(doc.AnzData(), 2);
-    EXPECT_EQ(doc.DSatzED, 2);
-    EXPECT_EQ(doc.record(2).Fields[1].Schrift.size, 14);
+    ASSERT_EQ(doc.recordCount(), 2);
+    EXPECT_EQ(doc.currentRecordNumber, 2);
+    EXPECT_EQ(doc.record(2).values[1].font.size, 14);
     EXPECT_EQ(b.values(2), (Values{"", ""}));
-    EXPECT_EQ(b.book.DanzLabel(), "2 Datensätze");
+    EXPECT_EQ(b.book.recordCountLabel(), "2 Datensätze");
 }
 
 // Deleting asks first; "Nein" keeps the record.
@@ -334,26 +334,26 @@ TEST(RecordBook, DeletingAsksFirstThenShowsTheNextRecordOrTheNewLastAndKeepsTheL
     FormDocument doc = documentWithFields(1);
     fill(doc, {{"a"}, {"b"}, {"c"}});
     Book b(doc, {MsgResult::No, MsgResult::Yes, MsgResult::Yes});
-    doc.DSatzED = 2;
+    doc.currentRecordNumber = 2;
     b.book.deleteRecord();
     ASSERT_EQ(b.dialogs.shown.size(), 1u);
     EXPECT_EQ(b.dialogs.shown[0].text, "Soll der Datensatz 2 mit allen seinen Werten gelöscht werden?");
     EXPECT_EQ(b.dialogs.shown[0].caption, "Datensatz löschen");
     EXPECT_EQ(b.dialogs.shown[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(doc.AnzData(), 3);
+    EXPECT_EQ(doc.recordCount(), 3);
     EXPECT_EQ(b.book.cell(1, 1), "b");
 
     b.book.deleteRecord();
-    EXPECT_EQ(doc.AnzData(), 2);
-    EXPECT_EQ(doc.DSatzED, 2);
+    EXPECT_EQ(doc.recordCount(), 2);
+    EXPECT_EQ(doc.currentRecordNumber, 2);
     EXPECT_EQ(b.book.cell(1, 1), "c");
     b.book.deleteRecord();   // the last of several: the new last one is shown
-    EXPECT_EQ(doc.DSatzED, 1);
+    EXPECT_EQ(doc.currentRecordNumber, 1);
     EXPECT_EQ(b.book.cell(1, 1), "a");
-    EXPECT_EQ(b.book.DanzLabel(), "1 Datensatz");
+    EXPECT_EQ(b.book.recordCountLabel(), "1 Datensatz");
     EXPECT_EQ(b.dialogs.shown.size(), 3u);
     b.book.deleteRecord();
-    EXPECT_EQ(doc.AnzData(), 1);
+    EXPECT_EQ(doc.recordCount(), 1);
     EXPECT_EQ(b.shownTexts().back(), "Der letzte Datensatz kann nicht gelöscht werden.");
     EXPECT_EQ(b.dialogs.shown.size(), 4u);   // nothing asked about the last one
 
@@ -370,21 +370,21 @@ TEST(RecordBook, TypingIsStoredAtOnceAndMirrored)
     FormDocument doc = documentWithFields(3);
     doc.edit(2).multiline = 1;
     fill(doc, {{"a1", "a2", "a3"}, {"b1", "b2", "b3"}});
-    doc.DSatzED = 2;
+    doc.currentRecordNumber = 2;
     Book b(doc);
-    b.book.StringGridSelectCell(1, 1);
+    b.book.selectCell(1, 1);
     EXPECT_EQ(b.memo, "b1");
-    b.book.StringGridSetEditText(1, 1, "b1x");
+    b.book.setCellText(1, 1, "b1x");
     EXPECT_EQ(b.values(2)[0], "b1x");
     EXPECT_EQ(b.memo, "b1x");
 
-    b.book.StringGridSelectCell(1, 2);
+    b.book.selectCell(1, 2);
     EXPECT_EQ(b.memo, "b2");
     b.type("Zeile 1\nZeile 2");
     EXPECT_EQ(b.values(2), (Values{"b1x", "Zeile 1\nZeile 2", "b3"}));
     EXPECT_EQ(b.book.cell(1, 2), "Zeile 1\nZeile 2");
     EXPECT_EQ(b.memo, "Zeile 1\nZeile 2");
-    b.book.StringGridSelectCell(1, 3);
+    b.book.selectCell(1, 3);
     EXPECT_EQ(b.values(1), (Values{"a1", "a2", "a3"}));
     EXPECT_EQ(b.values(2), (Values{"b1x", "Zeile 1\nZeile 2", "b3"}));
     EXPECT_TRUE(b.dialogs.shown.empty());
@@ -394,7 +394,7 @@ TEST(RecordBook, TypingIsStoredAtOnceAndMirrored)
     Book n(none);
     EXPECT_FALSE(n.book.cellEditable(1, 1));
     n.type("x");
-    EXPECT_EQ(none.AnzData(), 0);
+    EXPECT_EQ(none.recordCount(), 0);
     EXPECT_TRUE(n.dialogs.shown.empty());
 }
 
@@ -403,7 +403,7 @@ TEST(RecordBook, CopyFromThePreviousRecordTakesTheSelectedRowOnly)
     FormDocument doc = documentWithFields(2);
     fill(doc, {{"a1", "a2"}, {"b1", "b2"}, {"c1", "c2"}, {"d1", "d2"}});
     Book b(doc);
-    b.book.StringGridSelectCell(1, 2);
+    b.book.selectCell(1, 2);
     b.book.copyValueFromPreviousRecord();   // on record 1: nothing
     EXPECT_EQ(b.values(1), (Values{"a1", "a2"}));
     b.book.selectRecord(4);
@@ -417,9 +417,9 @@ TEST(RecordBook, InvalidRecordOneRefusesValues)
 {
     FormDocument doc = documentWithFields(1);
     fill(doc, {{"a"}});
-    doc.record(1).Fields.clear();
+    doc.record(1).values.clear();
     Book b(doc);
-    b.book.StringGridSetEditText(1, 1, "x");
+    b.book.setCellText(1, 1, "x");
     EXPECT_EQ(b.shownTexts(), Values{"Ungültiger Datensatz."});
 }
 
@@ -429,14 +429,14 @@ TEST(RecordBook, InvalidRecordOneRefusesValues)
 TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
 {
     FormDocument doc = documentWithFields(2);
-    doc.edit(1).Schrift.name = "Courier New";
-    doc.edit(1).Schrift.size = 12;
+    doc.edit(1).font.name = "Courier New";
+    doc.edit(1).font.size = 12;
     doc.edit(2).multiline = 1;
     fill(doc, {{"", ""}, {"", ""}});
     Book b(doc);
     b.device = std::make_shared<RecordingDeviceContext>(DeviceTechnology::RasterPrinter, 24);
     // The box is 80 printer pixels wide; the recording device measures 8 pixels per character.
-    b.book.StringGridSetEditText(1, 1, std::string(9, 'x'));
+    b.book.setCellText(1, 1, std::string(9, 'x'));
     EXPECT_TRUE(b.notices.empty());
     EXPECT_FALSE(b.book.valueTooLong(1));
     // Measured in the field's font at the printer's height: 12 points at 600 dpi.
@@ -444,21 +444,21 @@ TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
     ASSERT_FALSE(fonts.empty());
     EXPECT_EQ(static_cast<int32_t>(fonts.back().value), -100);
     EXPECT_EQ(fonts.back().text, "Courier New");
-    b.book.StringGridSetEditText(1, 1, std::string(10, 'x'));
+    b.book.setCellText(1, 1, std::string(10, 'x'));
     EXPECT_EQ(b.notices, Values{"Der eingegebene Text ist zu lang und passt nicht mehr in das Textfeld!"});
     EXPECT_TRUE(b.book.valueTooLong(1));
     EXPECT_EQ(b.values(1)[0], std::string(10, 'x'));
     // Typing on: no further warning; shortened to fit: the warning is taken back.
-    b.book.StringGridSetEditText(1, 1, std::string(11, 'x'));
-    b.book.StringGridSetEditText(1, 1, std::string(12, 'x'));
+    b.book.setCellText(1, 1, std::string(11, 'x'));
+    b.book.setCellText(1, 1, std::string(12, 'x'));
     EXPECT_EQ(b.notices.size(), 1u);
-    b.book.StringGridSetEditText(1, 1, std::string(9, 'x'));
+    b.book.setCellText(1, 1, std::string(9, 'x'));
     EXPECT_EQ(b.notices, (Values{RecordTexts::kTextTooLong, ""}));
     EXPECT_FALSE(b.book.valueTooLong(1));
-    b.book.StringGridSetEditText(1, 1, std::string(10, 'x'));
+    b.book.setCellText(1, 1, std::string(10, 'x'));
     EXPECT_EQ(b.notices.size(), 3u);
 
-    b.book.StringGridSetEditText(1, 2, std::string(500, 'x'));
+    b.book.setCellText(1, 2, std::string(500, 'x'));
     EXPECT_FALSE(b.book.valueTooLong(2));
     EXPECT_EQ(b.values(1)[1], std::string(500, 'x'));
 
@@ -468,18 +468,18 @@ TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
     EXPECT_FALSE(b.book.valueTooLong(1));
     b.book.selectRecord(1);
     EXPECT_TRUE(b.book.valueTooLong(1));
-    b.book.StringGridSetEditText(1, 1, std::string(13, 'x'));
+    b.book.setCellText(1, 1, std::string(13, 'x'));
     EXPECT_EQ(b.notices.size(), 4u);
 
     // The calibrated inch widens the box: 80 × 25.39995 / 20 printer pixels hold the ten characters.
-    b.book.zoll2mmX = [] { return 20.0; };
-    b.book.StringGridSetEditText(1, 1, std::string(10, 'x'));
+    b.book.mmPerInchX = [] { return 20.0; };
+    b.book.setCellText(1, 1, std::string(10, 'x'));
     EXPECT_FALSE(b.book.valueTooLong(1));
 
     // No printer to measure on: no warning, the value stored.
     b.device.reset();
-    b.book.zoll2mmX = [] { return kMmPerInch; };
-    b.book.StringGridSetEditText(1, 1, std::string(40, 'y'));
+    b.book.mmPerInchX = [] { return kMmPerInch; };
+    b.book.setCellText(1, 1, std::string(40, 'y'));
     EXPECT_FALSE(b.book.valueTooLong(1));
     EXPECT_EQ(b.values(1)[0], std::string(40, 'y'));
     EXPECT_TRUE(b.dialogs.shown.empty());
@@ -491,19 +491,19 @@ TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
 TEST(RecordBook, TheGeometryNeverAsksWhileTyping)
 {
     FormDocument doc = documentWithFields(1);
-    doc.Point2 = doc.Point1;
+    doc.point2 = doc.point1;
     fill(doc, {{""}});
     Book b(doc);
     b.device = std::make_shared<RecordingDeviceContext>(DeviceTechnology::RasterPrinter, 24);
-    b.book.StringGridSetEditText(1, 1, std::string(50, 'x'));
+    b.book.setCellText(1, 1, std::string(50, 'x'));
     EXPECT_TRUE(b.device->callsOf(DcOp::SelectFont).empty());
     EXPECT_FALSE(b.book.valueTooLong(1));
     EXPECT_EQ(b.values(1)[0], std::string(50, 'x'));
 
-    doc.Point2 = {600, 300};   // the axes' scales differ by half
+    doc.point2 = {600, 300};   // the axes' scales differ by half
     b.book.remeasure();
     EXPECT_TRUE(b.book.valueTooLong(1));
-    b.book.StringGridSetEditText(1, 1, std::string(60, 'x'));
+    b.book.setCellText(1, 1, std::string(60, 'x'));
     EXPECT_EQ(b.values(1)[0], std::string(60, 'x'));
     EXPECT_TRUE(b.dialogs.shown.empty());
     EXPECT_TRUE(b.notices.empty());   // it was too long already

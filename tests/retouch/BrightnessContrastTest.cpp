@@ -8,12 +8,12 @@
 namespace {
 
 // The rules per component, written out.
-int brightness(int v, int solarf) { return std::clamp(v + solarf, 0, 255); }
-int contrast(int v, int solarf)
+int brightness(int v, int amount) { return std::clamp(v + amount, 0, 255); }
+int contrast(int v, int amount)
 {
-    if (solarf <= 100)
-        return (v - 127) * solarf / 100 + 127;
-    const int k = 200 - solarf;
+    if (amount <= 100)
+        return (v - 127) * amount / 100 + 127;
+    const int k = 200 - amount;
     return v < 128 ? v * k / 100 : 255 - (255 - v) * k / 100;
 }
 
@@ -33,12 +33,12 @@ TEST(BrightnessContrast, TablesFollowTheRuleOverTheWholeRange)
 
 TEST(BrightnessContrast, TheExtremes)
 {
-    dib d = newdib(2, 1, 24, nullptr, 0);
+    Bitmap d = makeBitmap(2, 1, 24, nullptr, 0);
     put(d, 0, 0, 0x0064C8);   // red 200, green 100, blue 0
-    Helligkeit(d, 127, nullptr);
+    adjustBrightness(d, 127, nullptr);
     EXPECT_EQ(at(d, 0, 0), 0x7FE3FFu);   // (255, 227, 127)
     put(d, 0, 0, 0x0064C8);
-    Helligkeit(d, -127, nullptr);
+    adjustBrightness(d, -127, nullptr);
     EXPECT_EQ(at(d, 0, 0), 0x000049u);   // (73, 0, 0)
 
     const ComponentTable c0 = contrastTable(0), c200 = contrastTable(200), c150 = contrastTable(150),
@@ -54,15 +54,15 @@ TEST(BrightnessContrast, TheExtremes)
 
 TEST(BrightnessContrast, PaletteImagesChangeOnlyTheirColourTable)
 {
-    dib d = patterned(9, 4, 8);
-    const dib before = d.clone();
-    Kontrast(d, 150, nullptr);
-    EXPECT_EQ(std::memcmp(d.poi, before.poi, static_cast<std::size_t>(d.bytew) * 4), 0);
+    Bitmap d = patterned(9, 4, 8);
+    const Bitmap before = d.clone();
+    adjustContrast(d, 150, nullptr);
+    EXPECT_EQ(std::memcmp(d.pixelData, before.pixelData, static_cast<std::size_t>(d.stride) * 4), 0);
     for (int i = 0; i < 256; ++i) {
-        const rgb0_ was = before.pal.rgb0[static_cast<std::size_t>(i)];
-        const rgb0_ now = d.pal.rgb0[static_cast<std::size_t>(i)];
+        const PaletteEntry was = before.logicalPalette.entries[static_cast<std::size_t>(i)];
+        const PaletteEntry now = d.logicalPalette.entries[static_cast<std::size_t>(i)];
         EXPECT_EQ(now.red, contrast(was.red, 150));
-        const RgbQuad q = d.pmi->bmiColors[static_cast<std::size_t>(i)];
+        const RgbQuad q = d.info->bmiColors[static_cast<std::size_t>(i)];
         EXPECT_EQ(q, (RgbQuad{now.blue, now.green, now.red, 0}));
     }
 }
@@ -71,18 +71,18 @@ TEST(BrightnessContrast, PreviewStartsFromTheCopyAndCancelRestoresExactly)
 {
     for (const int bits : {1, 4, 8, 24}) {
         SCOPED_TRACE(bits);
-        dib image = patterned(1000, 1100, bits);   // large enough for both cores at 24 bits
-        const dib original = image.clone();
+        Bitmap image = patterned(1000, 1100, bits);   // large enough for both cores at 24 bits
+        const Bitmap original = image.clone();
         BrightnessContrastSession session;
         ASSERT_TRUE(session.begin(image));
         session.preview(image, 40, 160, nullptr);
-        const dib first = image.clone();
+        const Bitmap first = image.clone();
         session.preview(image, 40, 160, nullptr);
         EXPECT_TRUE(sameImage(image, first));
         // The same as brightness and then contrast on the untouched image.
-        dib stepwise = original.clone();
-        Helligkeit(stepwise, 40, nullptr);
-        Kontrast(stepwise, 160, nullptr);
+        Bitmap stepwise = original.clone();
+        adjustBrightness(stepwise, 40, nullptr);
+        adjustContrast(stepwise, 160, nullptr);
         EXPECT_TRUE(sameImage(image, stepwise));
         session.preview(image, -127, 0, nullptr);
         session.cancel(image);
@@ -92,8 +92,8 @@ TEST(BrightnessContrast, PreviewStartsFromTheCopyAndCancelRestoresExactly)
 
 TEST(BrightnessContrast, NeutralSlidersLeaveEverything)
 {
-    dib image = patterned(7, 3, 24);
-    const dib original = image.clone();
+    Bitmap image = patterned(7, 3, 24);
+    const Bitmap original = image.clone();
     BrightnessContrastSession session;
     ASSERT_TRUE(session.begin(image));
     session.preview(image, 0, kNeutralContrast, nullptr);

@@ -1,7 +1,7 @@
 #include "retouch/ColourDepth.h"
 
 #include "retouch/NearestColour.h"
-#include "retouch/httables.h"
+#include "retouch/HalftoneTables.h"
 #include "support/RecordingProgress.h"
 
 #include "DepthFixtures.h"
@@ -17,7 +17,7 @@ using namespace depthtest;
 
 // ---- the optimised palette, written out as described -----------------------------------------
 
-void qsortByRule(std::vector<uint16_t>& T, std::vector<uint16_t>& N, int l, int r)
+void sortCellsByRule(std::vector<uint16_t>& T, std::vector<uint16_t>& N, int l, int r)
 {
     const uint16_t x = T[static_cast<std::size_t>((l + r) / 2)];
     int i = l, j = r;
@@ -34,24 +34,24 @@ void qsortByRule(std::vector<uint16_t>& T, std::vector<uint16_t>& N, int l, int 
         }
     } while (i <= j);
     if (l < j)
-        qsortByRule(T, N, l, j);
+        sortCellsByRule(T, N, l, j);
     if (i < r)
-        qsortByRule(T, N, i, r);
+        sortCellsByRule(T, N, i, r);
 }
 
-// Counting on cells of (8 − shh) bits with 16-bit counters halved on overflow, pixels taken from
+// Counting on cells of (8 − shift) bits with 16-bit counters halved on overflow, pixels taken from
 // the top row of the picture down, each row from the left; the `count` most frequent cells, each
 // entry the rounded mean of the cell's pixels (a cell without pixels: its lower corner).
-std::vector<Rgb> idealPaletteByRule(const dib& d, int count, int shh)
+std::vector<Rgb> popularityPaletteByRule(const Bitmap& d, int count, int shift)
 {
-    std::vector<uint16_t> table(32768, 0), table2(32768);
+    std::vector<uint16_t> table(32768, 0), cellOrder(32768);
     std::vector<std::array<long long, 4>> sums(32768, {0, 0, 0, 0});
     for (int i = 0; i < 32768; ++i)
-        table2[static_cast<std::size_t>(i)] = uint16_t(i);
-    for (int32_t top = 0; top < DibHoch(d); ++top)
-        for (int32_t x = 0; x < DibBreit(d); ++x) {
+        cellOrder[static_cast<std::size_t>(i)] = uint16_t(i);
+    for (int32_t top = 0; top < bitmapHeight(d); ++top)
+        for (int32_t x = 0; x < bitmapWidth(d); ++x) {
             const Rgb c = colourAt(d, x, top);
-            const int cell = (c.r >> shh) * 1024 + (c.g >> shh) * 32 + (c.b >> shh);
+            const int cell = (c.r >> shift) * 1024 + (c.g >> shift) * 32 + (c.b >> shift);
             if (table[static_cast<std::size_t>(cell)] >= 65535)
                 for (uint16_t& t : table)
                     t = uint16_t(t >> 1);
@@ -62,103 +62,103 @@ std::vector<Rgb> idealPaletteByRule(const dib& d, int count, int shh)
             sum[2] += c.b;
             ++sum[3];
         }
-    qsortByRule(table, table2, 0, 32767);
+    sortCellsByRule(table, cellOrder, 0, 32767);
     std::vector<Rgb> palette;
     for (int i = 0; i < count; ++i) {
-        const int e = table2[static_cast<std::size_t>(32767 - i)];
+        const int e = cellOrder[static_cast<std::size_t>(32767 - i)];
         const auto& sum = sums[static_cast<std::size_t>(e)];
         const long long n = sum[3];
         if (n > 0)
             palette.push_back({int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n)});
         else
-            palette.push_back({((e >> 10) << shh) & 255, (((e >> 5) & 31) << shh) & 255, ((e & 31) << shh) & 255});
+            palette.push_back({((e >> 10) << shift) & 255, (((e >> 5) & 31) << shift) & 255, ((e & 31) << shift) & 255});
     }
     return palette;
 }
 
-std::vector<Rgb> asRgb(const std::vector<rgb0_>& p)
+std::vector<Rgb> asRgb(const std::vector<PaletteEntry>& p)
 {
     std::vector<Rgb> out;
-    for (const rgb0_& e : p)
+    for (const PaletteEntry& e : p)
         out.push_back({e.red, e.green, e.blue});
     return out;
 }
 
-std::vector<Rgb> paletteOf(const dib& d, int from, int to)
+std::vector<Rgb> paletteOf(const Bitmap& d, int from, int to)
 {
     std::vector<Rgb> out;
     for (int i = from; i < to; ++i) {
-        const rgb0_& e = d.pal.rgb0[static_cast<std::size_t>(i)];
-        const RgbQuad& q = d.pmi->bmiColors[static_cast<std::size_t>(i)];
+        const PaletteEntry& e = d.logicalPalette.entries[static_cast<std::size_t>(i)];
+        const RgbQuad& q = d.info->bmiColors[static_cast<std::size_t>(i)];
         EXPECT_EQ((Rgb{q.rgbRed, q.rgbGreen, q.rgbBlue}), (Rgb{e.red, e.green, e.blue})) << "both copies, entry " << i;
         out.push_back({e.red, e.green, e.blue});
     }
     return out;
 }
 
-std::vector<Rgb> htpalEntries(int from, int to)
+std::vector<Rgb> halftonePaletteEntries(int from, int to)
 {
     std::vector<Rgb> out;
     for (int i = from; i < to; ++i)
-        out.push_back({htpal[static_cast<std::size_t>(i)].red, htpal[static_cast<std::size_t>(i)].green,
-                       htpal[static_cast<std::size_t>(i)].blue});
+        out.push_back({kHalftonePalette[static_cast<std::size_t>(i)].red, kHalftonePalette[static_cast<std::size_t>(i)].green,
+                       kHalftonePalette[static_cast<std::size_t>(i)].blue});
     return out;
 }
 
-DepthDownSettings settings(int rolmod, bool ideal = true, bool winCols = true) { return {rolmod, ideal, winCols}; }
+DepthReductionSettings settings(int mapping, bool ideal = true, bool withSystemColours = true) { return {mapping, ideal, withSystemColours}; }
 
-TEST(IdealPalette, MostFrequentCellsFirstAndUnusedCellsInTheOrderOfTheSort)
+TEST(PopularityPalette, MostFrequentCellsFirstAndUnusedCellsInTheOrderOfTheSort)
 {
     // Three cells of 16-colour targets covering 50, 30 and 20 pixels; the first holds two shades.
-    dib d = image24(10, 10, [](int32_t x, int32_t top) {
+    Bitmap d = image24(10, 10, [](int32_t x, int32_t top) {
         const int n = top * 10 + x;
         return n < 50 ? (n % 2 ? Rgb{250, 10, 40} : Rgb{230, 20, 51}) : n < 80 ? Rgb{70, 200, 100} : Rgb{0, 0, 255};
     });
-    const std::vector<Rgb> palette = asRgb(GetIdealPal(d, 16, 5, nullptr));
+    const std::vector<Rgb> palette = asRgb(popularityPalette(d, 16, 5, nullptr));
     ASSERT_EQ(palette.size(), 16u);
     EXPECT_EQ(palette[0], (Rgb{240, 15, 46}));   // the mean of the cell's pixels, rounded
     EXPECT_EQ(palette[1], (Rgb{70, 200, 100}));
     EXPECT_EQ(palette[2], (Rgb{0, 0, 255}));
-    EXPECT_EQ(palette, idealPaletteByRule(d, 16, 5));
+    EXPECT_EQ(palette, popularityPaletteByRule(d, 16, 5));
     // Cells the image cannot reach come out as bytes.
-    EXPECT_EQ(asRgb(GetIdealPal(d, 256, 4, nullptr)), idealPaletteByRule(d, 256, 4));
+    EXPECT_EQ(asRgb(popularityPalette(d, 256, 4, nullptr)), popularityPaletteByRule(d, 256, 4));
 }
 
-TEST(IdealPalette, CountersHalveWhenOneOverflowsInTheOrderOfThePicture)
+TEST(PopularityPalette, CountersHalveWhenOneOverflowsInTheOrderOfThePicture)
 {
     // From the top: 3 pixels of B, 65536 of A (the last one halves every counter), 2 of C, the
     // rest A. B counted 3 before the halving and C 2 after it: C ranks above B. (Counted from the
     // bottom, C would be halved and B not.)
     const Rgb A{255, 255, 255}, B{0, 0, 0}, C{128, 0, 0};
     const int32_t w = 300, h = 230;
-    dib d = image24(w, h, [&](int32_t x, int32_t top) {
+    Bitmap d = image24(w, h, [&](int32_t x, int32_t top) {
         const int n = top * w + x;
         return n < 3 ? B : n < 3 + 65536 ? A : n < 3 + 65536 + 2 ? C : A;
     });
-    const std::vector<Rgb> palette = asRgb(GetIdealPal(d, 3, 4, nullptr));
+    const std::vector<Rgb> palette = asRgb(popularityPalette(d, 3, 4, nullptr));
     EXPECT_EQ(palette, (std::vector<Rgb>{{255, 255, 255}, {128, 0, 0}, {0, 0, 0}}));
 }
 
-TEST(IdealPalette, ManyColoursAsTheRule)
+TEST(PopularityPalette, ManyColoursAsTheRule)
 {
     TestNoise noise;
-    dib d24 = image24(64, 48, [&](int32_t, int32_t) {
+    Bitmap d24 = image24(64, 48, [&](int32_t, int32_t) {
         return Rgb{int(noise.next(256)), int(noise.next(100)) + 100, int(noise.next(40))};
     });
-    EXPECT_EQ(asRgb(GetIdealPal(d24, 236, 4, nullptr)), idealPaletteByRule(d24, 236, 4));
+    EXPECT_EQ(asRgb(popularityPalette(d24, 236, 4, nullptr)), popularityPaletteByRule(d24, 236, 4));
     std::vector<Rgb> entries;
     for (int i = 0; i < 256; ++i)
         entries.push_back({int(noise.next(256)), int(noise.next(256)), int(noise.next(256))});
-    dib d8 = paletteImage(8, 33, 17, entries, [&](int32_t, int32_t) { return noise.next(40); });
-    EXPECT_EQ(asRgb(GetIdealPal(d8, 16, 5, nullptr)), idealPaletteByRule(d8, 16, 5));
+    Bitmap d8 = paletteImage(8, 33, 17, entries, [&](int32_t, int32_t) { return noise.next(40); });
+    EXPECT_EQ(asRgb(popularityPalette(d8, 16, 5, nullptr)), popularityPaletteByRule(d8, 16, 5));
 }
 
 // A scanned page: white paper, black text with grey edges, a few specks. Reduced with the optimised
 // palette, paper and text keep their colours exactly, whatever the mapping.
-TEST(IdealPalette, WhitePaperStaysWhiteAndBlackTextBlack)
+TEST(PopularityPalette, WhitePaperStaysWhiteAndBlackTextBlack)
 {
     TestNoise noise;
-    const dib page = image24(240, 160, [&](int32_t x, int32_t top) {
+    const Bitmap page = image24(240, 160, [&](int32_t x, int32_t top) {
         const bool line = top % 20 >= 8 && top % 20 < 12 && x > 10 && x < 230;
         const bool letter = line && (x / 3) % 4 != 0;
         if (letter)
@@ -171,20 +171,20 @@ TEST(IdealPalette, WhitePaperStaysWhiteAndBlackTextBlack)
     });
     struct Case {
         int bits;
-        DepthDownSettings s;
+        DepthReductionSettings s;
     };
-    const Case cases[] = {{4, settings(kRolmodFloydSteinberg)},
-                          {4, settings(kRolmodNearest)},
-                          {8, settings(kRolmodFloydSteinberg, true, false)},
-                          {8, settings(kRolmodNearest, true, false)},
-                          {8, settings(kRolmodFloydSteinberg, true, true)}};
+    const Case cases[] = {{4, settings(kMappingFloydSteinberg)},
+                          {4, settings(kMappingNearest)},
+                          {8, settings(kMappingFloydSteinberg, true, false)},
+                          {8, settings(kMappingNearest, true, false)},
+                          {8, settings(kMappingFloydSteinberg, true, true)}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.bits << " bits, mapping " << c.s.rolmod << " windows " << c.s.IWinCols);
-        const dib out = depthDownImage(page, c.bits, c.s, nullptr);
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, mapping " << c.s.mapping << " windows " << c.s.withSystemColours);
+        const Bitmap out = loweredDepthCopy(page, c.bits, c.s, nullptr);
         ASSERT_TRUE(out.hasPixels());
         int whiteBefore = 0, whiteAfter = 0, blackBefore = 0, blackAfter = 0;
-        for (int32_t top = 0; top < DibHoch(page); ++top)
-            for (int32_t x = 0; x < DibBreit(page); ++x) {
+        for (int32_t top = 0; top < bitmapHeight(page); ++top)
+            for (int32_t x = 0; x < bitmapWidth(page); ++x) {
                 const Rgb before = colourAt(page, x, top);
                 const Rgb after = colourAt(out, x, top);
                 whiteBefore += before == Rgb{255, 255, 255};
@@ -196,8 +196,8 @@ TEST(IdealPalette, WhitePaperStaysWhiteAndBlackTextBlack)
         EXPECT_EQ(blackAfter, blackBefore);
     }
     // The entries themselves: the most frequent cell is the paper, as white as it is.
-    EXPECT_EQ(asRgb(GetIdealPal(page, 16, 5, nullptr))[0], (Rgb{255, 255, 255}));
-    EXPECT_EQ(asRgb(GetIdealPal(page, 256, 4, nullptr))[0], (Rgb{255, 255, 255}));
+    EXPECT_EQ(asRgb(popularityPalette(page, 16, 5, nullptr))[0], (Rgb{255, 255, 255}));
+    EXPECT_EQ(asRgb(popularityPalette(page, 256, 4, nullptr))[0], (Rgb{255, 255, 255}));
 }
 
 TEST(ColourDepth, QsortOrdersCountsAndCarriesTheCellNumbers)
@@ -209,108 +209,108 @@ TEST(ColourDepth, QsortOrdersCountsAndCarriesTheCellNumbers)
         N[i] = uint16_t(i);
     }
     std::vector<uint16_t> T2 = T, N2 = N;
-    qsort_(T.data(), N.data(), 0, 32767);
-    qsortByRule(T2, N2, 0, 32767);
+    sortCellsByCount(T.data(), N.data(), 0, 32767);
+    sortCellsByRule(T2, N2, 0, 32767);
     EXPECT_TRUE(std::is_sorted(T.begin(), T.end()));
     EXPECT_EQ(N, N2);
 }
 
 // ---- lowering --------------------------------------------------------------------------------
 
-TEST(DepthDown, OneBitByThresholdOnTheMeanOrTheLuminance)
+TEST(LowerDepth, OneBitByThresholdOnTheMeanOrTheLuminance)
 {
     // 24 bits: the mean of the components; (127,128,128) has mean 127.
-    dib greys = image24(2, 1, [](int32_t x, int32_t) { return x == 0 ? Rgb{127, 128, 128} : Rgb{128, 128, 128}; });
-    dib out = depthDownImage(greys, 1, settings(kRolmodNearest), nullptr);
+    Bitmap greys = image24(2, 1, [](int32_t x, int32_t) { return x == 0 ? Rgb{127, 128, 128} : Rgb{128, 128, 128}; });
+    Bitmap out = loweredDepthCopy(greys, 1, settings(kMappingNearest), nullptr);
     ASSERT_TRUE(out.hasPixels());
-    EXPECT_EQ(DibTief(out), 1);
+    EXPECT_EQ(bitmapBitsPerPixel(out), 1);
     EXPECT_EQ(pixelAt(out, 0, 0), 0u);
     EXPECT_EQ(pixelAt(out, 1, 0), 1u);
     EXPECT_EQ(paletteOf(out, 0, 2), (std::vector<Rgb>{{0, 0, 0}, {255, 255, 255}}));
 
     // Palette images: the luminance (30 r + 59 g + 11 b) div 100 of the entry; red 76, green 150.
     for (const int bits : {8, 4}) {
-        dib colours = paletteImage(bits, 3, 1, {{255, 0, 0}, {0, 255, 0}, {128, 128, 128}},
+        Bitmap colours = paletteImage(bits, 3, 1, {{255, 0, 0}, {0, 255, 0}, {128, 128, 128}},
                                    [](int32_t x, int32_t) { return uint32_t(x); });
-        dib bw = depthDownImage(colours, 1, settings(kRolmodNearest), nullptr);
+        Bitmap bw = loweredDepthCopy(colours, 1, settings(kMappingNearest), nullptr);
         EXPECT_EQ(pixelAt(bw, 0, 0), 0u) << bits;
         EXPECT_EQ(pixelAt(bw, 1, 0), 1u) << bits;
         EXPECT_EQ(pixelAt(bw, 2, 0), 1u) << bits;
     }
 }
 
-TEST(DepthDown, NearestColourMapsEveryPixelByTheRule)
+TEST(LowerDepth, NearestColourMapsEveryPixelByTheRule)
 {
     TestNoise noise;
     // Enough rows for the work to be shared between threads.
-    dib d24 = image24(37, 300, [&](int32_t, int32_t) {
+    Bitmap d24 = image24(37, 300, [&](int32_t, int32_t) {
         return Rgb{int(noise.next(256)), int(noise.next(256)), int(noise.next(256))};
     });
     struct Case {
         int bits;
-        DepthDownSettings s;
+        DepthReductionSettings s;
     };
-    const Case cases[] = {{4, settings(kRolmodNearest, true)},
-                          {4, settings(kRolmodNearest, false)},
-                          {4, settings(kRolmodHalftone, false)},   // no halftone below 256 colours
-                          {8, settings(kRolmodNearest, true, true)},
-                          {8, settings(kRolmodNearest, true, false)},
-                          {8, settings(kRolmodNearest, false)}};
+    const Case cases[] = {{4, settings(kMappingNearest, true)},
+                          {4, settings(kMappingNearest, false)},
+                          {4, settings(kMappingHalftone, false)},   // no halftone below 256 colours
+                          {8, settings(kMappingNearest, true, true)},
+                          {8, settings(kMappingNearest, true, false)},
+                          {8, settings(kMappingNearest, false)}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.bits << " bits, palette " << c.s.PalIdeal << " windows " << c.s.IWinCols);
-        dib out = depthDownImage(d24, c.bits, c.s, nullptr);
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, palette " << c.s.optimisedPalette << " windows " << c.s.withSystemColours);
+        Bitmap out = loweredDepthCopy(d24, c.bits, c.s, nullptr);
         ASSERT_TRUE(out.hasPixels());
-        ASSERT_EQ(DibTief(out), c.bits);
-        for (int32_t top = 0; top < DibHoch(d24); ++top)
-            for (int32_t x = 0; x < DibBreit(d24); ++x) {
+        ASSERT_EQ(bitmapBitsPerPixel(out), c.bits);
+        for (int32_t top = 0; top < bitmapHeight(d24); ++top)
+            for (int32_t x = 0; x < bitmapWidth(d24); ++x) {
                 const Rgb colour = colourAt(d24, x, top);
-                ASSERT_EQ(int(pixelAt(out, x, top)), GetNearestPaletteIndex(out.pal, colour.r, colour.g, colour.b));
+                ASSERT_EQ(int(pixelAt(out, x, top)), nearestPaletteIndex(out.logicalPalette, colour.r, colour.g, colour.b));
             }
     }
 }
 
-TEST(DepthDown, PalettesOfTheTargets)
+TEST(LowerDepth, PalettesOfTheTargets)
 {
     TestNoise noise;
-    dib d24 = image24(20, 20, [&](int32_t, int32_t) { return Rgb{int(noise.next(256)), 77, int(noise.next(256))}; });
+    Bitmap d24 = image24(20, 20, [&](int32_t, int32_t) { return Rgb{int(noise.next(256)), 77, int(noise.next(256))}; });
 
-    dib std4 = depthDownImage(d24, 4, settings(kRolmodFloydSteinberg, false), nullptr);
+    Bitmap std4 = loweredDepthCopy(d24, 4, settings(kMappingFloydSteinberg, false), nullptr);
     std::vector<Rgb> standard16;
-    for (const rgb0_& e : std16pal)
+    for (const PaletteEntry& e : kStandard16Palette)
         standard16.push_back({e.red, e.green, e.blue});
     EXPECT_EQ(paletteOf(std4, 0, 16), standard16);
 
-    dib opt4 = depthDownImage(d24, 4, settings(kRolmodFloydSteinberg, true), nullptr);
-    EXPECT_EQ(paletteOf(opt4, 0, 16), idealPaletteByRule(d24, 16, 5));
+    Bitmap opt4 = loweredDepthCopy(d24, 4, settings(kMappingFloydSteinberg, true), nullptr);
+    EXPECT_EQ(paletteOf(opt4, 0, 16), popularityPaletteByRule(d24, 16, 5));
 
     // With the Windows colours: the first and last ten entries are the system colours.
-    dib win = depthDownImage(d24, 8, settings(kRolmodFloydSteinberg, true, true), nullptr);
-    EXPECT_EQ(paletteOf(win, 0, 10), htpalEntries(0, 10));
-    EXPECT_EQ(paletteOf(win, 246, 256), htpalEntries(246, 256));
-    EXPECT_EQ(paletteOf(win, 10, 246), idealPaletteByRule(d24, 236, 4));
+    Bitmap win = loweredDepthCopy(d24, 8, settings(kMappingFloydSteinberg, true, true), nullptr);
+    EXPECT_EQ(paletteOf(win, 0, 10), halftonePaletteEntries(0, 10));
+    EXPECT_EQ(paletteOf(win, 246, 256), halftonePaletteEntries(246, 256));
+    EXPECT_EQ(paletteOf(win, 10, 246), popularityPaletteByRule(d24, 236, 4));
 
-    dib noWin = depthDownImage(d24, 8, settings(kRolmodFloydSteinberg, true, false), nullptr);
-    EXPECT_EQ(paletteOf(noWin, 0, 256), idealPaletteByRule(d24, 256, 4));
+    Bitmap noWin = loweredDepthCopy(d24, 8, settings(kMappingFloydSteinberg, true, false), nullptr);
+    EXPECT_EQ(paletteOf(noWin, 0, 256), popularityPaletteByRule(d24, 256, 4));
 
-    dib std8 = depthDownImage(d24, 8, settings(kRolmodNearest, false, true), nullptr);
-    EXPECT_EQ(paletteOf(std8, 0, 256), htpalEntries(0, 256));
+    Bitmap std8 = loweredDepthCopy(d24, 8, settings(kMappingNearest, false, true), nullptr);
+    EXPECT_EQ(paletteOf(std8, 0, 256), halftonePaletteEntries(0, 256));
 }
 
-TEST(DepthDown, OrderedHalftoneFromTheTopLeftOfThePicture)
+TEST(LowerDepth, OrderedHalftoneFromTheTopLeftOfThePicture)
 {
     // Ten rows, so that a pattern laid from the bottom would differ from one laid from the top;
     // every remainder of 51 in each component.
-    dib d = image24(51, 10, [](int32_t x, int32_t top) { return Rgb{x * 5, (x * 3 + top * 7) % 256, 255 - x * 4}; });
-    dib out = depthDownImage(d, 8, settings(kRolmodHalftone, false), nullptr);
+    Bitmap d = image24(51, 10, [](int32_t x, int32_t top) { return Rgb{x * 5, (x * 3 + top * 7) % 256, 255 - x * 4}; });
+    Bitmap out = loweredDepthCopy(d, 8, settings(kMappingHalftone, false), nullptr);
     ASSERT_TRUE(out.hasPixels());
-    EXPECT_EQ(paletteOf(out, 0, 256), htpalEntries(0, 256));
+    EXPECT_EQ(paletteOf(out, 0, 256), halftonePaletteEntries(0, 256));
     for (int32_t top = 0; top < 10; ++top)
         for (int32_t x = 0; x < 51; ++x) {
-            const int t = AHALFTONE8X8[static_cast<std::size_t>(8 * (x % 8) + top % 8)];
+            const int t = kHalftoneThresholds[static_cast<std::size_t>(8 * (x % 8) + top % 8)];
             const Rgb c = colourAt(d, x, top);
             auto level = [t](int v) { return v / 51 + (v % 51 > t ? 1 : 0); };
             const int cell = level(c.r) + 6 * level(c.g) + 36 * level(c.b);
-            ASSERT_EQ(int(pixelAt(out, x, top)), AWINGHALFTONETRANSLATION[static_cast<std::size_t>(cell)]) << x << "," << top;
+            ASSERT_EQ(int(pixelAt(out, x, top)), kCubeCellToHalftoneEntry[static_cast<std::size_t>(cell)]) << x << "," << top;
         }
 
     struct Case {
@@ -326,56 +326,56 @@ TEST(DepthDown, OrderedHalftoneFromTheTopLeftOfThePicture)
         {0, {0, 0, 0, 0, 0, 0, 0, 0}, 0},
         {255, {255, 255, 255, 255, 255, 255, 255, 255}, 255},
     };
-    ASSERT_EQ(htpalEntries(67, 68), (std::vector<Rgb>{{51, 51, 51}}));
+    ASSERT_EQ(halftonePaletteEntries(67, 68), (std::vector<Rgb>{{51, 51, 51}}));
     for (const Case& c : cases) {
-        dib grey = image24(2, 8, [&](int32_t, int32_t) { return Rgb{c.grey, c.grey, c.grey}; });
-        dib g = depthDownImage(grey, 8, settings(kRolmodHalftone, false), nullptr);
+        Bitmap grey = image24(2, 8, [&](int32_t, int32_t) { return Rgb{c.grey, c.grey, c.grey}; });
+        Bitmap g = loweredDepthCopy(grey, 8, settings(kMappingHalftone, false), nullptr);
         for (int32_t top = 0; top < 8; ++top)
             EXPECT_EQ(pixelAt(g, 0, top), c.firstColumn[static_cast<std::size_t>(top)]) << c.grey << " row " << top;
         EXPECT_EQ(pixelAt(g, 1, 0), c.secondColumnTop) << c.grey;
     }
 }
 
-TEST(DepthDown, FloydSteinbergForEveryTarget)
+TEST(LowerDepth, FloydSteinbergForEveryTarget)
 {
-    // The mapping itself is checked against its rule in DitherTest; here the way there: a 24-bit
+    // The mapping itself is checked against its rule in FloydSteinbergTest; here the way there: a 24-bit
     // image whose colours are all standard colours comes out exactly.
-    dib d = image24(9, 5, [](int32_t x, int32_t top) {
-        const rgb0_& e = std16pal[static_cast<std::size_t>((x + 3 * top) % 16)];
+    Bitmap d = image24(9, 5, [](int32_t x, int32_t top) {
+        const PaletteEntry& e = kStandard16Palette[static_cast<std::size_t>((x + 3 * top) % 16)];
         return Rgb{e.red, e.green, e.blue};
     });
-    dib out = depthDownImage(d, 4, settings(kRolmodFloydSteinberg, false), nullptr);
+    Bitmap out = loweredDepthCopy(d, 4, settings(kMappingFloydSteinberg, false), nullptr);
     for (int32_t top = 0; top < 5; ++top)
         for (int32_t x = 0; x < 9; ++x)
             EXPECT_EQ(int(pixelAt(out, x, top)), (x + 3 * top) % 16);
     // 1 bit with the halftone chosen (it cannot be chosen there) diffuses as well.
-    dib grey = image24(6, 6, [](int32_t, int32_t) { return Rgb{128, 128, 128}; });
-    dib fs = depthDownImage(grey, 1, settings(kRolmodFloydSteinberg), nullptr);
-    dib ht = depthDownImage(grey, 1, settings(kRolmodHalftone), nullptr);
+    Bitmap grey = image24(6, 6, [](int32_t, int32_t) { return Rgb{128, 128, 128}; });
+    Bitmap fs = loweredDepthCopy(grey, 1, settings(kMappingFloydSteinberg), nullptr);
+    Bitmap ht = loweredDepthCopy(grey, 1, settings(kMappingHalftone), nullptr);
     for (int32_t top = 0; top < 6; ++top)
         for (int32_t x = 0; x < 6; ++x)
             EXPECT_EQ(pixelAt(fs, x, top), pixelAt(ht, x, top));
 }
 
-TEST(DepthDown, OnlyLowerDepthsOfKnownImages)
+TEST(LowerDepth, OnlyLowerDepthsOfKnownImages)
 {
-    dib d8 = newdib(4, 4, 8, nullptr, 0);
-    EXPECT_FALSE(depthDownImage(d8, 8, settings(kRolmodNearest), nullptr).hasPixels());
-    EXPECT_FALSE(depthDownImage(d8, 24, settings(kRolmodNearest), nullptr).hasPixels());
-    EXPECT_FALSE(depthDownImage(dib{}, 1, settings(kRolmodNearest), nullptr).hasPixels());
-    dib d4 = newdib(4, 4, 4, nullptr, 0);
-    EXPECT_FALSE(depthDownImage(d4, 8, settings(kRolmodNearest), nullptr).hasPixels());
-    EXPECT_TRUE(depthDownImage(d4, 1, settings(kRolmodNearest), nullptr).hasPixels());
+    Bitmap d8 = makeBitmap(4, 4, 8, nullptr, 0);
+    EXPECT_FALSE(loweredDepthCopy(d8, 8, settings(kMappingNearest), nullptr).hasPixels());
+    EXPECT_FALSE(loweredDepthCopy(d8, 24, settings(kMappingNearest), nullptr).hasPixels());
+    EXPECT_FALSE(loweredDepthCopy(Bitmap{}, 1, settings(kMappingNearest), nullptr).hasPixels());
+    Bitmap d4 = makeBitmap(4, 4, 4, nullptr, 0);
+    EXPECT_FALSE(loweredDepthCopy(d4, 8, settings(kMappingNearest), nullptr).hasPixels());
+    EXPECT_TRUE(loweredDepthCopy(d4, 1, settings(kMappingNearest), nullptr).hasPixels());
 
-    dib keep = newdib(4, 4, 8, nullptr, 0);
-    const uint8_t* pixels = keep.poi;
-    EXPECT_FALSE(depthDownTo(keep, 8, settings(kRolmodNearest), nullptr));
-    EXPECT_EQ(keep.poi, pixels);
+    Bitmap keep = makeBitmap(4, 4, 8, nullptr, 0);
+    const uint8_t* pixels = keep.pixelData;
+    EXPECT_FALSE(lowerDepth(keep, 8, settings(kMappingNearest), nullptr));
+    EXPECT_EQ(keep.pixelData, pixels);
 }
 
 // ---- raising ---------------------------------------------------------------------------------
 
-TEST(DepthUp, KeepsEveryColour)
+TEST(RaiseDepth, KeepsEveryColour)
 {
     TestNoise noise;
     std::vector<Rgb> entries;
@@ -388,21 +388,21 @@ TEST(DepthUp, KeepsEveryColour)
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         const int n = 1 << c.from;
         // An image's own palette, not black and white.
-        dib d = paletteImage(c.from, 13, 7, {entries.begin(), entries.begin() + n},
+        Bitmap d = paletteImage(c.from, 13, 7, {entries.begin(), entries.begin() + n},
                              [&](int32_t, int32_t) { return noise.next(uint32_t(n)); });
-        dib up = depthUpImage(d, c.to, 99, nullptr);
+        Bitmap up = raisedDepthCopy(d, c.to, 99, nullptr);
         ASSERT_TRUE(up.hasPixels());
-        ASSERT_EQ(DibTief(up), c.to);
+        ASSERT_EQ(bitmapBitsPerPixel(up), c.to);
         for (int32_t top = 0; top < 7; ++top)
             for (int32_t x = 0; x < 13; ++x)
                 ASSERT_EQ(colourAt(up, x, top), colourAt(d, x, top)) << x << "," << top;
     }
 }
 
-TEST(DepthUp, IndicesAndTheNewPaletteEntries)
+TEST(RaiseDepth, IndicesAndTheNewPaletteEntries)
 {
-    dib d4 = paletteImage(4, 5, 2, {}, [](int32_t x, int32_t top) { return uint32_t(x * 3 + top) % 16; });
-    dib d8 = depthUpImage(d4, 8, 7, nullptr);
+    Bitmap d4 = paletteImage(4, 5, 2, {}, [](int32_t x, int32_t top) { return uint32_t(x * 3 + top) % 16; });
+    Bitmap d8 = raisedDepthCopy(d4, 8, 7, nullptr);
     for (int32_t top = 0; top < 2; ++top)
         for (int32_t x = 0; x < 5; ++x)
             EXPECT_EQ(pixelAt(d8, x, top), pixelAt(d4, x, top));
@@ -412,13 +412,13 @@ TEST(DepthUp, IndicesAndTheNewPaletteEntries)
     for (const Rgb& c : extra)
         EXPECT_TRUE(c.r % 4 == 0 && c.g % 4 == 0 && c.b % 4 == 0 && c.r <= 252 && c.g <= 252 && c.b <= 252);
     EXPECT_GT(std::count_if(extra.begin(), extra.end(), [&](const Rgb& c) { return !(c == extra[0]); }), 200);
-    EXPECT_EQ(paletteOf(depthUpImage(d4, 8, 7, nullptr), 16, 256), extra);
-    EXPECT_NE(paletteOf(depthUpImage(d4, 8, 8, nullptr), 16, 256), extra);
+    EXPECT_EQ(paletteOf(raisedDepthCopy(d4, 8, 7, nullptr), 16, 256), extra);
+    EXPECT_NE(paletteOf(raisedDepthCopy(d4, 8, 8, nullptr), 16, 256), extra);
 
     // From 1 bit: the two colours at the first and the last entry.
-    dib d1 = paletteImage(1, 9, 1, {}, [](int32_t x, int32_t) { return uint32_t(x % 2); });
+    Bitmap d1 = paletteImage(1, 9, 1, {}, [](int32_t x, int32_t) { return uint32_t(x % 2); });
     for (const int bits : {4, 8}) {
-        dib up = depthUpImage(d1, bits, 1, nullptr);
+        Bitmap up = raisedDepthCopy(d1, bits, 1, nullptr);
         const uint32_t last = (1u << bits) - 1;
         for (int32_t x = 0; x < 9; ++x)
             EXPECT_EQ(pixelAt(up, x, 0), x % 2 ? last : 0u);
@@ -427,24 +427,24 @@ TEST(DepthUp, IndicesAndTheNewPaletteEntries)
     }
 }
 
-TEST(DepthUp, RoundTripFourEightFourKeepsAStandardPicture)
+TEST(RaiseDepth, RoundTripFourEightFourKeepsAStandardPicture)
 {
-    dib d4 = paletteImage(4, 7, 5, {}, [](int32_t x, int32_t top) { return uint32_t(x + 2 * top) % 16; });
-    dib d8 = d4.clone();
-    ASSERT_TRUE(DepthUpTo(d8, 8, nullptr, 5));
-    dib back = d8.clone();
-    ASSERT_TRUE(depthDownTo(back, 4, settings(kRolmodNearest, false), nullptr));
+    Bitmap d4 = paletteImage(4, 7, 5, {}, [](int32_t x, int32_t top) { return uint32_t(x + 2 * top) % 16; });
+    Bitmap d8 = d4.clone();
+    ASSERT_TRUE(raiseDepth(d8, 8, nullptr, 5));
+    Bitmap back = d8.clone();
+    ASSERT_TRUE(lowerDepth(back, 4, settings(kMappingNearest, false), nullptr));
     EXPECT_EQ(paletteOf(back, 0, 16), paletteOf(d4, 0, 16));
     for (int32_t top = 0; top < 5; ++top)
         for (int32_t x = 0; x < 7; ++x)
             EXPECT_EQ(pixelAt(back, x, top), pixelAt(d4, x, top));
 }
 
-TEST(DepthUp, ProgressPerRowFromZeroBackToZero)
+TEST(RaiseDepth, ProgressPerRowFromZeroBackToZero)
 {
-    dib d = newdib(3, 50, 8, nullptr, 0);
+    Bitmap d = makeBitmap(3, 50, 8, nullptr, 0);
     RecordingProgress progress;
-    ASSERT_TRUE(DepthUpTo(d, 24, &progress, 1));
+    ASSERT_TRUE(raiseDepth(d, 24, &progress, 1));
     ASSERT_GE(progress.values.size(), 3u);
     EXPECT_EQ(progress.values.front(), 0);
     EXPECT_EQ(progress.values[progress.values.size() - 2], 100);
@@ -452,14 +452,14 @@ TEST(DepthUp, ProgressPerRowFromZeroBackToZero)
     EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end() - 1));
 }
 
-TEST(DepthUp, NothingAboveTwentyFourBits)
+TEST(RaiseDepth, NothingAboveTwentyFourBits)
 {
-    dib d = newdib(3, 3, 24, nullptr, 0);
-    EXPECT_FALSE(depthUpImage(d, 24, 1, nullptr).hasPixels());
-    dib d8 = newdib(3, 3, 8, nullptr, 0);
-    EXPECT_FALSE(depthUpImage(d8, 4, 1, nullptr).hasPixels());
-    EXPECT_FALSE(DepthUpTo(d8, 8, nullptr, 1));
-    EXPECT_EQ(DibTief(d8), 8);
+    Bitmap d = makeBitmap(3, 3, 24, nullptr, 0);
+    EXPECT_FALSE(raisedDepthCopy(d, 24, 1, nullptr).hasPixels());
+    Bitmap d8 = makeBitmap(3, 3, 8, nullptr, 0);
+    EXPECT_FALSE(raisedDepthCopy(d8, 4, 1, nullptr).hasPixels());
+    EXPECT_FALSE(raiseDepth(d8, 8, nullptr, 1));
+    EXPECT_EQ(bitmapBitsPerPixel(d8), 8);
 }
 
 } // namespace

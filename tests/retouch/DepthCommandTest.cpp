@@ -1,7 +1,7 @@
 #include "retouch/DepthCommand.h"
 
 #include "retouch/DepthDialogs.h"
-#include "retouch/DepthDownOptions.h"
+#include "retouch/DepthReductionOptions.h"
 #include "support/RecordingProgress.h"
 
 #include "DepthFixtures.h"
@@ -18,12 +18,12 @@ using namespace depthtest;
 class ScriptedDepthDialogs : public DepthDialogs {
 public:
     int answerItem = -1;                                      // -1: Cancel
-    std::function<bool(DepthDownOptions&)> onDepthDown;       // false: Cancel
+    std::function<bool(DepthReductionOptions&)> onDepthReduction;       // false: Cancel
     std::vector<int> offeredItems;
     std::vector<int> reductions;
-    DepthDownOptions options;
+    DepthReductionOptions options;
 
-    bool DepthChangeForm(int& itemIndex) override
+    bool askColourDepth(int& itemIndex) override
     {
         offeredItems.push_back(itemIndex);
         if (answerItem < 0)
@@ -31,17 +31,17 @@ public:
         itemIndex = answerItem;
         return true;
     }
-    std::optional<DepthDownSettings> DepthDownForm(int nbpp) override
+    std::optional<DepthReductionSettings> askDepthReduction(int targetBits) override
     {
-        reductions.push_back(nbpp);
-        options.prepare(nbpp);
-        if (onDepthDown && !onDepthDown(options))
+        reductions.push_back(targetBits);
+        options.prepare(targetBits);
+        if (onDepthReduction && !onDepthReduction(options))
             return std::nullopt;
         return options.settings();
     }
 };
 
-dib colourful()
+Bitmap colourful()
 {
     return image24(12, 8, [](int32_t x, int32_t top) { return Rgb{x * 20, top * 30, (x * top * 7) % 256}; });
 }
@@ -52,13 +52,13 @@ TEST(DepthCommand, OffersTheCurrentDepthAndDoesNothingForIt)
         int bits, item;
     };
     for (const Case c : {Case{1, 0}, Case{4, 1}, Case{8, 2}, Case{24, 3}}) {
-        dib d = newdib(4, 4, c.bits, nullptr, 0);
-        const uint8_t* pixels = d.poi;
+        Bitmap d = makeBitmap(4, 4, c.bits, nullptr, 0);
+        const uint8_t* pixels = d.pixelData;
         ScriptedDepthDialogs dialogs;
         dialogs.answerItem = c.item;
         EXPECT_FALSE(changeColourDepth(d, dialogs, nullptr));
         EXPECT_EQ(dialogs.offeredItems, std::vector<int>{c.item});
-        EXPECT_EQ(d.poi, pixels);
+        EXPECT_EQ(d.pixelData, pixels);
         EXPECT_TRUE(dialogs.reductions.empty());
     }
     EXPECT_EQ(depthItemIndex(16), 0);
@@ -67,48 +67,48 @@ TEST(DepthCommand, OffersTheCurrentDepthAndDoesNothingForIt)
 
 TEST(DepthCommand, CancelInEitherDialogChangesNothing)
 {
-    dib d = colourful();
-    const uint8_t* pixels = d.poi;
+    Bitmap d = colourful();
+    const uint8_t* pixels = d.pixelData;
     ScriptedDepthDialogs dialogs;
     EXPECT_FALSE(changeColourDepth(d, dialogs, nullptr));
     dialogs.answerItem = 1;
-    dialogs.onDepthDown = [](DepthDownOptions&) { return false; };
+    dialogs.onDepthReduction = [](DepthReductionOptions&) { return false; };
     RecordingProgress progress;
     EXPECT_FALSE(changeColourDepth(d, dialogs, &progress));
     EXPECT_EQ(dialogs.reductions, std::vector<int>{4});
-    EXPECT_EQ(d.poi, pixels);
-    EXPECT_EQ(DibTief(d), 24);
+    EXPECT_EQ(d.pixelData, pixels);
+    EXPECT_EQ(bitmapBitsPerPixel(d), 24);
     EXPECT_EQ(progress.values, std::vector<int>{0});
 }
 
 TEST(DepthCommand, LowersWithTheDialogsChoicesAndRaisesWithoutAsking)
 {
-    dib d = colourful();
-    const dib original = d.clone();
+    Bitmap d = colourful();
+    const Bitmap original = d.clone();
     ScriptedDepthDialogs dialogs;
     dialogs.answerItem = 2;
-    dialogs.onDepthDown = [](DepthDownOptions& o) {
-        o.StdPalCheckClick();
-        o.chooseMethod(DepthDownOptions::Method::Dither);
+    dialogs.onDepthReduction = [](DepthReductionOptions& o) {
+        o.chooseStandardPalette();
+        o.chooseMethod(DepthReductionOptions::Method::Halftone);
         return true;
     };
     ASSERT_TRUE(changeColourDepth(d, dialogs, nullptr));
-    EXPECT_EQ(DibTief(d), 8);
-    dib expected = depthDownImage(original, 8, {kRolmodHalftone, false, true}, nullptr);
+    EXPECT_EQ(bitmapBitsPerPixel(d), 8);
+    Bitmap expected = loweredDepthCopy(original, 8, {kMappingHalftone, false, true}, nullptr);
     for (int32_t top = 0; top < 8; ++top)
         for (int32_t x = 0; x < 12; ++x)
             ASSERT_EQ(pixelAt(d, x, top), pixelAt(expected, x, top));
 
     // The same dialog later for 16 colours: the halftone is still chosen, and maps by nearest colour.
-    dib again = original.clone();
+    Bitmap again = original.clone();
     dialogs.answerItem = 1;
-    dialogs.onDepthDown = [](DepthDownOptions& o) {
-        EXPECT_TRUE(o.DitherCheck().checked);
-        EXPECT_FALSE(o.DitherCheck().enabled);
+    dialogs.onDepthReduction = [](DepthReductionOptions& o) {
+        EXPECT_TRUE(o.halftoneButton().checked);
+        EXPECT_FALSE(o.halftoneButton().enabled);
         return true;
     };
     ASSERT_TRUE(changeColourDepth(again, dialogs, nullptr));
-    dib nearest = depthDownImage(original, 4, {kRolmodNearest, false, true}, nullptr);
+    Bitmap nearest = loweredDepthCopy(original, 4, {kMappingNearest, false, true}, nullptr);
     for (int32_t top = 0; top < 8; ++top)
         for (int32_t x = 0; x < 12; ++x)
             ASSERT_EQ(pixelAt(again, x, top), pixelAt(nearest, x, top));
@@ -117,7 +117,7 @@ TEST(DepthCommand, LowersWithTheDialogsChoicesAndRaisesWithoutAsking)
     dialogs.answerItem = 3;
     dialogs.reductions.clear();
     ASSERT_TRUE(changeColourDepth(again, dialogs, nullptr, 3));
-    EXPECT_EQ(DibTief(again), 24);
+    EXPECT_EQ(bitmapBitsPerPixel(again), 24);
     EXPECT_TRUE(dialogs.reductions.empty());
     EXPECT_EQ(dialogs.offeredItems.back(), 1);
 }

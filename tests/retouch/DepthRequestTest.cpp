@@ -15,12 +15,12 @@ TEST(DepthRequest, ReadsTheWord)
         DepthRequest expected;
     };
     const Case cases[] = {
-        {"depth:8", {8, {kRolmodFloydSteinberg, true, true}}},
-        {"depth:4:standard:nearest", {4, {kRolmodNearest, false, true}}},
-        {"depth:8:halftone:standard", {8, {kRolmodHalftone, false, true}}},
-        {"depth:8:no-windows-colours:nearest", {8, {kRolmodNearest, true, false}}},
-        {"depth:1:nearest", {1, {kRolmodNearest, true, true}}},
-        {"depth:1:fs", {1, {kRolmodFloydSteinberg, true, true}}},
+        {"depth:8", {8, {kMappingFloydSteinberg, true, true}}},
+        {"depth:4:standard:nearest", {4, {kMappingNearest, false, true}}},
+        {"depth:8:halftone:standard", {8, {kMappingHalftone, false, true}}},
+        {"depth:8:no-windows-colours:nearest", {8, {kMappingNearest, true, false}}},
+        {"depth:1:nearest", {1, {kMappingNearest, true, true}}},
+        {"depth:1:fs", {1, {kMappingFloydSteinberg, true, true}}},
         {"depth:24", {24, {}}},
     };
     for (const Case& c : cases) {
@@ -53,24 +53,24 @@ TEST(DepthRequest, OtherWordsAreNotItsAndMalformedOnesAreNamed)
 
 TEST(DepthRequest, AppliesLoweringRaisingAndTheSameDepth)
 {
-    dib d = image24(6, 4, [](int32_t x, int32_t top) { return Rgb{x * 40, top * 60, 128}; });
+    Bitmap d = image24(6, 4, [](int32_t x, int32_t top) { return Rgb{x * 40, top * 60, 128}; });
     std::string error;
-    const uint8_t* pixels = d.poi;
+    const uint8_t* pixels = d.pixelData;
     ASSERT_TRUE(applyDepthRequest(d, {24, {}}, error));
-    EXPECT_EQ(d.poi, pixels);
+    EXPECT_EQ(d.pixelData, pixels);
 
-    const dib original = d.clone();
+    const Bitmap original = d.clone();
     ASSERT_TRUE(applyDepthRequest(d, *parseDepthRequest("depth:4:standard:nearest", error), error));
-    EXPECT_EQ(DibTief(d), 4);
-    dib expected = depthDownImage(original, 4, {kRolmodNearest, false, true}, nullptr);
+    EXPECT_EQ(bitmapBitsPerPixel(d), 4);
+    Bitmap expected = loweredDepthCopy(original, 4, {kMappingNearest, false, true}, nullptr);
     for (int32_t top = 0; top < 4; ++top)
         for (int32_t x = 0; x < 6; ++x)
             EXPECT_EQ(pixelAt(d, x, top), pixelAt(expected, x, top));
 
     ASSERT_TRUE(applyDepthRequest(d, {8, {}}, error, nullptr, 1));
-    EXPECT_EQ(DibTief(d), 8);
+    EXPECT_EQ(bitmapBitsPerPixel(d), 8);
 
-    dib none;
+    Bitmap none;
     EXPECT_FALSE(applyDepthRequest(none, {4, {}}, error));
     EXPECT_FALSE(error.empty());
 }

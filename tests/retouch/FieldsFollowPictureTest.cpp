@@ -23,11 +23,11 @@ namespace {
 // A 200 × 100 form, about a millimetre a pixel: field "A" near the top left, "B" near the bottom
 // right, a record whose value of "A" still has the box "A" had before it was moved by (2, 2), and
 // reference points at (10, 5) and (190, 95).
-constexpr TRect kBoxA{20, 10, 60, 30};
-constexpr TRect kBoxB{120, 50, 180, 90};
-constexpr TRect kRecordBoxA{22, 12, 62, 32};
-constexpr TPoint kPoint1{10, 5};
-constexpr TPoint kPoint2{190, 95};
+constexpr ImageRect kBoxA{20, 10, 60, 30};
+constexpr ImageRect kBoxB{120, 50, 180, 90};
+constexpr ImageRect kRecordBoxA{22, 12, 62, 32};
+constexpr ImagePoint kPoint1{10, 5};
+constexpr ImagePoint kPoint2{190, 95};
 
 // Marks on the picture, each a 2 × 2 block of its own colour centred on a place of the form: the
 // centres of the two fields and of the record's box, and the two points. Where the picture takes
@@ -47,41 +47,41 @@ const Mark kMarks[] = {
 FormDocument smallForm()
 {
     FormDocument doc;
-    doc.di = newdib(200, 100, 24, nullptr, 0);
+    doc.image = makeBitmap(200, 100, 24, nullptr, 0);
     for (int32_t y = 0; y < 100; ++y)
         for (int32_t x = 0; x < 200; ++x)
-            put(doc.di, x, y, 0xFFFFFF);
+            put(doc.image, x, y, 0xFFFFFF);
     for (const Mark& m : kMarks)
         for (int dy = -1; dy <= 0; ++dy)
             for (int dx = -1; dx <= 0; ++dx)
-                put(doc.di, static_cast<int32_t>(m.x) + dx, static_cast<int32_t>(m.y) + dy, m.colour);
-    doc.resetCuting();
-    doc.Edits.resize(2);
-    doc.Edits[0].name = "A";
-    doc.Edits[0].rre = kBoxA;
-    doc.Edits[1].name = "B";
-    doc.Edits[1].rre = kBoxB;
-    TDatensatz record;
-    record.Fields = {valueFromField(doc.Edits[0]), valueFromField(doc.Edits[1])};
-    record.Fields[0].rre = kRecordBoxA;
-    record.Fields[0].text = "Wert A";
-    doc.Data.push_back(record);
-    doc.Point1 = kPoint1;
-    doc.Point2 = kPoint2;
-    doc.Ax1ED = 12.5;
-    doc.AY1ED = 20.0;
-    doc.Ax2Ed = 200.0;
-    doc.AY2Ed = 110.0;
+                put(doc.image, static_cast<int32_t>(m.x) + dx, static_cast<int32_t>(m.y) + dy, m.colour);
+    doc.resetRetouchSelection();
+    doc.fields.resize(2);
+    doc.fields[0].name = "A";
+    doc.fields[0].box = kBoxA;
+    doc.fields[1].name = "B";
+    doc.fields[1].box = kBoxB;
+    Record record;
+    record.values = {valueFromField(doc.fields[0]), valueFromField(doc.fields[1])};
+    record.values[0].box = kRecordBoxA;
+    record.values[0].text = "Wert A";
+    doc.records.push_back(record);
+    doc.point1 = kPoint1;
+    doc.point2 = kPoint2;
+    doc.point1LeftMm = 12.5;
+    doc.point1TopMm = 20.0;
+    doc.point2LeftMm = 200.0;
+    doc.point2TopMm = 110.0;
     return doc;
 }
 
 // The centre of the pixels of `colour`, in pixel edges.
-std::optional<std::pair<double, double>> centreOf(const dib& d, uint32_t colour)
+std::optional<std::pair<double, double>> centreOf(const Bitmap& d, uint32_t colour)
 {
     double sx = 0, sy = 0;
     int n = 0;
-    for (int32_t y = 0; y < DibHoch(d); ++y)
-        for (int32_t x = 0; x < DibBreit(d); ++x)
+    for (int32_t y = 0; y < bitmapHeight(d); ++y)
+        for (int32_t x = 0; x < bitmapWidth(d); ++x)
             if (at(d, x, y) == colour) {
                 sx += x + 0.5;
                 sy += y + 0.5;
@@ -93,8 +93,8 @@ std::optional<std::pair<double, double>> centreOf(const dib& d, uint32_t colour)
 }
 
 struct Expected {
-    TRect a, b, recordA;
-    TPoint point1, point2;
+    ImageRect a, b, recordA;
+    ImagePoint point1, point2;
 };
 
 struct OperationCase {
@@ -114,14 +114,14 @@ bool rotate(FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs& retouch
 bool resize(FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs& retouch, int32_t w, int32_t h)
 {
     retouch.resize = ResizeChoice{w, h, false};
-    bool interpol = false;
-    return resizePicture(doc, dialogs, retouch, interpol, nullptr);
+    bool interpolate = false;
+    return resizePicture(doc, dialogs, retouch, interpolate, nullptr);
 }
 
 const OperationCase kOperations[] = {
     {"crop",
      [](FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs&) {
-         doc.cuting = TRect{10, 5, 190, 95};
+         doc.retouchSelection = ImageRect{10, 5, 190, 95};
          return cropToSelection(doc, dialogs, nullptr);
      },
      180, 90, Expected{{10, 5, 50, 25}, {110, 45, 170, 85}, {12, 7, 52, 27}, {0, 0}, {180, 90}}},
@@ -173,20 +173,20 @@ TEST(FieldsFollowPicture, EveryOperationMovesFieldsRecordBoxesAndPointsWithThePi
         ScriptedDialogs dialogs;
         ScriptedRetouchDialogs retouch;
         ASSERT_TRUE(op.run(doc, dialogs, retouch));
-        ASSERT_EQ(DibBreit(doc.di), op.newWidth);
-        ASSERT_EQ(DibHoch(doc.di), op.newHeight);
+        ASSERT_EQ(bitmapWidth(doc.image), op.newWidth);
+        ASSERT_EQ(bitmapHeight(doc.image), op.newHeight);
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
 
-        const TRect& a = doc.Edits[0].rre;
-        const TRect& b = doc.Edits[1].rre;
-        const TRect& recordA = doc.Data[0].Fields[0].rre;
+        const ImageRect& a = doc.fields[0].box;
+        const ImageRect& b = doc.fields[1].box;
+        const ImageRect& recordA = doc.records[0].values[0].box;
         if (op.expected) {
             EXPECT_EQ(a, op.expected->a);
             EXPECT_EQ(b, op.expected->b);
             EXPECT_EQ(recordA, op.expected->recordA);
-            EXPECT_EQ(doc.Data[0].Fields[1].rre, op.expected->b);
-            EXPECT_EQ(doc.Point1, op.expected->point1);
-            EXPECT_EQ(doc.Point2, op.expected->point2);
+            EXPECT_EQ(doc.records[0].values[1].box, op.expected->b);
+            EXPECT_EQ(doc.point1, op.expected->point1);
+            EXPECT_EQ(doc.point2, op.expected->point2);
         } else {
             // A free turn keeps the boxes upright and of their size.
             for (const auto& [now, before] : {std::pair{a, kBoxA}, {b, kBoxB}, {recordA, kRecordBoxA}}) {
@@ -200,21 +200,21 @@ TEST(FieldsFollowPicture, EveryOperationMovesFieldsRecordBoxesAndPointsWithThePi
             {(a.Left + a.Right) / 2.0, (a.Top + a.Bottom) / 2.0},
             {(b.Left + b.Right) / 2.0, (b.Top + b.Bottom) / 2.0},
             {(recordA.Left + recordA.Right) / 2.0, (recordA.Top + recordA.Bottom) / 2.0},
-            {doc.Point1.X, doc.Point1.Y},
-            {doc.Point2.X, doc.Point2.Y},
+            {doc.point1.X, doc.point1.Y},
+            {doc.point2.X, doc.point2.Y},
         };
         for (std::size_t i = 0; i < std::size(kMarks); ++i) {
             SCOPED_TRACE(i);
-            const auto mark = centreOf(doc.di, kMarks[i].colour);
+            const auto mark = centreOf(doc.image, kMarks[i].colour);
             ASSERT_TRUE(mark);
             EXPECT_NEAR(places[i].first, mark->first, 1.0);
             EXPECT_NEAR(places[i].second, mark->second, 1.0);
         }
 
         // What is not a place stays.
-        EXPECT_EQ(doc.Data[0].Fields[0].text, "Wert A");
-        EXPECT_EQ(doc.Ax1ED, 12.5);
-        EXPECT_EQ(doc.AY2Ed, 110.0);
+        EXPECT_EQ(doc.records[0].values[0].text, "Wert A");
+        EXPECT_EQ(doc.point1LeftMm, 12.5);
+        EXPECT_EQ(doc.point2TopMm, 110.0);
     }
 }
 
@@ -222,7 +222,7 @@ TEST(FieldsFollowPicture, EveryOperationMovesFieldsRecordBoxesAndPointsWithThePi
 struct MmRect {
     double left, top, right, bottom;
 };
-MmRect printedMm(const FormDocument& doc, const TRect& box)
+MmRect printedMm(const FormDocument& doc, const ImageRect& box)
 {
     const PageSetup setup;
     const std::optional<PageGeometry> page = PageGeometry::of(ReferenceGeometry::of(doc), setup);
@@ -230,7 +230,7 @@ MmRect printedMm(const FormDocument& doc, const TRect& box)
     if (!page)
         return {};
     const DcRect r = page->fieldRect(box);
-    const double mm = kMmPerInch / setup.logx;
+    const double mm = kMmPerInch / setup.dotsPerInchX;
     return {r.left * mm, r.top * mm, r.right * mm, r.bottom * mm};
 }
 
@@ -252,17 +252,17 @@ TEST(FieldsFollowPicture, CropAndResizeChangeNoPrintedMillimetre)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FormDocument doc = smallForm();
-        const MmRect a = printedMm(doc, doc.Edits[0].rre);
-        const MmRect b = printedMm(doc, doc.Edits[1].rre);
-        const MmRect recordA = printedMm(doc, doc.Data[0].Fields[0].rre);
+        const MmRect a = printedMm(doc, doc.fields[0].box);
+        const MmRect b = printedMm(doc, doc.fields[1].box);
+        const MmRect recordA = printedMm(doc, doc.records[0].values[0].box);
         const auto markOfA = [&] {
-            const auto mark = centreOf(doc.di, kMarks[0].colour);
+            const auto mark = centreOf(doc.image, kMarks[0].colour);
             const auto map = PixelMmMap::of(ReferenceGeometry::of(doc));
             EXPECT_TRUE(mark && map);
             return mark && map ? std::pair{map->mmX(mark->first), map->mmY(mark->second)} : std::pair{0.0, 0.0};
         };
         const std::pair<double, double> markBefore = markOfA();
-        const double mmPerPixelBefore = (doc.Ax2Ed - doc.Ax1ED) / (kPoint2.X - kPoint1.X);
+        const double mmPerPixelBefore = (doc.point2LeftMm - doc.point1LeftMm) / (kPoint2.X - kPoint1.X);
         ScriptedDialogs dialogs;
         ScriptedRetouchDialogs retouch;
         ASSERT_TRUE(c.run(doc, dialogs, retouch));
@@ -271,8 +271,8 @@ TEST(FieldsFollowPicture, CropAndResizeChangeNoPrintedMillimetre)
         const double dots = 2 * kMmPerInch / 600;
         const double pixel = mmPerPixelBefore / c.smallerScale;
         const double tolerance = dots + (c.smallerScale == 1.0 ? 0.0 : pixel);
-        for (const auto& [before, box] : {std::pair{a, doc.Edits[0].rre}, {b, doc.Edits[1].rre},
-                                           {recordA, doc.Data[0].Fields[0].rre}}) {
+        for (const auto& [before, box] : {std::pair{a, doc.fields[0].box}, {b, doc.fields[1].box},
+                                           {recordA, doc.records[0].values[0].box}}) {
             const MmRect after = printedMm(doc, box);
             EXPECT_NEAR(after.left, before.left, tolerance);
             EXPECT_NEAR(after.top, before.top, tolerance);
@@ -283,10 +283,10 @@ TEST(FieldsFollowPicture, CropAndResizeChangeNoPrintedMillimetre)
         const std::pair<double, double> markAfter = markOfA();
         EXPECT_NEAR(markAfter.first, markBefore.first, pixel);
         EXPECT_NEAR(markAfter.second, markBefore.second, pixel);
-        EXPECT_EQ(doc.Ax1ED, 12.5);
-        EXPECT_EQ(doc.AY1ED, 20.0);
-        EXPECT_EQ(doc.Ax2Ed, 200.0);
-        EXPECT_EQ(doc.AY2Ed, 110.0);
+        EXPECT_EQ(doc.point1LeftMm, 12.5);
+        EXPECT_EQ(doc.point1TopMm, 20.0);
+        EXPECT_EQ(doc.point2LeftMm, 200.0);
+        EXPECT_EQ(doc.point2TopMm, 110.0);
     }
 }
 
@@ -296,24 +296,24 @@ TEST(FieldsFollowPicture, AResizeMovesPlacesWhereItsStepsPutThePixels)
     // lands 10 rows above the new one, a mark near the top lands some 10 rows higher than the
     // ratio of the sizes says. The field follows the mark.
     FormDocument doc;
-    doc.di = newdib(4, 7000, 8, nullptr, 0);
+    doc.image = makeBitmap(4, 7000, 8, nullptr, 0);
     for (int32_t y = 100; y < 110; ++y)
         for (int32_t x = 0; x < 4; ++x)
-            put(doc.di, x, y, 1);
-    doc.Edits.resize(1);
-    doc.Edits[0].rre = TRect{0, 100, 4, 110};
-    doc.Point1 = TPoint{0, 0};
-    doc.Point2 = TPoint{4, 7000};
+            put(doc.image, x, y, 1);
+    doc.fields.resize(1);
+    doc.fields[0].box = ImageRect{0, 100, 4, 110};
+    doc.point1 = ImagePoint{0, 0};
+    doc.point2 = ImagePoint{4, 7000};
     ScriptedDialogs dialogs;
     ScriptedRetouchDialogs retouch;
     ASSERT_TRUE(resize(doc, dialogs, retouch, 6, 10500));
-    const auto mark = centreOf(doc.di, 1);
+    const auto mark = centreOf(doc.image, 1);
     ASSERT_TRUE(mark);
-    const TRect& box = doc.Edits[0].rre;
+    const ImageRect& box = doc.fields[0].box;
     EXPECT_NEAR((box.Top + box.Bottom) / 2.0, mark->second, 1.0);
     EXPECT_LT((box.Top + box.Bottom) / 2.0, 105 * 1.5 - 9);
-    EXPECT_EQ(doc.Point1.Y, -10);
-    EXPECT_EQ(doc.Point2.Y, 10500);
+    EXPECT_EQ(doc.point1.Y, -10);
+    EXPECT_EQ(doc.point2.Y, 10500);
     // The top of the field was cut off with the top rows of the picture: not so here.
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -323,13 +323,13 @@ TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
     FormDocument doc = smallForm();
     ScriptedDialogs dialogs;
     // Cuts "A" in two, leaves "B" whole.
-    doc.cuting = TRect{40, 0, 200, 100};
+    doc.retouchSelection = ImageRect{40, 0, 200, 100};
     ASSERT_TRUE(cropToSelection(doc, dialogs, nullptr));
-    EXPECT_EQ(doc.Edits[0].rre, (TRect{0, 10, 20, 30}));
-    EXPECT_EQ(doc.Data[0].Fields[0].rre, (TRect{0, 12, 22, 32}));
-    EXPECT_EQ(doc.Edits[1].rre, (TRect{80, 50, 140, 90}));
+    EXPECT_EQ(doc.fields[0].box, (ImageRect{0, 10, 20, 30}));
+    EXPECT_EQ(doc.records[0].values[0].box, (ImageRect{0, 12, 22, 32}));
+    EXPECT_EQ(doc.fields[1].box, (ImageRect{80, 50, 140, 90}));
     // Reference points may lie beyond the picture: that keeps the map.
-    EXPECT_EQ(doc.Point1, (TPoint{-30, 5}));
+    EXPECT_EQ(doc.point1, (ImagePoint{-30, 5}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Das Feld \"A\" reichte über den Rand des neuen Bildes hinaus und wurde an den Bildrand angepasst. "
@@ -339,11 +339,11 @@ TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
     // Cropped away completely: the fields keep their size at the nearest edge.
     doc = smallForm();
     dialogs.shown.clear();
-    doc.cuting = TRect{0, 40, 100, 100};
+    doc.retouchSelection = ImageRect{0, 40, 100, 100};
     ASSERT_TRUE(cropToSelection(doc, dialogs, nullptr));
-    EXPECT_EQ(doc.Edits[0].rre, (TRect{20, 0, 60, 20}));
-    EXPECT_EQ(doc.Data[0].Fields[0].rre, (TRect{22, 0, 62, 20}));
-    EXPECT_EQ(doc.Edits[1].rre, (TRect{40, 10, 100, 50}));
+    EXPECT_EQ(doc.fields[0].box, (ImageRect{20, 0, 60, 20}));
+    EXPECT_EQ(doc.records[0].values[0].box, (ImageRect{22, 0, 62, 20}));
+    EXPECT_EQ(doc.fields[1].box, (ImageRect{40, 10, 100, 50}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.rfind("Die Felder \"A\" und \"B\" reichten über den Rand", 0), 0u)
         << dialogs.shown[0].text;
@@ -352,7 +352,7 @@ TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
 TEST(FieldsFollowPicture, KeepInsideCutsBackOrBringsBackAtTheNearestEdge)
 {
     struct Case {
-        TRect box, expected;
+        ImageRect box, expected;
     };
     const Case cases[] = {
         {{10, 10, 20, 20}, {10, 10, 20, 20}},       // inside
@@ -384,16 +384,16 @@ TEST(FieldsFollowPicture, AFailedOperationMovesNothing)
     ScriptedDialogs dialogs;
     ScriptedRetouchDialogs retouch;
     retouch.resize = ResizeChoice{32767, 32767, true};   // 3 GB at 24 bits
-    bool interpol = true;
-    EXPECT_FALSE(resizePicture(doc, dialogs, retouch, interpol, nullptr));
-    EXPECT_EQ(doc.Edits[0].rre, kBoxA);
-    EXPECT_EQ(doc.Data[0].Fields[0].rre, kRecordBoxA);
-    EXPECT_EQ(doc.Point1, kPoint1);
+    bool interpolate = true;
+    EXPECT_FALSE(resizePicture(doc, dialogs, retouch, interpolate, nullptr));
+    EXPECT_EQ(doc.fields[0].box, kBoxA);
+    EXPECT_EQ(doc.records[0].values[0].box, kRecordBoxA);
+    EXPECT_EQ(doc.point1, kPoint1);
     // Nor does a cancelled dialog.
     RotateChoice settings;
     EXPECT_FALSE(rotatePicture(doc, dialogs, retouch, settings, nullptr));
-    EXPECT_EQ(doc.Edits[1].rre, kBoxB);
-    EXPECT_EQ(doc.Point2, kPoint2);
+    EXPECT_EQ(doc.fields[1].box, kBoxB);
+    EXPECT_EQ(doc.point2, kPoint2);
 }
 
 } // namespace

@@ -19,60 +19,60 @@ namespace {
 
 // --- the rules, pixel by pixel ---
 
-dib refFlipH(const dib& s)
+Bitmap refFlipHorizontally(const Bitmap& s)
 {
-    const int32_t W = DibBreit(s), H = DibHoch(s);
-    dib d = blankLike(s, W, H);
+    const int32_t W = bitmapWidth(s), H = bitmapHeight(s);
+    Bitmap d = blankLike(s, W, H);
     for (int32_t y = 0; y < H; ++y)
         for (int32_t x = 0; x < W; ++x)
             put(d, x, y, at(s, W - 1 - x, y));
     return d;
 }
 
-dib refFlipV(const dib& s)
+Bitmap refFlipVertically(const Bitmap& s)
 {
-    const int32_t H = DibHoch(s);
-    dib d = blankLike(s, DibBreit(s), H);
+    const int32_t H = bitmapHeight(s);
+    Bitmap d = blankLike(s, bitmapWidth(s), H);
     for (int32_t m = 0; m < H; ++m)
-        std::memcpy(d.row(H - 1 - m), s.row(m), static_cast<std::size_t>(s.bytew));
+        std::memcpy(d.row(H - 1 - m), s.row(m), static_cast<std::size_t>(s.stride));
     return d;
 }
 
 // Old pixel (x, y) goes to where(x, y) in an image of w × h.
 using Where = std::function<std::pair<int32_t, int32_t>(int32_t, int32_t)>;
 
-dib refMove(const dib& s, int32_t w, int32_t h, const Where& where)
+Bitmap refMove(const Bitmap& s, int32_t w, int32_t h, const Where& where)
 {
-    dib d = blankLike(s, w, h);
-    for (int32_t y = 0; y < DibHoch(s); ++y)
-        for (int32_t x = 0; x < DibBreit(s); ++x) {
+    Bitmap d = blankLike(s, w, h);
+    for (int32_t y = 0; y < bitmapHeight(s); ++y)
+        for (int32_t x = 0; x < bitmapWidth(s); ++x) {
             const auto [nx, ny] = where(x, y);
             put(d, nx, ny, at(s, x, y));
         }
     return d;
 }
 
-dib refRotLeft(const dib& s)
+Bitmap refRotateLeft(const Bitmap& s)
 {
-    const int32_t W = DibBreit(s);
-    return refMove(s, DibHoch(s), W, [&](int32_t x, int32_t y) { return std::pair{y, W - 1 - x}; });
+    const int32_t W = bitmapWidth(s);
+    return refMove(s, bitmapHeight(s), W, [&](int32_t x, int32_t y) { return std::pair{y, W - 1 - x}; });
 }
 
-dib refRotRight(const dib& s)
+Bitmap refRotateRight(const Bitmap& s)
 {
-    const int32_t H = DibHoch(s);
-    return refMove(s, H, DibBreit(s), [&](int32_t x, int32_t y) { return std::pair{H - 1 - y, x}; });
+    const int32_t H = bitmapHeight(s);
+    return refMove(s, H, bitmapWidth(s), [&](int32_t x, int32_t y) { return std::pair{H - 1 - y, x}; });
 }
 
-dib refRot180(const dib& s)
+Bitmap refRotate180(const Bitmap& s)
 {
-    const int32_t W = DibBreit(s), H = DibHoch(s);
+    const int32_t W = bitmapWidth(s), H = bitmapHeight(s);
     return refMove(s, W, H, [&](int32_t x, int32_t y) { return std::pair{W - 1 - x, H - 1 - y}; });
 }
 
-dib refCrop(const dib& s, const TRect& c)
+Bitmap refCrop(const Bitmap& s, const ImageRect& c)
 {
-    dib d = blankLike(s, c.Right - c.Left, c.Bottom - c.Top);
+    Bitmap d = blankLike(s, c.Right - c.Left, c.Bottom - c.Top);
     for (int32_t y = 0; y < c.Bottom - c.Top; ++y)
         for (int32_t x = 0; x < c.Right - c.Left; ++x)
             put(d, x, y, at(s, c.Left + x, c.Top + y));
@@ -81,13 +81,13 @@ dib refCrop(const dib& s, const TRect& c)
 
 long double roundHalfEven(long double v) { return std::nearbyint(v); }
 
-dib refRotate(const dib& s, long double winkel, int richt, uint32_t col2)
+Bitmap refRotate(const Bitmap& s, long double angle, int direction, uint32_t background)
 {
-    if (richt == 1)
-        winkel = -winkel;
-    const long double theta = 3.141592653589793238462643383279502884L * winkel / 180.0L;
+    if (direction == 1)
+        angle = -angle;
+    const long double theta = 3.141592653589793238462643383279502884L * angle / 180.0L;
     const long double sn = std::sin(theta), cs = std::cos(theta);
-    const int32_t W = DibBreit(s), H = DibHoch(s);
+    const int32_t W = bitmapWidth(s), H = bitmapHeight(s);
     const int32_t hw = W / 2, hh = H / 2, hw2 = W - hw, hh2 = H - hh;
     const int32_t corners[4][2] = {{hw2, -hh}, {hw2, hh2}, {-hw, hh2}, {-hw, -hh}};
     long double minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -100,35 +100,35 @@ dib refRotate(const dib& s, long double winkel, int richt, uint32_t col2)
         maxY = std::max(maxY, y);
     }
     const auto nw = static_cast<int32_t>(maxX - minX), nh = static_cast<int32_t>(maxY - minY);
-    dib d = blankLike(s, nw, nh);
+    Bitmap d = blankLike(s, nw, nh);
     for (int32_t j = 0; j < nh; ++j)
         for (int32_t i = 0; i < nw; ++i) {
             const int32_t u = i - nw / 2, v = j - nh / 2;
             const auto sx = static_cast<int32_t>(roundHalfEven(u * cs - v * sn)) + W / 2;
             const auto sy = static_cast<int32_t>(roundHalfEven(u * sn + v * cs)) + H / 2;
-            put(d, i, j, (sx >= 0 && sx < W && sy >= 0 && sy < H) ? at(s, sx, sy) : col2);
+            put(d, i, j, (sx >= 0 && sx < W && sy >= 0 && sy < H) ? at(s, sx, sy) : background);
         }
     return d;
 }
 
 // Memory rows, as the scaling rule counts them.
-dib refResize(const dib& s, int32_t breit, int32_t hoch, bool interpol)
+Bitmap refResize(const Bitmap& s, int32_t newWidth, int32_t newHeight, bool interpolate)
 {
-    const int32_t W = DibBreit(s), H = DibHoch(s);
-    const int32_t scalex = (W * 1024) / breit, scaley = (H * 1024) / hoch;
-    dib d = blankLike(s, breit, hoch);
-    const bool bilinear = DibTief(s) == 24 && interpol && breit >= W && hoch >= H;
-    for (int32_t y = 0; y < hoch; ++y)
-        for (int32_t x = 0; x < breit; ++x) {
-            const int32_t ax = (x * scalex) >> 10, ay = (y * scaley) >> 10;
+    const int32_t W = bitmapWidth(s), H = bitmapHeight(s);
+    const int32_t stepX = (W * 1024) / newWidth, stepY = (H * 1024) / newHeight;
+    Bitmap d = blankLike(s, newWidth, newHeight);
+    const bool bilinear = bitmapBitsPerPixel(s) == 24 && interpolate && newWidth >= W && newHeight >= H;
+    for (int32_t y = 0; y < newHeight; ++y)
+        for (int32_t x = 0; x < newWidth; ++x) {
+            const int32_t ax = (x * stepX) >> 10, ay = (y * stepY) >> 10;
             if (!bilinear) {
-                setpixel(d, x, y, getpixel(s, ax, ay));
+                setPixel(d, x, y, getPixel(s, ax, ay));
                 continue;
             }
-            const uint32_t fx = static_cast<uint32_t>(x * scalex) & 1023, fy = static_cast<uint32_t>(y * scaley) & 1023;
+            const uint32_t fx = static_cast<uint32_t>(x * stepX) & 1023, fy = static_cast<uint32_t>(y * stepY) & 1023;
             const int32_t ax2 = std::min(ax + 1, W - 1), ay2 = std::min(ay + 1, H - 1);
-            const uint32_t p00 = getpixel(s, ax, ay), p10 = getpixel(s, ax2, ay);
-            const uint32_t p01 = getpixel(s, ax, ay2), p11 = getpixel(s, ax2, ay2);
+            const uint32_t p00 = getPixel(s, ax, ay), p10 = getPixel(s, ax2, ay);
+            const uint32_t p01 = getPixel(s, ax, ay2), p11 = getPixel(s, ax2, ay2);
             uint32_t value = 0;
             for (int shift = 0; shift < 24; shift += 8) {
                 auto c = [&](uint32_t p) { return (p >> shift) & 0xFF; };
@@ -136,7 +136,7 @@ dib refResize(const dib& s, int32_t breit, int32_t hoch, bool interpol)
                 const uint32_t bottom = ((1023 - fx) * c(p01) + fx * c(p11)) >> 10;
                 value |= (((top * (1023 - fy) + bottom * fy) >> 10) & 0xFF) << shift;
             }
-            setpixel(d, x, y, value);
+            setPixel(d, x, y, value);
         }
     return d;
 }
@@ -145,45 +145,45 @@ dib refResize(const dib& s, int32_t breit, int32_t hoch, bool interpol)
 
 struct Operation {
     const char* name;
-    std::function<dib(const dib&, ProgressSink*)> fast;
-    std::function<dib(const dib&)> rule;
+    std::function<Bitmap(const Bitmap&, ProgressSink*)> fast;
+    std::function<Bitmap(const Bitmap&)> rule;
 };
 
-const TRect kCut{3, 2, 12, 6};
+const ImageRect kCut{3, 2, 12, 6};
 
 const Operation kOperations[] = {
-    {"FlipH", FlipH, refFlipH},
-    {"FlipV", FlipV, refFlipV},
-    {"RotLeft", RotLeft, refRotLeft},
-    {"RotRight", RotRight, refRotRight},
-    {"Rot180", Rot180, refRot180},
-    {"Crop", [](const dib& s, ProgressSink* p) { return cropImage(s, kCut, p); },
-     [](const dib& s) { return refCrop(s, kCut); }},
-    {"Rotate30Left", [](const dib& s, ProgressSink* p) { return DibRotxxx(s, 30.0L, 0, 0x0A0B0C, p); },
-     [](const dib& s) { return refRotate(s, 30.0L, 0, 0x0A0B0C); }},
-    {"Rotate123Right", [](const dib& s, ProgressSink* p) { return DibRotxxx(s, 123.45L, 1, 1, p); },
-     [](const dib& s) { return refRotate(s, 123.45L, 1, 1); }},
-    {"Enlarge", [](const dib& s, ProgressSink* p) { return Resize(s, 31, 17, true, p); },
-     [](const dib& s) { return refResize(s, 31, 17, true); }},
-    {"Shrink", [](const dib& s, ProgressSink* p) { return Resize(s, 6, 4, true, p); },
-     [](const dib& s) { return refResize(s, 6, 4, true); }},
-    {"WiderButLower", [](const dib& s, ProgressSink* p) { return Resize(s, 40, 5, true, p); },
-     [](const dib& s) { return refResize(s, 40, 5, true); }},
-    {"EnlargeNearest", [](const dib& s, ProgressSink* p) { return Resize(s, 29, 23, false, p); },
-     [](const dib& s) { return refResize(s, 29, 23, false); }},
+    {"FlipH", flipHorizontally, refFlipHorizontally},
+    {"FlipV", flipVertically, refFlipVertically},
+    {"RotLeft", rotateLeft, refRotateLeft},
+    {"RotRight", rotateRight, refRotateRight},
+    {"Rot180", rotate180, refRotate180},
+    {"Crop", [](const Bitmap& s, ProgressSink* p) { return cropImage(s, kCut, p); },
+     [](const Bitmap& s) { return refCrop(s, kCut); }},
+    {"Rotate30Left", [](const Bitmap& s, ProgressSink* p) { return rotateByAngle(s, 30.0L, 0, 0x0A0B0C, p); },
+     [](const Bitmap& s) { return refRotate(s, 30.0L, 0, 0x0A0B0C); }},
+    {"Rotate123Right", [](const Bitmap& s, ProgressSink* p) { return rotateByAngle(s, 123.45L, 1, 1, p); },
+     [](const Bitmap& s) { return refRotate(s, 123.45L, 1, 1); }},
+    {"Enlarge", [](const Bitmap& s, ProgressSink* p) { return resizeImage(s, 31, 17, true, p); },
+     [](const Bitmap& s) { return refResize(s, 31, 17, true); }},
+    {"Shrink", [](const Bitmap& s, ProgressSink* p) { return resizeImage(s, 6, 4, true, p); },
+     [](const Bitmap& s) { return refResize(s, 6, 4, true); }},
+    {"WiderButLower", [](const Bitmap& s, ProgressSink* p) { return resizeImage(s, 40, 5, true, p); },
+     [](const Bitmap& s) { return refResize(s, 40, 5, true); }},
+    {"EnlargeNearest", [](const Bitmap& s, ProgressSink* p) { return resizeImage(s, 29, 23, false, p); },
+     [](const Bitmap& s) { return refResize(s, 29, 23, false); }},
 };
 
 TEST(GeometricTransforms, EveryOperationOnEveryDepthFollowsItsRule)
 {
     for (const int bits : {1, 4, 8, 24}) {
         for (const int32_t width : {13, 19}) {
-            const dib source = patterned(width, 9, bits, static_cast<uint32_t>(width));
+            const Bitmap source = patterned(width, 9, bits, static_cast<uint32_t>(width));
             for (const Operation& op : kOperations) {
                 SCOPED_TRACE(std::string(op.name) + " at " + std::to_string(bits) + " bits, width " +
                              std::to_string(width));
                 RecordingProgress progress;
-                const dib fast = op.fast(source, &progress);
-                const dib rule = op.rule(source);
+                const Bitmap fast = op.fast(source, &progress);
+                const Bitmap rule = op.rule(source);
                 ASSERT_TRUE(fast.hasPixels());
                 EXPECT_TRUE(sameImage(fast, rule));
                 ASSERT_FALSE(progress.values.empty());
@@ -197,22 +197,22 @@ TEST(GeometricTransforms, EveryOperationOnEveryDepthFollowsItsRule)
 // Images large enough to be shared between both cores give the same pixels as the rule.
 TEST(GeometricTransforms, LargeImagesOnBothCoresFollowTheRule)
 {
-    const dib source = patterned(1201, 1203, 24, 7);
-    EXPECT_TRUE(sameImage(DibRotxxx(source, 30.0L, 0, 0xFFFFFF, nullptr), refRotate(source, 30.0L, 0, 0xFFFFFF)));
-    EXPECT_TRUE(sameImage(Resize(source, 1801, 1805, true, nullptr), refResize(source, 1801, 1805, true)));
-    EXPECT_TRUE(sameImage(RotLeft(source, nullptr), refRotLeft(source)));
-    const dib grey = patterned(3001, 1500, 8, 3);
-    EXPECT_TRUE(sameImage(RotRight(grey, nullptr), refRotRight(grey)));
-    EXPECT_TRUE(sameImage(RotLeft(grey, nullptr), refRotLeft(grey)));
-    EXPECT_TRUE(sameImage(FlipH(grey, nullptr), refFlipH(grey)));
+    const Bitmap source = patterned(1201, 1203, 24, 7);
+    EXPECT_TRUE(sameImage(rotateByAngle(source, 30.0L, 0, 0xFFFFFF, nullptr), refRotate(source, 30.0L, 0, 0xFFFFFF)));
+    EXPECT_TRUE(sameImage(resizeImage(source, 1801, 1805, true, nullptr), refResize(source, 1801, 1805, true)));
+    EXPECT_TRUE(sameImage(rotateLeft(source, nullptr), refRotateLeft(source)));
+    const Bitmap grey = patterned(3001, 1500, 8, 3);
+    EXPECT_TRUE(sameImage(rotateRight(grey, nullptr), refRotateRight(grey)));
+    EXPECT_TRUE(sameImage(rotateLeft(grey, nullptr), refRotateLeft(grey)));
+    EXPECT_TRUE(sameImage(flipHorizontally(grey, nullptr), refFlipHorizontally(grey)));
 }
 
 // --- what the user sees ---
 
 // A picture with one dark pixel near its top left corner.
-dib markedPicture(int bits, int32_t w, int32_t h)
+Bitmap markedPicture(int bits, int32_t w, int32_t h)
 {
-    dib d = newdib(w, h, bits, nullptr, 0);
+    Bitmap d = makeBitmap(w, h, bits, nullptr, 0);
     put(d, 1, 0, 1);
     return d;
 }
@@ -221,34 +221,34 @@ TEST(GeometricTransforms, TurnsGoTheWayTheUserSeesAtEveryDepth)
 {
     for (const int bits : {1, 4, 8, 24}) {
         SCOPED_TRACE(bits);
-        const dib d = markedPicture(bits, 5, 3);
+        const Bitmap d = markedPicture(bits, 5, 3);
         // Counter-clockwise, the top edge becomes the left edge: (1, 0) goes to (0, 3).
-        EXPECT_EQ(at(RotLeft(d, nullptr), 0, 3), 1u);
-        EXPECT_EQ(at(RotRight(d, nullptr), 2, 1), 1u);
-        EXPECT_EQ(at(DibRotxxx(d, 90.0L, 0, 0, nullptr), 0, 3), 1u);
+        EXPECT_EQ(at(rotateLeft(d, nullptr), 0, 3), 1u);
+        EXPECT_EQ(at(rotateRight(d, nullptr), 2, 1), 1u);
+        EXPECT_EQ(at(rotateByAngle(d, 90.0L, 0, 0, nullptr), 0, 3), 1u);
         // The crop takes the rows the user selected: the top one.
-        EXPECT_EQ(at(cropImage(d, TRect{1, 0, 2, 1}, nullptr), 0, 0), 1u);
+        EXPECT_EQ(at(cropImage(d, ImageRect{1, 0, 2, 1}, nullptr), 0, 0), 1u);
     }
 }
 
 TEST(GeometricTransforms, NinetyLeftThenTwoSeventyLeftGivesTheImageBack)
 {
-    const dib start = patterned(23, 11, 4);
+    const Bitmap start = patterned(23, 11, 4);
     RotateChoice left90{false, RotateAngle::Deg90};
     RotateChoice left270{false, RotateAngle::Deg270};
-    const dib turned = rotateImage(start, left90, nullptr);
+    const Bitmap turned = rotateImage(start, left90, nullptr);
     EXPECT_TRUE(sameImage(rotateImage(turned, left270, nullptr), start));
     // "180" ignores the direction.
     RotateChoice half{false, RotateAngle::Deg180};
-    const dib a = rotateImage(start, half, nullptr);
+    const Bitmap a = rotateImage(start, half, nullptr);
     half.right = true;
     EXPECT_TRUE(sameImage(a, rotateImage(start, half, nullptr)));
 }
 
 struct FreeCase {
     int32_t w, h;
-    double winkel;
-    int richt;
+    double angle;
+    int direction;
     int32_t newW, newH;
     int background;   // pixels left uncovered
 };
@@ -263,12 +263,12 @@ TEST(GeometricTransforms, FreeRotationSizesAndBackground)
         {100, 60, 0.01, 0, 100, 60, 0},
     };
     for (const FreeCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " by " + std::to_string(c.winkel));
-        dib d = newdib(c.w, c.h, 8, nullptr, 0);
-        std::memset(d.poi, 7, static_cast<std::size_t>(d.bytew) * static_cast<std::size_t>(c.h));
-        const dib r = DibRotxxx(d, c.winkel, c.richt, 0, nullptr);
-        ASSERT_EQ(DibBreit(r), c.newW);
-        ASSERT_EQ(DibHoch(r), c.newH);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " by " + std::to_string(c.angle));
+        Bitmap d = makeBitmap(c.w, c.h, 8, nullptr, 0);
+        std::memset(d.pixelData, 7, static_cast<std::size_t>(d.stride) * static_cast<std::size_t>(c.h));
+        const Bitmap r = rotateByAngle(d, c.angle, c.direction, 0, nullptr);
+        ASSERT_EQ(bitmapWidth(r), c.newW);
+        ASSERT_EQ(bitmapHeight(r), c.newH);
         int background = 0;
         for (int32_t y = 0; y < c.newH; ++y)
             for (int32_t x = 0; x < c.newW; ++x)
@@ -282,33 +282,33 @@ TEST(GeometricTransforms, FreeRotationSizesAndBackground)
 
 TEST(GeometricTransforms, BilinearEnlargingOfWhiteGives253)
 {
-    dib d = newdib(10, 10, 24, nullptr, 0);
-    std::memset(d.poi, 255, static_cast<std::size_t>(d.bytew) * 10);
-    const dib big = Resize(d, 20, 20, true, nullptr);
+    Bitmap d = makeBitmap(10, 10, 24, nullptr, 0);
+    std::memset(d.pixelData, 255, static_cast<std::size_t>(d.stride) * 10);
+    const Bitmap big = resizeImage(d, 20, 20, true, nullptr);
     EXPECT_EQ(at(big, 5, 5), 0xFDFDFDu);
     // Shrinking copies pixels even with interpolation on.
-    EXPECT_EQ(at(Resize(d, 5, 5, true, nullptr), 2, 2), 0xFFFFFFu);
+    EXPECT_EQ(at(resizeImage(d, 5, 5, true, nullptr), 2, 2), 0xFFFFFFu);
 }
 
 TEST(GeometricTransforms, CropKeepsTheColourTableAndStaysOnTheImage)
 {
-    const dib d = patterned(15, 8, 4);
-    const dib cut = cropImage(d, TRect{-5, 3, 40, 5}, nullptr);
+    const Bitmap d = patterned(15, 8, 4);
+    const Bitmap cut = cropImage(d, ImageRect{-5, 3, 40, 5}, nullptr);
     ASSERT_TRUE(cut.hasPixels());
-    EXPECT_EQ(DibBreit(cut), 15);
-    EXPECT_EQ(DibHoch(cut), 2);
-    EXPECT_EQ(cut.pmi->bmiColors, d.pmi->bmiColors);
-    EXPECT_EQ(cut.pal.rgb0, d.pal.rgb0);
-    EXPECT_TRUE(sameImage(cut, refCrop(d, TRect{0, 3, 15, 5})));
-    EXPECT_FALSE(cropImage(d, TRect{4, 4, 4, 6}, nullptr).hasPixels());
+    EXPECT_EQ(bitmapWidth(cut), 15);
+    EXPECT_EQ(bitmapHeight(cut), 2);
+    EXPECT_EQ(cut.info->bmiColors, d.info->bmiColors);
+    EXPECT_EQ(cut.logicalPalette.entries, d.logicalPalette.entries);
+    EXPECT_TRUE(sameImage(cut, refCrop(d, ImageRect{0, 3, 15, 5})));
+    EXPECT_FALSE(cropImage(d, ImageRect{4, 4, 4, 6}, nullptr).hasPixels());
 }
 
 TEST(GeometricTransforms, AnImageTooLargeToMakeGivesNoPixels)
 {
-    dib tall = newdib(1, 40000, 8, nullptr, 0);
-    EXPECT_FALSE(Resize(tall, 30000, 40000, false, nullptr).hasPixels());
-    EXPECT_FALSE(Resize(tall, 0, 5, false, nullptr).hasPixels());
-    EXPECT_FALSE(DibRotxxx(dib{}, 30, 0, 0, nullptr).hasPixels());
+    Bitmap tall = makeBitmap(1, 40000, 8, nullptr, 0);
+    EXPECT_FALSE(resizeImage(tall, 30000, 40000, false, nullptr).hasPixels());
+    EXPECT_FALSE(resizeImage(tall, 0, 5, false, nullptr).hasPixels());
+    EXPECT_FALSE(rotateByAngle(Bitmap{}, 30, 0, 0, nullptr).hasPixels());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "retouch/NearestColour.h"
 
-#include "retouch/httables.h"
+#include "retouch/HalftoneTables.h"
 
 #include "DepthFixtures.h"
 
@@ -14,12 +14,12 @@ using namespace depthtest;
 
 // The nearest entry as the system answers it, written out: smallest squared distance, the first
 // entry on a tie.
-int nearestByRule(const LPAL& p, int r, int g, int b)
+int nearestByRule(const LogicalPalette& p, int r, int g, int b)
 {
     int best = 0;
     int bestDistance = INT_MAX;
-    for (int i = 0; i < p.num; ++i) {
-        const rgb0_& e = p.rgb0[static_cast<std::size_t>(i)];
+    for (int i = 0; i < p.entryCount; ++i) {
+        const PaletteEntry& e = p.entries[static_cast<std::size_t>(i)];
         const int d = (e.red - r) * (e.red - r) + (e.green - g) * (e.green - g) + (e.blue - b) * (e.blue - b);
         if (d < bestDistance) {
             bestDistance = d;
@@ -29,37 +29,37 @@ int nearestByRule(const LPAL& p, int r, int g, int b)
     return best;
 }
 
-LPAL paletteOf(const std::vector<rgb0_>& entries)
+LogicalPalette paletteOf(const std::vector<PaletteEntry>& entries)
 {
-    LPAL p;
-    p.num = static_cast<uint16_t>(entries.size());
-    std::copy(entries.begin(), entries.end(), p.rgb0.begin());
+    LogicalPalette p;
+    p.entryCount = static_cast<uint16_t>(entries.size());
+    std::copy(entries.begin(), entries.end(), p.entries.begin());
     return p;
 }
 
 TEST(NearestColour, AnswersAsThePlainSearchForManyPalettesAndColours)
 {
     TestNoise noise;
-    std::vector<rgb0_> random256(256), clustered(256), duplicates(16);
-    for (rgb0_& e : random256)
-        e = rgb0_{uint8_t(noise.next(256)), uint8_t(noise.next(256)), uint8_t(noise.next(256)), 0};
+    std::vector<PaletteEntry> random256(256), clustered(256), duplicates(16);
+    for (PaletteEntry& e : random256)
+        e = PaletteEntry{uint8_t(noise.next(256)), uint8_t(noise.next(256)), uint8_t(noise.next(256)), 0};
     // Entries close together near white, as the palette of a scanned form has them.
-    for (rgb0_& e : clustered)
-        e = rgb0_{uint8_t(200 + noise.next(56)), uint8_t(200 + noise.next(56)), uint8_t(190 + noise.next(66)), 0};
+    for (PaletteEntry& e : clustered)
+        e = PaletteEntry{uint8_t(200 + noise.next(56)), uint8_t(200 + noise.next(56)), uint8_t(190 + noise.next(66)), 0};
     // The same colours twice: the first one wins.
     for (std::size_t i = 0; i < duplicates.size(); ++i)
-        duplicates[i] = std16pal[i % 8];
+        duplicates[i] = kStandard16Palette[i % 8];
 
-    const std::vector<rgb0_> palettes[] = {
-        {htpal.begin(), htpal.end()}, {std16pal.begin(), std16pal.end()}, random256, clustered, duplicates,
-        {rgb0_{0, 0, 0, 0}, rgb0_{255, 255, 255, 0}}, {rgb0_{9, 9, 9, 0}}};
+    const std::vector<PaletteEntry> palettes[] = {
+        {kHalftonePalette.begin(), kHalftonePalette.end()}, {kStandard16Palette.begin(), kStandard16Palette.end()}, random256, clustered, duplicates,
+        {PaletteEntry{0, 0, 0, 0}, PaletteEntry{255, 255, 255, 0}}, {PaletteEntry{9, 9, 9, 0}}};
     for (const auto& entries : palettes) {
-        const LPAL p = paletteOf(entries);
+        const LogicalPalette p = paletteOf(entries);
         NearestColour nearest(p);
         auto check = [&](int r, int g, int b) {
             const int expected = nearestByRule(p, r, g, b);
             ASSERT_EQ(nearest(uint8_t(r), uint8_t(g), uint8_t(b)), expected) << r << "," << g << "," << b;
-            ASSERT_EQ(GetNearestPaletteIndex(p, r, g, b), expected);
+            ASSERT_EQ(nearestPaletteIndex(p, r, g, b), expected);
         };
         for (int r = 0; r < 256; r += 15)
             for (int g = 3; g < 256; g += 14)
@@ -79,8 +79,8 @@ TEST(NearestColour, ATieGoesToTheLowerIndex)
 {
     // (100,100,100) lies exactly between both entries, in either order.
     for (const bool darkFirst : {true, false}) {
-        const rgb0_ dark{90, 100, 100, 0}, light{110, 100, 100, 0};
-        const LPAL p = darkFirst ? paletteOf({dark, light}) : paletteOf({light, dark});
+        const PaletteEntry dark{90, 100, 100, 0}, light{110, 100, 100, 0};
+        const LogicalPalette p = darkFirst ? paletteOf({dark, light}) : paletteOf({light, dark});
         NearestColour nearest(p);
         EXPECT_EQ(nearest(100, 100, 100), 0);
         EXPECT_EQ(nearest(99, 100, 100), darkFirst ? 0 : 1);

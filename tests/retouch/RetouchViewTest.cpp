@@ -18,16 +18,16 @@ protected:
     // A 200 × 100 image in a 400 × 300 view: drawn 400 × 200, two view pixels per image pixel.
     void SetUp() override
     {
-        doc.di = patterned(200, 100, 8);
-        doc.cuting = TRect{0, 0, 200, 100};
+        doc.image = patterned(200, 100, 8);
+        doc.retouchSelection = ImageRect{0, 0, 200, 100};
         view.setViewportSize(400, 300);
     }
     void drag(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     {
-        view.RetuschPaintMouseMove(x0, y0);
-        view.RetuschPaintMouseDown(x0, y0);
-        view.RetuschPaintMouseMove(x1, y1);
-        view.R(x1, y1);
+        view.mouseMoved(x0, y0);
+        view.mousePressed(x0, y0);
+        view.mouseMoved(x1, y1);
+        view.mouseReleased(x1, y1);
     }
 
     FormDocument doc;
@@ -38,22 +38,22 @@ protected:
 TEST_F(RetouchViewFixture, SpanningASelectionOnTheImage)
 {
     view.refresh();
-    EXPECT_EQ(view.cutmaxx(), 399);
-    EXPECT_EQ(view.cutmaxy(), 199);
-    view.RetuschPaintMouseMove(100, 60);   // inside, on no edge
-    EXPECT_FALSE(view.cancut());
-    view.RetuschPaintMouseDown(100, 60);
-    EXPECT_EQ(view.cutmode(), 1);
-    EXPECT_EQ(doc.cuting, (TRect{50, 30, 50, 30}));
-    view.RetuschPaintMouseMove(161, 121);
-    EXPECT_EQ(doc.cuting, (TRect{50, 30, 80, 60}));   // 80.5 rounds to even
-    view.R(161, 121);
-    EXPECT_EQ(view.cutmode(), 0);
+    EXPECT_EQ(view.maxViewX(), 399);
+    EXPECT_EQ(view.maxViewY(), 199);
+    view.mouseMoved(100, 60);   // inside, on no edge
+    EXPECT_FALSE(view.overEdge());
+    view.mousePressed(100, 60);
+    EXPECT_EQ(view.dragMode(), 1);
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{50, 30, 50, 30}));
+    view.mouseMoved(161, 121);
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{50, 30, 80, 60}));   // 80.5 rounds to even
+    view.mouseReleased(161, 121);
+    EXPECT_EQ(view.dragMode(), 0);
 }
 
 TEST_F(RetouchViewFixture, EdgesAndCornersUnderThePointer)
 {
-    doc.cuting = TRect{50, 25, 150, 75};   // view 100, 50, 300, 150
+    doc.retouchSelection = ImageRect{50, 25, 150, 75};   // view 100, 50, 300, 150
     view.refresh();
     struct Case { int32_t x, y; RetouchCursor cursor; };
     const Case cases[] = {
@@ -64,89 +64,89 @@ TEST_F(RetouchViewFixture, EdgesAndCornersUnderThePointer)
         {95, 100, RetouchCursor::Default},  {100, 45, RetouchCursor::Default}, {100, 46, RetouchCursor::SizeNS},
     };
     for (const Case& c : cases) {
-        view.RetuschPaintMouseMove(c.x, c.y);
+        view.mouseMoved(c.x, c.y);
         EXPECT_EQ(view.cursor(), c.cursor) << c.x << "," << c.y;
-        EXPECT_EQ(view.cancut(), c.cursor != RetouchCursor::Default) << c.x << "," << c.y;
+        EXPECT_EQ(view.overEdge(), c.cursor != RetouchCursor::Default) << c.x << "," << c.y;
     }
 }
 
 TEST_F(RetouchViewFixture, DraggingAnEdgeAcrossItsOppositeTurnsTheRectangleOver)
 {
-    doc.cuting = TRect{50, 25, 150, 75};
+    doc.retouchSelection = ImageRect{50, 25, 150, 75};
     view.refresh();
-    view.RetuschPaintMouseMove(100, 100);   // the left edge
-    view.RetuschPaintMouseDown(100, 100);
-    view.RetuschPaintMouseMove(340, 100);   // past the right edge at 300
-    EXPECT_EQ(doc.cuting, (TRect{150, 25, 170, 75}));
+    view.mouseMoved(100, 100);   // the left edge
+    view.mousePressed(100, 100);
+    view.mouseMoved(340, 100);   // past the right edge at 300
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{150, 25, 170, 75}));
     // The dragged edge, now the right one, goes on following the pointer.
-    view.RetuschPaintMouseMove(360, 100);
-    EXPECT_EQ(doc.cuting, (TRect{150, 25, 180, 75}));
-    view.R(360, 100);
+    view.mouseMoved(360, 100);
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{150, 25, 180, 75}));
+    view.mouseReleased(360, 100);
 }
 
 TEST_F(RetouchViewFixture, EdgesStayOnTheDrawnImage)
 {
-    doc.cuting = TRect{50, 25, 150, 75};
+    doc.retouchSelection = ImageRect{50, 25, 150, 75};
     view.refresh();
     // The right edge far to the right stops one pixel inside the last drawn column.
     drag(300, 100, 1000, 100);
-    EXPECT_EQ(doc.cuting.Right, 199);   // round(398 / 2)
+    EXPECT_EQ(doc.retouchSelection.Right, 199);   // round(398 / 2)
     // The bottom edge far down likewise, the top edge far up at 0.
     drag(200, 150, 200, 900);
-    EXPECT_EQ(doc.cuting.Bottom, 99);
+    EXPECT_EQ(doc.retouchSelection.Bottom, 99);
     drag(200, 50, 200, -70);
-    EXPECT_EQ(doc.cuting.Top, 0);
+    EXPECT_EQ(doc.retouchSelection.Top, 0);
     // The left edge dragged beyond the image turns over and still stays on it.
     drag(100, 100, 2000, 100);
-    EXPECT_GE(doc.cuting.Left, 0);
-    EXPECT_LE(doc.cuting.Right, 200);
-    EXPECT_LE(doc.cuting.Left, doc.cuting.Right);
+    EXPECT_GE(doc.retouchSelection.Left, 0);
+    EXPECT_LE(doc.retouchSelection.Right, 200);
+    EXPECT_LE(doc.retouchSelection.Left, doc.retouchSelection.Right);
 }
 
 TEST_F(RetouchViewFixture, APressBesideTheImageStartsNothing)
 {
     view.refresh();
-    view.RetuschPaintMouseMove(200, 250);
-    view.RetuschPaintMouseDown(200, 250);   // below the drawn image
-    EXPECT_EQ(view.cutmode(), 0);
-    EXPECT_EQ(doc.cuting, (TRect{0, 0, 200, 100}));
+    view.mouseMoved(200, 250);
+    view.mousePressed(200, 250);   // below the drawn image
+    EXPECT_EQ(view.dragMode(), 0);
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 200, 100}));
 }
 
 TEST_F(RetouchViewFixture, AClickAndCropShowsTheMessageAndKeepsTheImage)
 {
     view.refresh();
     drag(100, 60, 100, 60);
-    const dib before = doc.di.clone();
+    const Bitmap before = doc.image.clone();
     EXPECT_FALSE(cropToSelection(doc, dialogs, nullptr));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, RetouchTexts::kNoSelection);
     EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
-    EXPECT_TRUE(sameImage(doc.di, before));
+    EXPECT_TRUE(sameImage(doc.image, before));
 }
 
 TEST_F(RetouchViewFixture, TheSpannedSelectionIsCroppedAndThenCoversTheNewImage)
 {
-    doc.Point1 = TPoint{3, 4};
-    doc.Edits.resize(1);
+    doc.point1 = ImagePoint{3, 4};
+    doc.fields.resize(1);
     view.refresh();
     drag(20, 40, 81, 101);   // image 10, 20 to 40, 50
-    const dib before = doc.di.clone();
+    const Bitmap before = doc.image.clone();
     ASSERT_TRUE(cropToSelection(doc, dialogs, nullptr));
-    EXPECT_EQ(DibBreit(doc.di), 30);
-    EXPECT_EQ(DibHoch(doc.di), 30);
-    EXPECT_EQ(at(doc.di, 0, 0), at(before, 10, 20));
-    EXPECT_EQ(doc.cuting, (TRect{0, 0, 30, 30}));
-    EXPECT_EQ(doc.Point1, (TPoint{3 - 10, 4 - 20}));   // the point went with the picture
-    EXPECT_EQ(doc.AnzEdit(), 1);
-    EXPECT_FALSE(doc.maybechanged);
+    EXPECT_EQ(bitmapWidth(doc.image), 30);
+    EXPECT_EQ(bitmapHeight(doc.image), 30);
+    EXPECT_EQ(at(doc.image, 0, 0), at(before, 10, 20));
+    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 30, 30}));
+    EXPECT_EQ(doc.point1, (ImagePoint{3 - 10, 4 - 20}));   // the point went with the picture
+    EXPECT_EQ(doc.fieldCount(), 1);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST_F(RetouchViewFixture, PaintDrawsTheImageAndThenTheSelection)
 {
-    doc.cuting = TRect{50, 25, 150, 75};
+    doc.retouchSelection = ImageRect{50, 25, 150, 75};
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 400, 300);
-    view.RetuschPaintPaint(dc, DcRect{0, 0, 400, 300});
-    EXPECT_EQ(view.cutreal(), (TRect{100, 50, 300, 150}));
+    view.paint(dc, DcRect{0, 0, 400, 300});
+    EXPECT_EQ(view.selectionInView(), (ImageRect{100, 50, 300, 150}));
     // The image at the top left, 400 × 200, the margin below it in the work-space colour.
     EXPECT_NE(dc.pixel(399, 199), RecordingDeviceContext::kUntouched);
     const auto fills = dc.callsOf(DcOp::FillRect);

@@ -13,11 +13,11 @@ public:
     std::optional<RotateChoice> rotate;                        // nullopt: Cancel
     std::optional<ResizeChoice> resize;
     std::vector<std::pair<int32_t, int32_t>> previews;         // "&Vorschau" presses
-    bool hkOk = true;
+    bool brightnessContrastOk = true;
     RotateChoice rotateShown;
-    bool interpolEnabledShown = false;
+    bool interpolationEnabledShown = false;
 
-    bool RotateF(RotateChoice& choice) override
+    bool askRotation(RotateChoice& choice) override
     {
         rotateShown = choice;
         if (!rotate)
@@ -27,18 +27,18 @@ public:
         choice.color = swatch;
         return true;
     }
-    bool ResizeF(ResizeChoice& choice, int32_t, int32_t, bool interpolEnabled) override
+    bool askNewSize(ResizeChoice& choice, int32_t, int32_t, bool interpolationEnabled) override
     {
-        interpolEnabledShown = interpolEnabled;
+        interpolationEnabledShown = interpolationEnabled;
         if (!resize)
             return false;
         choice = *resize;
         return true;
     }
-    bool HKF(const std::function<void(int32_t, int32_t)>& preview) override
+    bool askBrightnessContrast(const std::function<void(int32_t, int32_t)>& preview) override
     {
         for (const auto& [h, k] : previews)
             preview(h, k);
-        return hkOk;
+        return brightnessContrastOk;
     }
 };

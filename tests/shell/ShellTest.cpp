@@ -10,28 +10,28 @@ namespace {
 TEST(StatusProgress, GrowsWithoutErasingAndRepaintsWhenItShrinks)
 {
     StatusProgress p;
-    const TRect panel{10, 2, 60, 17};
-    EXPECT_EQ(p.SetProStatus(30), StatusProgress::Paint::More);
-    EXPECT_EQ(p.filled(panel), (TRect{10, 2, 25, 17}));
-    EXPECT_EQ(p.SetProStatus(60), StatusProgress::Paint::More);
-    EXPECT_EQ(p.filled(panel), (TRect{10, 2, 40, 17}));
-    EXPECT_EQ(p.SetProStatus(20), StatusProgress::Paint::Full);
-    EXPECT_EQ(p.filled(panel), (TRect{10, 2, 20, 17}));
-    EXPECT_EQ(p.SetProStatus(0), StatusProgress::Paint::Full);
-    EXPECT_EQ(p.filled(panel), (TRect{10, 2, 10, 17}));
-    EXPECT_EQ(p.SetProStatus(100), StatusProgress::Paint::More);
+    const ImageRect panel{10, 2, 60, 17};
+    EXPECT_EQ(p.showProgress(30), StatusProgress::Paint::More);
+    EXPECT_EQ(p.filled(panel), (ImageRect{10, 2, 25, 17}));
+    EXPECT_EQ(p.showProgress(60), StatusProgress::Paint::More);
+    EXPECT_EQ(p.filled(panel), (ImageRect{10, 2, 40, 17}));
+    EXPECT_EQ(p.showProgress(20), StatusProgress::Paint::Full);
+    EXPECT_EQ(p.filled(panel), (ImageRect{10, 2, 20, 17}));
+    EXPECT_EQ(p.showProgress(0), StatusProgress::Paint::Full);
+    EXPECT_EQ(p.filled(panel), (ImageRect{10, 2, 10, 17}));
+    EXPECT_EQ(p.showProgress(100), StatusProgress::Paint::More);
     EXPECT_EQ(p.filled(panel), panel);
 }
 
 TEST(StatusProgress, WidthIsTruncatedAndValuesOutsideTheRangeStayInThePanel)
 {
     StatusProgress p;
-    const TRect panel{0, 0, 49, 19};
-    p.SetProStatus(99);
+    const ImageRect panel{0, 0, 49, 19};
+    p.showProgress(99);
     EXPECT_EQ(p.filled(panel).Right, 48);  // 49 × 99 div 100
-    p.SetProStatus(250);
+    p.showProgress(250);
     EXPECT_EQ(p.filled(panel).Right, 49);
-    p.SetProStatus(-5);
+    p.showProgress(-5);
     EXPECT_EQ(p.filled(panel).Right, 0);
 }
 
@@ -66,7 +66,7 @@ TEST(TabWarnings, RecordsPageWarnsOnceAfterAFieldChange)
     onTabChanged(doc, dialogs, kPageRecords);
     EXPECT_TRUE(dialogs.shown.empty()) << "nothing changed yet";
 
-    doc.maybechanged = true;
+    doc.fieldsChangedSinceTakeOver = true;
     onTabChanged(doc, dialogs, kPagePrint);
     EXPECT_TRUE(dialogs.shown.empty()) << "only the records page warns";
     onTabChanged(doc, dialogs, kPageRecords);
@@ -78,13 +78,13 @@ TEST(TabWarnings, RecordsPageWarnsOnceAfterAFieldChange)
     EXPECT_EQ(dialogs.shown[0].caption, "WARNUNG: Formularfelder möglicherweise geändert");
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::Ok);
-    EXPECT_FALSE(doc.maybechanged);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST(TabWarnings, FieldsPageWarnsWithItsOwnText)
 {
     FormDocument doc;
-    doc.maybechanged = true;
+    doc.fieldsChangedSinceTakeOver = true;
     ScriptedDialogs dialogs;
     onFieldsTabEntered(doc, dialogs);
     onFieldsTabEntered(doc, dialogs);
@@ -92,7 +92,7 @@ TEST(TabWarnings, FieldsPageWarnsWithItsOwnText)
     EXPECT_EQ(dialogs.shown[0].text,
               "Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie auf \"Formularfelder übernehmen\" "
               "klicken, damit diese wirksam werden.");
-    EXPECT_FALSE(doc.maybechanged);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
 }
 
 } // namespace

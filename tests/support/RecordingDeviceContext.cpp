@@ -6,17 +6,17 @@ namespace {
 
 class RecordingBitmap : public DeviceBitmap {
 public:
-    RecordingBitmap(RecordingDeviceContext& owner, int32_t width, int32_t height, bool refuseSetDIBits)
-        : owner_(owner), width_(width), height_(height), refuse_(refuseSetDIBits),
+    RecordingBitmap(RecordingDeviceContext& owner, int32_t width, int32_t height, bool refuseSetRows)
+        : owner_(owner), width_(width), height_(height), refuse_(refuseSetRows),
           pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)
     {
     }
     int32_t width() const override { return width_; }
     int32_t height() const override { return height_; }
-    bool setDIBits(const DibRows& rows) override
+    bool setRows(const BitmapRows& rows) override
     {
         const bool ok = !refuse_ && rows.valid() && rows.width() == width_ && rows.height() == height_;
-        owner_.calls.push_back(DcCall{DcOp::SetDIBits, {0, 0, width_, height_}, {}, rows.bitCount(), {rows.width(), rows.height()}, rows.topDown,
+        owner_.calls.push_back(DcCall{DcOp::SetRows, {0, 0, width_, height_}, {}, rows.bitCount(), {rows.width(), rows.height()}, rows.topDown,
                                       RasterOp::SrcCopy, ok});
         if (!ok)
             return false;
@@ -24,7 +24,7 @@ public:
             const int32_t row = rows.topDown ? y : height_ - 1 - y;
             for (int32_t x = 0; x < width_; ++x)
                 pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
-                    dibRowsColor(rows, x, row);
+                    bitmapRowsColor(rows, x, row);
         }
         return true;
     }
@@ -44,9 +44,9 @@ private:
 
 } // namespace
 
-uint32_t dibRowsColor(const DibRows& rows, int32_t x, int32_t row)
+uint32_t bitmapRowsColor(const BitmapRows& rows, int32_t x, int32_t row)
 {
-    const uint8_t* p = rows.bits + static_cast<std::ptrdiff_t>(row) * rows.bytew;
+    const uint8_t* p = rows.bits + static_cast<std::ptrdiff_t>(row) * rows.stride;
     auto fromTable = [&](uint32_t index) {
         const RgbQuad& q = rows.info->bmiColors[index & 0xFFu];
         return (uint32_t{q.rgbRed} << 16) | (uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
@@ -105,11 +105,11 @@ void RecordingDeviceContext::setStretchMode(StretchMode mode)
     calls.push_back(DcCall{DcOp::SetStretchMode, {}, {}, 0, {}, false, RasterOp::SrcCopy, true, static_cast<uint32_t>(mode)});
 }
 
-bool RecordingDeviceContext::stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
-                                           int32_t sw, int32_t sh, const DibRows& rows, RasterOp rop)
+bool RecordingDeviceContext::drawRowsScaled(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
+                                           int32_t sw, int32_t sh, const BitmapRows& rows, RasterOp rop)
 {
-    const bool ok = !refuseStretchDIBits && rows.valid();
-    calls.push_back(DcCall{DcOp::StretchDIBits, {x, y, x + w, y + h}, {sx, sy, sx + sw, sy + sh}, rows.bitCount(),
+    const bool ok = !refuseDrawRowsScaled && rows.valid();
+    calls.push_back(DcCall{DcOp::DrawRowsScaled, {x, y, x + w, y + h}, {sx, sy, sx + sw, sy + sh}, rows.bitCount(),
                            {rows.width(), rows.height()}, rows.topDown, rop, ok});
     if (!ok || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return ok;
@@ -122,17 +122,17 @@ bool RecordingDeviceContext::stretchDIBits(int32_t x, int32_t y, int32_t w, int3
         for (int32_t i = 0; i < w; ++i) {
             const int32_t col = sx + static_cast<int32_t>(int64_t{sw} * i / w);
             if (col >= 0 && col < rows.width())
-                put(x + i, y + j, dibRowsColor(rows, col, row));
+                put(x + i, y + j, bitmapRowsColor(rows, col, row));
         }
     }
     return true;
 }
 
-bool RecordingDeviceContext::setDIBitsToDevice(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
-                                               const DibRows& rows)
+bool RecordingDeviceContext::drawRows(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
+                                               const BitmapRows& rows)
 {
-    const bool ok = !refuseSetDIBitsToDevice && rows.valid();
-    calls.push_back(DcCall{DcOp::SetDIBitsToDevice, {x, y, x + w, y + h}, {sx, sy, sx + w, sy + h}, rows.bitCount(),
+    const bool ok = !refuseDrawRows && rows.valid();
+    calls.push_back(DcCall{DcOp::DrawRows, {x, y, x + w, y + h}, {sx, sy, sx + w, sy + h}, rows.bitCount(),
                            {rows.width(), rows.height()}, rows.topDown, RasterOp::SrcCopy, ok});
     if (!ok)
         return false;
@@ -142,7 +142,7 @@ bool RecordingDeviceContext::setDIBitsToDevice(int32_t x, int32_t y, int32_t w, 
             continue;
         for (int32_t i = 0; i < w; ++i)
             if (sx + i >= 0 && sx + i < rows.width())
-                put(x + i, y + j, dibRowsColor(rows, sx + i, row));
+                put(x + i, y + j, bitmapRowsColor(rows, sx + i, row));
     }
     return true;
 }
@@ -153,7 +153,7 @@ std::unique_ptr<DeviceBitmap> RecordingDeviceContext::createCompatibleBitmap(int
     calls.push_back(DcCall{DcOp::CreateCompatibleBitmap, {0, 0, width, height}, {}, 0, {}, false, RasterOp::SrcCopy, ok});
     if (!ok)
         return nullptr;
-    return std::make_unique<RecordingBitmap>(*this, width, height, refuseSetDIBits);
+    return std::make_unique<RecordingBitmap>(*this, width, height, refuseSetRows);
 }
 
 bool RecordingDeviceContext::stretchBlt(int32_t x, int32_t y, int32_t w, int32_t h, const DeviceBitmap& source,
@@ -207,13 +207,13 @@ void RecordingDeviceContext::setTextColor(uint32_t color)
 {
     calls.push_back(DcCall{DcOp::SetTextColor, {}, {}, 0, {}, false, RasterOp::SrcCopy, true, color});
 }
-void RecordingDeviceContext::setBkMode(BkMode mode)
+void RecordingDeviceContext::setTextBackground(TextBackground mode)
 {
-    calls.push_back(DcCall{DcOp::SetBkMode, {}, {}, 0, {}, false, RasterOp::SrcCopy, true, static_cast<uint32_t>(mode)});
+    calls.push_back(DcCall{DcOp::SetTextBackground, {}, {}, 0, {}, false, RasterOp::SrcCopy, true, static_cast<uint32_t>(mode)});
 }
-void RecordingDeviceContext::setBkColor(uint32_t color)
+void RecordingDeviceContext::setTextBackgroundColor(uint32_t color)
 {
-    calls.push_back(DcCall{DcOp::SetBkColor, {}, {}, 0, {}, false, RasterOp::SrcCopy, true, color});
+    calls.push_back(DcCall{DcOp::SetTextBackgroundColor, {}, {}, 0, {}, false, RasterOp::SrcCopy, true, color});
 }
 DcSize RecordingDeviceContext::textExtent(const std::string& text)
 {

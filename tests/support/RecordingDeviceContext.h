@@ -11,10 +11,10 @@
 
 enum class DcOp {
     SetStretchMode,
-    StretchDIBits,
-    SetDIBitsToDevice,
+    DrawRowsScaled,
+    DrawRows,
     CreateCompatibleBitmap,
-    SetDIBits,
+    SetRows,
     StretchBlt,
     SetPen,
     SetBrush,
@@ -28,8 +28,8 @@ enum class DcOp {
     ClearClip,
     SelectFont,
     SetTextColor,
-    SetBkMode,
-    SetBkColor,
+    SetTextBackground,
+    SetTextBackgroundColor,
     DrawText,
     ExcludeClipRect,
 };
@@ -56,10 +56,10 @@ public:
                            int32_t canvasHeight = 64);
 
     // What the device refuses.
-    bool refuseStretchDIBits = false;
-    bool refuseSetDIBitsToDevice = false;
+    bool refuseDrawRowsScaled = false;
+    bool refuseDrawRows = false;
     bool refuseCreateBitmap = false;
-    bool refuseSetDIBits = false;
+    bool refuseSetRows = false;
     bool refuseStretchBlt = false;
     RasterCaps caps;
 
@@ -76,16 +76,16 @@ public:
     DeviceTechnology technology() const override { return technology_; }
     RasterCaps rasterCaps() const override { return caps; }
     int bitsPerPixel() const override { return bitsPerPixel_; }
-    int logPixelsX() const override { return technology_ == DeviceTechnology::RasterPrinter ? 600 : 96; }
-    int logPixelsY() const override { return logPixelsX(); }
+    int dotsPerInchX() const override { return technology_ == DeviceTechnology::RasterPrinter ? 600 : 96; }
+    int dotsPerInchY() const override { return dotsPerInchX(); }
     DcSize size() const override { return {width_, height_}; }
     DcPoint printableOffset() const override { return {}; }
 
     void setStretchMode(StretchMode mode) override;
-    bool stretchDIBits(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                       const DibRows& rows, RasterOp rop) override;
-    bool setDIBitsToDevice(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
-                           const DibRows& rows) override;
+    bool drawRowsScaled(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                       const BitmapRows& rows, RasterOp rop) override;
+    bool drawRows(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy,
+                           const BitmapRows& rows) override;
     std::unique_ptr<DeviceBitmap> createCompatibleBitmap(int32_t width, int32_t height) override;
     bool stretchBlt(int32_t x, int32_t y, int32_t w, int32_t h, const DeviceBitmap& source, int32_t sx, int32_t sy,
                     int32_t sw, int32_t sh, RasterOp rop) override;
@@ -103,8 +103,8 @@ public:
     void excludeClipRect(const DcRect& r) override;
     void selectFont(const FieldFont& font) override;
     void setTextColor(uint32_t color) override;
-    void setBkMode(BkMode mode) override;
-    void setBkColor(uint32_t color) override;
+    void setTextBackground(TextBackground mode) override;
+    void setTextBackgroundColor(uint32_t color) override;
     // Every character is 8 x 16 pixels.
     DcSize textExtent(const std::string& text) override;
     int32_t drawText(const std::string& text, const DcRect& r, uint32_t flags) override;
@@ -122,4 +122,4 @@ private:
 };
 
 // The colour (0x00RRGGBB) of column x of memory row `row`, at any depth the port knows.
-uint32_t dibRowsColor(const DibRows& rows, int32_t x, int32_t row);
+uint32_t bitmapRowsColor(const BitmapRows& rows, int32_t x, int32_t row);

@@ -7,6 +7,6 @@
 
 class RecordingProgress : public ProgressSink {
 public:
-    void SetProStatus(int pro) override { values.push_back(pro); }
+    void showProgress(int percent) override { values.push_back(percent); }
     std::vector<int> values;
 };

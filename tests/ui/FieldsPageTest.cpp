@@ -1,12 +1,12 @@
 // The "Formularfelder" tab as a person uses it: a field drawn, renamed, moved and resized with the
 // mouse and the keyboard, taken back with Ctrl+Z, saved into the form file and read again.
 
-#include "app/MainUnit.h"
+#include "app/MainWindow.h"
 #include "document/FormFile.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/FieldsPage.h"
-#include "fields/ui/ObjListFUnit.h"
-#include "raster/Pixkern3.h"
+#include "fields/ui/FieldListDialog.h"
+#include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/CursorTable.h"
@@ -40,16 +40,16 @@ private slots:
     void drawRenameMoveResizeUndoAndSave()
     {
         ScriptedDialogs dialogs;
-        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("f.ini"))));
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("f.ini"))));
         w.resize(1000, 760);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         FormDocument& doc = w.document();
-        doc.di = newdib(800, 600, 24, nullptr, 0);
+        doc.image = makeBitmap(800, 600, 24, nullptr, 0);
         w.refreshViews();
-        w.PageControl1->setCurrentIndex(kPageFields);
+        w.tabs->setCurrentIndex(kPageFields);
         FieldsPage* page = w.fieldsPage;
-        FieldCanvasBox* box = page->PaintBox1;
+        FieldCanvasBox* box = page->canvasBox;
         QTRY_VERIFY(box->width() > 200);
 
         // View pixels to image pixels, as the canvas converts them.
@@ -63,37 +63,37 @@ private slots:
         QTest::mouseMove(box, QPoint(140, 80));
         QTest::mouseMove(box, QPoint(240, 120));
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(240, 120));
-        QCOMPARE(doc.AnzEdit(), 1);
-        QCOMPARE(doc.EditNr, 1);
-        QCOMPARE(doc.edit(1).rre, (TRect{img(40), img(40), img(240), img(120)}));
-        QVERIFY(doc.maybechanged);
-        QVERIFY(page->NameEd->isEnabled());
-        QCOMPARE(page->NameEd->text(), QStringLiteral("Kein Name"));
+        QCOMPARE(doc.fieldCount(), 1);
+        QCOMPARE(doc.selectedFieldNumber, 1);
+        QCOMPARE(doc.edit(1).box, (ImageRect{img(40), img(40), img(240), img(120)}));
+        QVERIFY(doc.fieldsChangedSinceTakeOver);
+        QVERIFY(page->nameEdit->isEnabled());
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Kein Name"));
 
         // Rename in the name box with Enter.
-        page->NameEd->setFocus();
-        page->NameEd->selectAll();
-        QTest::keyClicks(page->NameEd, QStringLiteral("Betrag"));
-        QTest::keyClick(page->NameEd, Qt::Key_Return);
+        page->nameEdit->setFocus();
+        page->nameEdit->selectAll();
+        QTest::keyClicks(page->nameEdit, QStringLiteral("Betrag"));
+        QTest::keyClick(page->nameEdit, Qt::Key_Return);
         QCOMPARE(doc.edit(1).name, std::string("Betrag"));
 
         // Move: grab the middle, pull by (30, 20).
-        const TRect before = doc.edit(1).rre;
+        const ImageRect before = doc.edit(1).box;
         const QPoint middle(view((before.Left + before.Right) / 2), view((before.Top + before.Bottom) / 2));
         QTest::mousePress(box, Qt::LeftButton, {}, middle);
         QTest::mouseMove(box, middle + QPoint(30, 20));
         QTest::mouseRelease(box, Qt::LeftButton, {}, middle + QPoint(30, 20));
         const int32_t dx = img(middle.x() + 30) - img(middle.x());
         const int32_t dy = img(middle.y() + 20) - img(middle.y());
-        QCOMPARE(doc.edit(1).rre, (TRect{before.Left + dx, before.Top + dy, before.Right + dx, before.Bottom + dy}));
+        QCOMPARE(doc.edit(1).box, (ImageRect{before.Left + dx, before.Top + dy, before.Right + dx, before.Bottom + dy}));
 
         // Resize by the bottom-right corner.
-        const TRect moved = doc.edit(1).rre;
+        const ImageRect moved = doc.edit(1).box;
         const QPoint corner(view(moved.Right) - 1, view(moved.Bottom) - 1);
         QTest::mousePress(box, Qt::LeftButton, {}, corner);
         QTest::mouseMove(box, corner + QPoint(40, 30));
         QTest::mouseRelease(box, Qt::LeftButton, {}, corner + QPoint(40, 30));
-        const TRect resized = doc.edit(1).rre;
+        const ImageRect resized = doc.edit(1).box;
         QCOMPARE(resized.Left, moved.Left);
         QCOMPARE(resized.Top, moved.Top);
         QCOMPARE(resized.Right, img(corner.x() + 40));
@@ -102,43 +102,43 @@ private slots:
         // The keyboard: the arrow moves one grid width, Ctrl+Z takes it back, Ctrl+Y redoes it.
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Right);
-        QCOMPARE(doc.edit(1).rre.Left, resized.Left + 1);
+        QCOMPARE(doc.edit(1).box.Left, resized.Left + 1);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).rre, resized);
+        QCOMPARE(doc.edit(1).box, resized);
         QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).rre.Left, resized.Left + 1);
+        QCOMPARE(doc.edit(1).box.Left, resized.Left + 1);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).rre, moved);
+        QCOMPARE(doc.edit(1).box, moved);
         QTest::keyClick(box, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).rre, resized);
-        QVERIFY(page->UndoBtn->isEnabled());
+        QCOMPARE(doc.edit(1).box, resized);
+        QVERIFY(page->undoButton->isEnabled());
 
         // Saved into the form file and read back: the field is there as drawn, the history is gone.
         const QString path = dir_.filePath(QStringLiteral("felder.frm"));
         w.chooseFile = [path](const FileRequest&) { return FileChoice{path, 1}; };
-        w.chooseNameAndSaveForm();
-        const std::vector<TEditRec> drawn = doc.Edits;
+        w.saveFormAs();
+        const std::vector<FieldDef> drawn = doc.fields;
         doc.clearFields();
         QVERIFY(w.openForm(path, false));
-        QCOMPARE(doc.Edits, drawn);
+        QCOMPARE(doc.fields, drawn);
         QVERIFY(!page->canvas().canUndo());
-        QVERIFY(!page->UndoBtn->isEnabled());
+        QVERIFY(!page->undoButton->isEnabled());
     }
 
     void objectListRightClickOpensTheMenuOfThatField()
     {
         ScriptedDialogs dialogs;
-        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("h.ini"))));
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("h.ini"))));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         FormDocument& doc = w.document();
         for (const char* name : {"eins", "zwei", "drei"}) {
-            doc.AddNewField();
-            doc.Edits.back().name = name;
-            doc.Edits.back().rre = TRect{10, 20, 130, 40};
+            doc.appendField();
+            doc.fields.back().name = name;
+            doc.fields.back().box = ImageRect{10, 20, 130, 40};
         }
-        w.PageControl1->setCurrentIndex(kPageFields);
+        w.tabs->setCurrentIndex(kPageFields);
         FieldsPage* page = w.fieldsPage;
 
         // The list comes up; a right click on the row of "zwei" opens the menu, "&Zentriert" is
@@ -146,95 +146,95 @@ private slots:
         bool listSeen = false;
         bool menuSeen = false;
         QTimer::singleShot(50, this, [&] {
-            TObjListForm* list = page->objListForm();
-            listSeen = list->isVisible() && list->ObjList->rowCount() == 3 &&
-                       list->ObjList->item(1, 1)->text() == QStringLiteral("(10;20)-[120;20]");
+            FieldListDialog* list = page->fieldListDialog();
+            listSeen = list->isVisible() && list->fieldTable->rowCount() == 3 &&
+                       list->fieldTable->item(1, 1)->text() == QStringLiteral("(10;20)-[120;20]");
             QTimer::singleShot(50, this, [&] {
-                menuSeen = page->FieldPopUp->isVisible();
-                QTest::keyClick(page->FieldPopUp, Qt::Key_Z);
+                menuSeen = page->fieldMenu->isVisible();
+                QTest::keyClick(page->fieldMenu, Qt::Key_Z);
             });
-            const QRect row = list->ObjList->visualItemRect(list->ObjList->item(1, 0));
-            QTest::mousePress(list->ObjList->viewport(), Qt::RightButton, {}, row.center());
+            const QRect row = list->fieldTable->visualItemRect(list->fieldTable->item(1, 0));
+            QTest::mousePress(list->fieldTable->viewport(), Qt::RightButton, {}, row.center());
         });
-        QTest::mouseClick(page->ListeBtn, Qt::LeftButton);
+        QTest::mouseClick(page->fieldListButton, Qt::LeftButton);
         QVERIFY(listSeen);
         QVERIFY(menuSeen);
-        QVERIFY(!page->objListForm()->isVisible());
+        QVERIFY(!page->fieldListDialog()->isVisible());
         QCOMPARE(doc.edit(3).name, std::string("zwei"));
-        QCOMPARE(doc.edit(3).ausricht, 1);
-        QCOMPARE(doc.EditNr, 3);
-        QCOMPARE(page->NameEd->text(), QStringLiteral("zwei"));
+        QCOMPARE(doc.edit(3).alignment, 1);
+        QCOMPARE(doc.selectedFieldNumber, 3);
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("zwei"));
     }
 
     void openingAnotherFormLeavesNoNameOfTheFirstInTheNameBox()
     {
         // Two forms on the same blank picture, one field each, saved.
-        auto save = [this](const char* file, const char* fieldName, TRect box) {
+        auto save = [this](const char* file, const char* fieldName, ImageRect box) {
             FormDocument form;
-            form.di = newdib(400, 300, 8, nullptr, 0);
-            form.AddNewField();
-            form.Edits.back().name = fieldName;
-            form.Edits.back().rre = box;
+            form.image = makeBitmap(400, 300, 8, nullptr, 0);
+            form.appendField();
+            form.fields.back().name = fieldName;
+            form.fields.back().box = box;
             const QString path = dir_.filePath(QString::fromLatin1(file));
-            return SaveFORM(form, path.toStdString(), nullptr) == FormFileStatus::Ok ? path : QString();
+            return writeFormFile(form, path.toStdString(), nullptr) == FormFileStatus::Ok ? path : QString();
         };
-        const QString first = save("erstes.frm", "Betrag", TRect{20, 20, 200, 60});
-        const QString second = save("zweites.frm", "Empfänger", TRect{20, 150, 200, 190});
+        const QString first = save("erstes.frm", "Betrag", ImageRect{20, 20, 200, 60});
+        const QString second = save("zweites.frm", "Empfänger", ImageRect{20, 150, 200, 190});
         QVERIFY(!first.isEmpty() && !second.isEmpty());
 
         ScriptedDialogs dialogs;
-        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("n.ini"))));
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("n.ini"))));
         w.resize(1000, 760);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.PageControl1->setCurrentIndex(kPageFields);
+        w.tabs->setCurrentIndex(kPageFields);
         FieldsPage* page = w.fieldsPage;
-        FieldCanvasBox* box = page->PaintBox1;
+        FieldCanvasBox* box = page->canvasBox;
         QTRY_VERIFY(box->width() > 200);
-        auto clickField = [&](const TEditRec& field) {
+        auto clickField = [&](const FieldDef& field) {
             const double s = page->canvas().fit().scaleX;
-            const QPoint inside(static_cast<int>((field.rre.Left + field.rre.Right) / 2 * s),
-                                static_cast<int>((field.rre.Top + field.rre.Bottom) / 2 * s));
+            const QPoint inside(static_cast<int>((field.box.Left + field.box.Right) / 2 * s),
+                                static_cast<int>((field.box.Top + field.box.Bottom) / 2 * s));
             QTest::mouseClick(box, Qt::LeftButton, {}, inside);
         };
 
         QVERIFY(w.openForm(first, false));
         clickField(w.document().edit(1));
-        QCOMPARE(page->NameEd->text(), QStringLiteral("Betrag"));
-        QVERIFY(page->NameEd->isEnabled());
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Betrag"));
+        QVERIFY(page->nameEdit->isEnabled());
 
         // The second form opens with no field selected: the box is empty, not "Betrag".
         QVERIFY(w.openForm(second, false));
-        QCOMPARE(w.document().EditNr, 0);
-        QCOMPARE(page->NameEd->text(), QString());
-        QVERIFY(!page->NameEd->isEnabled());
+        QCOMPARE(w.document().selectedFieldNumber, 0);
+        QCOMPARE(page->nameEdit->text(), QString());
+        QVERIFY(!page->nameEdit->isEnabled());
         clickField(w.document().edit(1));
-        QCOMPARE(page->NameEd->text(), QStringLiteral("Empfänger"));
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Empfänger"));
         QVERIFY(dialogs.shown.empty());
     }
 
     void escapeCancelsADragAndDeleteRemovesTheField()
     {
         ScriptedDialogs dialogs;
-        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("g.ini"))));
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("g.ini"))));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.PageControl1->setCurrentIndex(kPageFields);
-        FieldCanvasBox* box = w.fieldsPage->PaintBox1;
+        w.tabs->setCurrentIndex(kPageFields);
+        FieldCanvasBox* box = w.fieldsPage->canvasBox;
         QTRY_VERIFY(box->width() > 100);
         QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseMove(box, QPoint(90, 60));
         QTest::keyClick(box, Qt::Key_Escape);
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(90, 60));
-        QCOMPARE(w.document().AnzEdit(), 0);
+        QCOMPARE(w.document().fieldCount(), 0);
 
         QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseMove(box, QPoint(90, 60));
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(90, 60));
-        QCOMPARE(w.document().AnzEdit(), 1);
+        QCOMPARE(w.document().fieldCount(), 1);
         QTest::keyClick(box, Qt::Key_Delete);
-        QCOMPARE(w.document().AnzEdit(), 0);
-        QVERIFY(!w.fieldsPage->NameEd->isEnabled());
+        QCOMPARE(w.document().fieldCount(), 0);
+        QVERIFY(!w.fieldsPage->nameEdit->isEnabled());
         QVERIFY2(dialogs.shown.empty(), "no warning while working on the canvas");
     }
 };

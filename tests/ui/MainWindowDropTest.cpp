@@ -1,7 +1,7 @@
 // Files dropped on the main window, as from a file manager: a form file opens (with a question when
 // the open form has changes in no file), a picture becomes the form's image.
 
-#include "app/MainUnit.h"
+#include "app/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDragEnterEvent>
@@ -21,9 +21,9 @@ private:
     QTemporaryDir dir_;
     const QString example_ = QStringLiteral(FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm");
 
-    std::unique_ptr<TMainForm> makeWindow(ScriptedDialogs& dialogs)
+    std::unique_ptr<MainWindow> makeWindow(ScriptedDialogs& dialogs)
     {
-        auto w = std::make_unique<TMainForm>(QStringList{}, &dialogs,
+        auto w = std::make_unique<MainWindow>(QStringList{}, &dialogs,
                                              std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("f.ini"))));
         w->show();
         return w;
@@ -52,20 +52,20 @@ private slots:
         QVERIFY(!w->hasUnsavedChanges());
         QVERIFY(drop(*w, example_));
         QVERIFY(dialogs.shown.empty());
-        QCOMPARE(w->document().AnzEdit(), 12);
+        QCOMPARE(w->document().fieldCount(), 12);
         QVERIFY(!w->hasUnsavedChanges());
 
         // A value typed: the next drop asks; Cancel keeps the typed value.
-        w->document().record(1).Fields[0].text = "geändert";
+        w->document().record(1).values[0].text = "geändert";
         QVERIFY(w->hasUnsavedChanges());
         QVERIFY(drop(*w, example_));
         QCOMPARE(dialogs.shown.size(), size_t{1});
         QCOMPARE(dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(QString::fromStdString(w->document().record(1).Fields[0].text), QStringLiteral("geändert"));
+        QCOMPARE(QString::fromStdString(w->document().record(1).values[0].text), QStringLiteral("geändert"));
         // "Nein" (do not save) opens the file again.
         QVERIFY(drop(*w, example_));
         QCOMPARE(dialogs.shown.size(), size_t{2});
-        QVERIFY(w->document().record(1).Fields[0].text != "geändert");
+        QVERIFY(w->document().record(1).values[0].text != "geändert");
         QVERIFY(!w->hasUnsavedChanges());
     }
 
@@ -73,16 +73,16 @@ private slots:
     {
         ScriptedDialogs dialogs;
         auto w = makeWindow(dialogs);
-        w->document().AddNewField();
+        w->document().appendField();
         QVERIFY(w->hasUnsavedChanges());
         const QString target = dir_.filePath(QStringLiteral("neu.frm"));
         w->chooseFile = [target](const FileRequest&) { return FileChoice{target, 1}; };
-        w->chooseNameAndSaveForm();
+        w->saveFormAs();
         QVERIFY(QFile::exists(target));
         QVERIFY(!w->hasUnsavedChanges());
         QVERIFY(drop(*w, example_));
         QVERIFY(dialogs.shown.empty());
-        QCOMPARE(w->document().AnzEdit(), 12);
+        QCOMPARE(w->document().fieldCount(), 12);
     }
 
     void aDroppedPictureBecomesTheFormImage()
@@ -96,10 +96,10 @@ private slots:
         QVERIFY(picture.save(file));
         QVERIFY(drop(*w, file));
         QVERIFY(dialogs.shown.empty());
-        QCOMPARE(DibBreit(w->document().di), 50);
-        QCOMPARE(DibHoch(w->document().di), 40);
-        QCOMPARE(w->document().AnzEdit(), 12); // the fields stay
-        QCOMPARE(w->PageControl1->currentIndex(), 2);
+        QCOMPARE(bitmapWidth(w->document().image), 50);
+        QCOMPARE(bitmapHeight(w->document().image), 40);
+        QCOMPARE(w->document().fieldCount(), 12); // the fields stay
+        QCOMPARE(w->tabs->currentIndex(), 2);
         QVERIFY(w->hasUnsavedChanges());
     }
 
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(drop(*w, file));
         QCOMPARE(dialogs.shown.size(), size_t{1});
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text), QStringLiteral("Die Datei konnte nicht geladen werden!"));
-        QCOMPARE(w->document().AnzEdit(), 12);
+        QCOMPARE(w->document().fieldCount(), 12);
         QVERIFY(!w->hasUnsavedChanges());
     }
 
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(field);
         const QString before = field->text();
         QVERIFY(drop(*field, example_));
-        QCOMPARE(w->document().AnzEdit(), 12);
+        QCOMPARE(w->document().fieldCount(), 12);
         QCOMPARE(field->text(), before);
     }
 

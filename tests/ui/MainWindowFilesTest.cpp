@@ -1,13 +1,13 @@
 // The main window's file commands as a user meets them: form files through the tool strip and the
 // command line, pictures through "Bild öffnen..." and "Bild Speichern unter...".
 
-#include "app/MainUnit.h"
+#include "app/MainWindow.h"
 #include "acquire/ui/ScanPage.h"
 #include "document/FormFile.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDoubleSpinBox>
@@ -27,13 +27,13 @@ private:
     QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
     const QString example_ = QStringLiteral(FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm");
 
-    std::unique_ptr<TMainForm> makeWindow(ScriptedDialogs& dialogs, QStringList arguments = {})
+    std::unique_ptr<MainWindow> makeWindow(ScriptedDialogs& dialogs, QStringList arguments = {})
     {
-        auto w = std::make_unique<TMainForm>(arguments, &dialogs, std::make_unique<MainSettings>(path("feldwerk.ini")));
+        auto w = std::make_unique<MainWindow>(arguments, &dialogs, std::make_unique<MainSettings>(path("feldwerk.ini")));
         return w;
     }
     // Answers the next file dialogs with these choices, in order.
-    static void answerFileDialogs(TMainForm& w, QList<FileChoice> choices, QList<FileRequest>* asked = nullptr)
+    static void answerFileDialogs(MainWindow& w, QList<FileChoice> choices, QList<FileRequest>* asked = nullptr)
     {
         w.chooseFile = [choices, asked](const FileRequest& r) mutable {
             if (asked)
@@ -41,7 +41,7 @@ private:
             return choices.isEmpty() ? FileChoice{} : choices.takeFirst();
         };
     }
-    static QString readOut(TMainForm& w, const char* name)
+    static QString readOut(MainWindow& w, const char* name)
     {
         return w.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
     }
@@ -54,16 +54,16 @@ private slots:
         QList<FileRequest> asked;
         answerFileDialogs(*w, {FileChoice{example_, 1}}, &asked);
         w->show();
-        w->SpeedButton1->click();
+        w->openButton->click();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].filter, QStringLiteral("Formulare|*.frm"));
         QVERIFY(dialogs.shown.empty());
 
         const FormDocument& doc = w->document();
-        QCOMPARE(doc.AnzEdit(), 12);
-        QCOMPARE(doc.AnzData(), 3);
-        QVERIFY(DibBreit(doc.di) > 320);
-        QCOMPARE(readOut(*w, "BreitED"), QString::number(DibBreit(doc.di)) + QStringLiteral(" Pixels"));
+        QCOMPARE(doc.fieldCount(), 12);
+        QCOMPARE(doc.recordCount(), 3);
+        QVERIFY(bitmapWidth(doc.image) > 320);
+        QCOMPARE(readOut(*w, "BreitED"), QString::number(bitmapWidth(doc.image)) + QStringLiteral(" Pixels"));
         QCOMPARE(readOut(*w, "Tief"), QStringLiteral("2"));
     }
 
@@ -80,15 +80,15 @@ private slots:
         auto w = makeWindow(dialogs);
         answerFileDialogs(*w, {FileChoice{example_, 1}, FileChoice{cut, 1}});
         w->show();
-        w->SpeedButton1->click();
-        w->SpeedButton1->click();
+        w->openButton->click();
+        w->openButton->click();
         QCOMPARE(dialogs.shown.size(), size_t{1});
         // The reason, as the batch tool gives it.
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text),
                  QStringLiteral("Formular konnte nicht geöffnet werden.\n\"") + cut +
                      QStringLiteral("\": Die Datei ist beschädigt oder unvollständig."));
-        QCOMPARE(w->document().AnzEdit(), 12);
-        QCOMPARE(w->document().AnzData(), 3);
+        QCOMPARE(w->document().fieldCount(), 12);
+        QCOMPARE(w->document().recordCount(), 3);
     }
 
     void savingAndReadingBackKeepsEveryFieldAndRecord()
@@ -98,16 +98,16 @@ private slots:
         const QString saved = path("kopie.frm");
         answerFileDialogs(*w, {FileChoice{example_, 1}, FileChoice{saved, 1}});
         w->show();
-        w->SpeedButton1->click();
-        w->document().VerschX = 2.5;
-        w->SpeedButton2->click();
+        w->openButton->click();
+        w->document().printShiftRightMm = 2.5;
+        w->saveAsButton->click();
         QVERIFY(dialogs.shown.empty());
 
-        FormReadResult back = OpenFORM(saved.toStdString(), false, nullptr);
+        FormReadResult back = readFormFile(saved.toStdString(), false, nullptr);
         QVERIFY(back.form.has_value());
-        QCOMPARE(back.form->VerschX, 2.5);
-        QVERIFY(back.form->Edits == w->document().Edits);
-        QVERIFY(back.form->Data == w->document().Data);
+        QCOMPARE(back.form->printShiftRightMm, 2.5);
+        QVERIFY(back.form->fields == w->document().fields);
+        QVERIFY(back.form->records == w->document().records);
     }
 
     // Both openers ask first when the open form has changes in no file: "Abbrechen" keeps them and asks
@@ -129,29 +129,29 @@ private slots:
             answerFileDialogs(*w, {FileChoice{example_, 1}, FileChoice{example_, 1}}, &asked);
             auto* button = w->findChild<QToolButton*>(QString::fromLatin1(opener));
 
-            w->document().record(1).Fields[0].text = "getippt";
+            w->document().record(1).values[0].text = "getippt";
             w->refreshViews();
             QVERIFY(w->isWindowModified());
             button->click();   // "Abbrechen"
             QCOMPARE(dialogs.shown.size(), size_t{1});
             QCOMPARE(dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
             QVERIFY(asked.isEmpty());
-            QCOMPARE(w->document().record(1).Fields[0].text, std::string("getippt"));
+            QCOMPARE(w->document().record(1).values[0].text, std::string("getippt"));
 
             button->click();   // "Ja": saved into its own file without a file dialog, then the other opens
             QCOMPARE(asked.size(), 1);
             QCOMPARE(asked[0].kind, FileRequest::Kind::Open);
-            FormReadResult saved = OpenFORM(own.toStdString(), false, nullptr);
+            FormReadResult saved = readFormFile(own.toStdString(), false, nullptr);
             QVERIFY(saved.form.has_value());
-            QCOMPARE(saved.form->Data[0].Fields[0].text, std::string("getippt"));
-            QVERIFY(w->document().record(1).Fields[0].text != "getippt");
+            QCOMPARE(saved.form->records[0].values[0].text, std::string("getippt"));
+            QVERIFY(w->document().record(1).values[0].text != "getippt");
             QCOMPARE(w->currentFile(), example_);
 
-            w->document().record(1).Fields[0].text = "verworfen";
+            w->document().record(1).values[0].text = "verworfen";
             button->click();   // "Nein"
             QCOMPARE(dialogs.shown.size(), size_t{3});
             QCOMPARE(asked.size(), 2);
-            QVERIFY(w->document().record(1).Fields[0].text != "verworfen");
+            QVERIFY(w->document().record(1).values[0].text != "verworfen");
         }
     }
 
@@ -167,7 +167,7 @@ private slots:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->document().AddNewField();
+        w->document().appendField();
         w->refreshViews();
         QVERIFY(w->isWindowModified());
         QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
@@ -176,10 +176,10 @@ private slots:
         QVERIFY(!w->isWindowModified());
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("neu.frm[*]")));
 
-        w->document().VerschX = 3.0;
+        w->document().printShiftRightMm = 3.0;
         w->saveButton->click();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(OpenFORM(named.toStdString(), false, nullptr).form->VerschX, 3.0);
+        QCOMPARE(readFormFile(named.toStdString(), false, nullptr).form->printShiftRightMm, 3.0);
         QVERIFY(dialogs.shown.empty());
 
         // Read in the old encoding: saving would convert it, so a name is asked for.
@@ -188,8 +188,8 @@ private slots:
         QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner));
         const QByteArray before = [&] { QFile f(old); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         answerFileDialogs(*w, {FileChoice{old, 1}, FileChoice{}}, &asked);
-        w->SpeedButton3->click();
-        w->document().VerschX = 4.0;
+        w->openOldButton->click();
+        w->document().printShiftRightMm = 4.0;
         w->refreshViews();
         w->saveButton->click();   // the name dialog, cancelled
         QCOMPARE(asked.size(), 3);
@@ -206,17 +206,17 @@ private slots:
         auto w = makeWindow(dialogs, {example_, QStringLiteral("ignoriert.frm")});
         w->show();
         QCoreApplication::processEvents();
-        QVERIFY(w->params);
-        QCOMPARE(w->document().AnzEdit(), 12);
+        QVERIFY(w->commandLineHandled);
+        QCOMPARE(w->document().fieldCount(), 12);
         QVERIFY(dialogs.shown.empty());
-        QCOMPARE(w->zoll2mmX, 25.39995);
+        QCOMPARE(w->mmPerInchX, 25.39995);
 
         // Shown again: the file is not read a second time.
         w->document().clearFields();
         w->hide();
         w->show();
         QCoreApplication::processEvents();
-        QCOMPARE(w->document().AnzEdit(), 0);
+        QCOMPARE(w->document().fieldCount(), 0);
     }
 
     void aMissingCommandLineFileIsNamedAsTyped()
@@ -229,29 +229,29 @@ private slots:
                  QStringLiteral("Formular gibtsnicht.frm konnte nicht geöffnet werden.\n"
                                 "Die Datei ist nicht vorhanden oder kann nicht gelesen werden."));
         QCOMPARE(dialogs.shown[0].icon, MsgIcon::Error);
-        QCOMPARE(DibBreit(w->document().di), 320);
+        QCOMPARE(bitmapWidth(w->document().image), 320);
     }
 
     void openingAPictureAdoptsItAndShowsTheFormSizePage()
     {
-        dib picture = newdib(400, 200, 24, nullptr, 0);
+        Bitmap picture = makeBitmap(400, 200, 24, nullptr, 0);
         const QString file = path("vorlage.tif");
-        QVERIFY(SaveDib(picture, file.toStdString(), 13, nullptr).ok());
+        QVERIFY(saveImageFile(picture, file.toStdString(), 13, nullptr).ok());
 
         ScriptedDialogs dialogs;
         auto w = makeWindow(dialogs);
-        w->document().AddNewField();
+        w->document().appendField();
         answerFileDialogs(*w, {FileChoice{file, 1}});
         w->show();
-        w->scanPage->OpenPicBtn->click();
+        w->scanPage->openPictureButton->click();
         QVERIFY(dialogs.shown.empty());
-        QCOMPARE(DibBreit(w->document().di), 400);
-        QCOMPARE(w->document().AnzEdit(), 1);
-        QCOMPARE(w->PageControl1->currentIndex(), 2);
+        QCOMPARE(bitmapWidth(w->document().image), 400);
+        QCOMPARE(w->document().fieldCount(), 1);
+        QCOMPARE(w->tabs->currentIndex(), 2);
         QCOMPARE(readOut(*w, "BreitED"), QStringLiteral("400 Pixels"));
         QCOMPARE(readOut(*w, "Tief"), QStringLiteral("16777216"));
         // "Seitenverhältnis beibehalten": the form height follows the new picture.
-        QCOMPARE(w->sizePage->FHochEdValue(), w->sizePage->FBreitEdValue() * 200 / 400);
+        QCOMPARE(w->sizePage->formHeightMm(), w->sizePage->formWidthMm() * 200 / 400);
     }
 
     void savingThePictureAppendsTheChosenFormatsExtension()
@@ -260,7 +260,7 @@ private slots:
         auto w = makeWindow(dialogs);
         answerFileDialogs(*w, {FileChoice{path("bild"), 6}});
         w->show();
-        w->scanPage->SaveBtn->click();
+        w->scanPage->savePictureButton->click();
         QVERIFY(dialogs.shown.empty());
         QFile jpeg(path("bild.jpg"));
         QVERIFY(jpeg.open(QIODevice::ReadOnly));
@@ -269,7 +269,7 @@ private slots:
         // PNG is one of the formats offered; chosen, it writes a PNG.
         QList<FileRequest> asked;
         answerFileDialogs(*w, {FileChoice{path("bild2"), 12}}, &asked);
-        w->scanPage->SaveBtn->click();
+        w->scanPage->savePictureButton->click();
         QCOMPARE(asked.size(), 1);
         const QStringList filter = asked[0].filter.split(QLatin1Char('|'));
         QCOMPARE(filter.value(2 * 12 - 1), QStringLiteral("*.png"));
@@ -287,13 +287,13 @@ private slots:
         // An unknown token carries no image: nothing changes.
         ScannedImageEvent nothing(987654);
         QCoreApplication::sendEvent(w.get(), &nothing);
-        QCOMPARE(DibBreit(w->document().di), 320);
-        QCOMPARE(w->PageControl1->currentIndex(), 0);
+        QCOMPARE(bitmapWidth(w->document().image), 320);
+        QCOMPARE(w->tabs->currentIndex(), 0);
 
-        w->UseScannedDIB(newdib(50, 70, 1, nullptr, 0));
-        QCOMPARE(DibBreit(w->document().di), 50);
-        QCOMPARE(w->document().cuting, (TRect{0, 0, 50, 70}));
-        QCOMPARE(w->PageControl1->currentIndex(), 2);
+        w->showScannedImage(makeBitmap(50, 70, 1, nullptr, 0));
+        QCOMPARE(bitmapWidth(w->document().image), 50);
+        QCOMPARE(w->document().retouchSelection, (ImageRect{0, 0, 50, 70}));
+        QCOMPARE(w->tabs->currentIndex(), 2);
         QCOMPARE(readOut(*w, "Tief"), QStringLiteral("2"));
     }
 };

@@ -1,12 +1,12 @@
 // The main window as a person meets it: tabs, "Neu", the closing question, the picture buttons,
 // progress, help and the settings kept between runs.
 
-#include "app/MainUnit.h"
+#include "app/MainWindow.h"
 #include "ui/PictureButton.h"
 #include "app/ProgressPanel.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -29,9 +29,9 @@ class MainWindowTest : public QObject {
 private:
     QTemporaryDir dir_;
     QString settingsFile() const { return dir_.filePath(QStringLiteral("feldwerk.ini")); }
-    std::unique_ptr<TMainForm> makeWindow(ScriptedDialogs& dialogs)
+    std::unique_ptr<MainWindow> makeWindow(ScriptedDialogs& dialogs)
     {
-        return std::make_unique<TMainForm>(QStringList{}, &dialogs, std::make_unique<MainSettings>(settingsFile()));
+        return std::make_unique<MainWindow>(QStringList{}, &dialogs, std::make_unique<MainSettings>(settingsFile()));
     }
     // Keyboard shortcuts reach only the active window.
     static void activate(QWidget* w)
@@ -52,12 +52,12 @@ private slots:
         const QStringList expected = {QStringLiteral("Scannen"), QStringLiteral("Retuschieren"),
                                       QStringLiteral("Größe festlegen"), QStringLiteral("Formularfelder"),
                                       QStringLiteral("Daten eingeben"), QStringLiteral("Drucken")};
-        QCOMPARE(w->PageControl1->count(), 6);
+        QCOMPARE(w->tabs->count(), 6);
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(w->PageControl1->tabText(i), expected[i]);
-            QVERIFY(!w->PageControl1->tabIcon(i).isNull());
+            QCOMPARE(w->tabs->tabText(i), expected[i]);
+            QVERIFY(!w->tabs->tabIcon(i).isNull());
         }
-        QCOMPARE(w->PageControl1->currentIndex(), 0);
+        QCOMPARE(w->tabs->currentIndex(), 0);
         auto* width = w->findChild<QLineEdit*>(QStringLiteral("BreitED"));
         QVERIFY(width);
         QCOMPARE(width->text(), QStringLiteral("320 Pixels"));
@@ -69,15 +69,15 @@ private slots:
         ScriptedDialogs dialogs;
         auto w = makeWindow(dialogs);
         w->show();
-        w->document().maybechanged = true;
-        QTest::mouseClick(w->PageControl1->tabBar(), Qt::LeftButton, {},
-                          w->PageControl1->tabBar()->tabRect(4).center());
-        QCOMPARE(w->PageControl1->currentIndex(), 4);
+        w->document().fieldsChangedSinceTakeOver = true;
+        QTest::mouseClick(w->tabs->tabBar(), Qt::LeftButton, {},
+                          w->tabs->tabBar()->tabRect(4).center());
+        QCOMPARE(w->tabs->currentIndex(), 4);
         QCOMPARE(dialogs.shown.size(), size_t{1});
         QCOMPARE(QString::fromStdString(dialogs.shown[0].caption),
                  QStringLiteral("WARNUNG: Formularfelder möglicherweise geändert"));
-        w->PageControl1->setCurrentIndex(5);
-        w->PageControl1->setCurrentIndex(4);
+        w->tabs->setCurrentIndex(5);
+        w->tabs->setCurrentIndex(4);
         QCOMPARE(dialogs.shown.size(), size_t{1});
     }
 
@@ -90,27 +90,27 @@ private slots:
         w->chooseFile = [](const FileRequest&) { return FileChoice{}; };   // the save dialog is cancelled
         activate(w.get());
         FormDocument& doc = w->document();
-        doc.AddNewField();
-        doc.di = newdib(64, 48, 24, nullptr, 0);
+        doc.appendField();
+        doc.image = makeBitmap(64, 48, 24, nullptr, 0);
         w->refreshViews();
         QVERIFY(w->isWindowModified());
         auto* width = w->findChild<QLineEdit*>(QStringLiteral("BreitED"));
         QCOMPARE(width->text(), QStringLiteral("64 Pixels"));
 
         for (int i = 0; i < 2; ++i) {   // "Abbrechen", then "Ja" with the save dialog cancelled
-            w->NewBtn->click();
-            QCOMPARE(doc.AnzEdit(), 1);
-            QCOMPARE(DibBreit(doc.di), 64);
+            w->newButton->click();
+            QCOMPARE(doc.fieldCount(), 1);
+            QCOMPARE(bitmapWidth(doc.image), 64);
         }
         QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);   // "Nein"
         QCOMPARE(dialogs.shown.size(), size_t{3});
-        QCOMPARE(doc.AnzEdit(), 0);
-        QCOMPARE(DibBreit(doc.di), 320);
+        QCOMPARE(doc.fieldCount(), 0);
+        QCOMPARE(bitmapWidth(doc.image), 320);
         QCOMPARE(width->text(), QStringLiteral("320 Pixels"));
         QVERIFY(!w->isWindowModified());
 
         // Nothing to lose: no question.
-        w->NewBtn->click();
+        w->newButton->click();
         QCOMPARE(dialogs.shown.size(), size_t{3});
     }
 
@@ -120,18 +120,18 @@ private slots:
         auto w = makeWindow(dialogs);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->document().AddNewField();
+        w->document().appendField();
 
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
-        QCOMPARE(w->document().AnzEdit(), 1);
+        QCOMPARE(w->document().fieldCount(), 1);
         QCOMPARE(QString::fromStdString(dialogs.shown.back().text),
                  QStringLiteral("Das Formular hat Änderungen, die nicht gespeichert sind. Möchten Sie sie speichern, "
                                 "bevor Sie Feldwerk beenden?"));
         QVERIFY2(!QFile::exists(settingsFile()), "nothing is saved when the user cancels");
 
         // The quit picture button: press, release on it; "Nein" lets the changes go.
-        QTest::mouseClick(w->EndeBtn, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(w->quitButton, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(!w->isVisible());
         QCOMPARE(dialogs.shown.size(), size_t{2});
         QVERIFY(QFile::exists(settingsFile()));
@@ -155,9 +155,9 @@ private slots:
         w->resize(w->minimumSize());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        for (int i = 0; i < w->PageControl1->count(); ++i) {
-            w->PageControl1->setCurrentIndex(i);
-            QWidget* page = w->PageControl1->widget(i);
+        for (int i = 0; i < w->tabs->count(); ++i) {
+            w->tabs->setCurrentIndex(i);
+            QWidget* page = w->tabs->widget(i);
             QCoreApplication::processEvents();
             const QList<QWidget*> controls = page->findChildren<QWidget*>();
             for (QWidget* c : controls) {
@@ -165,7 +165,7 @@ private slots:
                     continue;
                 const QRect placed(c->mapTo(page, QPoint(0, 0)), c->size());
                 QVERIFY2(page->rect().contains(placed),
-                         qPrintable(w->PageControl1->tabText(i) + QStringLiteral(": ") + c->objectName()));
+                         qPrintable(w->tabs->tabText(i) + QStringLiteral(": ") + c->objectName()));
             }
         }
     }
@@ -179,16 +179,16 @@ private slots:
             w->show();
             w->setGeometry(placed);
             w->document().defaultFont.name = "Courier New";
-            w->sizePage->setFBreitEdValue(148.0);
-            w->sizePage->setAutoSverhCheckChecked(false);
+            w->sizePage->setFormWidthMm(148.0);
+            w->sizePage->setKeepAspect(false);
             QVERIFY(w->close());
         }
         ScriptedDialogs dialogs;
         auto again = makeWindow(dialogs);
         QCOMPARE(again->geometry().size(), placed.size());
         QCOMPARE(again->document().defaultFont.name, std::string("Courier New"));
-        QCOMPARE(again->sizePage->FBreitEdValue(), 148.0);
-        QVERIFY(!again->sizePage->AutoSverhCheckChecked());
+        QCOMPARE(again->sizePage->formWidthMm(), 148.0);
+        QVERIFY(!again->sizePage->keepAspect());
 
         QSettings raw(settingsFile(), QSettings::IniFormat);
         QVERIFY(raw.childGroups().contains(QStringLiteral("TMainForm")));
@@ -201,7 +201,7 @@ private slots:
         auto w = makeWindow(dialogs);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        PictureButton* quit = w->EndeBtn;
+        PictureButton* quit = w->quitButton;
         QTest::mousePress(quit, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(quit->pressedShown());
         QMouseEvent moveOut(QEvent::MouseMove, QPointF(200, 5), quit->mapToGlobal(QPointF(200, 5)), Qt::NoButton,
@@ -223,18 +223,18 @@ private slots:
         ScriptedDialogs dialogs;
         auto w = makeWindow(dialogs);
         w->show();
-        for (int pro : {30, 60}) {
-            ProgressEvent e(pro);
+        for (int percent : {30, 60}) {
+            ProgressEvent e(percent);
             QCoreApplication::sendEvent(w.get(), &e);
-            QCOMPARE(w->StatusPanel->StatusPosition(), pro);
-            QCOMPARE(w->StatusPanel->lastPaint(), StatusProgress::Paint::More);
+            QCOMPARE(w->progressPanel->percent(), percent);
+            QCOMPARE(w->progressPanel->lastPaint(), StatusProgress::Paint::More);
         }
         ProgressEvent back(20);
         QCoreApplication::sendEvent(w.get(), &back);
-        QCOMPARE(w->StatusPanel->lastPaint(), StatusProgress::Paint::Full);
+        QCOMPARE(w->progressPanel->lastPaint(), StatusProgress::Paint::Full);
 
         // What the panel shows: navy blue up to 20 % of its width, then the button face.
-        const QImage shot = w->StatusPanel->grab().toImage();
+        const QImage shot = w->progressPanel->grab().toImage();
         const int filled = shot.width() * 20 / 100;
         QCOMPARE(shot.pixelColor(filled / 2, shot.height() / 2), QColor(0, 0, 128));
         QVERIFY(shot.pixelColor(filled + 3, shot.height() / 2) != QColor(0, 0, 128));
@@ -255,7 +255,7 @@ private slots:
                                     "Drucken"})
             QVERIFY2(text.contains(QString::fromUtf8(section)), section);
 
-        w->wwwBtn->click();
+        w->homePageButton->click();
         QVERIFY(opened.isValid());
         QVERIFY(!opened.host().isEmpty());
     }

@@ -7,8 +7,8 @@
 #include "platform/QtPrinter.h"
 #include "print/Calibration.h"
 #include "print/PrintTexts.h"
-#include "print/ui/KalibrateUnit1.h"
-#include "print/ui/PreviewFUnit.h"
+#include "print/ui/CalibrationDialog.h"
+#include "print/ui/PrintPreviewDialog.h"
 #include "print/ui/PrintPage.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedDialogs.h"
@@ -71,21 +71,21 @@ private:
         ScriptedDialogs dialogs;
         TempDir dir;
         ScriptedPrinter printer;
-        double zoll2mmX = 0, zoll2mmY = 0;
+        double mmPerInchX = 0, mmPerInchY = 0;
         int shown = 0;
         PrintPage page{doc};
 
         Setup()
         {
-            FormReadResult read = OpenFORM(FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm", false, nullptr);
+            FormReadResult read = readFormFile(FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm", false, nullptr);
             if (!read)
                 qFatal("example form missing");
             adoptForm(doc, std::move(*read.form));
             PrintPage::Wiring w;
             w.dialogs = &dialogs;
             w.recordShown = [this] { ++shown; };
-            w.zoll2mmX = &zoll2mmX;
-            w.zoll2mmY = &zoll2mmY;
+            w.mmPerInchX = &mmPerInchX;
+            w.mmPerInchY = &mmPerInchY;
             w.programFolder = QString::fromStdString(dir.path().string());
             page.setPrinter(&printer);
             page.attach(w);
@@ -116,32 +116,32 @@ private slots:
         Setup s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.page));
         // The shift mirrors the document.
-        s.page.VerschX->setValue(2.5);
-        QCOMPARE(s.doc.VerschX, 2.5);
+        s.page.shiftRightBox->setValue(2.5);
+        QCOMPARE(s.doc.printShiftRightMm, 2.5);
 
-        s.doc.DSatzED = 2;
+        s.doc.currentRecordNumber = 2;
         const auto one = s.pdf("eins.pdf");
-        QTest::mouseClick(s.page.GoBtn1, Qt::LeftButton);
+        QTest::mouseClick(s.page.printButton, Qt::LeftButton);
         const auto words = pdfWords(one);
         QVERIFY(!words.empty());
         QVERIFY(s.dialogs.shown.empty());
-        QCOMPARE(s.zoll2mmX, 25.39995);
+        QCOMPARE(s.mmPerInchX, 25.39995);
 
-        s.doc.DSatzED = 9;
-        QTest::mouseClick(s.page.GoBtn1, Qt::LeftButton);
+        s.doc.currentRecordNumber = 9;
+        QTest::mouseClick(s.page.printButton, Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.size(), std::size_t{1});
         QCOMPARE(s.dialogs.shown[0].text, std::string(PrintTexts::kInvalidRecord));
 
         const auto all = s.pdf("alle.pdf");
-        s.page.NameDCheck->setChecked(true);
-        s.doc.DSatzED = 2;
+        s.page.fieldNamesButton->setChecked(true);
+        s.doc.currentRecordNumber = 2;
         s.shown = 0;
         s.printer.printDialogs = 0;
-        QTest::mouseClick(s.page.PrintAllBtn, Qt::LeftButton);
+        QTest::mouseClick(s.page.printAllButton, Qt::LeftButton);
         QCOMPARE(s.printer.printDialogs, 1);
         QCOMPARE(pageCount(pdfWords(all)), 3);
         // Each record was shown as it printed; the one selected before is selected again.
-        QCOMPARE(s.doc.DSatzED, 2);
+        QCOMPARE(s.doc.currentRecordNumber, 2);
         QCOMPARE(s.shown, 4);
     }
 
@@ -151,34 +151,34 @@ private slots:
     {
         Setup s;
         const auto finished = s.pdf("fertig.pdf");
-        s.doc.DSatzED = 2;
-        QTest::mouseClick(s.page.PrintAllBtn, Qt::LeftButton);
+        s.doc.currentRecordNumber = 2;
+        QTest::mouseClick(s.page.printAllButton, Qt::LeftButton);
         QCOMPARE(pageCount(pdfWords(finished)), 3);
         QVERIFY(s.dialogs.shown.empty());
         const std::string threePages = fileBytes(finished);
 
         // Print dialog cancelled: nothing asked, nothing printed.
         s.printer.answers = {false};
-        QTest::mouseClick(s.page.PrintAllBtn, Qt::LeftButton);
+        QTest::mouseClick(s.page.printAllButton, Qt::LeftButton);
         QVERIFY(s.dialogs.shown.empty());
         QCOMPARE(s.printer.printDialogs, 2);
 
         // The question answered "Nein", from every command that prints.
         s.dialogs = ScriptedDialogs({MsgResult::No, MsgResult::No, MsgResult::No});
-        QTest::mouseClick(s.page.PrintAllBtn, Qt::LeftButton);
-        QTest::mouseClick(s.page.GoBtn1, Qt::LeftButton);
-        closeWhenShown(s.page.KalForm, [&] { QTest::mouseClick(s.page.KalForm->BitBtn1, Qt::LeftButton); });
-        QTest::mouseClick(s.page.KalPrinterBtn, Qt::LeftButton);
+        QTest::mouseClick(s.page.printAllButton, Qt::LeftButton);
+        QTest::mouseClick(s.page.printButton, Qt::LeftButton);
+        closeWhenShown(s.page.calibrationDialog, [&] { QTest::mouseClick(s.page.calibrationDialog->printSquareButton, Qt::LeftButton); });
+        QTest::mouseClick(s.page.calibrateButton, Qt::LeftButton);
         QCOMPARE(s.printer.printDialogs, 5);
         QCOMPARE(s.dialogs.shownTexts(), std::vector<std::string>(3, PrintTexts::replacePdf(finished.string())));
         QCOMPARE(s.dialogs.shown[0].buttons, MsgButtons::YesNo);
         QVERIFY(fileBytes(finished) == threePages);
-        QCOMPARE(s.doc.DSatzED, 2);
+        QCOMPARE(s.doc.currentRecordNumber, 2);
 
         // "Ja": the test square takes the file's place.
         s.dialogs = ScriptedDialogs({MsgResult::Yes});
-        closeWhenShown(s.page.KalForm, [&] { QTest::mouseClick(s.page.KalForm->BitBtn1, Qt::LeftButton); });
-        QTest::mouseClick(s.page.KalPrinterBtn, Qt::LeftButton);
+        closeWhenShown(s.page.calibrationDialog, [&] { QTest::mouseClick(s.page.calibrationDialog->printSquareButton, Qt::LeftButton); });
+        QTest::mouseClick(s.page.calibrateButton, Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.size(), std::size_t{1});
         QVERIFY(fileBytes(finished) != threePages);
         QVERIFY(pdfWords(finished).empty());
@@ -188,16 +188,16 @@ private slots:
     {
         Setup s;
         s.pdf("vorschau.pdf");
-        s.page.RadioButton2->setChecked(true);
+        s.page.withImageButton->setChecked(true);
         QSize shown, enlarged, viewport, window;
-        closeWhenShown(s.page.PrevForm, [&] {
-            shown = s.page.PrevForm->PaintBox1->size();
-            viewport = s.page.PrevForm->ScrollBox1->viewport()->size();
-            window = s.page.PrevForm->frameGeometry().size();
-            s.page.PrevForm->EveryPixelCheck->setChecked(true);
-            enlarged = s.page.PrevForm->PaintBox1->size();
+        closeWhenShown(s.page.previewDialog, [&] {
+            shown = s.page.previewDialog->pageView->size();
+            viewport = s.page.previewDialog->scrollArea->viewport()->size();
+            window = s.page.previewDialog->frameGeometry().size();
+            s.page.previewDialog->enlargeCheckBox->setChecked(true);
+            enlarged = s.page.previewDialog->pageView->size();
         });
-        QTest::mouseClick(s.page.PrevBtn, Qt::LeftButton);
+        QTest::mouseClick(s.page.previewButton, Qt::LeftButton);
         // A4 (210 x 297 mm) at 150 dpi, the whole sheet of a PDF.
         QCOMPARE(enlarged, QSize(1240, 1753));
         // It opens showing the whole page: at true size where the screen has room, else as large as
@@ -214,15 +214,15 @@ private slots:
 
     void previewOfAPageThatFitsOpensAtTrueSize()
     {
-        TPrevForm preview;
+        PrintPreviewDialog preview;
         QImage page(300, 420, QImage::Format_RGB32);
         page.fill(Qt::white);
         preview.setPrint(page, 1.0);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
-        QCOMPARE(preview.PaintBox1->size(), QSize(300, 420));
-        QVERIFY(preview.ScrollBox1->viewport()->width() >= 300);
-        QVERIFY(preview.ScrollBox1->viewport()->height() >= 420);
+        QCOMPARE(preview.pageView->size(), QSize(300, 420));
+        QVERIFY(preview.scrollArea->viewport()->width() >= 300);
+        QVERIFY(preview.scrollArea->viewport()->height() >= 420);
     }
 
     void calibrationIsSavedOnlyOnOk()
@@ -234,15 +234,15 @@ private slots:
             return store.installation();
         };
         // OK: the values hold at once and are saved.
-        closeWhenShown(s.page.KalForm, [&] {
-            s.page.KalForm->LinksEd->setValue(7);  // beyond the range: 6
-            s.page.KalForm->BreitEd->setValue(101);
-            QTest::mouseClick(s.page.KalForm->OkBtn, Qt::LeftButton);
+        closeWhenShown(s.page.calibrationDialog, [&] {
+            s.page.calibrationDialog->marginLeftMm->setValue(7);  // beyond the range: 6
+            s.page.calibrationDialog->squareWidthMm->setValue(101);
+            QTest::mouseClick(s.page.calibrationDialog->okButton, Qt::LeftButton);
         });
-        QTest::mouseClick(s.page.KalPrinterBtn, Qt::LeftButton);
-        QCOMPARE(stored().LinksEd, 6.0);
-        QCOMPARE(stored().BreitEd, 101.0);
-        QCOMPARE(s.page.calibrations().installation().BreitEd, 101.0);
+        QTest::mouseClick(s.page.calibrateButton, Qt::LeftButton);
+        QCOMPARE(stored().marginLeftMm, 6.0);
+        QCOMPARE(stored().squareWidthMm, 101.0);
+        QCOMPARE(s.page.calibrations().installation().squareWidthMm, 101.0);
         QVERIFY(std::filesystem::file_size(s.dir.file(kOptionsFileName)) == 32);
         const std::string saved = fileBytes(s.dir.file(kOptionsFileName));
 
@@ -250,20 +250,20 @@ private slots:
         // dialog shows it again next time.
         for (bool cancelButton : {true, false}) {
             double shownWidth = 0;
-            closeWhenShown(s.page.KalForm, [&] {
-                shownWidth = s.page.KalForm->BreitEd->value();
-                s.page.KalForm->LinksEd->setValue(1);
-                s.page.KalForm->BreitEd->setValue(96);
+            closeWhenShown(s.page.calibrationDialog, [&] {
+                shownWidth = s.page.calibrationDialog->squareWidthMm->value();
+                s.page.calibrationDialog->marginLeftMm->setValue(1);
+                s.page.calibrationDialog->squareWidthMm->setValue(96);
                 if (cancelButton)
-                    QTest::mouseClick(s.page.KalForm->BitBtn2, Qt::LeftButton);
+                    QTest::mouseClick(s.page.calibrationDialog->cancelButton, Qt::LeftButton);
             });
-            QTest::mouseClick(s.page.KalPrinterBtn, Qt::LeftButton);
+            QTest::mouseClick(s.page.calibrateButton, Qt::LeftButton);
             QCOMPARE(shownWidth, 101.0);
-            QCOMPARE(s.page.calibrations().installation().BreitEd, 101.0);
+            QCOMPARE(s.page.calibrations().installation().squareWidthMm, 101.0);
             QVERIFY(fileBytes(s.dir.file(kOptionsFileName)) == saved);
         }
-        QCOMPARE(s.page.KalForm->OkBtn->text(), QStringLiteral("OK"));
-        QCOMPARE(s.page.KalForm->BitBtn2->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(s.page.calibrationDialog->okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(s.page.calibrationDialog->cancelButton->text(), QStringLiteral("Abbrechen"));
     }
 };
 

@@ -3,11 +3,11 @@
 // printer, the fields taken over after a click on the canvas, and records sent out to a CSV file,
 // edited there and read back.
 
-#include "app/MainUnit.h"
+#include "app/MainWindow.h"
 #include "document/FormFile.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/FieldsPage.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
 #include "records/ui/RecordGrid.h"
@@ -40,21 +40,21 @@ const QString kExample = QStringLiteral(FELDWERK_SOURCE_DIR "/examples/Ueberweis
 FormDocument smallForm()
 {
     FormDocument doc;
-    doc.di = newdib(1000, 1000, 1, nullptr, 0);
-    doc.Point1 = {0, 0};
-    doc.Point2 = {600, 600};
-    doc.Ax2Ed = kMmPerInch;
-    doc.AY2Ed = kMmPerInch;
+    doc.image = makeBitmap(1000, 1000, 1, nullptr, 0);
+    doc.point1 = {0, 0};
+    doc.point2 = {600, 600};
+    doc.point2LeftMm = kMmPerInch;
+    doc.point2TopMm = kMmPerInch;
     for (int i = 1; i <= 3; ++i) {
-        doc.AddNewField();
+        doc.appendField();
         doc.edit(i).name = "F" + std::to_string(i);
-        doc.edit(i).rre = TRect{0, 0, 600, 20};
+        doc.edit(i).box = ImageRect{0, 0, 600, 20};
     }
     for (const char* prefix : {"a", "b"}) {
-        TDatensatz r = recordFromFields(doc.Edits);
+        Record r = recordFromFields(doc.fields);
         for (int i = 0; i < 3; ++i)
-            r.Fields[static_cast<std::size_t>(i)].text = prefix + std::to_string(i + 1);
-        doc.Data.push_back(r);
+            r.values[static_cast<std::size_t>(i)].text = prefix + std::to_string(i + 1);
+        doc.records.push_back(r);
     }
     return doc;
 }
@@ -65,7 +65,7 @@ void settle() { QCoreApplication::processEvents(); }
 
 std::string value(const FormDocument& doc, int record, int field)
 {
-    return doc.record(record).Fields[static_cast<std::size_t>(field - 1)].text;
+    return doc.record(record).values[static_cast<std::size_t>(field - 1)].text;
 }
 
 // Types characters a keyboard layout may not have keys for.
@@ -77,7 +77,7 @@ void typeText(QWidget* w, const QString& text)
 
 QString cellText(RecordsPage& page, int row)
 {
-    return page.StringGrid->model()->index(row - 1, 1).data().toString();
+    return page.recordGrid->model()->index(row - 1, 1).data().toString();
 }
 
 } // namespace
@@ -97,10 +97,10 @@ private:
     // Opens the editor of the value in `row` with the cursor at its end.
     static QLineEdit* editCell(RecordsPage& page, int row)
     {
-        page.StringGrid->setFocus();
-        page.StringGrid->setCurrentIndex(page.StringGrid->model()->index(row - 1, 1));
-        QTest::keyClick(page.StringGrid, Qt::Key_F2);
-        QLineEdit* editor = page.StringGrid->valueDelegate()->openEditor();
+        page.recordGrid->setFocus();
+        page.recordGrid->setCurrentIndex(page.recordGrid->model()->index(row - 1, 1));
+        QTest::keyClick(page.recordGrid, Qt::Key_F2);
+        QLineEdit* editor = page.recordGrid->valueDelegate()->openEditor();
         if (editor)
             editor->end(false);
         return editor;
@@ -110,34 +110,34 @@ private slots:
     void theExampleFormsRecordsShowOneAtATime()
     {
         ScriptedDialogs dialogs;
-        TMainForm w({kExample}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("a.ini"))));
+        MainWindow w({kExample}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("a.ini"))));
         w.show();
         QCoreApplication::processEvents();
-        w.PageControl1->setCurrentIndex(4);
+        w.tabs->setCurrentIndex(4);
         RecordsPage& page = *w.recordsPage;
-        QCOMPARE(page.DanzLabel->text(), QStringLiteral("3 Datensätze"));
-        QCOMPARE(page.DSatzED->value(), 1);
-        QCOMPARE(page.StringGrid->model()->rowCount(), 12);
-        QCOMPARE(page.StringGrid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Feldname"));
-        QCOMPARE(page.StringGrid->model()->index(0, 0).data().toString(),
-                 QString::fromStdString(w.document().record(1).Fields[0].name));
-        QCOMPARE(page.Memo2->toPlainText(), QString::fromStdString(value(w.document(), 1, 1)));
+        QCOMPARE(page.recordCountLabel->text(), QStringLiteral("3 Datensätze"));
+        QCOMPARE(page.recordNumberBox->value(), 1);
+        QCOMPARE(page.recordGrid->model()->rowCount(), 12);
+        QCOMPARE(page.recordGrid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Feldname"));
+        QCOMPARE(page.recordGrid->model()->index(0, 0).data().toString(),
+                 QString::fromStdString(w.document().record(1).values[0].name));
+        QCOMPARE(page.valueBox->toPlainText(), QString::fromStdString(value(w.document(), 1, 1)));
 
-        page.DSatzED->setValue(3);
+        page.recordNumberBox->setValue(3);
         QCOMPARE(cellText(page, 7), QStringLiteral("Özdemir Bäckerei GbR, Düsseldorf"));
-        page.DSatzED->setValue(9);   // snaps back to the count
-        QCOMPARE(page.DSatzED->value(), 3);
-        QCOMPARE(w.document().DSatzED, 3);
+        page.recordNumberBox->setValue(9);   // snaps back to the count
+        QCOMPARE(page.recordNumberBox->value(), 3);
+        QCOMPARE(w.document().currentRecordNumber, 3);
         QVERIFY(dialogs.shown.empty());
 
         // "Neu": no records, nothing to type into.
         dialogs = ScriptedDialogs({MsgResult::Yes});
         w.newForm();
-        QCOMPARE(page.DanzLabel->text(), QStringLiteral("keine Datensätze"));
-        QVERIFY(!page.DSatzED->isEnabled());
-        QCOMPARE(page.StringGrid->model()->rowCount(), 1);
-        QVERIFY(page.Memo2->isReadOnly());
-        QVERIFY(page.Memo2->toPlainText().isEmpty());
+        QCOMPARE(page.recordCountLabel->text(), QStringLiteral("keine Datensätze"));
+        QVERIFY(!page.recordNumberBox->isEnabled());
+        QCOMPARE(page.recordGrid->model()->rowCount(), 1);
+        QVERIFY(page.valueBox->isReadOnly());
+        QVERIFY(page.valueBox->toPlainText().isEmpty());
     }
 
     // Every keystroke is in the record at once; changing the record or the tab in the middle of an
@@ -145,10 +145,10 @@ private slots:
     void typingInACellKeepsEveryKeystroke()
     {
         ScriptedDialogs dialogs;
-        TMainForm w({}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("b.ini"))));
+        MainWindow w({}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("b.ini"))));
         w.document() = smallForm();
         w.refreshViews();
-        w.PageControl1->setCurrentIndex(4);
+        w.tabs->setCurrentIndex(4);
         showActive(w);
         RecordsPage& page = *w.recordsPage;
         FormDocument& doc = w.document();
@@ -158,11 +158,11 @@ private slots:
         QTest::keyClick(editor, Qt::Key_X);
         settle();
         QCOMPARE(value(doc, 1, 2), std::string("a2x"));
-        QCOMPARE(page.Memo2->toPlainText(), QStringLiteral("a2x"));
+        QCOMPARE(page.valueBox->toPlainText(), QStringLiteral("a2x"));
         QTest::keyClick(editor, Qt::Key_Y);
         // The record changes while the editor is still open.
-        page.DSatzED->setValue(2);
-        QVERIFY(!page.StringGrid->editing());   // no editor of record 1 left over record 2
+        page.recordNumberBox->setValue(2);
+        QVERIFY(!page.recordGrid->editing());   // no editor of record 1 left over record 2
         QCOMPARE(value(doc, 1, 2), std::string("a2xy"));
         QCOMPARE(value(doc, 2, 2), std::string("b2"));
         QCOMPARE(cellText(page, 2), QStringLiteral("b2"));
@@ -170,8 +170,8 @@ private slots:
         editor = editCell(page, 3);
         QVERIFY(editor);
         typeText(editor, QStringLiteral("ü€"));
-        w.PageControl1->setCurrentIndex(5);
-        w.PageControl1->setCurrentIndex(4);
+        w.tabs->setCurrentIndex(5);
+        w.tabs->setCurrentIndex(4);
         QCOMPARE(value(doc, 2, 3), std::string("b3ü€"));
         QCOMPARE(value(doc, 1, 3), std::string("a3"));
         QVERIFY(dialogs.shown.empty());
@@ -181,33 +181,33 @@ private slots:
     {
         FormDocument doc = smallForm();
         doc.edit(1).multiline = 1;
-        doc.Data.clear();
+        doc.records.clear();
         ScriptedDialogs dialogs;
         RecordsPage page(doc, dialogs);
-        page.OvertakeBtn->click();   // no records yet: one empty record, no question
-        QCOMPARE(doc.AnzData(), 1);
+        page.takeOverButton->click();   // no records yet: one empty record, no question
+        QCOMPARE(doc.recordCount(), 1);
         showActive(page);
-        page.Memo2->setFocus();
-        QTest::keyClicks(page.Memo2, "Zeile 1");
-        QTest::keyClick(page.Memo2, Qt::Key_Return);
-        QTest::keyClicks(page.Memo2, "Zeile 2");
+        page.valueBox->setFocus();
+        QTest::keyClicks(page.valueBox, "Zeile 1");
+        QTest::keyClick(page.valueBox, Qt::Key_Return);
+        QTest::keyClicks(page.valueBox, "Zeile 2");
         settle();
         QCOMPARE(value(doc, 1, 1), std::string("Zeile 1\nZeile 2"));
         QCOMPARE(cellText(page, 1), QStringLiteral("Zeile 1\nZeile 2"));
 
         // Another cell: the box shows it, no record changes.
-        page.StringGrid->setCurrentIndex(page.StringGrid->model()->index(1, 1));
-        QVERIFY(page.Memo2->toPlainText().isEmpty());
+        page.recordGrid->setCurrentIndex(page.recordGrid->model()->index(1, 1));
+        QVERIFY(page.valueBox->toPlainText().isEmpty());
         QCOMPARE(value(doc, 1, 1), std::string("Zeile 1\nZeile 2"));
         QCOMPARE(value(doc, 1, 2), std::string());
 
-        page.NewDSatzBtn->click();
-        QCOMPARE(page.DanzLabel->text(), QStringLiteral("2 Datensätze"));
-        QCOMPARE(page.DSatzED->value(), 2);
-        page.StringGrid->setCurrentIndex(page.StringGrid->model()->index(0, 1));
-        page.PopupMenu1->actions().first()->trigger();
+        page.newRecordButton->click();
+        QCOMPARE(page.recordCountLabel->text(), QStringLiteral("2 Datensätze"));
+        QCOMPARE(page.recordNumberBox->value(), 2);
+        page.recordGrid->setCurrentIndex(page.recordGrid->model()->index(0, 1));
+        page.gridMenu->actions().first()->trigger();
         QCOMPARE(value(doc, 2, 1), std::string("Zeile 1\nZeile 2"));
-        QCOMPARE(page.Memo2->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
+        QCOMPARE(page.valueBox->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
         QVERIFY(dialogs.shown.empty());
     }
 
@@ -218,15 +218,15 @@ private slots:
     void typingPastTheLengthStoresWhatWasTypedAndWarnsInTheStatusLine()
     {
         ScriptedDialogs dialogs;
-        TMainForm w({}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("c.ini"))));
+        MainWindow w({}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("c.ini"))));
         w.document() = smallForm();
         w.refreshViews();
-        w.PageControl1->setCurrentIndex(4);
+        w.tabs->setCurrentIndex(4);
         showActive(w);
         RecordsPage& page = *w.recordsPage;
         FormDocument& doc = w.document();
         QSignalSpy notices(&page, &RecordsPage::notice);
-        const QModelIndex cell = page.StringGrid->model()->index(0, 1);
+        const QModelIndex cell = page.recordGrid->model()->index(0, 1);
 
         QLineEdit* editor = editCell(page, 1);
         QVERIFY(editor);
@@ -246,12 +246,12 @@ private slots:
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(), warning);
         QVERIFY(cell.data(Qt::BackgroundRole).value<QBrush>().color() != plain);
         QVERIFY(editor->palette().color(QPalette::Base) != plain);   // the editor over the cell shows it
-        QVERIFY(page.StringGrid->editing());
+        QVERIFY(page.recordGrid->editing());
 
         // Away and back: the warning is taken out of the status line and not given again.
-        w.PageControl1->setCurrentIndex(5);
+        w.tabs->setCurrentIndex(5);
         QVERIFY(w.statusBar()->currentMessage().isEmpty());
-        w.PageControl1->setCurrentIndex(4);
+        w.tabs->setCurrentIndex(4);
         settle();
         QVERIFY(w.statusBar()->currentMessage().isEmpty());
         QVERIFY(cell.data(Qt::BackgroundRole).value<QBrush>().color() != plain);
@@ -295,13 +295,13 @@ private slots:
         QVERIFY(editor);
         const QString typed = QStringLiteral(" Wert0006 Wert0006 Wert0006 Wert0006 Wert0006");
         for (const QChar c : typed) {
-            QVERIFY(editor && page.StringGrid->valueDelegate()->openEditor() == editor);
+            QVERIFY(editor && page.recordGrid->valueDelegate()->openEditor() == editor);
             QTest::keyClicks(editor, QString(c));
             settle();
         }
         QCOMPARE(boxesSeen, 0);
         QCOMPARE(value(doc, 1, 1), "a1" + typed.toStdString());
-        QVERIFY(page.StringGrid->editing());
+        QVERIFY(page.recordGrid->editing());
     }
 
     // One click on a field with "Anklicken bringt Feld nach vorn" moves it to the end of the order;
@@ -309,35 +309,35 @@ private slots:
     void aClickedFieldKeepsItsValuesThroughTheTakeOver()
     {
         ScriptedDialogs dialogs;   // the tab's reminder: OK; keep the records: Yes
-        TMainForm w({}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("d.ini"))));
+        MainWindow w({}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("d.ini"))));
         w.resize(1000, 760);
         FormDocument& doc = w.document();
         doc = smallForm();
         for (int i = 1; i <= 3; ++i)
-            doc.edit(i).rre = TRect{100, 200 * i, 700, 200 * i + 100};
+            doc.edit(i).box = ImageRect{100, 200 * i, 700, 200 * i + 100};
         w.refreshViews();
-        w.PageControl1->setCurrentIndex(kPageFields);
+        w.tabs->setCurrentIndex(kPageFields);
         showActive(w);
         FieldsPage* fields = w.fieldsPage;
-        QVERIFY(fields->BringUpCheck->isChecked());
-        QTRY_VERIFY(fields->PaintBox1->width() > 200);
+        QVERIFY(fields->bringUpCheckBox->isChecked());
+        QTRY_VERIFY(fields->canvasBox->width() > 200);
         const double scale = fields->canvas().fit().scaleX;
         const QPoint onField1(static_cast<int>(400 * scale), static_cast<int>(250 * scale));
-        QTest::mouseClick(fields->PaintBox1, Qt::LeftButton, {}, onField1);
+        QTest::mouseClick(fields->canvasBox, Qt::LeftButton, {}, onField1);
         QCOMPARE(doc.edit(3).name, std::string("F1"));
 
-        w.PageControl1->setCurrentIndex(kPageRecords);
+        w.tabs->setCurrentIndex(kPageRecords);
         RecordsPage& page = *w.recordsPage;
-        page.OvertakeBtn->click();
+        page.takeOverButton->click();
         QCOMPARE(dialogs.shownTexts().back(), std::string(RecordTexts::kKeepRecordsQuestion));
         for (int r = 1; r <= 2; ++r) {
             const std::string prefix = r == 1 ? "a" : "b";
-            QCOMPARE(doc.record(r).Fields[0].name, std::string("F2"));
+            QCOMPARE(doc.record(r).values[0].name, std::string("F2"));
             QCOMPARE(value(doc, r, 1), prefix + "2");
             QCOMPARE(value(doc, r, 2), prefix + "3");
             QCOMPARE(value(doc, r, 3), prefix + "1");
         }
-        QCOMPARE(page.StringGrid->model()->index(2, 0).data().toString(), QStringLiteral("F1"));
+        QCOMPARE(page.recordGrid->model()->index(2, 0).data().toString(), QStringLiteral("F1"));
         QCOMPARE(cellText(page, 3), QStringLiteral("a1"));
     }
 
@@ -347,44 +347,44 @@ private slots:
         FormDocument doc = smallForm();
         ScriptedDialogs dialogs({MsgResult::No, MsgResult::Yes});
         RecordsPage page(doc, dialogs);
-        page.DSatzED->setValue(2);
-        page.DelDSatzBtn->click();
+        page.recordNumberBox->setValue(2);
+        page.deleteRecordButton->click();
         QCOMPARE(dialogs.shown.size(), std::size_t{1});
         QCOMPARE(dialogs.shown[0].buttons, MsgButtons::YesNo);
-        QCOMPARE(doc.AnzData(), 2);
+        QCOMPARE(doc.recordCount(), 2);
         QCOMPARE(cellText(page, 1), QStringLiteral("b1"));
-        page.DelDSatzBtn->click();
-        QCOMPARE(doc.AnzData(), 1);
-        QCOMPARE(page.DanzLabel->text(), QStringLiteral("1 Datensatz"));
+        page.deleteRecordButton->click();
+        QCOMPARE(doc.recordCount(), 1);
+        QCOMPARE(page.recordCountLabel->text(), QStringLiteral("1 Datensatz"));
         QCOMPARE(cellText(page, 1), QStringLiteral("a1"));
     }
 
     void theFontButtonChangesOnlyTheGridsDisplay()
     {
         FormDocument doc = smallForm();
-        const std::vector<TDatensatz> records = doc.Data;
+        const std::vector<Record> records = doc.records;
         ScriptedDialogs dialogs;
         FieldFont chosen;
         chosen.name = "Courier New";
         chosen.size = 14;
         dialogs.fonts = {std::nullopt, chosen};
         RecordsPage page(doc, dialogs);
-        const QFont start = page.StringGrid->font();
-        page.FontBtn->click();   // cancelled
-        QCOMPARE(page.StringGrid->font(), start);
-        page.FontBtn->click();
-        QCOMPARE(page.StringGrid->font().pointSize(), 14);
+        const QFont start = page.recordGrid->font();
+        page.gridFontButton->click();   // cancelled
+        QCOMPARE(page.recordGrid->font(), start);
+        page.gridFontButton->click();
+        QCOMPARE(page.recordGrid->font().pointSize(), 14);
         QCOMPARE(dialogs.fontDialogsShown.back().name, std::string("MS Sans Serif"));
-        QVERIFY(doc.Data == records);   // the values' fonts are not the grid's
+        QVERIFY(doc.records == records);   // the values' fonts are not the grid's
     }
 
     // Out to a file, changed in a text editor, read back: nothing lost on the way.
     void recordsTravelThroughACsvFile()
     {
         FormDocument doc = smallForm();
-        doc.record(2).Fields[0].text = "sag \"hallo\"";
-        doc.record(2).Fields[1].text = "C:\\rechnungen\\2024";
-        doc.record(2).Fields[2].text = "Zeile 1\nZeile 2 mit 12,50 €; Ärger";
+        doc.record(2).values[0].text = "sag \"hallo\"";
+        doc.record(2).values[1].text = "C:\\rechnungen\\2024";
+        doc.record(2).values[2].text = "Zeile 1\nZeile 2 mit 12,50 €; Ärger";
         ScriptedDialogs dialogs;
         RecordsPage page(doc, dialogs);
         const QString file = dir_.filePath(QStringLiteral("termine.csv"));
@@ -393,7 +393,7 @@ private slots:
             asked.append(r);
             return FileChoice{file, 1};
         };
-        page.ExportTBtn->click();
+        page.exportButton->click();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].kind, FileRequest::Kind::Save);
         QCOMPARE(asked[0].title, QStringLiteral("Datensätze exportieren"));
@@ -409,12 +409,12 @@ private slots:
         csv.write(bytes);
         csv.close();
 
-        page.ImportTBtn->click();
+        page.importButton->click();
         QCOMPARE(asked[1].kind, FileRequest::Kind::Open);
         QCOMPARE(asked[1].title, QStringLiteral("Datensätze importieren"));
-        QCOMPARE(doc.AnzData(), 5);
-        QCOMPARE(page.DSatzED->value(), 5);
-        QCOMPARE(page.DanzLabel->text(), QStringLiteral("5 Datensätze"));
+        QCOMPARE(doc.recordCount(), 5);
+        QCOMPARE(page.recordNumberBox->value(), 5);
+        QCOMPARE(page.recordCountLabel->text(), QStringLiteral("5 Datensätze"));
         QVERIFY(doc.record(4) == doc.record(2));
         QCOMPARE(value(doc, 5, 2), std::string("wert mit \"quote\""));
         QCOMPARE(value(doc, 5, 3), std::string("C:\\x"));

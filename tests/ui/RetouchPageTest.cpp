@@ -3,9 +3,9 @@
 // brightness previewed and cancelled; the dialogs' settings kept between runs.
 
 #include "acquire/ui/ScanPage.h"
-#include "app/MainUnit.h"
+#include "app/MainWindow.h"
 #include "fields/ui/FieldsPage.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "retouch/ui/RetouchDialogsUi.h"
 #include "retouch/ui/RetouchPage.h"
 #include "retouch/ui/RetouchViewBox.h"
@@ -34,12 +34,12 @@ class RetouchPageTest : public QObject {
 private:
     QTemporaryDir dir_;
 
-    static dib picture()
+    static Bitmap picture()
     {
-        dib d = newdib(400, 300, 24, nullptr, 0);
+        Bitmap d = makeBitmap(400, 300, 24, nullptr, 0);
         for (int32_t y = 0; y < 300; ++y)
             for (int32_t x = 0; x < 400; ++x)
-                setpixel(d, x, y, static_cast<uint32_t>(x + y * 400));
+                setPixel(d, x, y, static_cast<uint32_t>(x + y * 400));
         return d;
     }
 
@@ -56,21 +56,21 @@ private slots:
     void spanASelectionAndCropIt()
     {
         ScriptedDialogs dialogs;
-        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("a.ini"))));
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("a.ini"))));
         w.resize(1000, 760);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         FormDocument& doc = w.document();
-        doc.di = picture();
-        doc.resetCuting();
-        doc.Point1 = TPoint{5, 6};
+        doc.image = picture();
+        doc.resetRetouchSelection();
+        doc.point1 = ImagePoint{5, 6};
         w.refreshViews();
-        w.PageControl1->setCurrentIndex(kPageRetouch);
+        w.tabs->setCurrentIndex(kPageRetouch);
         RetouchPage* page = w.retouchPage;
-        RetouchViewBox* box = page->RetuschPaint;
+        RetouchViewBox* box = page->viewBox;
         QTRY_VERIFY(box->width() > 200);
         RetouchView& view = page->view();
-        const double s = view.cutsx();
+        const double s = view.scaleX();
         auto img = [s](int v) { return static_cast<int32_t>(std::nearbyint(v / s)); };
 
         QTest::mouseMove(box, QPoint(50, 40));
@@ -78,21 +78,21 @@ private slots:
         QTest::mouseMove(box, QPoint(120, 90));
         QTest::mouseMove(box, QPoint(200, 150));
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(200, 150));
-        QCOMPARE(doc.cuting, (TRect{img(50), img(40), img(200), img(150)}));
+        QCOMPARE(doc.retouchSelection, (ImageRect{img(50), img(40), img(200), img(150)}));
 
         // The corner under the pointer shows the diagonal cursor.
-        QTest::mouseMove(box, QPoint(view.cutreal().Right - 1, view.cutreal().Bottom - 1));
+        QTest::mouseMove(box, QPoint(view.selectionInView().Right - 1, view.selectionInView().Bottom - 1));
         QCOMPARE(box->cursor().shape(), Qt::SizeFDiagCursor);
 
-        const uint32_t corner = getpixel(doc.di, img(50), 299 - img(40));
-        page->SchnittItem->trigger();
-        QCOMPARE(DibBreit(doc.di), img(200) - img(50));
-        QCOMPARE(DibHoch(doc.di), img(150) - img(40));
-        QCOMPARE(getpixel(doc.di, 0, DibHoch(doc.di) - 1), corner);
-        QCOMPARE(doc.cuting, (TRect{0, 0, DibBreit(doc.di), DibHoch(doc.di)}));
+        const uint32_t corner = getPixel(doc.image, img(50), 299 - img(40));
+        page->cropItem->trigger();
+        QCOMPARE(bitmapWidth(doc.image), img(200) - img(50));
+        QCOMPARE(bitmapHeight(doc.image), img(150) - img(40));
+        QCOMPARE(getPixel(doc.image, 0, bitmapHeight(doc.image) - 1), corner);
+        QCOMPARE(doc.retouchSelection, (ImageRect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)}));
         // The reference point went with the picture.
-        QCOMPARE(doc.Point1, (TPoint{5 - img(50), 6 - img(40)}));
-        QCOMPARE(w.scanPage->BreitED->text(), QStringLiteral("%1 Pixels").arg(DibBreit(doc.di)));
+        QCOMPARE(doc.point1, (ImagePoint{5 - img(50), 6 - img(40)}));
+        QCOMPARE(w.scanPage->widthReadout->text(), QStringLiteral("%1 Pixels").arg(bitmapWidth(doc.image)));
         QVERIFY(dialogs.shown.empty());
     }
 
@@ -101,75 +101,75 @@ private slots:
         const QString ini = dir_.filePath(QStringLiteral("b.ini"));
         {
             ScriptedDialogs dialogs;
-            TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(ini));
+            MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(ini));
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             FormDocument& doc = w.document();
-            doc.di = picture();
+            doc.image = picture();
             w.refreshViews();
             RetouchPage* page = w.retouchPage;
 
             // "90" with "Rechts".
-            TRotateForm* rotate = page->rotateForm();
-            whenShown(rotate, [](TRotateForm* d) {
-                QVERIFY(d->ColorBtn->isVisible());
-                d->RotRightCheck->setChecked(true);
-                d->Grad90Check->setChecked(true);
+            RotateDialog* rotate = page->rotateDialog();
+            whenShown(rotate, [](RotateDialog* d) {
+                QVERIFY(d->colourButton->isVisible());
+                d->directionRightButton->setChecked(true);
+                d->angle90Button->setChecked(true);
                 d->accept();
             });
             page->RotateItem->trigger();
-            QCOMPARE(DibBreit(doc.di), 300);
-            QCOMPARE(DibHoch(doc.di), 400);
-            QCOMPARE(w.scanPage->BreitED->text(), QStringLiteral("300 Pixels"));
+            QCOMPARE(bitmapWidth(doc.image), 300);
+            QCOMPARE(bitmapHeight(doc.image), 400);
+            QCOMPARE(w.scanPage->widthReadout->text(), QStringLiteral("300 Pixels"));
 
             // A field with a value, and a step of the field editor to take back.
-            doc.Edits.resize(1);
-            doc.Edits[0].name = "Betrag";
-            doc.Edits[0].rre = TRect{30, 40, 90, 60};
-            doc.Data.resize(1);
-            doc.Data[0].Fields = {valueFromField(doc.Edits[0])};
-            doc.EditNr = 1;
+            doc.fields.resize(1);
+            doc.fields[0].name = "Betrag";
+            doc.fields[0].box = ImageRect{30, 40, 90, 60};
+            doc.records.resize(1);
+            doc.records[0].values = {valueFromField(doc.fields[0])};
+            doc.selectedFieldNumber = 1;
             w.refreshViews();
             w.fieldsPage->canvas().toggleFieldMultiline();
             QVERIFY(w.fieldsPage->canvas().canUndo());
 
             // The aspect lock: width 150 gives height 200.
-            TResizeForm* resize = page->resizeForm();
-            whenShown(resize, [](TResizeForm* d) {
-                d->BreitEdit->setValue(150);
-                QCOMPARE(d->HochEdit->value(), 200);
-                d->InterpolCheck->setChecked(false);
+            ResizeDialog* resize = page->resizeDialog();
+            whenShown(resize, [](ResizeDialog* d) {
+                d->widthEdit->setValue(150);
+                QCOMPARE(d->heightEdit->value(), 200);
+                d->interpolateCheck->setChecked(false);
                 d->accept();
             });
-            w.scanPage->SizeBtn->click();
-            QCOMPARE(DibBreit(doc.di), 150);
-            QCOMPARE(DibHoch(doc.di), 200);
+            w.scanPage->resizeButton->click();
+            QCOMPARE(bitmapWidth(doc.image), 150);
+            QCOMPARE(bitmapHeight(doc.image), 200);
             // "Größe..." of "Scannen" takes the field and its value along; the field editor's old
             // steps, made on the picture of before, are gone.
-            QCOMPARE(doc.Edits[0].rre, (TRect{15, 20, 45, 30}));
-            QCOMPARE(doc.Data[0].Fields[0].rre, (TRect{15, 20, 45, 30}));
+            QCOMPARE(doc.fields[0].box, (ImageRect{15, 20, 45, 30}));
+            QCOMPARE(doc.records[0].values[0].box, (ImageRect{15, 20, 45, 30}));
             QVERIFY(!w.fieldsPage->canvas().canUndo());
 
             // A preview, then Cancel: exactly the image of before.
-            const dib before = doc.di.clone();
-            THKForm* hk = page->hkForm();
-            whenShown(hk, [&doc, &before](THKForm* d) {
-                d->TrackBar1->setValue(100);
-                d->VschauBitBtn4->click();
-                QVERIFY(std::memcmp(doc.di.poi, before.poi, static_cast<std::size_t>(before.bytew) * 200) != 0);
-                d->CancelBitBtn2->click();
+            const Bitmap before = doc.image.clone();
+            BrightnessContrastDialog* hk = page->brightnessContrastDialog();
+            whenShown(hk, [&doc, &before](BrightnessContrastDialog* d) {
+                d->brightnessSlider->setValue(100);
+                d->previewButton->click();
+                QVERIFY(std::memcmp(doc.image.pixelData, before.pixelData, static_cast<std::size_t>(before.stride) * 200) != 0);
+                d->cancelButton->click();
             });
-            page->HellpItem->trigger();
-            QCOMPARE(std::memcmp(doc.di.poi, before.poi, static_cast<std::size_t>(before.bytew) * 200), 0);
+            page->brightnessContrastItem->trigger();
+            QCOMPARE(std::memcmp(doc.image.pixelData, before.pixelData, static_cast<std::size_t>(before.stride) * 200), 0);
             dialogs = ScriptedDialogs({MsgResult::No});   // the changes are let go at the end
             w.close();
         }
         // The dialogs' settings came back.
         ScriptedDialogs dialogs;
-        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(ini));
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(ini));
         QVERIFY(w.retouchPage->rotateSettings.right);
         QCOMPARE(w.retouchPage->rotateSettings.angle, RotateAngle::Deg90);
-        QVERIFY(!w.retouchPage->interpol);
+        QVERIFY(!w.retouchPage->interpolate);
     }
 };
 

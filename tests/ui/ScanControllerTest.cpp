@@ -4,12 +4,12 @@
 #include "acquire/AcquireTexts.h"
 #include "acquire/SaneTranslations.h"
 #include "acquire/ScanDevice.h"
-#include "acquire/Scanbrug2.h"
+#include "acquire/ScannerService.h"
 #include "acquire/ui/ScanController.h"
 #include "acquire/ui/ScanSettingsDialog.h"
 #include "acquire/ui/ScanDeviceDialog.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractSpinBox>
@@ -55,7 +55,7 @@ void clickInDialogWhenShown(const QString& text, std::function<void(T*)> before 
     timer->start(20);
 }
 
-dib loadWithImageLibrary(const std::string& path) { return OpenDib(path, 0, nullptr); }
+Bitmap loadWithImageLibrary(const std::string& path) { return openImageFile(path, 0, nullptr); }
 
 // The editor of a setting in the dialog's first group, found by its label.
 template <typename T>
@@ -84,7 +84,7 @@ private:
 
 private slots:
 
-    void firstRouteScansWithTheDeviceSettingsAndHandsTheImageOver()
+    void saneRouteScansWithTheDeviceSettingsAndHandsTheImageOver()
     {
         QWidget window;
         ScriptedDialogs dialogs;
@@ -111,14 +111,14 @@ private slots:
                 QTimer::singleShot(50, poll, [poll] { poll->start(20); });
             });
         });
-        controller.ScanImageNow(false);
+        controller.acquireImage(false);
         QVERIFY(previewShown);
 
         QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
-        dib image = GetScanedDib(ready.at(0).at(0).toUInt());
+        Bitmap image = takeScannedImage(ready.at(0).at(0).toUInt());
         QVERIFY(image.hasPixels());
-        QCOMPARE(DibBreit(image), 413); // grey, 50 dpi, A4: the test device's defaults
-        QCOMPARE(DibHoch(image), 584);
+        QCOMPARE(bitmapWidth(image), 413); // grey, 50 dpi, A4: the test device's defaults
+        QCOMPARE(bitmapHeight(image), 584);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toInt(), 0);
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Scanner/Geraet").toString(), QString("test:1"));
@@ -158,21 +158,21 @@ private slots:
             QTest::keyClicks(resolution, QStringLiteral("75"));
             QTest::keyClick(resolution, Qt::Key_Tab);
         });
-        controller->ScanImageNow(false);
+        controller->acquireImage(false);
         QVERIFY(folded);
         QVERIFY(unfolded);
         QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
-        QCOMPARE(DibBreit(GetScanedDib(ready.at(0).at(0).toUInt())), 620);   // 210 mm at 75 dpi
+        QCOMPARE(bitmapWidth(takeScannedImage(ready.at(0).at(0).toUInt())), 620);   // 210 mm at 75 dpi
 
         // The dialog again: still 75 dpi, and scanning as it stands scans at 75 dpi.
         double shown = 0.0;
         clickInDialogWhenShown<ScanSettingsDialog>("&Scannen", [&](ScanSettingsDialog* d) {
             shown = editorLabelled<QDoubleSpinBox>(d, AcquireTexts::kResolutionLabel)->value();
         });
-        controller->ScanImageNow(false);
+        controller->acquireImage(false);
         QCOMPARE(shown, 75.0);
         QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 20000);
-        QCOMPARE(DibBreit(GetScanedDib(ready.at(1).at(0).toUInt())), 620);
+        QCOMPARE(bitmapWidth(takeScannedImage(ready.at(1).at(0).toUInt())), 620);
 
         // The next run reads them from the settings file.
         controller.reset();
@@ -182,27 +182,27 @@ private slots:
         clickInDialogWhenShown<ScanSettingsDialog>("&Abbrechen", [&](ScanSettingsDialog* d) {
             shown = editorLabelled<QDoubleSpinBox>(d, AcquireTexts::kResolutionLabel)->value();
         });
-        nextRun.ScanImageNow(false);
+        nextRun.acquireImage(false);
         QCOMPARE(shown, 75.0);
         QVERIFY(dialogs.shown.empty());
     }
 
-    void secondRouteAdoptsTheProgramsImage()
+    void scanimageRouteAdoptsTheProgramsImage()
     {
         QWidget window;
         ScriptedDialogs dialogs;
         ScanController controller(&window, dialogs);
         controller.setSettingsFile(settingsFile());
         controller.setImageLoader(loadWithImageLibrary);
-        std::vector<dib> adopted;
-        controller.setUseScannedDib([&](dib d) { adopted.push_back(std::move(d)); });
+        std::vector<Bitmap> adopted;
+        controller.setImageAdopter([&](Bitmap d) { adopted.push_back(std::move(d)); });
         QSignalSpy ended(&controller, &ScanController::scanEnded);
 
         clickInDialogWhenShown<ScanDeviceDialog>("OK");
-        controller.ScanImageNow(true);
+        controller.acquireImage(true);
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
         QCOMPARE(adopted.size(), std::size_t{1});
-        QCOMPARE(DibBreit(adopted[0]), 413);
+        QCOMPARE(bitmapWidth(adopted[0]), 413);
         QVERIFY(dialogs.shown.empty());
     }
 

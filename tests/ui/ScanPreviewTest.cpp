@@ -1,7 +1,7 @@
 // The preview box of "Scannen": the whole image fitted into the box at its top-left corner.
 #include "acquire/ui/ScanPreview.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QImage>
@@ -20,12 +20,12 @@ namespace {
 
 // Left half red, right half blue; the top two rows of the picture white, so that the view's top
 // row is white also at half the size (a reduced view shows the mean of the rows it covers).
-dib testImage(int32_t w, int32_t h)
+Bitmap testImage(int32_t w, int32_t h)
 {
-    dib d = newdib(w, h, 24, nullptr, 0);
+    Bitmap d = makeBitmap(w, h, 24, nullptr, 0);
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x)
-            setpixel(d, x, y, y >= h - 2 ? 0xFFFFFF : (x < w / 2 ? 0x0000FF : 0xFF0000));
+            setPixel(d, x, y, y >= h - 2 ? 0xFFFFFF : (x < w / 2 ? 0x0000FF : 0xFF0000));
     return d;
 }
 
@@ -56,7 +56,7 @@ void ScanPreviewTest::showsTheWholeImageFittedAtTheTopLeft()
     QFETCH(int, drawnHeight);
 
     ScriptedDialogs dialogs;
-    dib image = testImage(320, 200);
+    Bitmap image = testImage(320, 200);
     ScanPreview preview(dialogs);
     preview.resize(boxWidth, boxHeight);
     preview.setImage(&image);
@@ -83,7 +83,7 @@ void ScanPreviewTest::withoutImageShowsOnlyTheBackground()
     const QRgb background = preview.palette().color(QPalette::Dark).rgb();
     QImage shot = render(preview);
     QCOMPARE(shot.pixel(0, 0), background);
-    dib empty;
+    Bitmap empty;
     preview.setImage(&empty);
     shot = render(preview);
     QCOMPARE(shot.pixel(25, 20), background);

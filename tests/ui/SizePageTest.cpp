@@ -1,12 +1,12 @@
 // The "Größe festlegen" page used like a person: typing sizes, taking them over, choosing a point,
 // clicking it on the view and typing its millimetres.
 
-#include "app/MainUnit.h"
+#include "app/MainWindow.h"
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
 #include "geometry/ImageFit.h"
 #include "geometry/ui/SizePage.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
 #include "support/ScriptedDialogs.h"
 
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(width->value(), 80.0);
 
         QTest::mouseClick(keep, Qt::LeftButton);   // untick: the sizes stay and go their own ways
-        QVERIFY(!page.AutoSverhCheckChecked());
+        QVERIFY(!page.keepAspect());
         typeInto(width, QStringLiteral("210"));
         QCOMPARE(height->value(), 50.0);
         QTest::mouseClick(keep, Qt::LeftButton);   // tick: the height follows at once
@@ -73,21 +73,21 @@ private slots:
         QSignalSpy taken(&page, &SizePage::formSizeTaken);
         QTest::mouseClick(child<QPushButton>(page, "EasyOvertakeBtn"), Qt::LeftButton);
         QCOMPARE(taken.count(), 1);
-        QCOMPARE(doc.Point1, (TPoint{0, 0}));
-        QCOMPARE(doc.Point2, (TPoint{320, 200}));
-        QCOMPARE(doc.Ax2Ed, 210.0);
-        QCOMPARE(doc.AY2Ed, 131.25);
+        QCOMPARE(doc.point1, (ImagePoint{0, 0}));
+        QCOMPARE(doc.point2, (ImagePoint{320, 200}));
+        QCOMPARE(doc.point2LeftMm, 210.0);
+        QCOMPARE(doc.point2TopMm, 131.25);
         QCOMPARE(child<QDoubleSpinBox>(page, "AbstXED")->value(), 210.0);
         QCOMPARE(child<QDoubleSpinBox>(page, "AbstYED")->value(), 131.25);
-        QVERIFY(page.IsFormSizeOk(true));
+        QVERIFY(page.checkReferenceGeometry(true));
         QVERIFY(dialogs.shown.empty());
     }
 
     void profiModePlacesTheClickedPointAndMirrorsItsMillimetres()
     {
         FormDocument doc;
-        doc.Ax2Ed = 180.5;
-        doc.AY2Ed = 270.25;
+        doc.point2LeftMm = 180.5;
+        doc.point2TopMm = 270.25;
         ScriptedDialogs dialogs;
         SizePage page(doc, dialogs);
         page.resize(900, 600);
@@ -110,21 +110,21 @@ private slots:
         QWidget* view = child<QWidget>(page, "PaintBox2");
         QCOMPARE(view->size(), scroll->viewport()->size());
         const ImageFit fit = fitImage(view->width(), view->height(), 320, 200);
-        QVERIFY(fit.yy < view->height());
+        QVERIFY(fit.drawnHeight < view->height());
 
         // Click on the image, then in the grey area below it.
-        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(fit.xx / 2, fit.yy / 4));
-        QCOMPARE(doc.Point2.X, 160);
-        QCOMPARE(doc.Point2.Y, 50);
-        QCOMPARE(doc.Point1, (TPoint{0, 0}));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(fit.drawnWidth / 2, fit.drawnHeight / 4));
+        QCOMPARE(doc.point2.X, 160);
+        QCOMPARE(doc.point2.Y, 50);
+        QCOMPARE(doc.point1, (ImagePoint{0, 0}));
         QTest::mouseClick(view, Qt::RightButton, {}, QPoint(10, view->height() - 2));
-        QVERIFY(doc.Point2.Y > 200);
-        QCOMPARE(page.cutsx(), fit.scaleX);
+        QVERIFY(doc.point2.Y > 200);
+        QCOMPARE(page.scaleX(), fit.scaleX);
 
         // The marker: its diagonals invert the white blank page, the cross's centre twice.
-        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(fit.xx / 2, fit.yy / 2));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(fit.drawnWidth / 2, fit.drawnHeight / 2));
         const QImage shot = view->grab().toImage();
-        const QPoint centre(static_cast<int>(doc.Point2.X * fit.scaleX), static_cast<int>(doc.Point2.Y * fit.scaleY));
+        const QPoint centre(static_cast<int>(doc.point2.X * fit.scaleX), static_cast<int>(doc.point2.Y * fit.scaleY));
         QCOMPARE(QColor(shot.pixel(centre + QPoint(5, 5))), QColor(Qt::black));
         QCOMPARE(QColor(shot.pixel(centre + QPoint(5, -5))), QColor(Qt::black));
         QCOMPARE(QColor(shot.pixel(centre + QPoint(5, 0))), QColor(Qt::white));
@@ -132,9 +132,9 @@ private slots:
 
         // Typing a distance changes only the selected point's millimetres; the mirror still shows it.
         typeInto(x, QStringLiteral("190"));
-        QCOMPARE(doc.Ax2Ed, 190.0);
-        QCOMPARE(doc.AY2Ed, 270.25);
-        QCOMPARE(doc.Ax1ED, 0.0);
+        QCOMPARE(doc.point2LeftMm, 190.0);
+        QCOMPARE(doc.point2TopMm, 270.25);
+        QCOMPARE(doc.point1LeftMm, 0.0);
         QTest::mouseClick(child<QRadioButton>(page, "Op2Check"), Qt::LeftButton);
         QCOMPARE(x->value(), 0.0);
         QTest::mouseClick(child<QRadioButton>(page, "Op3Check"), Qt::LeftButton);
@@ -152,7 +152,7 @@ private slots:
         page.refresh();
         QCOMPARE(x->value(), 1.0);
         QCOMPARE(y->value(), 1.0);
-        QVERIFY(!page.IsFormSizeOk(false));
+        QVERIFY(!page.checkReferenceGeometry(false));
         QVERIFY(dialogs.shown.empty());
     }
 
@@ -163,21 +163,21 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("a6.frm"));
         {
             FormDocument form;
-            form.di = newdib(620, 874, 8, nullptr, 0);
-            form.Point1 = TPoint{0, 0};
-            form.Point2 = TPoint{620, 874};
-            form.Ax1ED = form.AY1ED = 0.0;
-            form.Ax2Ed = 105.0;
-            form.AY2Ed = 148.0;
-            QVERIFY(SaveFORM(form, file.toStdString(), nullptr) == FormFileStatus::Ok);
+            form.image = makeBitmap(620, 874, 8, nullptr, 0);
+            form.point1 = ImagePoint{0, 0};
+            form.point2 = ImagePoint{620, 874};
+            form.point1LeftMm = form.point1TopMm = 0.0;
+            form.point2LeftMm = 105.0;
+            form.point2TopMm = 148.0;
+            QVERIFY(writeFormFile(form, file.toStdString(), nullptr) == FormFileStatus::Ok);
         }
 
         ScriptedDialogs dialogs;
-        TMainForm w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir.filePath(QStringLiteral("f.ini"))));
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir.filePath(QStringLiteral("f.ini"))));
         w.resize(1000, 760);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.PageControl1->setCurrentIndex(kPageSize);
+        w.tabs->setCurrentIndex(kPageSize);
         SizePage& page = *w.sizePage;
         auto* width = child<QDoubleSpinBox>(page, "FBreitEd");
         auto* height = child<QDoubleSpinBox>(page, "FHochEd");
@@ -190,24 +190,24 @@ private slots:
 
         FormDocument& doc = w.document();
         QTest::mouseClick(child<QPushButton>(page, "EasyOvertakeBtn"), Qt::LeftButton);
-        QCOMPARE(doc.Point1, (TPoint{0, 0}));
-        QCOMPARE(doc.Point2, (TPoint{620, 874}));
-        QCOMPARE(doc.Ax1ED, 0.0);
-        QCOMPARE(doc.AY1ED, 0.0);
-        QCOMPARE(doc.Ax2Ed, 105.0);
-        QCOMPARE(doc.AY2Ed, 148.0);
+        QCOMPARE(doc.point1, (ImagePoint{0, 0}));
+        QCOMPARE(doc.point2, (ImagePoint{620, 874}));
+        QCOMPARE(doc.point1LeftMm, 0.0);
+        QCOMPARE(doc.point1TopMm, 0.0);
+        QCOMPARE(doc.point2LeftMm, 105.0);
+        QCOMPARE(doc.point2TopMm, 148.0);
 
         // A new scan of the same paper at twice the resolution: the form's scale, not the old
         // picture's proportions nor the typed numbers.
-        w.PageControl1->setCurrentIndex(kPageSize);
-        w.UseScannedDIB(newdib(1240, 1748, 8, nullptr, 0));
+        w.tabs->setCurrentIndex(kPageSize);
+        w.showScannedImage(makeBitmap(1240, 1748, 8, nullptr, 0));
         QCOMPARE(width->value(), 210.0);
         QCOMPARE(height->value(), 296.0);
 
         // "Neu": no geometry; the width stays, the height follows the new page's proportions.
         w.newForm();
         QCOMPARE(width->value(), 210.0);
-        QCOMPARE(page.FHochEdValue(), 210.0 * DibHoch(doc.di) / DibBreit(doc.di));
+        QCOMPARE(page.formHeightMm(), 210.0 * bitmapHeight(doc.image) / bitmapWidth(doc.image));
     }
 
     void storedSettingsComeBackWithoutCoupling()
@@ -215,16 +215,16 @@ private slots:
         FormDocument doc;
         ScriptedDialogs dialogs;
         SizePage page(doc, dialogs);
-        page.setAutoSverhCheckChecked(true);
-        page.setFBreitEdValue(100.0);
-        page.setFHochEdValue(400.0);
-        QCOMPARE(page.FBreitEdValue(), 100.0);
-        QCOMPARE(page.FHochEdValue(), 400.0);
+        page.setKeepAspect(true);
+        page.setFormWidthMm(100.0);
+        page.setFormHeightMm(400.0);
+        QCOMPARE(page.formWidthMm(), 100.0);
+        QCOMPARE(page.formHeightMm(), 400.0);
         QCOMPARE(child<QDoubleSpinBox>(page, "FHochEd")->value(), 400.0);
         // A new image re-runs the coupling when the main window says so.
-        doc.di = newdib(200, 100, 8, nullptr, 0);
-        page.FBreitEdChange();
-        QCOMPARE(page.FHochEdValue(), 50.0);
+        doc.image = makeBitmap(200, 100, 8, nullptr, 0);
+        page.showFormSize();
+        QCOMPARE(page.formHeightMm(), 50.0);
         QCOMPARE(child<QDoubleSpinBox>(page, "FHochEd")->value(), 50.0);
     }
 };

@@ -1,6 +1,6 @@
 #include "acquire/ui/ScanAreaView.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,10 +17,10 @@ ScanAreaView::ScanAreaView(QWidget* parent) : QWidget(parent)
     setCursor(Qt::CrossCursor);
 }
 
-QImage ScanAreaView::toImage(const dib& d)
+QImage ScanAreaView::toImage(const Bitmap& d)
 {
-    const int w = DibBreit(d);
-    const int h = DibHoch(d);
+    const int w = bitmapWidth(d);
+    const int h = bitmapHeight(d);
     if (!d.hasPixels() || w <= 0 || h <= 0)
         return {};
     QImage img(w, h, QImage::Format_RGB32);
@@ -29,10 +29,10 @@ QImage ScanAreaView::toImage(const dib& d)
         const int memRow = h - 1 - y;
         const uint8_t* row = d.row(memRow);
         for (int x = 0; x < w; ++x) {
-            if (DibTief(d) == 24) {
+            if (bitmapBitsPerPixel(d) == 24) {
                 line[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
             } else {
-                const rgb0_& c = d.pal.rgb0[getpixel(d, x, memRow) & 0xFF];
+                const PaletteEntry& c = d.logicalPalette.entries[getPixel(d, x, memRow) & 0xFF];
                 line[x] = qRgb(c.red, c.green, c.blue);
             }
         }
@@ -67,7 +67,7 @@ void ScanAreaView::setFullArea(const ScanArea& full)
     update();
 }
 
-void ScanAreaView::setPreview(const dib& image, const ScanArea& shown)
+void ScanAreaView::setPreview(const Bitmap& image, const ScanArea& shown)
 {
     preview_ = toImage(image);
     shown_ = shown;

@@ -14,7 +14,7 @@ public:
 
     // The whole area of the device (its coordinates) and, once scanned, the preview picture of it.
     void setFullArea(const ScanArea& full);
-    void setPreview(const dib& image, const ScanArea& shown);
+    void setPreview(const Bitmap& image, const ScanArea& shown);
     // The chosen area, drawn as a frame.
     void setArea(const ScanArea& area);
     // Called when the user has dragged a new area.
@@ -25,8 +25,8 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
-    // A dib as a QImage (1, 4, 8 bits through the colour table, 24 bits).
-    static QImage toImage(const dib& image);
+    // A Bitmap as a QImage (1, 4, 8 bits through the colour table, 24 bits).
+    static QImage toImage(const Bitmap& image);
 
 protected:
     void paintEvent(QPaintEvent*) override;

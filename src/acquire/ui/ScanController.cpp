@@ -29,12 +29,12 @@ ScanController::~ScanController()
     if (job_)
         job_->wait();
     // The second route's worker may wait for this thread: keep serving it until it has ended.
-    while (secondRoute_.joinable() && busy_) {
+    while (scanimageThread_.joinable() && busy_) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
-    if (secondRoute_.joinable())
-        secondRoute_.join();
+    if (scanimageThread_.joinable())
+        scanimageThread_.join();
 }
 
 void ScanController::setScanimageProgram(const std::string& program)
@@ -60,17 +60,17 @@ AcquireActions ScanController::actionsForWorker()
         onUiThread([&] { chosen = ScanDeviceDialog::choose(window_, devices, {}); });
         return chosen;
     };
-    a.loadImage = [this](const std::string& path) { return loader_ ? loader_(path) : dib{}; };
-    a.useScannedDib = [this](dib d) {
-        auto image = std::make_shared<dib>(std::move(d));
+    a.loadImage = [this](const std::string& path) { return loader_ ? loader_(path) : Bitmap{}; };
+    a.adoptImage = [this](Bitmap d) {
+        auto image = std::make_shared<Bitmap>(std::move(d));
         onUiThread([&] {
-            if (useScannedDib_)
-                useScannedDib_(std::move(*image));
+            if (adoptImage_)
+                adoptImage_(std::move(*image));
         });
     };
-    a.firstRouteScan = [this] { QMetaObject::invokeMethod(this, [this] { TWAIN_ScanImage(*this); }, Qt::QueuedConnection); };
-    a.firstRouteSelect = [this] {
-        QMetaObject::invokeMethod(this, [this] { TWAIN_SelectScanner(*this); }, Qt::QueuedConnection);
+    a.scanWithSane = [this] { QMetaObject::invokeMethod(this, [this] { startScan(*this); }, Qt::QueuedConnection); };
+    a.selectWithSane = [this] {
+        QMetaObject::invokeMethod(this, [this] { selectScanner(*this); }, Qt::QueuedConnection);
     };
     a.progress = [this](int p) { postProgress(p); };
     return a;
@@ -94,21 +94,21 @@ private:
 };
 } // namespace
 
-void ScanController::ScanImageNow(bool useSecondRoute)
+void ScanController::acquireImage(bool useScanimage)
 {
     if (busy_) {
         showMessage(AcquireTexts::kScanAlreadyRunning);
         return;
     }
-    if (!useSecondRoute) {
-        TWAIN_ScanImage(*this);
+    if (!useScanimage) {
+        startScan(*this);
         return;
     }
-    if (secondRoute_.joinable())
-        secondRoute_.join();
+    if (scanimageThread_.joinable())
+        scanimageThread_.join();
     busy_ = true;
     showProgressWindow();
-    secondRoute_ = std::thread([this, actions = actionsForWorker()]() mutable {
+    scanimageThread_ = std::thread([this, actions = actionsForWorker()]() mutable {
         ForwardingDialogs forward([this](const std::string& text, const std::string& caption, MsgIcon icon,
                                          MsgButtons buttons) {
             MsgResult r = MsgResult::Ok;
@@ -122,10 +122,10 @@ void ScanController::ScanImageNow(bool useSecondRoute)
     });
 }
 
-void ScanController::SelectButtonClick(bool useSecondRoute)
+void ScanController::chooseScanDevice(bool useScanimage)
 {
-    if (!useSecondRoute) {
-        TWAIN_SelectScanner(*this);
+    if (!useScanimage) {
+        selectScanner(*this);
         return;
     }
     // Listing through the program is quick; a missing program falls back at once.
@@ -134,7 +134,7 @@ void ScanController::SelectButtonClick(bool useSecondRoute)
     a.chooseDevice = [this](const std::vector<ScanDeviceInfo>& devices) {
         return ScanDeviceDialog::choose(window_, devices, {});
     };
-    a.firstRouteSelect = [this] { TWAIN_SelectScanner(*this); };
+    a.selectWithSane = [this] { selectScanner(*this); };
     ScanimageProgram program;
     selectScanDevice(true, program, a);
 }

@@ -4,16 +4,16 @@
 //
 // Wiring (in the page / main window):
 //   controller = new ScanController(mainWindow, dialogs, mainWindow);
-//   controller->setImageLoader([](const std::string& p) { return OpenDib(p, 0, nullptr); });
-//   controller->setUseScannedDib([this](dib d) { UseScannedDIB(std::move(d)); });       // second route
-//   connect(controller, &ScanController::scannedImageReady, this, &X::WMUser2);          // $0401
-//   connect(controller, &ScanController::progressChanged, this, &X::SetProStatus);       // $0400
-//   ScanButtonClick:   restore the picture, then controller->ScanImageNow(checkBox->isChecked());
-//   SelectButtonClick: restore the picture, then controller->SelectButtonClick(checkBox->isChecked());
-//   WMUser2(quint32 id): UseScannedDIB(GetScanedDib(id));
+//   controller->setImageLoader([](const std::string& p) { return openImageFile(p, 0, nullptr); });
+//   controller->setImageAdopter([this](Bitmap d) { showScannedImage(std::move(d)); });       // second route
+//   connect(controller, &ScanController::scannedImageReady, this, &X::scannedImageArrived);          // $0401
+//   connect(controller, &ScanController::progressChanged, this, &X::showProgress);       // $0400
+//   startScan:   restore the picture, then controller->acquireImage(checkBox->isChecked());
+//   chooseScanDevice: restore the picture, then controller->chooseScanDevice(checkBox->isChecked());
+//   scannedImageArrived(quint32 id): showScannedImage(takeScannedImage(id));
 
 #include "acquire/AcquireFlow.h"
-#include "acquire/Scanbrug2.h"
+#include "acquire/ScannerService.h"
 #include "acquire/ScanimageProgram.h"
 
 #include <QObject>
@@ -37,9 +37,9 @@ public:
     // Cancels a running scan and waits for it.
     ~ScanController() override;
 
-    // How the second route reads its file (the image library's OpenDib) and hands the image over.
-    void setImageLoader(std::function<dib(const std::string&)> loader) { loader_ = std::move(loader); }
-    void setUseScannedDib(std::function<void(dib)> use) { useScannedDib_ = std::move(use); }
+    // How the second route reads its file (the image library's openImageFile) and hands the image over.
+    void setImageLoader(std::function<Bitmap(const std::string&)> loader) { loader_ = std::move(loader); }
+    void setImageAdopter(std::function<void(Bitmap)> use) { adoptImage_ = std::move(use); }
     // The settings file in which the chosen scanner and the settings of the last scan are
     // remembered between runs.
     void setSettingsFile(const QString& file) { settingsFile_ = file; }
@@ -47,17 +47,17 @@ public:
     // The scanimage program of the second route (tests point it elsewhere).
     void setScanimageProgram(const std::string& program);
 
-    // ScanImageNow / SelectButtonClick after the picture button was restored.
-    void ScanImageNow(bool useSecondRoute);
-    void SelectButtonClick(bool useSecondRoute);
+    // acquireImage / chooseScanDevice after the picture button was restored.
+    void acquireImage(bool useScanimage);
+    void chooseScanDevice(bool useScanimage);
     // A scan (either route) is running.
     bool busy() const { return busy_; }
     // Ends a running scan (the cancel button of the progress window does the same).
     void cancelScan();
 
 signals:
-    void progressChanged(int percent);   // $0400: SetProStatus(percent)
-    void scannedImageReady(quint32 id);  // $0401: WMUser2 → UseScannedDIB(GetScanedDib(id))
+    void progressChanged(int percent);   // $0400: showProgress(percent)
+    void scannedImageReady(quint32 id);  // $0401: scannedImageArrived → showScannedImage(takeScannedImage(id))
     void scanEnded();                    // either route is done (image or not)
 
 private:
@@ -86,11 +86,11 @@ private:
     QWidget* window_;
     Dialogs& dialogs_;
     QString settingsFile_;
-    std::function<dib(const std::string&)> loader_;
-    std::function<void(dib)> useScannedDib_;
+    std::function<Bitmap(const std::string&)> loader_;
+    std::function<void(Bitmap)> adoptImage_;
     std::unique_ptr<ScanimageProgram> program_;
     std::shared_ptr<ScanJob> job_;
-    std::thread secondRoute_;
+    std::thread scanimageThread_;
     std::atomic<bool> busy_{false};
     QPointer<QProgressDialog> progressWindow_;
     // The settings of the last scan in this run; read from the settings file at the first scan.

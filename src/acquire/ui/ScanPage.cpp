@@ -23,27 +23,27 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     : PageFrame(qs(ShellTexts::kHeadlineScan), kPageScan, true, parent), doc_(doc)
 {
     const QColor buttonColor(40, 110, 60);
-    TSetupBtn = new PictureButton(QStringLiteral("Gerät wählen"), QSize(115, 35), buttonColor);
-    TSetupBtn->setObjectName(QStringLiteral("TSetupBtn"));
-    TSetupBtn->setToolTip(qs(AcquireTexts::kSelectButtonHint));
-    ScanBtn = new PictureButton(QStringLiteral("Scannen"), QSize(115, 35), buttonColor);
-    ScanBtn->setObjectName(QStringLiteral("ScanBtn"));
-    ScanBtn->setToolTip(qs(AcquireTexts::kScanButtonHint));
+    selectDeviceButton = new PictureButton(QStringLiteral("Gerät wählen"), QSize(115, 35), buttonColor);
+    selectDeviceButton->setObjectName(QStringLiteral("TSetupBtn"));
+    selectDeviceButton->setToolTip(qs(AcquireTexts::kSelectButtonHint));
+    scanButton = new PictureButton(QStringLiteral("Scannen"), QSize(115, 35), buttonColor);
+    scanButton->setObjectName(QStringLiteral("ScanBtn"));
+    scanButton->setToolTip(qs(AcquireTexts::kScanButtonHint));
 
-    OpenPicBtn = new QPushButton(qs(AcquireTexts::kOpenPicCaption));
-    OpenPicBtn->setObjectName(QStringLiteral("OpenPicBtn"));
-    OpenPicBtn->setToolTip(qs(AcquireTexts::kOpenPicHint));
-    SaveBtn = new QPushButton(qs(AcquireTexts::kSavePicCaption));
-    SaveBtn->setObjectName(QStringLiteral("SaveBtn"));
-    SaveBtn->setToolTip(qs(AcquireTexts::kSavePicHint));
+    openPictureButton = new QPushButton(qs(AcquireTexts::kOpenPicCaption));
+    openPictureButton->setObjectName(QStringLiteral("OpenPicBtn"));
+    openPictureButton->setToolTip(qs(AcquireTexts::kOpenPicHint));
+    savePictureButton = new QPushButton(qs(AcquireTexts::kSavePicCaption));
+    savePictureButton->setObjectName(QStringLiteral("SaveBtn"));
+    savePictureButton->setToolTip(qs(AcquireTexts::kSavePicHint));
 
     // --- retouching ---
-    SizeBtn = new QPushButton(qs(RetouchTexts::kSizeButton));
-    SizeBtn->setObjectName(QStringLiteral("SizeBtn"));
-    SizeBtn->setToolTip(qs(RetouchTexts::kSizeButtonHint));
+    resizeButton = new QPushButton(qs(RetouchTexts::kSizeButton));
+    resizeButton->setObjectName(QStringLiteral("SizeBtn"));
+    resizeButton->setToolTip(qs(RetouchTexts::kSizeButtonHint));
 
-    ScanUsingWIAChecked = new QCheckBox(qs(AcquireTexts::kUseSecondRouteCheckBox));
-    ScanUsingWIAChecked->setObjectName(QStringLiteral("ScanUsingWIAChecked"));
+    useScanimage = new QCheckBox(qs(AcquireTexts::kUseScanimageCheckBox));
+    useScanimage->setObjectName(QStringLiteral("ScanUsingWIAChecked"));
 
     auto makeReadOut = [](const char* name) {
         auto* e = new QLineEdit;
@@ -52,42 +52,42 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
         e->setMaximumWidth(120);
         return e;
     };
-    BreitED = makeReadOut("BreitED");
-    HochED = makeReadOut("HochED");
-    Tief = makeReadOut("Tief");
+    widthReadout = makeReadOut("BreitED");
+    heightReadout = makeReadOut("HochED");
+    coloursReadout = makeReadOut("Tief");
 
-    PrevPaintBox = new ScanPreview(dialogs);
-    PrevPaintBox->setObjectName(QStringLiteral("PrevPaintBox"));
-    PrevPaintBox->setToolTip(qs(AcquireTexts::kPrevPaintBoxHint));
-    PrevPaintBox->setMinimumSize(200, 200);
-    PrevPaintBox->setImage(&doc_.di);
+    preview = new ScanPreview(dialogs);
+    preview->setObjectName(QStringLiteral("PrevPaintBox"));
+    preview->setToolTip(qs(AcquireTexts::kPicturePreviewHint));
+    preview->setMinimumSize(200, 200);
+    preview->setImage(&doc_.image);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(TSetupBtn);
-    buttons->addWidget(ScanBtn);
+    buttons->addWidget(selectDeviceButton);
+    buttons->addWidget(scanButton);
     buttons->addSpacing(12);
-    buttons->addWidget(OpenPicBtn);
-    buttons->addWidget(SaveBtn);
+    buttons->addWidget(openPictureButton);
+    buttons->addWidget(savePictureButton);
     buttons->addSpacing(12);
     // --- retouching ---
-    buttons->addWidget(SizeBtn);
+    buttons->addWidget(resizeButton);
     buttons->addSpacing(12);
     auto* readOuts = new QFormLayout;
-    readOuts->addRow(QStringLiteral("Breite:"), BreitED);
-    readOuts->addRow(QStringLiteral("Höhe:"), HochED);
-    readOuts->addRow(QStringLiteral("Farben:"), Tief);
+    readOuts->addRow(QStringLiteral("Breite:"), widthReadout);
+    readOuts->addRow(QStringLiteral("Höhe:"), heightReadout);
+    readOuts->addRow(QStringLiteral("Farben:"), coloursReadout);
     buttons->addLayout(readOuts);
     // --- colour depth ---
-    FTiefeBtn = new QPushButton(qs(DepthTexts::kColoursButton));
-    FTiefeBtn->setObjectName(QStringLiteral("FTiefeBtn"));
-    FTiefeBtn->setToolTip(qs(DepthTexts::kColoursHint));
-    buttons->addWidget(FTiefeBtn);
+    coloursButton = new QPushButton(qs(DepthTexts::kColoursButton));
+    coloursButton->setObjectName(QStringLiteral("FTiefeBtn"));
+    coloursButton->setToolTip(qs(DepthTexts::kColoursHint));
+    buttons->addWidget(coloursButton);
     buttons->addStretch(1);
 
     auto* grid = new QGridLayout(body());
     grid->addLayout(buttons, 0, 0);
-    grid->addWidget(PrevPaintBox, 0, 1);
-    grid->addWidget(ScanUsingWIAChecked, 1, 0, 1, 2);
+    grid->addWidget(preview, 0, 1);
+    grid->addWidget(useScanimage, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
 
@@ -96,9 +96,9 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 
 void ScanPage::refresh()
 {
-    const ImageReadouts r = imageReadouts(doc_.di);
-    BreitED->setText(qs(r.breit));
-    HochED->setText(qs(r.hoch));
-    Tief->setText(qs(r.tief));
-    PrevPaintBox->update();
+    const ImageReadouts r = imageReadouts(doc_.image);
+    widthReadout->setText(qs(r.width));
+    heightReadout->setText(qs(r.height));
+    coloursReadout->setText(qs(r.colourCount));
+    preview->update();
 }

@@ -20,19 +20,19 @@ public:
     // Shows the document's image: preview and read-outs.
     void refresh();
 
-    PictureButton* TSetupBtn = nullptr;
-    PictureButton* ScanBtn = nullptr;
-    QPushButton* OpenPicBtn = nullptr;
-    QPushButton* SaveBtn = nullptr;
+    PictureButton* selectDeviceButton = nullptr;
+    PictureButton* scanButton = nullptr;
+    QPushButton* openPictureButton = nullptr;
+    QPushButton* savePictureButton = nullptr;
     // --- retouching: "&Größe..." opens the resize dialog ---
-    QPushButton* SizeBtn = nullptr;
-    QCheckBox* ScanUsingWIAChecked = nullptr;
-    QLineEdit* BreitED = nullptr;
-    QLineEdit* HochED = nullptr;
-    QLineEdit* Tief = nullptr;
+    QPushButton* resizeButton = nullptr;
+    QCheckBox* useScanimage = nullptr;
+    QLineEdit* widthReadout = nullptr;
+    QLineEdit* heightReadout = nullptr;
+    QLineEdit* coloursReadout = nullptr;
     // --- colour depth ---
-    QPushButton* FTiefeBtn = nullptr;
-    ScanPreview* PrevPaintBox = nullptr;
+    QPushButton* coloursButton = nullptr;
+    ScanPreview* preview = nullptr;
 
 private:
     FormDocument& doc_;

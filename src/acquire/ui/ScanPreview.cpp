@@ -1,8 +1,8 @@
 #include "acquire/ui/ScanPreview.h"
 
 #include "platform/QtDeviceContext.h"
-#include "raster/DrawDIB.h"
-#include "raster/FitRule.h"
+#include "raster/DrawBitmap.h"
+#include "raster/ImageFit.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -14,7 +14,7 @@ ScanPreview::ScanPreview(Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
     setAutoFillBackground(true);
 }
 
-void ScanPreview::setImage(const dib* image)
+void ScanPreview::setImage(const Bitmap* image)
 {
     image_ = image;
     update();
@@ -23,19 +23,19 @@ void ScanPreview::setImage(const dib* image)
 void ScanPreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PrevPaintBoxPaint(painter);
+    paintPreview(painter);
 }
 
-void ScanPreview::PrevPaintBoxPaint(QPainter& painter)
+void ScanPreview::paintPreview(QPainter& painter)
 {
     if (!image_ || !image_->hasPixels())
         return;
-    const int32_t imageWidth = DibBreit(*image_);
-    const int32_t imageHeight = DibHoch(*image_);
+    const int32_t imageWidth = bitmapWidth(*image_);
+    const int32_t imageHeight = bitmapHeight(*image_);
     const ImageFit drawn = fitImage(width(), height(), imageWidth, imageHeight);
     if (drawn.empty())
         return;
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-    DrawDIB(dc, 0, 0, drawn.xx, drawn.yy, *image_, 0, 0, imageWidth, imageHeight, true, RasterOp::SrcCopy, true,
+    drawBitmap(dc, 0, 0, drawn.drawnWidth, drawn.drawnHeight, *image_, 0, 0, imageWidth, imageHeight, true, RasterOp::SrcCopy, true,
             nullptr, dialogs_);
 }

@@ -6,7 +6,7 @@
 
 class Dialogs;
 class QPainter;
-struct dib;
+struct Bitmap;
 
 class ScanPreview : public QWidget {
 public:
@@ -15,15 +15,15 @@ public:
 
     // The image to show, owned by the caller (the document image); null shows nothing. Repaints.
     // Call update() when the image changes in place.
-    void setImage(const dib* image);
-    const dib* image() const { return image_; }
+    void setImage(const Bitmap* image);
+    const Bitmap* image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PrevPaintBoxPaint(QPainter& painter);
+    void paintPreview(QPainter& painter);
 
     Dialogs& dialogs_;
-    const dib* image_ = nullptr;
+    const Bitmap* image_ = nullptr;
 };

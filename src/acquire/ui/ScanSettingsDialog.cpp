@@ -41,12 +41,12 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A text of the scanner driver in German where SANE's catalogue has it, otherwise as the driver
 // gives it.
-QString de(const std::string& s) { return q(SaneTranslations::german().translate(s)); }
+QString inGerman(const std::string& s) { return q(SaneTranslations::german().translate(s)); }
 
 // A driver's description as a tooltip; rich text, so that long descriptions wrap.
 QString tipText(const std::string& description)
 {
-    return QStringLiteral("<p>") + de(description).toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p>") + inGerman(description).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 // The texts a list of the driver's values is shown with. Values whose translations coincide keep
@@ -56,7 +56,7 @@ QStringList shownValues(const std::vector<std::string>& values)
     QStringList shown;
     std::map<QString, int> uses;
     for (const std::string& v : values)
-        ++uses[shown.emplace_back(de(v))];
+        ++uses[shown.emplace_back(inGerman(v))];
     for (std::size_t i = 0; i < values.size(); ++i)
         if (uses[shown[static_cast<int>(i)]] > 1 && shown[static_cast<int>(i)] != q(values[i]))
             shown[static_cast<int>(i)] += QStringLiteral(" (") + q(values[i]) + QStringLiteral(")");
@@ -167,13 +167,13 @@ QWidget* ScanSettingsDialog::editorFor(const ScanOption& o, QWidget* parent, boo
     if (o.count > 1) {
         editor = new QLabel(q(AcquireTexts::valueCount(o.count)), parent);
     } else if (o.type == ScanOptionType::Bool) {
-        auto* box = new QCheckBox(withTitle ? de(o.title) : QString(), parent);
+        auto* box = new QCheckBox(withTitle ? inGerman(o.title) : QString(), parent);
         box->setChecked(o.number() != 0.0);
         connect(box, &QCheckBox::toggled, this,
                 [this, name](bool on) { change([this, name, on](std::string* e) { return device_.setBool(name, on, e); }); });
         editor = box;
     } else if (o.type == ScanOptionType::Button) {
-        auto* button = new QPushButton(de(o.title), parent);
+        auto* button = new QPushButton(inGerman(o.title), parent);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, name] { change([this, name](std::string* e) { return device_.press(name, e); }); });
@@ -259,7 +259,7 @@ void ScanSettingsDialog::rebuild()
         addRow(basicForm, basic, QString::fromUtf8(AcquireTexts::kResolutionLabel), editorFor(*o, basic, false));
     for (const char* n : {"tl-x", "tl-y", "br-x", "br-y"})
         if (const ScanOption* o = device_.option(n))
-            addRow(basicForm, basic, de(o->title) + QStringLiteral(":"), editorFor(*o, basic, false));
+            addRow(basicForm, basic, inGerman(o->title) + QStringLiteral(":"), editorFor(*o, basic, false));
     layout->addWidget(basic);
 
     // Every other setting in the device's own groups, below "Erweitert", folded away until opened.
@@ -294,7 +294,7 @@ void ScanSettingsDialog::rebuild()
         if (kBasicSettings.count(o.name) || (!o.active && o.advanced))
             continue;
         if (!group) {
-            group = new QGroupBox(o.group.empty() ? QString::fromUtf8(AcquireTexts::kOtherGroup) : de(o.group), advanced);
+            group = new QGroupBox(o.group.empty() ? QString::fromUtf8(AcquireTexts::kOtherGroup) : inGerman(o.group), advanced);
             form = new QFormLayout(group);
             advancedLayout->addWidget(group);
         }
@@ -302,7 +302,7 @@ void ScanSettingsDialog::rebuild()
             form->addRow(editorFor(o, group, true));
         else
             addRow(form, group,
-                   de(o.title) + (o.advanced ? QString::fromUtf8(AcquireTexts::kAdvancedSuffix) : QString()) +
+                   inGerman(o.title) + (o.advanced ? QString::fromUtf8(AcquireTexts::kAdvancedSuffix) : QString()) +
                        QStringLiteral(":"),
                    editorFor(o, group, false));
     }

@@ -6,7 +6,7 @@
 
 bool readBatchForm(const std::string& file, FormDocument& doc)
 {
-    FormReadResult result = OpenFORM(file, false, nullptr);
+    FormReadResult result = readFormFile(file, false, nullptr);
     if (!result) {
         batchFail("Formular " + file + " konnte nicht geöffnet werden. " + FormFileTexts::reason(result.status));
         return false;

@@ -21,7 +21,7 @@ int runConvert(const BatchArgs& args)
     const DecodeResult read = readImageFile(in, nullptr);
     if (!read.ok())
         return batchFail(in + ": " + imageErrorText(read.status));
-    const EncodeResult written = SaveDib(read.image, out, formatNumber, nullptr);
+    const EncodeResult written = saveImageFile(read.image, out, formatNumber, nullptr);
     if (!written.ok())
         return batchFail(out + ": " + imageErrorText(written.status));
     return 0;

@@ -12,6 +12,6 @@ std::optional<ImageOp> parseDepthOp(const std::string& word, std::string& error)
     if (!request)
         return std::nullopt;
     return ImageOp{word, [request = *request](FormDocument& form, std::string& failure, std::string&) {
-                       return applyDepthRequest(form.di, request, failure);
+                       return applyDepthRequest(form.image, request, failure);
                    }};
 }

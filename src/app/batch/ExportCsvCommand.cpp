@@ -27,15 +27,15 @@ int runExportCsv(const BatchArgs& args)
     FormDocument doc;
     if (!readBatchForm(files[0], doc))
         return 1;
-    if (doc.AnzData() < 1)
+    if (doc.recordCount() < 1)
         return batchFail("export-csv: Das Formular " + files[0] + " hat keine Datensätze.");
     if (!utf8) {
-        if (const auto unencodable = firstUnencodable(doc.Data))
+        if (const auto unencodable = firstUnencodable(doc.records))
             return batchFail("export-csv: " +
                              RecordTexts::unencodableValue(unencodable->record, unencodable->field, unencodable->name) +
                              " Mit --utf8 wird die Datei als UTF-8 geschrieben.");
     }
-    const std::string bytes = csvFileBytes(csvText(doc.Data), utf8 ? CsvEncoding::Utf8WithBom : CsvEncoding::Windows1252);
+    const std::string bytes = csvFileBytes(csvText(doc.records), utf8 ? CsvEncoding::Utf8WithBom : CsvEncoding::Windows1252);
     if (writeCsvFile(files[1], bytes) != ReplaceFileStatus::Ok)
         return batchFail("export-csv: Die Datei " + files[1] + " konnte nicht geschrieben werden.");
     return 0;

@@ -47,7 +47,7 @@ bool isFormFile(const std::string& path)
 bool readInput(const std::string& in, bool formIn, bool oldEncoding, FormDocument& form)
 {
     if (formIn) {
-        FormReadResult result = OpenFORM(in, oldEncoding, nullptr);
+        FormReadResult result = readFormFile(in, oldEncoding, nullptr);
         if (!result) {
             batchFail("Formular " + in + " konnte nicht geöffnet werden. " + FormFileTexts::reason(result.status));
             return false;
@@ -60,9 +60,9 @@ bool readInput(const std::string& in, bool formIn, bool oldEncoding, FormDocumen
         batchFail(in + ": " + imageErrorText(read.status));
         return false;
     }
-    deldibsave(form.di);
-    form.di = std::move(read.image);
-    form.resetCuting();
+    releasePixels(form.image);
+    form.image = std::move(read.image);
+    form.resetRetouchSelection();
     return true;
 }
 
@@ -125,7 +125,7 @@ int runImage(const BatchArgs& allArgs)
     }
 
     if (formOut) {
-        const FormFileStatus status = SaveFORM(form, out, nullptr);
+        const FormFileStatus status = writeFormFile(form, out, nullptr);
         if (status != FormFileStatus::Ok)
             return batchFail("Formular konnte nicht unter " + out + " gespeichert werden. " +
                              FormFileTexts::reason(status));
@@ -134,7 +134,7 @@ int runImage(const BatchArgs& allArgs)
             batchNote(note);
         return 0;
     }
-    const EncodeResult written = SaveDib(form.di, out, formatNumber, nullptr);
+    const EncodeResult written = saveImageFile(form.image, out, formatNumber, nullptr);
     if (!written.ok())
         return batchFail(out + ": " + imageErrorText(written.status));
     return 0;

@@ -24,7 +24,7 @@ int runImportCsv(const BatchArgs& args)
     FormDocument doc;
     if (!readBatchForm(files[0], doc))
         return 1;
-    if (doc.AnzData() < 1)
+    if (doc.recordCount() < 1)
         return batchFail("import-csv: Das Formular " + files[0] +
                          " hat keinen Datensatz; zuerst die Formularfelder übernehmen.");
     const CsvImportResult result = importCsvFile(doc, files[1]);
@@ -38,7 +38,7 @@ int runImportCsv(const BatchArgs& args)
     case CsvImportStatus::NoMemory:
         return batchFail("import-csv: Es ist nicht genügend Arbeitsspeicher frei.");
     }
-    const FormFileStatus status = SaveFORM(doc, files[2], nullptr);
+    const FormFileStatus status = writeFormFile(doc, files[2], nullptr);
     if (status != FormFileStatus::Ok)
         return batchFail("Formular konnte nicht unter " + files[2] + " gespeichert werden. " +
                          FormFileTexts::reason(status));

@@ -46,10 +46,10 @@ int runInfo(const BatchArgs& args)
     if (file.empty())
         return batchFail("info: keine Formulardatei angegeben");
 
-    FormReadResult result = OpenFORM(file, oldEncoding, nullptr);
+    FormReadResult result = readFormFile(file, oldEncoding, nullptr);
     if (!result)
         return batchFail("Formular " + file + " konnte nicht geöffnet werden. " + FormFileTexts::reason(result.status));
-    const std::string digest = sha256Hex(storedRows(result.form->di));
+    const std::string digest = sha256Hex(storedRows(result.form->image));
     if (digest.empty())
         return batchFail("info: SHA-256 nicht verfügbar");
     nlohmann::ordered_json info = formFileInfo(*result.form, digest);

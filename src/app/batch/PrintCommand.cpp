@@ -152,19 +152,19 @@ std::string takeCsv(FormDocument& doc, const std::string& file)
 {
     if (std::string refused = notARegularFile(file); !refused.empty())
         return refused;
-    TDatensatz layout;
-    if (doc.AnzData() > 0) {
+    Record layout;
+    if (doc.recordCount() > 0) {
         layout = doc.record(1);
     } else {
-        for (const TEditRec& e : doc.Edits)
-            layout.Fields.push_back(valueFromField(e));
+        for (const FieldDef& e : doc.fields)
+            layout.values.push_back(valueFromField(e));
     }
-    for (TFieldRec& f : layout.Fields)
+    for (FieldValue& f : layout.values)
         f.text.clear();
     // The import appends to the records and takes the layout of record 1: the layout goes first,
     // and out again after the import.
     FormDocument records;
-    records.Data.push_back(std::move(layout));
+    records.records.push_back(std::move(layout));
     const CsvImportResult result = importCsvFile(records, file);
     switch (result.status) {
     case CsvImportStatus::Ok:
@@ -176,8 +176,8 @@ std::string takeCsv(FormDocument& doc, const std::string& file)
     case CsvImportStatus::NoMemory:
         return "print: Es ist nicht genügend Arbeitsspeicher frei.";
     }
-    records.Data.erase(records.Data.begin());
-    doc.Data = std::move(records.Data);
+    records.records.erase(records.records.begin());
+    doc.records = std::move(records.records);
     return {};
 }
 
@@ -241,11 +241,11 @@ int runPrint(const BatchArgs& args)
 
     bool ok = false;
     if (o.all) {
-        if (doc.AnzData() == 0)
+        if (doc.recordCount() == 0)
             return batchFail("print: keine Datensätze zu drucken");
-        ok = printAllRecords(ctx, choice) == doc.AnzData();
+        ok = printAllRecords(ctx, choice) == doc.recordCount();
     } else {
-        doc.DSatzED = o.record;
+        doc.currentRecordNumber = o.record;
         ok = printRecord(ctx, choice);
     }
     if (!ok)

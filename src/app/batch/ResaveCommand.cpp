@@ -21,13 +21,13 @@ int runResave(const BatchArgs& args)
     if (files.size() != 2)
         return batchFail("resave: Eingabe- und Ausgabedatei angeben");
 
-    FormReadResult result = OpenFORM(files[0], oldEncoding, nullptr);
+    FormReadResult result = readFormFile(files[0], oldEncoding, nullptr);
     if (!result)
         return batchFail("Formular " + files[0] + " konnte nicht geöffnet werden. " +
                          FormFileTexts::reason(result.status));
     FormDocument doc;
     adoptForm(doc, std::move(*result.form));
-    const FormFileStatus status = SaveFORM(doc, files[1], nullptr);
+    const FormFileStatus status = writeFormFile(doc, files[1], nullptr);
     if (status != FormFileStatus::Ok)
         return batchFail("Formular konnte nicht unter " + files[1] + " gespeichert werden. " +
                          FormFileTexts::reason(status));

@@ -9,7 +9,7 @@
 
 #include "acquire/SaneSession.h"
 #include "acquire/ScanDevice.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include "raster/ImageFiles.h"
 
@@ -23,14 +23,14 @@
 
 namespace {
 
-bool writeImage(const dib& d, const std::string& path, std::string& error)
+bool writeImage(const Bitmap& d, const std::string& path, std::string& error)
 {
     const int format = saveFormatForPath(path);
     if (format == 0) {
         error = "unbekanntes Zielformat: " + path + " (" + kSaveExtensionsHint + ")";
         return false;
     }
-    const EncodeResult written = SaveDib(d, path, format, nullptr);
+    const EncodeResult written = saveImageFile(d, path, format, nullptr);
     if (!written.ok()) {
         error = path + ": " + imageErrorText(written.status);
         return false;

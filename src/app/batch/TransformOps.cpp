@@ -47,14 +47,14 @@ bool parseNumber(const std::string& s, double& v)
     return !s.empty() && r.ec == std::errc{} && r.ptr == end && std::isfinite(v);
 }
 
-using MakeImage = std::function<dib(const dib&)>;
+using MakeImage = std::function<Bitmap(const Bitmap&)>;
 // What the new picture does to the places on the old one.
-using ChangeOf = std::function<PictureChange(const dib& old, const dib& made)>;
+using ChangeOf = std::function<PictureChange(const Bitmap& old, const Bitmap& made)>;
 
 // The new picture becomes the form's, the fields and points follow it.
-void adopt(FormDocument& form, const std::string& word, dib made, const ChangeOf& changeOf, std::string& note)
+void adopt(FormDocument& form, const std::string& word, Bitmap made, const ChangeOf& changeOf, std::string& note)
 {
-    const PictureChange change = changeOf(form.di, made);
+    const PictureChange change = changeOf(form.image, made);
     const FollowReport report = adoptChangedPicture(form, std::move(made), change);
     if (!report.keptInside.empty())
         note = word + ": " + RetouchTexts::fieldsKeptInside(report.keptInside);
@@ -65,11 +65,11 @@ ImageOp replacing(const std::string& word, MakeImage make, ChangeOf changeOf)
 {
     return ImageOp{word, [word, make = std::move(make), changeOf = std::move(changeOf)](
                              FormDocument& form, std::string& error, std::string& note) {
-                       dib result;
+                       Bitmap result;
                        try {
-                           result = make(form.di);
+                           result = make(form.image);
                        } catch (const std::bad_alloc&) {
-                           result = dib{};
+                           result = Bitmap{};
                        }
                        if (!result.hasPixels()) {
                            error = word + ": das neue Bild konnte nicht erstellt werden "
@@ -84,13 +84,13 @@ ImageOp replacing(const std::string& word, MakeImage make, ChangeOf changeOf)
 // A change of the same size whose places follow `change` (width, height).
 ChangeOf sameSize(PictureChange (*change)(int32_t, int32_t))
 {
-    return [change](const dib& old, const dib&) { return change(DibBreit(old), DibHoch(old)); };
+    return [change](const Bitmap& old, const Bitmap&) { return change(bitmapWidth(old), bitmapHeight(old)); };
 }
 
-ImageOp inPlace(const std::string& word, std::function<void(dib&)> change)
+ImageOp inPlace(const std::string& word, std::function<void(Bitmap&)> change)
 {
     return ImageOp{word, [change = std::move(change)](FormDocument& form, std::string&, std::string&) {
-                       change(form.di);
+                       change(form.image);
                        return true;
                    }};
 }
@@ -107,16 +107,16 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
 {
     error.clear();
     if (word == "flip-h")
-        return replacing(word, [](const dib& d) { return FlipH(d, nullptr); }, sameSize(PictureChange::flipH));
+        return replacing(word, [](const Bitmap& d) { return flipHorizontally(d, nullptr); }, sameSize(PictureChange::flipH));
     if (word == "flip-v")
-        return replacing(word, [](const dib& d) { return FlipV(d, nullptr); }, sameSize(PictureChange::flipV));
+        return replacing(word, [](const Bitmap& d) { return flipVertically(d, nullptr); }, sameSize(PictureChange::flipV));
     if (word == "rotate-left")
-        return replacing(word, [](const dib& d) { return RotLeft(d, nullptr); }, sameSize(PictureChange::turnLeft));
+        return replacing(word, [](const Bitmap& d) { return rotateLeft(d, nullptr); }, sameSize(PictureChange::turnLeft));
     if (word == "rotate-right")
-        return replacing(word, [](const dib& d) { return RotRight(d, nullptr); },
+        return replacing(word, [](const Bitmap& d) { return rotateRight(d, nullptr); },
                          sameSize(PictureChange::turnRight));
     if (word == "rotate-180")
-        return replacing(word, [](const dib& d) { return Rot180(d, nullptr); }, sameSize(PictureChange::turnHalf));
+        return replacing(word, [](const Bitmap& d) { return rotate180(d, nullptr); }, sameSize(PictureChange::turnHalf));
 
     const std::vector<std::string> parts = split(word, ':');
     const std::string& name = parts[0];
@@ -145,11 +145,11 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
         const uint32_t colorRef = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
         return replacing(
             word,
-            [angle, right, colorRef](const dib& d) {
-                return DibRotxxx(d, angle, right ? 1 : 0, DibTief(d) > 8 ? colorRef : 0, nullptr);
+            [angle, right, colorRef](const Bitmap& d) {
+                return rotateByAngle(d, angle, right ? 1 : 0, bitmapBitsPerPixel(d) > 8 ? colorRef : 0, nullptr);
             },
-            [angle, right](const dib& old, const dib& made) {
-                return PictureChange::freeTurn(DibBreit(old), DibHoch(old), DibBreit(made), DibHoch(made), angle,
+            [angle, right](const Bitmap& old, const Bitmap& made) {
+                return PictureChange::freeTurn(bitmapWidth(old), bitmapHeight(old), bitmapWidth(made), bitmapHeight(made), angle,
                                                right ? 1 : 0);
             });
     }
@@ -162,31 +162,31 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
             h > kMaxSide)
             return malformed(error, word, "resize:BREITExHÖHE[:interpolate] mit Seiten von 1 bis 32767");
         return replacing(
-            word, [w, h, interpolate](const dib& d) { return Resize(d, w, h, interpolate, nullptr); },
-            [w, h](const dib& old, const dib&) { return PictureChange::resize(DibBreit(old), DibHoch(old), w, h); });
+            word, [w, h, interpolate](const Bitmap& d) { return resizeImage(d, w, h, interpolate, nullptr); },
+            [w, h](const Bitmap& old, const Bitmap&) { return PictureChange::resize(bitmapWidth(old), bitmapHeight(old), w, h); });
     }
     if (name == "crop") {
         const std::vector<std::string> v = parts.size() == 2 ? split(parts[1], ',') : std::vector<std::string>{};
-        TRect r;
+        ImageRect r;
         if (v.size() != 4 || !parseInt(v[0], r.Left) || !parseInt(v[1], r.Top) || !parseInt(v[2], r.Right) ||
             !parseInt(v[3], r.Bottom) || r.Left < 0 || r.Top < 0 || r.Right <= r.Left || r.Bottom <= r.Top)
             return malformed(error, word, "crop:LINKS,OBEN,RECHTS,UNTEN mit LINKS < RECHTS und OBEN < UNTEN");
         return ImageOp{word, [word, r](FormDocument& form, std::string& err, std::string& note) {
-                           const dib& image = form.di;
-                           if (r.Right > DibBreit(image) || r.Bottom > DibHoch(image)) {
+                           const Bitmap& image = form.image;
+                           if (r.Right > bitmapWidth(image) || r.Bottom > bitmapHeight(image)) {
                                err = word + ": der Bereich reicht über das Bild hinaus (" +
-                                     std::to_string(DibBreit(image)) + " × " + std::to_string(DibHoch(image)) +
+                                     std::to_string(bitmapWidth(image)) + " × " + std::to_string(bitmapHeight(image)) +
                                      " Pixel)";
                                return false;
                            }
-                           dib cut = cropImage(image, r, nullptr);
+                           Bitmap cut = cropImage(image, r, nullptr);
                            if (!cut.hasPixels()) {
                                err = word + ": das neue Bild konnte nicht erstellt werden";
                                return false;
                            }
                            adopt(form, word, std::move(cut),
-                                 [r](const dib& old, const dib&) {
-                                     return PictureChange::crop(DibBreit(old), DibHoch(old), r);
+                                 [r](const Bitmap& old, const Bitmap&) {
+                                     return PictureChange::crop(bitmapWidth(old), bitmapHeight(old), r);
                                  },
                                  note);
                            return true;
@@ -201,8 +201,8 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
             return malformed(error, word,
                              name + ":N mit N von " + std::to_string(lo) + " bis " + std::to_string(hi));
         if (bright)
-            return inPlace(word, [v](dib& d) { Helligkeit(d, v, nullptr); });
-        return inPlace(word, [v](dib& d) { Kontrast(d, v, nullptr); });
+            return inPlace(word, [v](Bitmap& d) { adjustBrightness(d, v, nullptr); });
+        return inPlace(word, [v](Bitmap& d) { adjustContrast(d, v, nullptr); });
     }
     return std::nullopt;
 }

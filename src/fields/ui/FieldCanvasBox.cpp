@@ -55,7 +55,7 @@ void FieldCanvasBox::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     lastGlobal_ = event->globalPosition().toPoint();
     canvas_.mouseMoved(p.x(), p.y());
-    if (canvas_.inPaint() && !scrollTimer_.isActive())
+    if (canvas_.dragging() && !scrollTimer_.isActive())
         scrollTimer_.start();
 }
 
@@ -102,7 +102,7 @@ void FieldCanvasBox::focusOutEvent(QFocusEvent* event)
 {
     // A window that comes up during a drag takes the release with it: the drag is called off and
     // the field restored, as with Escape.
-    if (canvas_.inPaint()) {
+    if (canvas_.dragging()) {
         scrollTimer_.stop();
         canvas_.keyPress(CanvasKey::Escape, false);
     }
@@ -111,7 +111,7 @@ void FieldCanvasBox::focusOutEvent(QFocusEvent* event)
 
 void FieldCanvasBox::autoScroll()
 {
-    if (!canvas_.inPaint() || !viewport_) {
+    if (!canvas_.dragging() || !viewport_) {
         scrollTimer_.stop();
         return;
     }

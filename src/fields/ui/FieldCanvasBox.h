@@ -1,5 +1,5 @@
 #pragma once
-// The field canvas (`PaintBox1`): forwards the mouse and the keys to the core's FieldCanvas and
+// The field canvas (`canvasBox`): forwards the mouse and the keys to the core's FieldCanvas and
 // paints what it says. While a drag leaves the visible area, a timer keeps scrolling toward the
 // pointer.
 

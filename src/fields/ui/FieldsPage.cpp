@@ -3,9 +3,9 @@
 #include "document/FormDocument.h"
 #include "fields/FieldTexts.h"
 #include "fields/ui/FieldCanvasBox.h"
-#include "fields/ui/NewNameFUnit.h"
-#include "fields/ui/NewPosSizeFUnit.h"
-#include "fields/ui/ObjListFUnit.h"
+#include "fields/ui/RenameFieldDialog.h"
+#include "fields/ui/FieldBoxDialog.h"
+#include "fields/ui/FieldListDialog.h"
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
@@ -60,31 +60,31 @@ FieldsPage::FieldsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     : PageFrame(qs(ShellTexts::kHeadlineFields), kPageFields, true, parent), doc_(doc),
       canvas_(doc, dialogs, *this)
 {
-    ListeBtn = new QPushButton(qs(FieldTexts::kObjectList));
-    ListeBtn->setObjectName(QStringLiteral("ListeBtn"));
-    StdFontBtn = new QPushButton(qs(FieldTexts::kDefaultFont));
-    StdFontBtn->setObjectName(QStringLiteral("StdFontBtn"));
+    fieldListButton = new QPushButton(qs(FieldTexts::kObjectList));
+    fieldListButton->setObjectName(QStringLiteral("ListeBtn"));
+    defaultFontButton = new QPushButton(qs(FieldTexts::kDefaultFont));
+    defaultFontButton->setObjectName(QStringLiteral("StdFontBtn"));
     auto* left = new QVBoxLayout;
     left->setContentsMargins(4, 4, 4, 4);
-    left->addWidget(ListeBtn);
-    left->addWidget(StdFontBtn);
+    left->addWidget(fieldListButton);
+    left->addWidget(defaultFontButton);
     left->addStretch(1);
 
-    ScrollBox1 = new QScrollArea;
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setBackgroundRole(QPalette::Dark);
-    PaintBox1 = new FieldCanvasBox(canvas_);
-    PaintBox1->resize(1, 1);
-    ScrollBox1->setWidget(PaintBox1);
-    PaintBox1->setViewport(ScrollBox1->viewport());
-    ScrollBox1->viewport()->installEventFilter(this);
+    scrollArea = new QScrollArea;
+    scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollArea->setWidgetResizable(false);
+    scrollArea->setBackgroundRole(QPalette::Dark);
+    canvasBox = new FieldCanvasBox(canvas_);
+    canvasBox->resize(1, 1);
+    scrollArea->setWidget(canvasBox);
+    canvasBox->setViewport(scrollArea->viewport());
+    scrollArea->viewport()->installEventFilter(this);
 
     auto* right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(2);
     right->addWidget(buildToolBar());
-    right->addWidget(ScrollBox1, 1);
+    right->addWidget(scrollArea, 1);
 
     auto* row = new QHBoxLayout(body());
     row->setContentsMargins(0, 0, 0, 0);
@@ -100,11 +100,11 @@ FieldsPage::FieldsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
         connect(redo, &QShortcut::activated, this, [this] { canvas_.redo(); });
     }
 
-    connect(ListeBtn, &QPushButton::clicked, this, [this] { canvas_.openFieldList(); });
-    connect(StdFontBtn, &QPushButton::clicked, this, [this] { canvas_.chooseDefaultFont(); });
+    connect(fieldListButton, &QPushButton::clicked, this, [this] { canvas_.openFieldList(); });
+    connect(defaultFontButton, &QPushButton::clicked, this, [this] { canvas_.chooseDefaultFont(); });
 
     canvas_.setHost(this);
-    canvas_.NewEditNr();
+    canvas_.updateNameBox();
     historyChanged();
 }
 
@@ -128,24 +128,24 @@ QWidget* FieldsPage::buildToolBar()
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return b;
     };
-    FieldBtn = tool(qs(FieldTexts::kFieldTool), fieldToolIcon(), "FieldBtn");
-    LupeBtn = tool(qs(FieldTexts::kZoomTool), cursorIcon(kCursorMagnifier), "LupeBtn");
-    HandBtn = tool(qs(FieldTexts::kHandTool), cursorIcon(kCursorDragHand), "HandBtn");
-    FieldBtn->setChecked(true);
+    fieldToolButton = tool(qs(FieldTexts::kFieldTool), fieldToolIcon(), "FieldBtn");
+    zoomToolButton = tool(qs(FieldTexts::kZoomTool), cursorIcon(kCursorMagnifier), "LupeBtn");
+    handToolButton = tool(qs(FieldTexts::kHandTool), cursorIcon(kCursorDragHand), "HandBtn");
+    fieldToolButton->setChecked(true);
     auto* group = new QButtonGroup(bar);
     group->setExclusive(true);
-    group->addButton(FieldBtn);
-    group->addButton(LupeBtn);
-    group->addButton(HandBtn);
-    connect(FieldBtn, &QToolButton::toggled, this, [this](bool on) {
+    group->addButton(fieldToolButton);
+    group->addButton(zoomToolButton);
+    group->addButton(handToolButton);
+    connect(fieldToolButton, &QToolButton::toggled, this, [this](bool on) {
         if (on)
             canvas_.setTool(FieldTool::Field);
     });
-    connect(LupeBtn, &QToolButton::toggled, this, [this](bool on) {
+    connect(zoomToolButton, &QToolButton::toggled, this, [this](bool on) {
         if (on)
             canvas_.setTool(FieldTool::Zoom);
     });
-    connect(HandBtn, &QToolButton::toggled, this, [this](bool on) {
+    connect(handToolButton, &QToolButton::toggled, this, [this](bool on) {
         if (on)
             canvas_.setTool(FieldTool::Hand);
     });
@@ -161,90 +161,90 @@ QWidget* FieldsPage::buildToolBar()
         b->setToolTip(qs(hint) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
         return b;
     };
-    UndoBtn = command(FieldTexts::kUndo, FieldTexts::kUndoHint, QKeySequence(Qt::CTRL | Qt::Key_Z),
+    undoButton = command(FieldTexts::kUndo, FieldTexts::kUndoHint, QKeySequence(Qt::CTRL | Qt::Key_Z),
                       QStyle::SP_ArrowBack, "UndoBtn");
-    RedoBtn = command(FieldTexts::kRedo, FieldTexts::kRedoHint, QKeySequence(Qt::CTRL | Qt::Key_Y),
+    redoButton = command(FieldTexts::kRedo, FieldTexts::kRedoHint, QKeySequence(Qt::CTRL | Qt::Key_Y),
                       QStyle::SP_ArrowForward, "RedoBtn");
-    connect(UndoBtn, &QToolButton::clicked, this, [this] { canvas_.undo(); });
-    connect(RedoBtn, &QToolButton::clicked, this, [this] { canvas_.redo(); });
+    connect(undoButton, &QToolButton::clicked, this, [this] { canvas_.undo(); });
+    connect(redoButton, &QToolButton::clicked, this, [this] { canvas_.redo(); });
 
-    NameEd = new QLineEdit;
-    NameEd->setObjectName(QStringLiteral("NameEd"));
-    NameEd->setEnabled(false);
-    NameEd->setMinimumWidth(100);
+    nameEdit = new QLineEdit;
+    nameEdit->setObjectName(QStringLiteral("NameEd"));
+    nameEdit->setEnabled(false);
+    nameEdit->setMinimumWidth(100);
     auto* nameLabel = new QLabel(qs(FieldTexts::kNameLabel));
-    nameLabel->setBuddy(NameEd);
-    connect(NameEd, &QLineEdit::returnPressed, this, [this] { canvas_.NameEdKeyPress('\r'); });
+    nameLabel->setBuddy(nameEdit);
+    connect(nameEdit, &QLineEdit::returnPressed, this, [this] { canvas_.nameBoxKeyPress('\r'); });
 
-    DateFieldBtn = new QPushButton(qs(FieldTexts::kDateField));
-    DateFieldBtn->setObjectName(QStringLiteral("DateFieldBtn"));
-    connect(DateFieldBtn, &QPushButton::clicked, this, [this] { canvas_.useAsDateField(); });
+    dateFieldButton = new QPushButton(qs(FieldTexts::kDateField));
+    dateFieldButton->setObjectName(QStringLiteral("DateFieldBtn"));
+    connect(dateFieldButton, &QPushButton::clicked, this, [this] { canvas_.useAsDateField(); });
 
     auto* first = new QHBoxLayout;
     first->setSpacing(2);
-    first->addWidget(FieldBtn);
-    first->addWidget(LupeBtn);
-    first->addWidget(HandBtn);
+    first->addWidget(fieldToolButton);
+    first->addWidget(zoomToolButton);
+    first->addWidget(handToolButton);
     first->addSpacing(8);
-    first->addWidget(UndoBtn);
-    first->addWidget(RedoBtn);
+    first->addWidget(undoButton);
+    first->addWidget(redoButton);
     first->addSpacing(8);
     first->addWidget(nameLabel);
-    first->addWidget(NameEd, 1);
+    first->addWidget(nameEdit, 1);
 
-    ZoomEd = new QDoubleSpinBox;
-    ZoomEd->setObjectName(QStringLiteral("ZoomEd"));
-    ZoomEd->setRange(FieldCanvas::kMinZoom, FieldCanvas::kMaxZoom);
-    ZoomEd->setSingleStep(0.1);
-    ZoomEd->setDecimals(2);
-    ZoomEd->setValue(1.0);
-    ZoomEd->setToolTip(qs(FieldTexts::kZoomHint));
+    zoomBox = new QDoubleSpinBox;
+    zoomBox->setObjectName(QStringLiteral("ZoomEd"));
+    zoomBox->setRange(FieldCanvas::kMinZoom, FieldCanvas::kMaxZoom);
+    zoomBox->setSingleStep(0.1);
+    zoomBox->setDecimals(2);
+    zoomBox->setValue(1.0);
+    zoomBox->setToolTip(qs(FieldTexts::kZoomHint));
     auto* zoomLabel = new QLabel(qs(FieldTexts::kZoomLabel));
     zoomLabel->setToolTip(qs(FieldTexts::kZoomHint));
-    zoomLabel->setBuddy(ZoomEd);
+    zoomLabel->setBuddy(zoomBox);
 
-    GitterED = new QSpinBox;
-    GitterED->setObjectName(QStringLiteral("GitterED"));
-    GitterED->setRange(FieldCanvas::kMinGrid, FieldCanvas::kMaxGrid);
-    GitterED->setValue(1);
-    GitterED->setToolTip(qs(FieldTexts::kGridHint));
+    gridBox = new QSpinBox;
+    gridBox->setObjectName(QStringLiteral("GitterED"));
+    gridBox->setRange(FieldCanvas::kMinGrid, FieldCanvas::kMaxGrid);
+    gridBox->setValue(1);
+    gridBox->setToolTip(qs(FieldTexts::kGridHint));
     auto* gridLabel = new QLabel(qs(FieldTexts::kGridLabel));
     gridLabel->setToolTip(qs(FieldTexts::kGridHint));
-    gridLabel->setBuddy(GitterED);
+    gridLabel->setBuddy(gridBox);
 
-    BringUpCheck = new QCheckBox(qs(FieldTexts::kBringUp));
-    BringUpCheck->setObjectName(QStringLiteral("BringUpCheck"));
-    BringUpCheck->setChecked(true);
-    connect(BringUpCheck, &QCheckBox::toggled, this, [this](bool on) { canvas_.setBringUp(on); });
+    bringUpCheckBox = new QCheckBox(qs(FieldTexts::kBringUp));
+    bringUpCheckBox->setObjectName(QStringLiteral("BringUpCheck"));
+    bringUpCheckBox->setChecked(true);
+    connect(bringUpCheckBox, &QCheckBox::toggled, this, [this](bool on) { canvas_.setBringUp(on); });
 
-    connect(ZoomEd, &QDoubleSpinBox::valueChanged, this, [this] { ZoomEdChange(); });
-    connect(GitterED, &QSpinBox::valueChanged, this, [this] { ZoomEdChange(); });
+    connect(zoomBox, &QDoubleSpinBox::valueChanged, this, [this] { applyZoomAndGrid(); });
+    connect(gridBox, &QSpinBox::valueChanged, this, [this] { applyZoomAndGrid(); });
 
     auto* second = new QHBoxLayout;
     second->setSpacing(4);
     second->addWidget(zoomLabel);
-    second->addWidget(ZoomEd);
+    second->addWidget(zoomBox);
     second->addSpacing(8);
     second->addWidget(gridLabel);
-    second->addWidget(GitterED);
+    second->addWidget(gridBox);
     second->addSpacing(8);
-    second->addWidget(DateFieldBtn);
+    second->addWidget(dateFieldButton);
     second->addStretch(1);
 
     rows->addLayout(first);
     rows->addLayout(second);
-    rows->addWidget(BringUpCheck);
+    rows->addWidget(bringUpCheckBox);
     return bar;
 }
 
 void FieldsPage::buildPopup()
 {
-    FieldPopUp = new QMenu(this);
-    FieldPopUp->setObjectName(QStringLiteral("FieldPopUp"));
-    FieldPopUp->setToolTipsVisible(true);
+    fieldMenu = new QMenu(this);
+    fieldMenu->setObjectName(QStringLiteral("FieldPopUp"));
+    fieldMenu->setToolTipsVisible(true);
     auto item = [&](const char* text, const char* hint, const char* name, void (FieldCanvas::*command)(),
                     bool checkable = false) {
-        QAction* a = FieldPopUp->addAction(qs(text));
+        QAction* a = fieldMenu->addAction(qs(text));
         a->setObjectName(QString::fromLatin1(name));
         if (hint) {
             a->setToolTip(qs(hint));
@@ -254,47 +254,47 @@ void FieldsPage::buildPopup()
         connect(a, &QAction::triggered, this, [this, command] { (canvas_.*command)(); });
         return a;
     };
-    lschen1 = item(FieldTexts::kDelete, FieldTexts::kDeleteHint, "lschen1", &FieldCanvas::deleteField);
-    Duplizieren1 = item(FieldTexts::kDuplicate, FieldTexts::kDuplicateHint, "Duplizieren1",
+    deleteAction = item(FieldTexts::kDelete, FieldTexts::kDeleteHint, "lschen1", &FieldCanvas::deleteField);
+    duplicateAction = item(FieldTexts::kDuplicate, FieldTexts::kDuplicateHint, "Duplizieren1",
                         &FieldCanvas::duplicateField);
-    FieldPopUp->addSeparator();
-    Greandern1 = item(FieldTexts::kPosSize, nullptr, "Greandern1", &FieldCanvas::editFieldBox);
-    Schriftart1 = item(FieldTexts::kFont, FieldTexts::kFontHint, "Schriftart1", &FieldCanvas::chooseFieldFont);
-    Umbenennen1 = item(FieldTexts::kRename, FieldTexts::kRenameHint, "Umbenennen1", &FieldCanvas::renameField);
-    FieldPopUp->addSeparator();
-    Linksbndig1 = item(FieldTexts::kAlignLeft, nullptr, "Linksbndig1", &FieldCanvas::alignFieldLeft, true);
-    Zentriert1 = item(FieldTexts::kAlignCenter, nullptr, "Zentriert1", &FieldCanvas::alignFieldCenter, true);
-    Rechtsbndig1 = item(FieldTexts::kAlignRight, nullptr, "Rechtsbndig1", &FieldCanvas::alignFieldRight, true);
-    FieldPopUp->addSeparator();
-    Mehrzeilig1 = item(FieldTexts::kMultiline, nullptr, "Mehrzeilig1", &FieldCanvas::toggleFieldMultiline, true);
-    Linksbndig1->setChecked(true);
+    fieldMenu->addSeparator();
+    fieldBoxAction = item(FieldTexts::kPosSize, nullptr, "Greandern1", &FieldCanvas::editFieldBox);
+    fontAction = item(FieldTexts::kFont, FieldTexts::kFontHint, "Schriftart1", &FieldCanvas::chooseFieldFont);
+    renameAction = item(FieldTexts::kRename, FieldTexts::kRenameHint, "Umbenennen1", &FieldCanvas::renameField);
+    fieldMenu->addSeparator();
+    alignLeftAction = item(FieldTexts::kAlignLeft, nullptr, "Linksbndig1", &FieldCanvas::alignFieldLeft, true);
+    alignCenterAction = item(FieldTexts::kAlignCenter, nullptr, "Zentriert1", &FieldCanvas::alignFieldCenter, true);
+    alignRightAction = item(FieldTexts::kAlignRight, nullptr, "Rechtsbndig1", &FieldCanvas::alignFieldRight, true);
+    fieldMenu->addSeparator();
+    multilineAction = item(FieldTexts::kMultiline, nullptr, "Mehrzeilig1", &FieldCanvas::toggleFieldMultiline, true);
+    alignLeftAction->setChecked(true);
 }
 
 bool FieldsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize) {
-        const QSize client = ScrollBox1->viewport()->size();
+    if (watched == scrollArea->viewport() && event->type() == QEvent::Resize) {
+        const QSize client = scrollArea->viewport()->size();
         canvas_.setViewportSize(client.width(), client.height());
     }
     return PageFrame::eventFilter(watched, event);
 }
 
-void FieldsPage::ZoomEdChange() { canvas_.ZoomEdChange(ZoomEd->value(), GitterED->value()); }
+void FieldsPage::applyZoomAndGrid() { canvas_.applyZoomAndGrid(zoomBox->value(), gridBox->value()); }
 
 void FieldsPage::refresh() { canvas_.refresh(); }
 
 void FieldsPage::clearHistory() { canvas_.clearHistory(); }
 
-void FieldsPage::setZoll2mmX(std::function<double()> source) { canvas_.zoll2mmX = std::move(source); }
+void FieldsPage::setMmPerInchX(std::function<double()> source) { canvas_.mmPerInchX = std::move(source); }
 
 // --- what the canvas asks for ---
 
 void FieldsPage::repaintCanvas(std::optional<DcRect> area)
 {
     if (area)
-        PaintBox1->update(QRect(area->left, area->top, area->width(), area->height()));
+        canvasBox->update(QRect(area->left, area->top, area->width(), area->height()));
     else
-        PaintBox1->update();
+        canvasBox->update();
 }
 
 void FieldsPage::setCanvasCursor(CanvasCursor cursor)
@@ -326,87 +326,87 @@ void FieldsPage::setCanvasCursor(CanvasCursor cursor)
         c = QCursor(Qt::PointingHandCursor);
         break;
     }
-    PaintBox1->setCursor(c);
+    canvasBox->setCursor(c);
 }
 
-void FieldsPage::resizeView(int32_t width, int32_t height) { PaintBox1->resize(std::max(width, 1), std::max(height, 1)); }
+void FieldsPage::resizeView(int32_t width, int32_t height) { canvasBox->resize(std::max(width, 1), std::max(height, 1)); }
 
 void FieldsPage::showZoom(double zoom)
 {
-    const QSignalBlocker block(ZoomEd);
-    ZoomEd->setValue(zoom);
+    const QSignalBlocker block(zoomBox);
+    zoomBox->setValue(zoom);
 }
 
 CanvasScroll FieldsPage::scroll() const
 {
-    const QScrollBar* h = ScrollBox1->horizontalScrollBar();
-    const QScrollBar* v = ScrollBox1->verticalScrollBar();
+    const QScrollBar* h = scrollArea->horizontalScrollBar();
+    const QScrollBar* v = scrollArea->verticalScrollBar();
     return CanvasScroll{h->value(), v->value(), h->maximum(), v->maximum()};
 }
 
 void FieldsPage::setScroll(int32_t x, int32_t y)
 {
-    ScrollBox1->horizontalScrollBar()->setValue(x);
-    ScrollBox1->verticalScrollBar()->setValue(y);
+    scrollArea->horizontalScrollBar()->setValue(x);
+    scrollArea->verticalScrollBar()->setValue(y);
 }
 
-std::string FieldsPage::nameBoxText() const { return ss(NameEd->text()); }
-void FieldsPage::setNameBoxText(const std::string& text) { NameEd->setText(qs(text)); }
-void FieldsPage::setNameBoxEnabled(bool enabled) { NameEd->setEnabled(enabled); }
+std::string FieldsPage::nameBoxText() const { return ss(nameEdit->text()); }
+void FieldsPage::setNameBoxText(const std::string& text) { nameEdit->setText(qs(text)); }
+void FieldsPage::setNameBoxEnabled(bool enabled) { nameEdit->setEnabled(enabled); }
 
 void FieldsPage::popupAtView(int32_t x, int32_t y, PopupChecks checks)
 {
-    showPopupAt(PaintBox1->mapToGlobal(QPoint(x, y)), checks);
+    showPopupAt(canvasBox->mapToGlobal(QPoint(x, y)), checks);
 }
 
 void FieldsPage::popupAtPointer(PopupChecks checks) { showPopupAt(QCursor::pos(), checks); }
 
 void FieldsPage::showPopupAt(const QPoint& global, PopupChecks checks)
 {
-    Linksbndig1->setChecked(checks.left);
-    Zentriert1->setChecked(checks.center);
-    Rechtsbndig1->setChecked(checks.right);
-    Mehrzeilig1->setChecked(checks.multiline);
-    FieldPopUp->exec(global);
+    alignLeftAction->setChecked(checks.left);
+    alignCenterAction->setChecked(checks.center);
+    alignRightAction->setChecked(checks.right);
+    multilineAction->setChecked(checks.multiline);
+    fieldMenu->exec(global);
 }
 
 void FieldsPage::historyChanged()
 {
-    UndoBtn->setEnabled(canvas_.canUndo());
-    RedoBtn->setEnabled(canvas_.canRedo());
+    undoButton->setEnabled(canvas_.canUndo());
+    redoButton->setEnabled(canvas_.canRedo());
 }
 
 // --- the dialogs ---
 
-TNewNameForm* FieldsPage::newNameForm()
+RenameFieldDialog* FieldsPage::renameDialog()
 {
-    if (!newName_)
-        newName_ = new TNewNameForm(this);
-    return newName_;
+    if (!renameDialog_)
+        renameDialog_ = new RenameFieldDialog(this);
+    return renameDialog_;
 }
 
-TNewPosSizeForm* FieldsPage::newPosSizeForm()
+FieldBoxDialog* FieldsPage::fieldBoxDialog()
 {
-    if (!newPosSize_)
-        newPosSize_ = new TNewPosSizeForm(this);
-    return newPosSize_;
+    if (!fieldBoxDialog_)
+        fieldBoxDialog_ = new FieldBoxDialog(this);
+    return fieldBoxDialog_;
 }
 
-TObjListForm* FieldsPage::objListForm()
+FieldListDialog* FieldsPage::fieldListDialog()
 {
-    if (!objList_)
-        objList_ = new TObjListForm(this);
-    return objList_;
+    if (!fieldListDialog_)
+        fieldListDialog_ = new FieldListDialog(this);
+    return fieldListDialog_;
 }
 
-bool FieldsPage::NewNameF(std::string& name) { return newNameForm()->edit(name); }
+bool FieldsPage::askFieldName(std::string& name) { return renameDialog()->edit(name); }
 
-bool FieldsPage::NewPosSizeF(PosSize& values, int32_t maxWidth, int32_t maxHeight)
+bool FieldsPage::askFieldBox(PosSize& values, int32_t maxWidth, int32_t maxHeight)
 {
-    return newPosSizeForm()->edit(values, maxWidth, maxHeight);
+    return fieldBoxDialog()->edit(values, maxWidth, maxHeight);
 }
 
-void FieldsPage::ObjListF(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu)
+void FieldsPage::showFieldList(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu)
 {
-    objListForm()->showRows(rows, onRowMenu);
+    fieldListDialog()->showRows(rows, onRowMenu);
 }

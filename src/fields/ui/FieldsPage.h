@@ -21,9 +21,9 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QToolButton;
-class TNewNameForm;
-class TNewPosSizeForm;
-class TObjListForm;
+class RenameFieldDialog;
+class FieldBoxDialog;
+class FieldListDialog;
 
 class FieldsPage : public PageFrame, private FieldCanvasHost, private FieldDialogs {
     Q_OBJECT
@@ -35,40 +35,40 @@ public:
     void refresh();
     // Forgets the undo history of the fields ("Neu", a form file opened).
     void clearHistory();
-    // Where the calibrated millimetres per inch come from (TMainForm::zoll2mmX).
-    void setZoll2mmX(std::function<double()> source);
+    // Where the calibrated millimetres per inch come from (MainWindow::mmPerInchX).
+    void setMmPerInchX(std::function<double()> source);
 
     FieldCanvas& canvas() { return canvas_; }
 
-    QToolButton* FieldBtn = nullptr;
-    QToolButton* LupeBtn = nullptr;
-    QToolButton* HandBtn = nullptr;
-    QToolButton* UndoBtn = nullptr;
-    QToolButton* RedoBtn = nullptr;
-    QLineEdit* NameEd = nullptr;
-    QDoubleSpinBox* ZoomEd = nullptr;
-    QSpinBox* GitterED = nullptr;
-    QCheckBox* BringUpCheck = nullptr;
-    QPushButton* DateFieldBtn = nullptr;
-    QPushButton* ListeBtn = nullptr;
-    QPushButton* StdFontBtn = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    FieldCanvasBox* PaintBox1 = nullptr;
-    QMenu* FieldPopUp = nullptr;
-    QAction* lschen1 = nullptr;
-    QAction* Duplizieren1 = nullptr;
-    QAction* Greandern1 = nullptr;
-    QAction* Schriftart1 = nullptr;
-    QAction* Umbenennen1 = nullptr;
-    QAction* Linksbndig1 = nullptr;
-    QAction* Zentriert1 = nullptr;
-    QAction* Rechtsbndig1 = nullptr;
-    QAction* Mehrzeilig1 = nullptr;
+    QToolButton* fieldToolButton = nullptr;
+    QToolButton* zoomToolButton = nullptr;
+    QToolButton* handToolButton = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* redoButton = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QDoubleSpinBox* zoomBox = nullptr;
+    QSpinBox* gridBox = nullptr;
+    QCheckBox* bringUpCheckBox = nullptr;
+    QPushButton* dateFieldButton = nullptr;
+    QPushButton* fieldListButton = nullptr;
+    QPushButton* defaultFontButton = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    FieldCanvasBox* canvasBox = nullptr;
+    QMenu* fieldMenu = nullptr;
+    QAction* deleteAction = nullptr;
+    QAction* duplicateAction = nullptr;
+    QAction* fieldBoxAction = nullptr;
+    QAction* fontAction = nullptr;
+    QAction* renameAction = nullptr;
+    QAction* alignLeftAction = nullptr;
+    QAction* alignCenterAction = nullptr;
+    QAction* alignRightAction = nullptr;
+    QAction* multilineAction = nullptr;
 
     // The dialogs, made when first needed.
-    TNewNameForm* newNameForm();
-    TNewPosSizeForm* newPosSizeForm();
-    TObjListForm* objListForm();
+    RenameFieldDialog* renameDialog();
+    FieldBoxDialog* fieldBoxDialog();
+    FieldListDialog* fieldListDialog();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,7 +76,7 @@ protected:
 private:
     QWidget* buildToolBar();
     void buildPopup();
-    void ZoomEdChange();
+    void applyZoomAndGrid();
 
     // FieldCanvasHost
     void repaintCanvas(std::optional<DcRect> area) override;
@@ -96,13 +96,13 @@ private:
     void showPopupAt(const QPoint& global, PopupChecks checks);
 
     // FieldDialogs
-    bool NewNameF(std::string& name) override;
-    bool NewPosSizeF(PosSize& values, int32_t maxWidth, int32_t maxHeight) override;
-    void ObjListF(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) override;
+    bool askFieldName(std::string& name) override;
+    bool askFieldBox(PosSize& values, int32_t maxWidth, int32_t maxHeight) override;
+    void showFieldList(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) override;
 
     FormDocument& doc_;
     FieldCanvas canvas_;
-    TNewNameForm* newName_ = nullptr;
-    TNewPosSizeForm* newPosSize_ = nullptr;
-    TObjListForm* objList_ = nullptr;
+    RenameFieldDialog* renameDialog_ = nullptr;
+    FieldBoxDialog* fieldBoxDialog_ = nullptr;
+    FieldListDialog* fieldListDialog_ = nullptr;
 };

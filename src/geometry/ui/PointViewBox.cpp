@@ -5,7 +5,7 @@
 #include "geometry/ReferencePointEditor.h"
 
 #include "platform/QtDeviceContext.h"
-#include "raster/DrawDIB.h"
+#include "raster/DrawBitmap.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,9 +17,9 @@ namespace {
 // The work-space colour of the application (a system colour) around the fitted image.
 constexpr uint32_t kWorkspaceColor = 0x8000000C;
 
-DcRect toDcRect(const TRect& r) { return DcRect{r.Left, r.Top, r.Right, r.Bottom}; }
+DcRect toDcRect(const ImageRect& r) { return DcRect{r.Left, r.Top, r.Right, r.Bottom}; }
 
-void polyline(DeviceContext& dc, const std::array<TPoint, 5>& points)
+void polyline(DeviceContext& dc, const std::array<ImagePoint, 5>& points)
 {
     dc.moveTo(points[0].X, points[0].Y);
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -65,7 +65,7 @@ void PointViewBox::paintEvent(QPaintEvent*)
     QtDeviceContext dc(p, DeviceTechnology::RasterDisplay);
     const PointViewPaint plan = editor_.paintPlan(width(), height());
     if (!plan.fit.empty())
-        DrawDIB(dc, 0, 0, plan.fit.xx, plan.fit.yy, doc_.di, 0, 0, DibBreit(doc_.di), DibHoch(doc_.di), true,
+        drawBitmap(dc, 0, 0, plan.fit.drawnWidth, plan.fit.drawnHeight, doc_.image, 0, 0, bitmapWidth(doc_.image), bitmapHeight(doc_.image), true,
                 RasterOp::SrcCopy, true, nullptr, dialogs_);
     if (plan.marker)
         drawMarker(dc, markerShape(*plan.marker));

@@ -1,5 +1,5 @@
 #pragma once
-// The reference-point view (`PaintBox2`): the form image fitted into the view, the marker on the
+// The reference-point view (`pointView`): the form image fitted into the view, the marker on the
 // selected point, and a press that places that point. Every decision is the core's
 // (ReferencePointEditor / PointView); this widget forwards the press and draws the plan.
 
@@ -14,7 +14,7 @@ public:
     // `dialogs` shows the drawing routine's messages.
     PointViewBox(FormDocument& doc, ReferencePointEditor& editor, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // The image `di` was replaced or changed in place: draw it again.
+    // The image `image` was replaced or changed in place: draw it again.
     void imageChanged();
 
 protected:

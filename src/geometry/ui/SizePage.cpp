@@ -25,12 +25,12 @@ namespace {
 
 using namespace GeometryTexts;
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 // The bold headline on the coloured strip at the top of a page.
 QLabel* headline(const char* text)
 {
-    auto* label = new QLabel(tr8(text));
+    auto* label = new QLabel(utf8(text));
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -72,21 +72,21 @@ SizePage::SizePage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SizeTabs"));
-    tabs_->addTab(buildEasyPage(), tr8(kEasyTab));
-    tabs_->addTab(buildProfiPage(), tr8(kProfiTab));
+    tabs_->addTab(buildEasyPage(), utf8(kEasyTab));
+    tabs_->addTab(buildProfiPage(), utf8(kProfiTab));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
 
-    size_.showWidth = [this](double v) { showValue(FBreitEd, v); };
-    size_.showHeight = [this](double v) { showValue(FHochEd, v); };
+    size_.showWidth = [this](double v) { showValue(formWidthEdit, v); };
+    size_.showHeight = [this](double v) { showValue(formHeightEdit, v); };
     editor_.showMirror = [this](double x, double y) {
-        showValue(AbstXED, x);
-        showValue(AbstYED, y);
+        showValue(leftMmEdit, x);
+        showValue(topMmEdit, y);
     };
 
     showSizes();
-    FBreitEdChange();
+    showFormSize();
     editor_.loadMirror();
 }
 
@@ -95,29 +95,29 @@ QWidget* SizePage::buildEasyPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("EasyPage"));
 
-    auto* explanation = new QLabel(tr8(kEasyExplanation[0]) + '\n' + tr8(kEasyExplanation[1]) + '\n' +
-                                   tr8(kEasyExplanation[2]));
+    auto* explanation = new QLabel(utf8(kEasyExplanation[0]) + '\n' + utf8(kEasyExplanation[1]) + '\n' +
+                                   utf8(kEasyExplanation[2]));
     explanation->setWordWrap(true);
 
-    FBreitEd = mmEdit("FBreitEd");
-    FHochEd = mmEdit("FHochEd");
-    AutoSverhCheck = new QCheckBox(tr8(kKeepAspect));
-    AutoSverhCheck->setObjectName(QStringLiteral("AutoSverhCheck"));
-    EasyOvertakeBtn = new QPushButton(tr8(kOvertake));
-    EasyOvertakeBtn->setObjectName(QStringLiteral("EasyOvertakeBtn"));
+    formWidthEdit = mmEdit("FBreitEd");
+    formHeightEdit = mmEdit("FHochEd");
+    keepAspectCheck = new QCheckBox(utf8(kKeepAspect));
+    keepAspectCheck->setObjectName(QStringLiteral("AutoSverhCheck"));
+    applySizeButton = new QPushButton(utf8(kTakeOver));
+    applySizeButton->setObjectName(QStringLiteral("EasyOvertakeBtn"));
 
     auto* sizes = new QGridLayout;
-    sizes->addWidget(new QLabel(tr8(kWidthLabel)), 0, 0);
-    sizes->addWidget(FBreitEd, 0, 1);
-    sizes->addWidget(new QLabel(tr8(kMmUnit)), 0, 2);
-    sizes->addWidget(new QLabel(tr8(kHeightLabel)), 1, 0);
-    sizes->addWidget(FHochEd, 1, 1);
-    sizes->addWidget(new QLabel(tr8(kMmUnit)), 1, 2);
-    sizes->addWidget(AutoSverhCheck, 2, 0, 1, 3);
+    sizes->addWidget(new QLabel(utf8(kWidthLabel)), 0, 0);
+    sizes->addWidget(formWidthEdit, 0, 1);
+    sizes->addWidget(new QLabel(utf8(kMmUnit)), 0, 2);
+    sizes->addWidget(new QLabel(utf8(kHeightLabel)), 1, 0);
+    sizes->addWidget(formHeightEdit, 1, 1);
+    sizes->addWidget(new QLabel(utf8(kMmUnit)), 1, 2);
+    sizes->addWidget(keepAspectCheck, 2, 0, 1, 3);
     sizes->setColumnStretch(3, 1);
 
     auto* button = new QHBoxLayout;
-    button->addWidget(EasyOvertakeBtn);
+    button->addWidget(applySizeButton);
     button->addStretch(1);
 
     auto* layout = new QVBoxLayout(page);
@@ -129,18 +129,18 @@ QWidget* SizePage::buildEasyPage()
     layout->addLayout(button);
     layout->addStretch(1);
 
-    connect(FBreitEd, &QDoubleSpinBox::valueChanged, this,
+    connect(formWidthEdit, &QDoubleSpinBox::valueChanged, this,
             [this](double v) { size_.widthEdited(v, imageWidth(), imageHeight()); });
-    connect(FHochEd, &QDoubleSpinBox::valueChanged, this,
+    connect(formHeightEdit, &QDoubleSpinBox::valueChanged, this,
             [this](double v) { size_.heightEdited(v, imageWidth(), imageHeight()); });
-    connect(AutoSverhCheck, &QCheckBox::clicked, this,
-            [this](bool checked) { size_.AutoSverhCheckClick(checked, imageWidth(), imageHeight()); });
-    connect(EasyOvertakeBtn, &QPushButton::clicked, this, [this] {
+    connect(keepAspectCheck, &QCheckBox::clicked, this,
+            [this](bool checked) { size_.keepAspectClicked(checked, imageWidth(), imageHeight()); });
+    connect(applySizeButton, &QPushButton::clicked, this, [this] {
         size_.applyFormSize(doc_);
         // Keep the mirror edits on the new millimetres: a stale mirror would write its old other
         // value back into the point at the next edit.
         editor_.loadMirror();
-        PaintBox2->update();
+        pointView->update();
         emit formSizeTaken();
     });
     return page;
@@ -151,101 +151,101 @@ QWidget* SizePage::buildProfiPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ProfiPage"));
 
-    auto* mode = new QGroupBox(tr8(kModeGroup));
-    Op2Check = new QRadioButton(tr8(kSelectPoint1));
-    Op2Check->setObjectName(QStringLiteral("Op2Check"));
-    Op2Check->setChecked(true);
-    Op3Check = new QRadioButton(tr8(kSelectPoint2));
-    Op3Check->setObjectName(QStringLiteral("Op3Check"));
+    auto* mode = new QGroupBox(utf8(kModeGroup));
+    firstPointButton = new QRadioButton(utf8(kSelectPoint1));
+    firstPointButton->setObjectName(QStringLiteral("Op2Check"));
+    firstPointButton->setChecked(true);
+    secondPointButton = new QRadioButton(utf8(kSelectPoint2));
+    secondPointButton->setObjectName(QStringLiteral("Op3Check"));
     auto* modeLayout = new QVBoxLayout(mode);
-    modeLayout->addWidget(Op2Check);
-    modeLayout->addWidget(Op3Check);
+    modeLayout->addWidget(firstPointButton);
+    modeLayout->addWidget(secondPointButton);
 
-    AbstXED = mmEdit("AbstXED");
-    AbstYED = mmEdit("AbstYED");
-    ZoomEd2 = new QDoubleSpinBox;
-    ZoomEd2->setObjectName(QStringLiteral("ZoomEd2"));
-    ZoomEd2->setRange(0.1, 10.0);
-    ZoomEd2->setSingleStep(0.1);
-    ZoomEd2->setDecimals(2);
-    ZoomEd2->setValue(1.0);
-    ZoomEd2->setToolTip(tr8(kZoomHint));
+    leftMmEdit = mmEdit("AbstXED");
+    topMmEdit = mmEdit("AbstYED");
+    zoomEdit = new QDoubleSpinBox;
+    zoomEdit->setObjectName(QStringLiteral("ZoomEd2"));
+    zoomEdit->setRange(0.1, 10.0);
+    zoomEdit->setSingleStep(0.1);
+    zoomEdit->setDecimals(2);
+    zoomEdit->setValue(1.0);
+    zoomEdit->setToolTip(utf8(kZoomHint));
 
-    Memo1 = new QPlainTextEdit(tr8(kMemoText));
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setToolTip(tr8(kMemoHint));
-    QPalette memoPalette = Memo1->palette();
+    explanationText = new QPlainTextEdit(utf8(kExplanationText));
+    explanationText->setObjectName(QStringLiteral("Memo1"));
+    explanationText->setReadOnly(true);
+    explanationText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    explanationText->setToolTip(utf8(kExplanationHint));
+    QPalette memoPalette = explanationText->palette();
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::ToolTipBase));
     memoPalette.setColor(QPalette::Text, memoPalette.color(QPalette::ToolTipText));
-    Memo1->setPalette(memoPalette);
+    explanationText->setPalette(memoPalette);
 
     auto* controls = new QVBoxLayout;
     controls->addWidget(mode);
-    controls->addWidget(new QLabel(tr8(kLeftDistance)));
-    controls->addWidget(AbstXED);
-    controls->addWidget(new QLabel(tr8(kTopDistance)));
-    controls->addWidget(AbstYED);
+    controls->addWidget(new QLabel(utf8(kLeftDistance)));
+    controls->addWidget(leftMmEdit);
+    controls->addWidget(new QLabel(utf8(kTopDistance)));
+    controls->addWidget(topMmEdit);
     auto* zoomRow = new QHBoxLayout;
-    auto* zoomLabel = new QLabel(tr8(kZoomLabel));
-    zoomLabel->setToolTip(tr8(kZoomHint));
+    auto* zoomLabel = new QLabel(utf8(kZoomLabel));
+    zoomLabel->setToolTip(utf8(kZoomHint));
     zoomRow->addWidget(zoomLabel);
-    zoomRow->addWidget(ZoomEd2, 1);
+    zoomRow->addWidget(zoomEdit, 1);
     controls->addLayout(zoomRow);
-    controls->addWidget(Memo1, 1);
+    controls->addWidget(explanationText, 1);
     auto* left = new QWidget;
     left->setLayout(controls);
     left->setFixedWidth(260);
 
-    EditScrollBox = new QScrollArea;
-    EditScrollBox->setObjectName(QStringLiteral("EditScrollBox"));
-    EditScrollBox->setWidgetResizable(false);
-    EditScrollBox->setBackgroundRole(QPalette::Dark);
-    PaintBox2 = new PointViewBox(doc_, editor_, dialogs_);
-    PaintBox2->resize(30, 30);
-    EditScrollBox->setWidget(PaintBox2);
-    EditScrollBox->viewport()->installEventFilter(this);
+    scrollArea = new QScrollArea;
+    scrollArea->setObjectName(QStringLiteral("EditScrollBox"));
+    scrollArea->setWidgetResizable(false);
+    scrollArea->setBackgroundRole(QPalette::Dark);
+    pointView = new PointViewBox(doc_, editor_, dialogs_);
+    pointView->resize(30, 30);
+    scrollArea->setWidget(pointView);
+    scrollArea->viewport()->installEventFilter(this);
 
     auto* body = new QHBoxLayout;
     body->addWidget(left);
-    body->addWidget(EditScrollBox, 1);
+    body->addWidget(scrollArea, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(headline(kProfiHeadline));
     layout->addLayout(body, 1);
 
-    connect(Op2Check, &QRadioButton::clicked, this, [this] {
-        editor_.Op2CheckClick();
-        PaintBox2->update();
+    connect(firstPointButton, &QRadioButton::clicked, this, [this] {
+        editor_.selectFirstPoint();
+        pointView->update();
     });
-    connect(Op3Check, &QRadioButton::clicked, this, [this] {
-        editor_.Op3CheckClick();
-        PaintBox2->update();
+    connect(secondPointButton, &QRadioButton::clicked, this, [this] {
+        editor_.selectSecondPoint();
+        pointView->update();
     });
-    connect(AbstXED, &QDoubleSpinBox::valueChanged, this, [this](double v) { editor_.abstXEdited(v); });
-    connect(AbstYED, &QDoubleSpinBox::valueChanged, this, [this](double v) { editor_.abstYEdited(v); });
-    connect(ZoomEd2, &QDoubleSpinBox::valueChanged, this, [this] { zoomChanged(); });
+    connect(leftMmEdit, &QDoubleSpinBox::valueChanged, this, [this](double v) { editor_.leftMmEdited(v); });
+    connect(topMmEdit, &QDoubleSpinBox::valueChanged, this, [this](double v) { editor_.topMmEdited(v); });
+    connect(zoomEdit, &QDoubleSpinBox::valueChanged, this, [this] { zoomChanged(); });
     return page;
 }
 
 bool SizePage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (EditScrollBox && watched == EditScrollBox->viewport() && event->type() == QEvent::Resize)
+    if (scrollArea && watched == scrollArea->viewport() && event->type() == QEvent::Resize)
         viewportResized();
     return QWidget::eventFilter(watched, event);
 }
 
 void SizePage::resizePointView()
 {
-    const QSize client = EditScrollBox->viewport()->size();
-    const ViewSize s = zoomedViewSize(ZoomEd2->value(), client.width(), client.height());
-    PaintBox2->resize(s.width, s.height);
+    const QSize client = scrollArea->viewport()->size();
+    const ViewSize s = zoomedViewSize(zoomEdit->value(), client.width(), client.height());
+    pointView->resize(s.width, s.height);
 }
 
 void SizePage::zoomChanged()
 {
     resizePointView();
-    PaintBox2->update();
+    pointView->update();
 }
 
 void SizePage::viewportResized() { resizePointView(); }
@@ -254,39 +254,39 @@ void SizePage::refresh()
 {
     editor_.loadMirror();
     size_.showFormSize(doc_);
-    PaintBox2->imageChanged();
+    pointView->imageChanged();
 }
 
-void SizePage::FBreitEdChange() { size_.showFormSize(doc_); }
+void SizePage::showFormSize() { size_.showFormSize(doc_); }
 
-bool SizePage::IsFormSizeOk(bool show) { return ::IsFormSizeOk(doc_, show, dialogs_); }
+bool SizePage::checkReferenceGeometry(bool show) { return ::checkReferenceGeometry(doc_, show, dialogs_); }
 
 void SizePage::showSizes()
 {
-    const QSignalBlocker blockWidth(FBreitEd);
-    const QSignalBlocker blockHeight(FHochEd);
-    FBreitEd->setValue(size_.width());
-    FHochEd->setValue(size_.height());
-    AutoSverhCheck->setChecked(size_.keepAspect());
+    const QSignalBlocker blockWidth(formWidthEdit);
+    const QSignalBlocker blockHeight(formHeightEdit);
+    formWidthEdit->setValue(size_.width());
+    formHeightEdit->setValue(size_.height());
+    keepAspectCheck->setChecked(size_.keepAspect());
 }
 
-void SizePage::setFBreitEdValue(double mm)
+void SizePage::setFormWidthMm(double mm)
 {
     size_.restore(mm, size_.height(), size_.keepAspect());
     showSizes();
 }
 
-void SizePage::setFHochEdValue(double mm)
+void SizePage::setFormHeightMm(double mm)
 {
     size_.restore(size_.width(), mm, size_.keepAspect());
     showSizes();
 }
 
-void SizePage::setAutoSverhCheckChecked(bool checked)
+void SizePage::setKeepAspect(bool checked)
 {
     size_.restore(size_.width(), size_.height(), checked);
     showSizes();
 }
 
-int32_t SizePage::imageWidth() const { return DibBreit(doc_.di); }
-int32_t SizePage::imageHeight() const { return DibHoch(doc_.di); }
+int32_t SizePage::imageWidth() const { return bitmapWidth(doc_.image); }
+int32_t SizePage::imageHeight() const { return bitmapHeight(doc_.image); }

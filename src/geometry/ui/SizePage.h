@@ -33,23 +33,23 @@ public:
     void refresh();
     // The form's own size on "Easy Modus", as refresh shows it; the main window asks for it after
     // a form file or an image file was opened, after cutting and after resizing.
-    void FBreitEdChange();
+    void showFormSize();
 
     // The geometry check of the document, with its messages when `show`.
-    bool IsFormSizeOk(bool show);
+    bool checkReferenceGeometry(bool show);
 
     // View pixels per image pixel of the point view's last paint or press.
-    double cutsx() const { return editor_.view().cutsx(); }
-    double cutsy() const { return editor_.view().cutsy(); }
+    double scaleX() const { return editor_.view().scaleX(); }
+    double scaleY() const { return editor_.view().scaleY(); }
 
     // The settings kept between runs ("FBreitEd.Value", "FHochEd.Value", "AutoSverhCheck.Checked").
     // Setting them restores the value as stored, without coupling.
-    double FBreitEdValue() const { return size_.width(); }
-    double FHochEdValue() const { return size_.height(); }
-    bool AutoSverhCheckChecked() const { return size_.keepAspect(); }
-    void setFBreitEdValue(double mm);
-    void setFHochEdValue(double mm);
-    void setAutoSverhCheckChecked(bool checked);
+    double formWidthMm() const { return size_.width(); }
+    double formHeightMm() const { return size_.height(); }
+    bool keepAspect() const { return size_.keepAspect(); }
+    void setFormWidthMm(double mm);
+    void setFormHeightMm(double mm);
+    void setKeepAspect(bool checked);
 
 signals:
     // "&Übernehmen" has set the reference points: the main window shows "Formularfelder".
@@ -74,16 +74,16 @@ private:
     ReferencePointEditor editor_;
 
     QTabWidget* tabs_ = nullptr;
-    QDoubleSpinBox* FBreitEd = nullptr;
-    QDoubleSpinBox* FHochEd = nullptr;
-    QCheckBox* AutoSverhCheck = nullptr;
-    QPushButton* EasyOvertakeBtn = nullptr;
-    QRadioButton* Op2Check = nullptr;
-    QRadioButton* Op3Check = nullptr;
-    QDoubleSpinBox* AbstXED = nullptr;
-    QDoubleSpinBox* AbstYED = nullptr;
-    QDoubleSpinBox* ZoomEd2 = nullptr;
-    QScrollArea* EditScrollBox = nullptr;
-    PointViewBox* PaintBox2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QDoubleSpinBox* formWidthEdit = nullptr;
+    QDoubleSpinBox* formHeightEdit = nullptr;
+    QCheckBox* keepAspectCheck = nullptr;
+    QPushButton* applySizeButton = nullptr;
+    QRadioButton* firstPointButton = nullptr;
+    QRadioButton* secondPointButton = nullptr;
+    QDoubleSpinBox* leftMmEdit = nullptr;
+    QDoubleSpinBox* topMmEdit = nullptr;
+    QDoubleSpinBox* zoomEdit = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    PointViewBox* pointView = nullptr;
+    QPlainTextEdit* explanationText = nullptr;
 };

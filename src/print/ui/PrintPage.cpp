@@ -8,8 +8,8 @@
 #include "platform/widgets/QtPrintDialogs.h"
 #include "print/PrintCommand.h"
 #include "print/PrintTexts.h"
-#include "print/ui/KalibrateUnit1.h"
-#include "print/ui/PreviewFUnit.h"
+#include "print/ui/CalibrationDialog.h"
+#include "print/ui/PrintPreviewDialog.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
 #include "ui/PictureButton.h"
@@ -44,72 +44,72 @@ QDoubleSpinBox* shiftEdit(const char* name)
 PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
     : PageFrame(qs(ShellTexts::kHeadlinePrint), kPagePrint, true, parent), doc_(doc)
 {
-    RadioButton1 = new QRadioButton(qs(PrintTexts::kOriginalForm));
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(qs(PrintTexts::kScannedForm));
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    valuesOnlyButton = new QRadioButton(qs(PrintTexts::kOriginalForm));
+    valuesOnlyButton->setObjectName(QStringLiteral("RadioButton1"));
+    valuesOnlyButton->setChecked(true);
+    withImageButton = new QRadioButton(qs(PrintTexts::kScannedForm));
+    withImageButton->setObjectName(QStringLiteral("RadioButton2"));
     auto* settings = new QGroupBox(qs(PrintTexts::kSettingsGroup));
     auto* settingsLayout = new QVBoxLayout(settings);
-    settingsLayout->addWidget(RadioButton1);
-    settingsLayout->addWidget(RadioButton2);
+    settingsLayout->addWidget(valuesOnlyButton);
+    settingsLayout->addWidget(withImageButton);
 
-    ADSatzCheck = new QRadioButton(qs(PrintTexts::kCurrentRecord));
-    ADSatzCheck->setObjectName(QStringLiteral("ADSatzCheck"));
-    ADSatzCheck->setChecked(true);
-    NameDCheck = new QRadioButton(qs(PrintTexts::kFieldNames));
-    NameDCheck->setObjectName(QStringLiteral("NameDCheck"));
+    currentRecordButton = new QRadioButton(qs(PrintTexts::kCurrentRecord));
+    currentRecordButton->setObjectName(QStringLiteral("ADSatzCheck"));
+    currentRecordButton->setChecked(true);
+    fieldNamesButton = new QRadioButton(qs(PrintTexts::kFieldNames));
+    fieldNamesButton->setObjectName(QStringLiteral("NameDCheck"));
     auto* data = new QGroupBox(qs(PrintTexts::kDataGroup));
     auto* dataLayout = new QVBoxLayout(data);
-    dataLayout->addWidget(ADSatzCheck);
-    dataLayout->addWidget(NameDCheck);
+    dataLayout->addWidget(currentRecordButton);
+    dataLayout->addWidget(fieldNamesButton);
 
-    VerschX = shiftEdit("VerschX");
-    VerschY = shiftEdit("VerschY");
+    shiftRightBox = shiftEdit("VerschX");
+    shiftDownBox = shiftEdit("VerschY");
     auto* shift = new QGroupBox(qs(PrintTexts::kShiftGroup));
     auto* shiftLayout = new QGridLayout(shift);
     shiftLayout->addWidget(new QLabel(qs(PrintTexts::kShiftRight)), 0, 0);
-    shiftLayout->addWidget(VerschX, 0, 1);
+    shiftLayout->addWidget(shiftRightBox, 0, 1);
     shiftLayout->addWidget(new QLabel(qs(PrintTexts::kMm)), 0, 2);
     shiftLayout->addWidget(new QLabel(qs(PrintTexts::kShiftDown)), 1, 0);
-    shiftLayout->addWidget(VerschY, 1, 1);
+    shiftLayout->addWidget(shiftDownBox, 1, 1);
     shiftLayout->addWidget(new QLabel(qs(PrintTexts::kMm)), 1, 2);
-    connect(VerschX, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+    connect(shiftRightBox, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         if (!updating_)
-            doc_.VerschX = v;
+            doc_.printShiftRightMm = v;
     });
-    connect(VerschY, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+    connect(shiftDownBox, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         if (!updating_)
-            doc_.VerschY = v;
+            doc_.printShiftDownMm = v;
     });
 
     const QColor buttonColor(40, 110, 60);
-    GoBtn1 = new PictureButton(QStringLiteral("Go!"), QSize(115, 35), buttonColor);
-    GoBtn1->setObjectName(QStringLiteral("GoBtn1"));
-    GoBtn1->setToolTip(qs(PrintTexts::kGoHint) + QStringLiteral(" (Strg+P)"));
-    SetupBtn = new PictureButton(QStringLiteral("Drucker"), QSize(115, 35), buttonColor);
-    SetupBtn->setObjectName(QStringLiteral("SetupBtn"));
-    SetupBtn->setToolTip(qs(PrintTexts::kSetupHint));
-    PrintAllBtn = new QPushButton(qs(PrintTexts::kPrintAll));
-    PrintAllBtn->setObjectName(QStringLiteral("PrintAllBtn"));
-    PrevBtn = new QPushButton(qs(PrintTexts::kPreview));
-    PrevBtn->setObjectName(QStringLiteral("PrevBtn"));
-    KalPrinterBtn = new QPushButton(qs(PrintTexts::kCalibrate));
-    KalPrinterBtn->setObjectName(QStringLiteral("KalPrinterBtn"));
-    KalPrinterBtn->setToolTip(qs(PrintTexts::kCalibrateHint));
-    connect(GoBtn1, &PictureButton::clicked, this, &PrintPage::printRecord);
-    connect(SetupBtn, &PictureButton::clicked, this, &PrintPage::setUpPrinter);
-    connect(PrintAllBtn, &QPushButton::clicked, this, &PrintPage::printAllRecords);
-    connect(PrevBtn, &QPushButton::clicked, this, &PrintPage::composePreview);
-    connect(KalPrinterBtn, &QPushButton::clicked, this, &PrintPage::calibratePrinter);
+    printButton = new PictureButton(QStringLiteral("Go!"), QSize(115, 35), buttonColor);
+    printButton->setObjectName(QStringLiteral("GoBtn1"));
+    printButton->setToolTip(qs(PrintTexts::kGoHint) + QStringLiteral(" (Strg+P)"));
+    printerSetupButton = new PictureButton(QStringLiteral("Drucker"), QSize(115, 35), buttonColor);
+    printerSetupButton->setObjectName(QStringLiteral("SetupBtn"));
+    printerSetupButton->setToolTip(qs(PrintTexts::kSetupHint));
+    printAllButton = new QPushButton(qs(PrintTexts::kPrintAll));
+    printAllButton->setObjectName(QStringLiteral("PrintAllBtn"));
+    previewButton = new QPushButton(qs(PrintTexts::kPreview));
+    previewButton->setObjectName(QStringLiteral("PrevBtn"));
+    calibrateButton = new QPushButton(qs(PrintTexts::kCalibrate));
+    calibrateButton->setObjectName(QStringLiteral("KalPrinterBtn"));
+    calibrateButton->setToolTip(qs(PrintTexts::kCalibrateHint));
+    connect(printButton, &PictureButton::clicked, this, &PrintPage::printRecord);
+    connect(printerSetupButton, &PictureButton::clicked, this, &PrintPage::setUpPrinter);
+    connect(printAllButton, &QPushButton::clicked, this, &PrintPage::printAllRecords);
+    connect(previewButton, &QPushButton::clicked, this, &PrintPage::composePreview);
+    connect(calibrateButton, &QPushButton::clicked, this, &PrintPage::calibratePrinter);
 
     auto* commands = new QVBoxLayout;
-    commands->addWidget(GoBtn1);
-    commands->addWidget(SetupBtn);
+    commands->addWidget(printButton);
+    commands->addWidget(printerSetupButton);
     commands->addSpacing(12);
-    commands->addWidget(PrintAllBtn);
-    commands->addWidget(PrevBtn);
-    commands->addWidget(KalPrinterBtn);
+    commands->addWidget(printAllButton);
+    commands->addWidget(previewButton);
+    commands->addWidget(calibrateButton);
     commands->addStretch(1);
 
     auto* choices = new QVBoxLayout;
@@ -123,9 +123,9 @@ PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
     row->addSpacing(12);
     row->addLayout(commands);
 
-    PrevForm = new TPrevForm(this);
-    KalForm = new TKalForm(this);
-    connect(KalForm, &TKalForm::testSquareRequested, this, &PrintPage::printCalibrationSquare);
+    previewDialog = new PrintPreviewDialog(this);
+    calibrationDialog = new CalibrationDialog(this);
+    connect(calibrationDialog, &CalibrationDialog::testSquareRequested, this, &PrintPage::printCalibrationSquare);
 
     refresh();
 }
@@ -152,15 +152,15 @@ void PrintPage::setPrinter(QtPrinter* printer) { printer_ = printer; }
 void PrintPage::refresh()
 {
     updating_ = true;
-    VerschX->setValue(doc_.VerschX);
-    VerschY->setValue(doc_.VerschY);
+    shiftRightBox->setValue(doc_.printShiftRightMm);
+    shiftDownBox->setValue(doc_.printShiftDownMm);
     updating_ = false;
     update();
 }
 
 PrintChoice PrintPage::choice() const
 {
-    return {RadioButton2->isChecked(), NameDCheck->isChecked() ? PrintData::FieldNames : PrintData::CurrentRecord};
+    return {withImageButton->isChecked(), fieldNamesButton->isChecked() ? PrintData::FieldNames : PrintData::CurrentRecord};
 }
 
 Calibration PrintPage::currentCalibration() const
@@ -178,24 +178,24 @@ PrintContext PrintPage::context()
     PrintContext ctx{doc_, *printer_, *wiring_.dialogs, calibrations_, wiring_.progress};
     ctx.today = todayShortDate();
     ctx.recordShown = wiring_.recordShown;
-    if (wiring_.zoll2mmX && wiring_.zoll2mmY) {
-        ctx.zoll2mmX = *wiring_.zoll2mmX;
-        ctx.zoll2mmY = *wiring_.zoll2mmY;
+    if (wiring_.mmPerInchX && wiring_.mmPerInchY) {
+        ctx.mmPerInchX = *wiring_.mmPerInchX;
+        ctx.mmPerInchY = *wiring_.mmPerInchY;
     }
     return ctx;
 }
 
 void PrintPage::afterPrint(const PrintContext& ctx)
 {
-    if (wiring_.zoll2mmX && wiring_.zoll2mmY) {
-        *wiring_.zoll2mmX = ctx.zoll2mmX;
-        *wiring_.zoll2mmY = ctx.zoll2mmY;
+    if (wiring_.mmPerInchX && wiring_.mmPerInchY) {
+        *wiring_.mmPerInchX = ctx.mmPerInchX;
+        *wiring_.mmPerInchY = ctx.mmPerInchY;
     }
 }
 
 void PrintPage::printRecord()
 {
-    GoBtn1->restore();
+    printButton->release();
     if (!printer_)
         return;
     PrintContext ctx = context();
@@ -214,7 +214,7 @@ void PrintPage::printAllRecords()
 
 void PrintPage::setUpPrinter()
 {
-    SetupBtn->restore();
+    printerSetupButton->release();
     if (printer_)
         printer_->setupDialog();
 }
@@ -230,25 +230,25 @@ void PrintPage::composePreview()
         return;
     const QScreen* screen = this->screen();
     const double zoom = (screen ? screen->logicalDotsPerInchX() : 96.0) / kPreviewDpi;
-    PrevForm->setPrint(bitmap->image(), zoom);
-    PrevForm->exec();
-    PrevForm->clearPrint();
+    previewDialog->setPrint(bitmap->image(), zoom);
+    previewDialog->exec();
+    previewDialog->clearPrint();
 }
 
 void PrintPage::calibratePrinter()
 {
     const std::string printer = printer_ && !printer_->info().writesPdfFile ? printer_->info().name : std::string();
-    KalForm->setPrinterName(printer);
-    KalForm->setValues(calibrations_.forPrinter(printer));
-    if (KalForm->exec() != QDialog::Accepted)
+    calibrationDialog->setPrinterName(printer);
+    calibrationDialog->setValues(calibrations_.forPrinter(printer));
+    if (calibrationDialog->exec() != QDialog::Accepted)
         return;
-    calibrations_.measured(printer, KalForm->values());
+    calibrations_.measured(printer, calibrationDialog->values());
     calibrations_.save();
     // The new scale holds for the field canvas and the too-long check at once, as for the next print.
-    if (wiring_.zoll2mmX && wiring_.zoll2mmY) {
+    if (wiring_.mmPerInchX && wiring_.mmPerInchY) {
         const Calibration now = currentCalibration();
-        *wiring_.zoll2mmX = now.zoll2mmX();
-        *wiring_.zoll2mmY = now.zoll2mmY();
+        *wiring_.mmPerInchX = now.mmPerInchX();
+        *wiring_.mmPerInchY = now.mmPerInchY();
     }
 }
 

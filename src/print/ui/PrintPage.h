@@ -21,8 +21,8 @@ class QDoubleSpinBox;
 class QPushButton;
 class QRadioButton;
 class QtPrinter;
-class TKalForm;
-class TPrevForm;
+class CalibrationDialog;
+class PrintPreviewDialog;
 struct PrintContext;
 
 class PrintPage : public PageFrame {
@@ -39,8 +39,8 @@ public:
         Dialogs* dialogs = nullptr;
         ProgressSink* progress = nullptr;
         std::function<void()> recordShown;   // printing all records selected another record
-        double* zoll2mmX = nullptr;          // the main window's calibrated millimetres per inch
-        double* zoll2mmY = nullptr;
+        double* mmPerInchX = nullptr;          // the main window's calibrated millimetres per inch
+        double* mmPerInchY = nullptr;
         QString programFolder;               // where options.dat lives when it may be written there
         QString userFolder;                  // otherwise here
     };
@@ -57,26 +57,26 @@ public:
     int printerResolution() const;
     const CalibrationStore& calibrations() const { return calibrations_; }
 
-    // Commands, named after their controls.
+    // The commands of the page's buttons.
     void printRecord();
     void printAllRecords();
     void setUpPrinter();
     void composePreview();
     void calibratePrinter();
 
-    QRadioButton* RadioButton1 = nullptr;  // "Das Originalformular bedrucken"
-    QRadioButton* RadioButton2 = nullptr;  // "Eingescanntes Formular drucken"
-    QRadioButton* ADSatzCheck = nullptr;   // "Aktueller Datensatz"
-    QRadioButton* NameDCheck = nullptr;    // "Namen der Formularfelder als Daten"
-    QDoubleSpinBox* VerschX = nullptr;
-    QDoubleSpinBox* VerschY = nullptr;
-    PictureButton* GoBtn1 = nullptr;
-    PictureButton* SetupBtn = nullptr;
-    QPushButton* PrintAllBtn = nullptr;
-    QPushButton* PrevBtn = nullptr;
-    QPushButton* KalPrinterBtn = nullptr;
-    TPrevForm* PrevForm = nullptr;
-    TKalForm* KalForm = nullptr;
+    QRadioButton* valuesOnlyButton = nullptr;  // "Das Originalformular bedrucken"
+    QRadioButton* withImageButton = nullptr;  // "Eingescanntes Formular drucken"
+    QRadioButton* currentRecordButton = nullptr;   // "Aktueller Datensatz"
+    QRadioButton* fieldNamesButton = nullptr;    // "Namen der Formularfelder als Daten"
+    QDoubleSpinBox* shiftRightBox = nullptr;
+    QDoubleSpinBox* shiftDownBox = nullptr;
+    PictureButton* printButton = nullptr;
+    PictureButton* printerSetupButton = nullptr;
+    QPushButton* printAllButton = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* calibrateButton = nullptr;
+    PrintPreviewDialog* previewDialog = nullptr;
+    CalibrationDialog* calibrationDialog = nullptr;
 
 private:
     PrintContext context();

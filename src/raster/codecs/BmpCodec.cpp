@@ -5,7 +5,7 @@
 #include "raster/codecs/CodecCommon.h"
 #include "raster/codecs/Codecs.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "ports/ProgressSink.h"
 
 #include <algorithm>
@@ -45,10 +45,10 @@ bool isHeaderSize(uint32_t s) { return s == 12 || s == 40 || s == 52 || s == 56 
 // Decodes RLE8/RLE4 data into the picture. Each row is collected as one index per pixel and
 // stored when the data leaves it; rows the data skips (delta, end of bitmap) keep index 0. No
 // buffer of the whole picture: a few bytes of RLE may legitimately describe a huge empty picture.
-bool decodeRle(std::span<const uint8_t> data, bool rle4, bool topDown, dib& image, ProgressReporter& reporter)
+bool decodeRle(std::span<const uint8_t> data, bool rle4, bool topDown, Bitmap& image, ProgressReporter& reporter)
 {
-    const int32_t width = DibBreit(image);
-    const int32_t height = DibHoch(image);
+    const int32_t width = bitmapWidth(image);
+    const int32_t height = bitmapHeight(image);
     const int bits = rle4 ? 4 : 8;
     std::vector<uint8_t> line(static_cast<std::size_t>(width), 0);
     std::size_t pos = 0;
@@ -198,9 +198,9 @@ DecodeResult readBmp(ByteSource& in, ProgressSink* progress)
     const int outBits = bits <= 8 ? bits : 24;
     // Uncompressed rows must all be in the file (sizes beyond the limits are left to makeCodecImage).
     const bool dataFits = rle || width <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
-                          dataCanHold(in.size(), static_cast<uint64_t>(dibRowBytes(width, bits)) * static_cast<uint64_t>(height));
+                          dataCanHold(in.size(), static_cast<uint64_t>(bitmapRowBytes(width, bits)) * static_cast<uint64_t>(height));
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, outBits, why, dataFits);
+    Bitmap image = makeCodecImage(width, height, outBits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     for (int i = 0; i < maxEntries; ++i) {
@@ -216,8 +216,8 @@ DecodeResult readBmp(ByteSource& in, ProgressSink* progress)
     }
     if (in.failed())
         return decodeFailure(CodecStatus::Truncated);
-    image.pmi->bmiHeader.biXPelsPerMeter = xppm;
-    image.pmi->bmiHeader.biYPelsPerMeter = yppm;
+    image.info->bmiHeader.biXPelsPerMeter = xppm;
+    image.info->bmiHeader.biYPelsPerMeter = yppm;
 
     if (offBits != 0 && !in.seek(offBits))
         return decodeFailure(CodecStatus::Truncated);
@@ -230,7 +230,7 @@ DecodeResult readBmp(ByteSource& in, ProgressSink* progress)
         return {std::move(image)};
     }
 
-    const int64_t fileRow = dibRowBytes(width, bits);
+    const int64_t fileRow = bitmapRowBytes(width, bits);
     if (fileRow <= 0 || static_cast<uint64_t>(fileRow) * static_cast<uint64_t>(height) > in.remaining())
         return decodeFailure(CodecStatus::Truncated);
     const uint8_t* src = in.current();
@@ -254,7 +254,7 @@ DecodeResult readBmp(ByteSource& in, ProgressSink* progress)
         const uint8_t* s = src + static_cast<std::size_t>(y) * static_cast<std::size_t>(fileRow);
         uint8_t* row = topDown ? topRow(image, y) : image.row(y);
         if (bits <= 8 || bits == 24) {
-            std::copy(s, s + image.bytew, row);
+            std::copy(s, s + image.stride, row);
         } else if (bits == 16) {
             for (int32_t x = 0; x < w; ++x) {
                 const uint32_t v = uint32_t{s[2 * x]} | (uint32_t{s[2 * x + 1]} << 8);
@@ -332,14 +332,14 @@ void encodeRleRow(const uint8_t* px, int32_t width, bool rle4, std::vector<uint8
 
 } // namespace
 
-EncodeResult writeBmp(const dib& image, ByteSink& out, bool rle, ProgressSink* progress)
+EncodeResult writeBmp(const Bitmap& image, ByteSink& out, bool rle, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
     ProgressReporter reporter(progress);
-    const int bits = DibTief(image);
-    const int32_t w = DibBreit(image);
-    const int32_t h = DibHoch(image);
+    const int bits = bitmapBitsPerPixel(image);
+    const int32_t w = bitmapWidth(image);
+    const int32_t h = bitmapHeight(image);
     const bool compress = rle && (bits == 8 || bits == 4);
     const int entries = paletteEntries(image);
 
@@ -355,13 +355,13 @@ EncodeResult writeBmp(const dib& image, ByteSink& out, bool rle, ProgressSink* p
         }
     }
     const uint64_t imageSize =
-        compress ? packed.size() : static_cast<uint64_t>(image.bytew) * static_cast<uint64_t>(h);
+        compress ? packed.size() : static_cast<uint64_t>(image.stride) * static_cast<uint64_t>(h);
     const uint32_t offBits = 14 + 40 + static_cast<uint32_t>(entries) * 4;
     const uint64_t fileSize = offBits + imageSize;
     if (fileSize > UINT32_MAX)
         return encodeFailure(CodecStatus::TooLarge);
 
-    const BitmapInfoHeader& ih = image.pmi->bmiHeader;
+    const BitmapInfoHeader& ih = image.info->bmiHeader;
     out.write("BM", 2);
     out.u32le(static_cast<uint32_t>(fileSize));
     out.u32le(0);
@@ -378,7 +378,7 @@ EncodeResult writeBmp(const dib& image, ByteSink& out, bool rle, ProgressSink* p
     out.u32le(static_cast<uint32_t>(entries));
     out.u32le(0);
     for (int i = 0; i < entries; ++i) {
-        const RgbQuad& q = image.pmi->bmiColors[static_cast<std::size_t>(i)];
+        const RgbQuad& q = image.info->bmiColors[static_cast<std::size_t>(i)];
         const uint8_t quad[4] = {q.rgbBlue, q.rgbGreen, q.rgbRed, 0};
         out.write(quad, 4);
     }
@@ -386,7 +386,7 @@ EncodeResult writeBmp(const dib& image, ByteSink& out, bool rle, ProgressSink* p
         out.write(packed.data(), packed.size());
     } else {
         for (int32_t y = 0; y < h && out.ok(); ++y) {
-            out.write(image.row(y), static_cast<std::size_t>(image.bytew));
+            out.write(image.row(y), static_cast<std::size_t>(image.stride));
             reporter.row(y, h);
         }
     }

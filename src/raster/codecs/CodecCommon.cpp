@@ -1,10 +1,10 @@
 #include "raster/codecs/CodecCommon.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <cstring>
 
-dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why, bool dataFits)
+Bitmap makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why, bool dataFits)
 {
     if (width <= 0 || height <= 0) {
         why = CodecStatus::Damaged;
@@ -14,7 +14,7 @@ dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why, bo
         why = CodecStatus::TooLarge;
         return {};
     }
-    const int64_t rowBytes = dibRowBytes(width, bits);
+    const int64_t rowBytes = bitmapRowBytes(width, bits);
     if (rowBytes <= 0 || rowBytes * height > kMaxImageBytes) {
         why = CodecStatus::TooLarge;
         return {};
@@ -23,7 +23,7 @@ dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why, bo
         why = CodecStatus::Truncated;
         return {};
     }
-    dib d = newdib(static_cast<int32_t>(width), static_cast<int32_t>(height), bits, nullptr, 0);
+    Bitmap d = makeBitmap(static_cast<int32_t>(width), static_cast<int32_t>(height), bits, nullptr, 0);
     why = d.hasPixels() ? CodecStatus::Ok : CodecStatus::OutOfMemory;
     return d;
 }
@@ -37,13 +37,13 @@ int bitsForColours(int colours)
     return 8;
 }
 
-int paletteEntries(const dib& d)
+int paletteEntries(const Bitmap& d)
 {
-    const int bits = DibTief(d);
+    const int bits = bitmapBitsPerPixel(d);
     return bits >= 1 && bits <= 8 ? 1 << bits : 0;
 }
 
-void setGreyPalette(dib& d)
+void setGreyPalette(Bitmap& d)
 {
     const int n = paletteEntries(d);
     for (int i = 0; i < n; ++i) {
@@ -52,12 +52,12 @@ void setGreyPalette(dib& d)
     }
 }
 
-bool hasGreyRampPalette(const dib& d)
+bool hasGreyRampPalette(const Bitmap& d)
 {
-    if (DibTief(d) != 8 || !d.pmi)
+    if (bitmapBitsPerPixel(d) != 8 || !d.info)
         return false;
     for (int i = 0; i < 256; ++i) {
-        const RgbQuad& q = d.pmi->bmiColors[static_cast<std::size_t>(i)];
+        const RgbQuad& q = d.info->bmiColors[static_cast<std::size_t>(i)];
         if (q.rgbRed != i || q.rgbGreen != i || q.rgbBlue != i)
             return false;
     }
@@ -109,10 +109,10 @@ void unpackIndexRow(const uint8_t* row, int32_t width, int bits, uint8_t* indice
     }
 }
 
-void rowToRgb(const dib& d, const uint8_t* row, uint8_t* rgb)
+void rowToRgb(const Bitmap& d, const uint8_t* row, uint8_t* rgb)
 {
-    const int32_t width = DibBreit(d);
-    const int bits = DibTief(d);
+    const int32_t width = bitmapWidth(d);
+    const int bits = bitmapBitsPerPixel(d);
     if (bits == 24) {
         for (int32_t x = 0; x < width; ++x) {
             rgb[3 * x] = row[3 * x + 2];
@@ -129,7 +129,7 @@ void rowToRgb(const dib& d, const uint8_t* row, uint8_t* rgb)
             i = (x & 1) ? (row[x >> 1] & 0x0Fu) : (row[x >> 1] >> 4);
         else
             i = (row[x >> 3] >> (7 - (x & 7))) & 1u;
-        const RgbQuad& q = d.pmi->bmiColors[i];
+        const RgbQuad& q = d.info->bmiColors[i];
         rgb[3 * x] = q.rgbRed;
         rgb[3 * x + 1] = q.rgbGreen;
         rgb[3 * x + 2] = q.rgbBlue;

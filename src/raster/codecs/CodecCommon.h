@@ -10,7 +10,7 @@
 // Damaged for a zero or negative size, TooLarge beyond kMaxImageSide/kMaxImageBytes, Truncated when
 // the caller found that the file cannot hold that much picture (`dataFits`, see dataCanHold),
 // OutOfMemory.
-dib makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why, bool dataFits = true);
+Bitmap makeCodecImage(int64_t width, int64_t height, int bits, CodecStatus& why, bool dataFits = true);
 
 // Whether `available` bytes can hold `needed` bytes of picture data at all, when one byte of the
 // file gives at most `maxRatio` bytes of data (1 for raw data, the best ratio of the format's
@@ -25,24 +25,24 @@ inline bool dataCanHold(uint64_t available, uint64_t needed, uint64_t maxRatio =
 int bitsForColours(int colours);
 
 // Number of entries in the colour table of a palette image (2, 16, 256); 0 at 24 bits.
-int paletteEntries(const dib& d);
+int paletteEntries(const Bitmap& d);
 
 // Fills the whole colour table with a grey ramp of (1 << bits) steps from black to white.
-void setGreyPalette(dib& d);
+void setGreyPalette(Bitmap& d);
 
 // True when entry i of the table is (i, i, i) for every i of a 256-entry table.
-bool hasGreyRampPalette(const dib& d);
+bool hasGreyRampPalette(const Bitmap& d);
 
 // Row `y` counted from the top of the picture.
-inline uint8_t* topRow(dib& d, int32_t y) { return d.row(DibHoch(d) - 1 - y); }
-inline const uint8_t* topRow(const dib& d, int32_t y) { return d.row(DibHoch(d) - 1 - y); }
+inline uint8_t* topRow(Bitmap& d, int32_t y) { return d.row(bitmapHeight(d) - 1 - y); }
+inline const uint8_t* topRow(const Bitmap& d, int32_t y) { return d.row(bitmapHeight(d) - 1 - y); }
 
 // Stores one row of 8-bit colour indices into a 1-, 4- or 8-bit row (indices are masked to fit).
 void packIndexRow(const uint8_t* indices, int32_t width, int bits, uint8_t* row);
 // The colour indices of a 1-, 4- or 8-bit row, one byte each.
 void unpackIndexRow(const uint8_t* row, int32_t width, int bits, uint8_t* indices);
 // A row of any depth as R, G, B bytes.
-void rowToRgb(const dib& d, const uint8_t* row, uint8_t* rgb);
+void rowToRgb(const Bitmap& d, const uint8_t* row, uint8_t* rgb);
 
 // Alpha `a` over white, for one 8-bit sample.
 inline uint8_t overWhite(uint32_t value, uint32_t alpha)

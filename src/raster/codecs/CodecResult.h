@@ -1,7 +1,7 @@
 #pragma once
 // What a codec returns: the image (or nothing) and, on failure, why.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <string>
 #include <utility>
@@ -23,7 +23,7 @@ enum class CodecStatus {
 };
 
 struct DecodeResult {
-    dib image;
+    Bitmap image;
     CodecStatus status = CodecStatus::Ok;
     std::string detail;   // optional, e.g. the message of a codec library
 

@@ -157,11 +157,11 @@ private:
 
 } // namespace
 
-QuantisedImage quantiseColours(const dib& image)
+QuantisedImage quantiseColours(const Bitmap& image)
 {
     QuantisedImage q;
-    const int32_t w = DibBreit(image);
-    const int32_t h = DibHoch(image);
+    const int32_t w = bitmapWidth(image);
+    const int32_t h = bitmapHeight(image);
     q.indices.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
 
     // Few colours: keep them exactly.

@@ -3,7 +3,7 @@
 // that, otherwise a median-cut palette over a 15-bit colour histogram; every pixel is then mapped
 // to its nearest palette colour.
 
-#include "raster/dib.h"
+#include "raster/Bitmap.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,4 +13,4 @@ struct QuantisedImage {
     std::vector<uint8_t> indices;    // width × height, top row first
 };
 
-QuantisedImage quantiseColours(const dib& image24);
+QuantisedImage quantiseColours(const Bitmap& image24);

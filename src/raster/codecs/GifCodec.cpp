@@ -96,7 +96,7 @@ DecodeResult readGif(ByteSource& in, ProgressSink* progress)
                                           static_cast<unsigned>(std::max(0, desc.Height)),
                                       8 * 4096);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(desc.Width, desc.Height, bits, why, dataFits);
+    Bitmap image = makeCodecImage(desc.Width, desc.Height, bits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     for (int i = 0; i < paletteEntries(image); ++i) {
@@ -138,15 +138,15 @@ DecodeResult readGif(ByteSource& in, ProgressSink* progress)
     return {std::move(image)};
 }
 
-EncodeResult writeGif(const dib& image, ByteSink& out, ProgressSink* progress)
+EncodeResult writeGif(const Bitmap& image, ByteSink& out, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
-    const int32_t w = DibBreit(image);
-    const int32_t h = DibHoch(image);
+    const int32_t w = bitmapWidth(image);
+    const int32_t h = bitmapHeight(image);
     if (w > 65535 || h > 65535)
         return encodeFailure(CodecStatus::TooLarge);
-    const int bits = DibTief(image);
+    const int bits = bitmapBitsPerPixel(image);
 
     QuantisedImage quantised;
     std::vector<GifColorType> colours;
@@ -156,7 +156,7 @@ EncodeResult writeGif(const dib& image, ByteSink& out, ProgressSink* progress)
             colours.push_back(GifColorType{q.rgbRed, q.rgbGreen, q.rgbBlue});
     } else {
         for (int i = 0; i < paletteEntries(image); ++i) {
-            const RgbQuad& q = image.pmi->bmiColors[static_cast<std::size_t>(i)];
+            const RgbQuad& q = image.info->bmiColors[static_cast<std::size_t>(i)];
             colours.push_back(GifColorType{q.rgbRed, q.rgbGreen, q.rgbBlue});
         }
     }

@@ -140,7 +140,7 @@ DecodeResult readIlbm(ByteSource& in, ProgressSink* progress)
         body.size(), uint64_t{rowBytes} * static_cast<unsigned>(storedPlanes) * static_cast<unsigned>(height),
         compression == 1 ? 64 : 1);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, bits, why, dataFits);
+    Bitmap image = makeCodecImage(width, height, bits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     if (bits <= 8) {
@@ -204,13 +204,13 @@ DecodeResult readIlbm(ByteSource& in, ProgressSink* progress)
     return {std::move(image)};
 }
 
-EncodeResult writeIlbm(const dib& image, ByteSink& out, ProgressSink* progress)
+EncodeResult writeIlbm(const Bitmap& image, ByteSink& out, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
-    const int bits = DibTief(image);
-    const int32_t w = DibBreit(image);
-    const int32_t h = DibHoch(image);
+    const int bits = bitmapBitsPerPixel(image);
+    const int32_t w = bitmapWidth(image);
+    const int32_t h = bitmapHeight(image);
     if (w > 65535 || h > 65535)
         return encodeFailure(CodecStatus::TooLarge);
     const int planes = bits;
@@ -275,7 +275,7 @@ EncodeResult writeIlbm(const dib& image, ByteSink& out, ProgressSink* progress)
         out.write("CMAP", 4);
         out.u32be(cmapSize);
         for (int i = 0; i < entries; ++i) {
-            const RgbQuad& q = image.pmi->bmiColors[static_cast<std::size_t>(i)];
+            const RgbQuad& q = image.info->bmiColors[static_cast<std::size_t>(i)];
             const uint8_t rgb[3] = {q.rgbRed, q.rgbGreen, q.rgbBlue};
             out.write(rgb, 3);
         }

@@ -14,7 +14,7 @@
 namespace {
 
 struct ReadTarget {
-    dib* image;
+    Bitmap* image;
     JpegOutput output;
     bool inverted;
     std::vector<uint8_t> cmyk;
@@ -35,7 +35,7 @@ void rowDone(void* context, uint32_t y)
     auto* t = static_cast<ReadTarget*>(context);
     if (t->output == JpegOutput::Cmyk) {
         uint8_t* row = topRow(*t->image, static_cast<int32_t>(y));
-        const int32_t w = DibBreit(*t->image);
+        const int32_t w = bitmapWidth(*t->image);
         const uint8_t* s = t->cmyk.data();
         for (int32_t x = 0; x < w; ++x, s += 4) {
             uint32_t c = s[0], m = s[1], ye = s[2], k = s[3];
@@ -64,7 +64,7 @@ int32_t toPixelsPerMeter(int unit, int density)
 }
 
 struct WriteFeed {
-    const dib* image;
+    const Bitmap* image;
     bool expand;
     std::vector<uint8_t> rgb;
     ProgressReporter reporter;
@@ -73,7 +73,7 @@ struct WriteFeed {
 const uint8_t* feedRow(void* context, uint32_t y)
 {
     auto* f = static_cast<WriteFeed*>(context);
-    const int32_t h = DibHoch(*f->image);
+    const int32_t h = bitmapHeight(*f->image);
     f->reporter.row(y, h);
     const uint8_t* row = topRow(*f->image, static_cast<int32_t>(y));
     if (!f->expand)
@@ -94,18 +94,18 @@ DecodeResult readJpeg(ByteSource& in, ProgressSink* progress)
     if (!decoder.readHeader(h))
         return decodeFailure(CodecStatus::Damaged, decoder.message());
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(h.width, h.height, h.output == JpegOutput::Grey ? 8 : 24, why);
+    Bitmap image = makeCodecImage(h.width, h.height, h.output == JpegOutput::Grey ? 8 : 24, why);
     if (!image.hasPixels())
         return decodeFailure(why);
     // A progressive file keeps every coefficient of the picture in memory, two bytes a sample;
     // libjpeg gets that and a little more for its buffers, so a header cannot claim more.
-    const std::size_t pictureBytes = static_cast<std::size_t>(image.bytew) * h.height;
+    const std::size_t pictureBytes = static_cast<std::size_t>(image.stride) * h.height;
     if (!decoder.start(2 * pictureBytes + (32u << 20)))
         return decodeFailure(CodecStatus::Damaged, decoder.message());
     if (h.output == JpegOutput::Grey)
         setGreyPalette(image);
-    image.pmi->bmiHeader.biXPelsPerMeter = toPixelsPerMeter(h.densityUnit, h.xDensity);
-    image.pmi->bmiHeader.biYPelsPerMeter = toPixelsPerMeter(h.densityUnit, h.yDensity);
+    image.info->bmiHeader.biXPelsPerMeter = toPixelsPerMeter(h.densityUnit, h.xDensity);
+    image.info->bmiHeader.biYPelsPerMeter = toPixelsPerMeter(h.densityUnit, h.yDensity);
 
     ReadTarget target{&image, h.output, h.adobeInverted, {}, ProgressReporter(progress), h.height};
     if (h.output == JpegOutput::Cmyk)
@@ -116,18 +116,18 @@ DecodeResult readJpeg(ByteSource& in, ProgressSink* progress)
     return {std::move(image)};
 }
 
-EncodeResult writeJpeg(const dib& image, ByteSink& out, int quality, ProgressSink* progress)
+EncodeResult writeJpeg(const Bitmap& image, ByteSink& out, int quality, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
     JpegWriteParams params;
-    params.width = static_cast<uint32_t>(DibBreit(image));
-    params.height = static_cast<uint32_t>(DibHoch(image));
+    params.width = static_cast<uint32_t>(bitmapWidth(image));
+    params.height = static_cast<uint32_t>(bitmapHeight(image));
     params.quality = quality;
     params.grey = hasGreyRampPalette(image);
-    params.bgr = DibTief(image) == 24;
-    const int32_t xppm = image.pmi->bmiHeader.biXPelsPerMeter;
-    const int32_t yppm = image.pmi->bmiHeader.biYPelsPerMeter;
+    params.bgr = bitmapBitsPerPixel(image) == 24;
+    const int32_t xppm = image.info->bmiHeader.biXPelsPerMeter;
+    const int32_t yppm = image.info->bmiHeader.biYPelsPerMeter;
     if (xppm > 0 && yppm > 0) {
         params.densityUnit = 1;
         params.xDensity = static_cast<int>(std::lround(std::min(65535.0, xppm * 0.0254)));

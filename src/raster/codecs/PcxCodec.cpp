@@ -99,12 +99,12 @@ DecodeResult readPcx(ByteSource& in, ProgressSink* progress)
                                           static_cast<uint64_t>(height),
                                       encoding == 1 ? 32 : 1);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, bits, why, dataFits);
+    Bitmap image = makeCodecImage(width, height, bits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     if (hdpi > 0 && vdpi > 0 && hdpi < 10000 && vdpi < 10000) {
-        image.pmi->bmiHeader.biXPelsPerMeter = static_cast<int32_t>(std::lround(hdpi / 0.0254));
-        image.pmi->bmiHeader.biYPelsPerMeter = static_cast<int32_t>(std::lround(vdpi / 0.0254));
+        image.info->bmiHeader.biXPelsPerMeter = static_cast<int32_t>(std::lround(hdpi / 0.0254));
+        image.info->bmiHeader.biYPelsPerMeter = static_cast<int32_t>(std::lround(vdpi / 0.0254));
     }
     if (bits == 1) {
         const uint8_t* p = headerPalette;
@@ -187,17 +187,17 @@ void encodeLine(const uint8_t* data, std::size_t count, std::vector<uint8_t>& ou
 
 } // namespace
 
-EncodeResult writePcx(const dib& image, ByteSink& out, ProgressSink* progress)
+EncodeResult writePcx(const Bitmap& image, ByteSink& out, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
-    const int bits = DibTief(image);
-    const int32_t w = DibBreit(image);
-    const int32_t h = DibHoch(image);
+    const int bits = bitmapBitsPerPixel(image);
+    const int32_t w = bitmapWidth(image);
+    const int32_t h = bitmapHeight(image);
     const int planes = bits == 24 ? 3 : bits == 4 ? 4 : 1;
     const int bpp = bits == 24 || bits == 8 ? 8 : 1;
     const int bytesPerLine = static_cast<int>(((int64_t{w} * bpp + 15) / 16) * 2);
-    const RgbQuad* pal = image.pmi->bmiColors.data();
+    const RgbQuad* colourTable = image.info->bmiColors.data();
 
     uint8_t header[kHeaderSize] = {};
     auto put16 = [&](int at, int v) {
@@ -210,15 +210,15 @@ EncodeResult writePcx(const dib& image, ByteSink& out, ProgressSink* progress)
     header[3] = static_cast<uint8_t>(bpp);
     put16(8, w - 1);
     put16(10, h - 1);
-    const int32_t xppm = image.pmi->bmiHeader.biXPelsPerMeter;
-    const int32_t yppm = image.pmi->bmiHeader.biYPelsPerMeter;
+    const int32_t xppm = image.info->bmiHeader.biXPelsPerMeter;
+    const int32_t yppm = image.info->bmiHeader.biYPelsPerMeter;
     put16(12, xppm > 0 ? static_cast<int>(std::lround(xppm * 0.0254)) : 72);
     put16(14, yppm > 0 ? static_cast<int>(std::lround(yppm * 0.0254)) : 72);
     if (bits == 1 || bits == 4) {
         for (int i = 0; i < (1 << bits); ++i) {
-            header[16 + 3 * i] = pal[i].rgbRed;
-            header[17 + 3 * i] = pal[i].rgbGreen;
-            header[18 + 3 * i] = pal[i].rgbBlue;
+            header[16 + 3 * i] = colourTable[i].rgbRed;
+            header[17 + 3 * i] = colourTable[i].rgbGreen;
+            header[18 + 3 * i] = colourTable[i].rgbBlue;
         }
     }
     header[65] = static_cast<uint8_t>(planes);
@@ -257,7 +257,7 @@ EncodeResult writePcx(const dib& image, ByteSink& out, ProgressSink* progress)
     if (bits == 8) {
         out.u8(0x0C);
         for (int i = 0; i < 256; ++i) {
-            const uint8_t rgb[3] = {pal[i].rgbRed, pal[i].rgbGreen, pal[i].rgbBlue};
+            const uint8_t rgb[3] = {colourTable[i].rgbRed, colourTable[i].rgbGreen, colourTable[i].rgbBlue};
             out.write(rgb, 3);
         }
     }

@@ -15,7 +15,7 @@
 namespace {
 
 struct RowTarget {
-    dib* image;
+    Bitmap* image;
     int channels;
     int bits;       // of the image
     ProgressReporter* reporter;
@@ -25,9 +25,9 @@ struct RowTarget {
 void storeRow(void* context, uint32_t y, const uint8_t* src)
 {
     auto* t = static_cast<RowTarget*>(context);
-    dib& d = *t->image;
+    Bitmap& d = *t->image;
     uint8_t* row = topRow(d, static_cast<int32_t>(y));
-    const int32_t w = DibBreit(d);
+    const int32_t w = bitmapWidth(d);
     switch (t->channels) {
     case 1:
         packIndexRow(src, w, t->bits, row);
@@ -74,11 +74,11 @@ DecodeResult readPng(ByteSource& in, ProgressSink* progress)
 
     // Deflate makes at most 1032 bytes of one.
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(h.width, h.height, bits, why, dataCanHold(bytes.size(), h.storedBytes, 1032));
+    Bitmap image = makeCodecImage(h.width, h.height, bits, why, dataCanHold(bytes.size(), h.storedBytes, 1032));
     if (!image.hasPixels())
         return decodeFailure(why);
-    image.pmi->bmiHeader.biXPelsPerMeter = static_cast<int32_t>(h.xPixelsPerMeter);
-    image.pmi->bmiHeader.biYPelsPerMeter = static_cast<int32_t>(h.yPixelsPerMeter);
+    image.info->bmiHeader.biXPelsPerMeter = static_cast<int32_t>(h.xPixelsPerMeter);
+    image.info->bmiHeader.biYPelsPerMeter = static_cast<int32_t>(h.yPixelsPerMeter);
     if (h.colorType == PNG_COLOR_TYPE_PALETTE) {
         for (int i = 0; i < paletteEntries(image); ++i) {
             if (i < h.paletteSize) {
@@ -117,7 +117,7 @@ DecodeResult readPng(ByteSource& in, ProgressSink* progress)
 namespace {
 
 struct RowFeed {
-    const dib* image;
+    const Bitmap* image;
     std::vector<uint8_t> buffer;
     ProgressReporter* reporter;
 };
@@ -125,24 +125,24 @@ struct RowFeed {
 const uint8_t* feedRow(void* context, uint32_t y)
 {
     auto* f = static_cast<RowFeed*>(context);
-    const int32_t h = DibHoch(*f->image);
+    const int32_t h = bitmapHeight(*f->image);
     f->reporter->row(y, h);
     return topRow(*f->image, static_cast<int32_t>(y));
 }
 
 } // namespace
 
-EncodeResult writePng(const dib& image, ByteSink& out, ProgressSink* progress)
+EncodeResult writePng(const Bitmap& image, ByteSink& out, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
-    const int bits = DibTief(image);
+    const int bits = bitmapBitsPerPixel(image);
     PngWriteParams params;
-    params.width = static_cast<uint32_t>(DibBreit(image));
-    params.height = static_cast<uint32_t>(DibHoch(image));
+    params.width = static_cast<uint32_t>(bitmapWidth(image));
+    params.height = static_cast<uint32_t>(bitmapHeight(image));
     params.compressionLevel = 3;
-    params.xPixelsPerMeter = static_cast<uint32_t>(std::max(0, image.pmi->bmiHeader.biXPelsPerMeter));
-    params.yPixelsPerMeter = static_cast<uint32_t>(std::max(0, image.pmi->bmiHeader.biYPelsPerMeter));
+    params.xPixelsPerMeter = static_cast<uint32_t>(std::max(0, image.info->bmiHeader.biXPelsPerMeter));
+    params.yPixelsPerMeter = static_cast<uint32_t>(std::max(0, image.info->bmiHeader.biYPelsPerMeter));
     if (bits == 24) {
         params.colorType = PNG_COLOR_TYPE_RGB;
         params.bgr = true;
@@ -153,7 +153,7 @@ EncodeResult writePng(const dib& image, ByteSink& out, ProgressSink* progress)
         params.bitDepth = bits;
         params.paletteSize = paletteEntries(image);
         for (int i = 0; i < params.paletteSize; ++i) {
-            const RgbQuad& q = image.pmi->bmiColors[static_cast<std::size_t>(i)];
+            const RgbQuad& q = image.info->bmiColors[static_cast<std::size_t>(i)];
             params.palette[i][0] = q.rgbRed;
             params.palette[i][1] = q.rgbGreen;
             params.palette[i][2] = q.rgbBlue;

@@ -72,7 +72,7 @@ DecodeResult readPnm(ByteSource& in, ProgressSink* progress)
                                  : plain     ? sampleCount
                                              : sampleCount * (maxval > 255 ? 2u : 1u);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, bitmap ? 1 : colour ? 24 : 8, why, dataCanHold(in.remaining(), rasterBytes));
+    Bitmap image = makeCodecImage(width, height, bitmap ? 1 : colour ? 24 : 8, why, dataCanHold(in.remaining(), rasterBytes));
     if (!image.hasPixels())
         return decodeFailure(why);
     if (bitmap) {

@@ -127,7 +127,7 @@ DecodeResult readTga(ByteSource& in, ProgressSink* progress)
     const bool dataFits = dataCanHold(
         in.remaining(), uint64_t{static_cast<unsigned>(width)} * static_cast<unsigned>(height) * pixelSize, rle ? 128 : 1);
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(width, height, bits, why, dataFits);
+    Bitmap image = makeCodecImage(width, height, bits, why, dataFits);
     if (!image.hasPixels())
         return decodeFailure(why);
     if (base == 1) {
@@ -183,13 +183,13 @@ DecodeResult readTga(ByteSource& in, ProgressSink* progress)
     return {std::move(image)};
 }
 
-EncodeResult writeTga(const dib& image, ByteSink& out, ProgressSink* progress)
+EncodeResult writeTga(const Bitmap& image, ByteSink& out, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
-    const int bits = DibTief(image);
-    const int32_t w = DibBreit(image);
-    const int32_t h = DibHoch(image);
+    const int bits = bitmapBitsPerPixel(image);
+    const int32_t w = bitmapWidth(image);
+    const int32_t h = bitmapHeight(image);
     if (w > 65535 || h > 65535)
         return encodeFailure(CodecStatus::TooLarge);
     const bool mapped = bits <= 8;
@@ -208,7 +208,7 @@ EncodeResult writeTga(const dib& image, ByteSink& out, ProgressSink* progress)
     out.u8(mapped ? 8 : 24);
     out.u8(0);                              // bottom-left origin, no alpha
     for (int i = 0; i < entries; ++i) {
-        const RgbQuad& q = image.pmi->bmiColors[static_cast<std::size_t>(i)];
+        const RgbQuad& q = image.info->bmiColors[static_cast<std::size_t>(i)];
         const uint8_t bgr[3] = {q.rgbBlue, q.rgbGreen, q.rgbRed};
         out.write(bgr, 3);
     }

@@ -7,7 +7,7 @@
 #include "raster/codecs/Codecs.h"
 
 #include "ports/ProgressSink.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <tiffio.h>
 
@@ -154,7 +154,7 @@ uint8_t scale16(uint16_t v) { return static_cast<uint8_t>((v * 255u + 32767u) / 
 DecodeResult readRgba(TIFF* tif, MemoryFile& file, uint32_t w, uint32_t h, ProgressReporter& reporter)
 {
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(w, h, 24, why);
+    Bitmap image = makeCodecImage(w, h, 24, why);
     if (!image.hasPixels())
         return decodeFailure(why);
     char message[1024] = {};
@@ -270,8 +270,8 @@ DecodeResult readTiff(ByteSource& in, ProgressSink* progress)
     if (!simpleLayout || !((grey && simpleDepth) || (palette && simpleDepth) || rgb8)) {
         DecodeResult r = readRgba(t, file, w, h, reporter);
         if (r.ok()) {
-            r.image.pmi->bmiHeader.biXPelsPerMeter = toPixelsPerMeter(xres, resUnit);
-            r.image.pmi->bmiHeader.biYPelsPerMeter = toPixelsPerMeter(yres, resUnit);
+            r.image.info->bmiHeader.biXPelsPerMeter = toPixelsPerMeter(xres, resUnit);
+            r.image.info->bmiHeader.biYPelsPerMeter = toPixelsPerMeter(yres, resUnit);
         }
         return r;
     }
@@ -282,11 +282,11 @@ DecodeResult readTiff(ByteSource& in, ProgressSink* progress)
     else if (palette)
         bits = bps == 1 ? 1 : bps <= 4 ? 4 : 8;
     CodecStatus why = CodecStatus::Ok;
-    dib image = makeCodecImage(w, h, bits, why);
+    Bitmap image = makeCodecImage(w, h, bits, why);
     if (!image.hasPixels())
         return decodeFailure(why);
-    image.pmi->bmiHeader.biXPelsPerMeter = toPixelsPerMeter(xres, resUnit);
-    image.pmi->bmiHeader.biYPelsPerMeter = toPixelsPerMeter(yres, resUnit);
+    image.info->bmiHeader.biXPelsPerMeter = toPixelsPerMeter(xres, resUnit);
+    image.info->bmiHeader.biYPelsPerMeter = toPixelsPerMeter(yres, resUnit);
     const bool inverted = photometric == PHOTOMETRIC_MINISWHITE;
     if (grey && bits == 1) {
         setPaletteEntry(image, 0, inverted ? 255 : 0, inverted ? 255 : 0, inverted ? 255 : 0);
@@ -359,13 +359,13 @@ DecodeResult readTiff(ByteSource& in, ProgressSink* progress)
     return {std::move(image)};
 }
 
-EncodeResult writeTiff(const dib& image, ByteSink& out, ProgressSink* progress)
+EncodeResult writeTiff(const Bitmap& image, ByteSink& out, ProgressSink* progress)
 {
-    if (!image.hasPixels() || !image.pmi)
+    if (!image.hasPixels() || !image.info)
         return encodeFailure(CodecStatus::EmptyImage);
-    const int bits = DibTief(image);
-    const auto w = static_cast<uint32_t>(DibBreit(image));
-    const auto h = static_cast<uint32_t>(DibHoch(image));
+    const int bits = bitmapBitsPerPixel(image);
+    const auto w = static_cast<uint32_t>(bitmapWidth(image));
+    const auto h = static_cast<uint32_t>(bitmapHeight(image));
     MemoryFile file;
     file.sink = &out;
     {
@@ -373,9 +373,9 @@ EncodeResult writeTiff(const dib& image, ByteSink& out, ProgressSink* progress)
         if (!tif)
             return encodeFailure(CodecStatus::OutOfMemory, file.error);
         TIFF* t = tif.get();
-        const RgbQuad* pal = image.pmi->bmiColors.data();
+        const RgbQuad* colourTable = image.info->bmiColors.data();
         const auto isColour = [&](int i, uint8_t v) {
-            return pal[i].rgbRed == v && pal[i].rgbGreen == v && pal[i].rgbBlue == v;
+            return colourTable[i].rgbRed == v && colourTable[i].rgbGreen == v && colourTable[i].rgbBlue == v;
         };
         uint16_t photometric = PHOTOMETRIC_RGB;
         if (bits == 24)
@@ -406,8 +406,8 @@ EncodeResult writeTiff(const dib& image, ByteSink& out, ProgressSink* progress)
             TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, h);
         else
             TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
-        const int32_t xppm = image.pmi->bmiHeader.biXPelsPerMeter;
-        const int32_t yppm = image.pmi->bmiHeader.biYPelsPerMeter;
+        const int32_t xppm = image.info->bmiHeader.biXPelsPerMeter;
+        const int32_t yppm = image.info->bmiHeader.biYPelsPerMeter;
         if (xppm > 0 && yppm > 0) {
             TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
             TIFFSetField(t, TIFFTAG_XRESOLUTION, static_cast<float>(xppm * 0.0254));
@@ -418,14 +418,14 @@ EncodeResult writeTiff(const dib& image, ByteSink& out, ProgressSink* progress)
             const int n = 1 << bits;
             map.resize(static_cast<std::size_t>(3 * n));
             for (int i = 0; i < n; ++i) {
-                map[static_cast<std::size_t>(i)] = static_cast<uint16_t>(pal[i].rgbRed * 257);
-                map[static_cast<std::size_t>(n + i)] = static_cast<uint16_t>(pal[i].rgbGreen * 257);
-                map[static_cast<std::size_t>(2 * n + i)] = static_cast<uint16_t>(pal[i].rgbBlue * 257);
+                map[static_cast<std::size_t>(i)] = static_cast<uint16_t>(colourTable[i].rgbRed * 257);
+                map[static_cast<std::size_t>(n + i)] = static_cast<uint16_t>(colourTable[i].rgbGreen * 257);
+                map[static_cast<std::size_t>(2 * n + i)] = static_cast<uint16_t>(colourTable[i].rgbBlue * 257);
             }
             TIFFSetField(t, TIFFTAG_COLORMAP, map.data(), map.data() + n, map.data() + 2 * n);
         }
         ProgressReporter reporter(progress);
-        std::vector<uint8_t> line(static_cast<std::size_t>(image.bytew));
+        std::vector<uint8_t> line(static_cast<std::size_t>(image.stride));
         for (uint32_t y = 0; y < h; ++y) {
             const uint8_t* row = topRow(image, static_cast<int32_t>(y));
             if (bits == 24) {

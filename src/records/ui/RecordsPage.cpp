@@ -29,7 +29,7 @@ constexpr int kMaxRecordNumber = 99999;
 constexpr int kNameColumnWidth = 200;
 constexpr int kValueColumnWidth = 500;
 constexpr int kRowHeight = 24;
-constexpr int kMemoHeight = 64;
+constexpr int kValueBoxHeight = 64;
 } // namespace
 
 RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
@@ -42,7 +42,7 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
         auto device = std::make_shared<PageDevice>(PageDevice::kDefaultDpi, PageDevice::kDefaultDpi);
         return std::shared_ptr<DeviceContext>(device, &device->dc());
     };
-    zoll2mmX = [] { return kMmPerInch; };
+    mmPerInchX = [] { return kMmPerInch; };
     chooseFile = qtFileChooser(this);
     gridFont_.name = RecordTexts::kGridFontName;
     gridFont_.height = RecordTexts::kGridFontHeight;
@@ -51,13 +51,13 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     book_->measuringDevice = [this]() -> std::shared_ptr<DeviceContext> {
         return measuringDevice ? measuringDevice() : nullptr;
     };
-    book_->zoll2mmX = [this] { return zoll2mmX ? zoll2mmX() : kMmPerInch; };
+    book_->mmPerInchX = [this] { return mmPerInchX ? mmPerInchX() : kMmPerInch; };
     book_->showNotice = [this](const std::string& text) { emit notice(qs(text)); };
     buildControls();
-    book_->setMemo2 = [this](const std::string& text) {
+    book_->setValueBoxText = [this](const std::string& text) {
         const QString shown = qs(text);
-        if (Memo2->toPlainText() != shown)
-            Memo2->setPlainText(shown);   // its change reaches valueBoxChanged, which `donotmch` stops
+        if (valueBox->toPlainText() != shown)
+            valueBox->setPlainText(shown);   // its change reaches valueBoxChanged, which `writingValueBox` stops
     };
     showBook();
 }
@@ -65,9 +65,9 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 RecordsPage::~RecordsPage()
 {
     // The grid and its model read the book: they go before it.
-    book_->setMemo2 = nullptr;
+    book_->setValueBoxText = nullptr;
     book_->showNotice = nullptr;
-    delete StringGrid;
+    delete recordGrid;
 }
 
 void RecordsPage::buildControls()
@@ -81,90 +81,90 @@ void RecordsPage::buildControls()
         return b;
     };
     auto* commands = new QHBoxLayout;
-    OvertakeBtn = button(RecordTexts::kOvertakeCaption, "OvertakeBtn");
-    OvertakeBtn->setToolTip(qs(RecordTexts::kOvertakeHint));
-    ImportTBtn = button(RecordTexts::kImportCaption, "ImportTBtn");
-    ExportTBtn = button(RecordTexts::kExportCaption, "ExportTBtn");
-    FontBtn = button(RecordTexts::kFontCaption, "FontBtn");
-    commands->addWidget(OvertakeBtn);
-    commands->addWidget(ImportTBtn);
-    commands->addWidget(ExportTBtn);
+    takeOverButton = button(RecordTexts::kTakeOverCaption, "OvertakeBtn");
+    takeOverButton->setToolTip(qs(RecordTexts::kTakeOverHint));
+    importButton = button(RecordTexts::kImportCaption, "ImportTBtn");
+    exportButton = button(RecordTexts::kExportCaption, "ExportTBtn");
+    gridFontButton = button(RecordTexts::kFontCaption, "FontBtn");
+    commands->addWidget(takeOverButton);
+    commands->addWidget(importButton);
+    commands->addWidget(exportButton);
     commands->addStretch(1);
-    commands->addWidget(FontBtn);
+    commands->addWidget(gridFontButton);
     layout->addLayout(commands);
 
     auto* records = new QHBoxLayout;
-    NewDSatzBtn = button(RecordTexts::kNewRecordCaption, "NewDSatzBtn");
-    DelDSatzBtn = button(RecordTexts::kDeleteRecordCaption, "DelDSatzBtn");
-    DSatzED = new QSpinBox;
-    DSatzED->setObjectName(QStringLiteral("DSatzED"));
-    DSatzED->setRange(1, kMaxRecordNumber);
-    DSatzED->setValue(1);
+    newRecordButton = button(RecordTexts::kNewRecordCaption, "NewDSatzBtn");
+    deleteRecordButton = button(RecordTexts::kDeleteRecordCaption, "DelDSatzBtn");
+    recordNumberBox = new QSpinBox;
+    recordNumberBox->setObjectName(QStringLiteral("DSatzED"));
+    recordNumberBox->setRange(1, kMaxRecordNumber);
+    recordNumberBox->setValue(1);
     auto* numberLabel = new QLabel(qs(RecordTexts::kRecordNumberLabel));
-    numberLabel->setBuddy(DSatzED);
-    DanzLabel = new QLabel(qs(RecordTexts::kNoRecordsLabel));
-    DanzLabel->setObjectName(QStringLiteral("DanzLabel"));
-    records->addWidget(NewDSatzBtn);
-    records->addWidget(DelDSatzBtn);
+    numberLabel->setBuddy(recordNumberBox);
+    recordCountLabel = new QLabel(qs(RecordTexts::kNoRecordsLabel));
+    recordCountLabel->setObjectName(QStringLiteral("DanzLabel"));
+    records->addWidget(newRecordButton);
+    records->addWidget(deleteRecordButton);
     records->addSpacing(16);
     records->addWidget(numberLabel);
-    records->addWidget(DSatzED);
-    records->addWidget(DanzLabel);
+    records->addWidget(recordNumberBox);
+    records->addWidget(recordCountLabel);
     records->addStretch(1);
     layout->addLayout(records);
 
-    StringGrid = new RecordGridView;
-    StringGrid->setObjectName(QStringLiteral("StringGrid"));
-    model_ = new RecordGridModel(*book_, StringGrid);
-    StringGrid->setModel(model_);
-    StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    StringGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    recordGrid = new RecordGridView;
+    recordGrid->setObjectName(QStringLiteral("StringGrid"));
+    model_ = new RecordGridModel(*book_, recordGrid);
+    recordGrid->setModel(model_);
+    recordGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    recordGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    recordGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    StringGrid->setShowGrid(true);
-    StringGrid->setWordWrap(false);
-    StringGrid->verticalHeader()->hide();
-    StringGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    recordGrid->setShowGrid(true);
+    recordGrid->setWordWrap(false);
+    recordGrid->verticalHeader()->hide();
+    recordGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     // The names keep their width; the values take the rest of the page, at least their own width.
-    StringGrid->horizontalHeader()->resizeSection(kNameColumn, kNameColumnWidth);
-    StringGrid->horizontalHeader()->setMinimumSectionSize(kRowHeight);
-    StringGrid->horizontalHeader()->setSectionResizeMode(kValueColumn, QHeaderView::Stretch);
-    StringGrid->setMinimumWidth(kNameColumnWidth + kValueColumnWidth / 4);
-    StringGrid->setFont(toQFont(gridFont_));
-    StringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(StringGrid, 1);
+    recordGrid->horizontalHeader()->resizeSection(kNameColumn, kNameColumnWidth);
+    recordGrid->horizontalHeader()->setMinimumSectionSize(kRowHeight);
+    recordGrid->horizontalHeader()->setSectionResizeMode(kValueColumn, QHeaderView::Stretch);
+    recordGrid->setMinimumWidth(kNameColumnWidth + kValueColumnWidth / 4);
+    recordGrid->setFont(toQFont(gridFont_));
+    recordGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(recordGrid, 1);
 
-    Memo2 = new QPlainTextEdit;
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setFixedHeight(kMemoHeight);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(Memo2);
+    valueBox = new QPlainTextEdit;
+    valueBox->setObjectName(QStringLiteral("Memo2"));
+    valueBox->setFixedHeight(kValueBoxHeight);
+    valueBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(valueBox);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* copy = PopupMenu1->addAction(qs(RecordTexts::kCopyFromPrevious));
+    gridMenu = new QMenu(this);
+    gridMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* copy = gridMenu->addAction(qs(RecordTexts::kCopyFromPrevious));
 
-    connect(OvertakeBtn, &QPushButton::clicked, this, &RecordsPage::takeOverFields);
-    connect(ImportTBtn, &QPushButton::clicked, this, &RecordsPage::importRecords);
-    connect(ExportTBtn, &QPushButton::clicked, this, &RecordsPage::exportRecords);
-    connect(FontBtn, &QPushButton::clicked, this, &RecordsPage::chooseGridFont);
-    connect(NewDSatzBtn, &QPushButton::clicked, this, &RecordsPage::appendRecord);
-    connect(DelDSatzBtn, &QPushButton::clicked, this, &RecordsPage::deleteRecord);
-    connect(DSatzED, &QSpinBox::valueChanged, this, &RecordsPage::DSatzEDValueChanged);
-    connect(Memo2, &QPlainTextEdit::textChanged, this, &RecordsPage::valueBoxChanged);
-    connect(StringGrid->valueDelegate(), &RecordValueDelegate::valueEdited, this,
+    connect(takeOverButton, &QPushButton::clicked, this, &RecordsPage::takeOverFields);
+    connect(importButton, &QPushButton::clicked, this, &RecordsPage::importRecords);
+    connect(exportButton, &QPushButton::clicked, this, &RecordsPage::exportRecords);
+    connect(gridFontButton, &QPushButton::clicked, this, &RecordsPage::chooseGridFont);
+    connect(newRecordButton, &QPushButton::clicked, this, &RecordsPage::appendRecord);
+    connect(deleteRecordButton, &QPushButton::clicked, this, &RecordsPage::deleteRecord);
+    connect(recordNumberBox, &QSpinBox::valueChanged, this, &RecordsPage::recordNumberChanged);
+    connect(valueBox, &QPlainTextEdit::textChanged, this, &RecordsPage::valueBoxChanged);
+    connect(recordGrid->valueDelegate(), &RecordValueDelegate::valueEdited, this,
             [this](int row, const QString& text) { cellEdited(row + 1, text); });
-    connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(recordGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { currentCellChanged(current.row(), current.column()); });
-    connect(StringGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(StringGrid->viewport()->mapToGlobal(at)); });
+    connect(recordGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { gridMenu->popup(recordGrid->viewport()->mapToGlobal(at)); });
     connect(copy, &QAction::triggered, this, &RecordsPage::copyValueFromPreviousRecord);
 }
 
 void RecordsPage::finishEditing()
 {
     applyEdits();
-    StringGrid->finishEditing();
+    recordGrid->finishEditing();
 }
 
 void RecordsPage::hideEvent(QHideEvent* event)
@@ -191,8 +191,8 @@ void RecordsPage::markValueBox()
     QPalette palette;
     if (book_->valueTooLong(row))
         palette.setBrush(QPalette::Base, kTooLongColour);
-    Memo2->setPalette(palette);
-    Memo2->setToolTip(book_->valueTooLong(row) ? qs(RecordTexts::kTextTooLong) : QString());
+    valueBox->setPalette(palette);
+    valueBox->setToolTip(book_->valueTooLong(row) ? qs(RecordTexts::kTextTooLong) : QString());
 }
 
 void RecordsPage::queueEdit(std::function<void()> edit)
@@ -216,17 +216,17 @@ void RecordsPage::showBook()
 {
     showing_ = true;
     {
-        const QSignalBlocker block(DSatzED);
-        DSatzED->setValue(doc_.DSatzED);
+        const QSignalBlocker block(recordNumberBox);
+        recordNumberBox->setValue(doc_.currentRecordNumber);
     }
-    DanzLabel->setText(qs(book_->DanzLabel()));
+    recordCountLabel->setText(qs(book_->recordCountLabel()));
     model_->refresh();
     const int row = book_->selectedRow() - 1;
     if (row >= 0 && row < model_->rowCount())
-        StringGrid->setCurrentIndex(model_->index(row, kValueColumn));
-    Memo2->setReadOnly(!book_->cellEditable(kValueColumn, book_->selectedRow()));
+        recordGrid->setCurrentIndex(model_->index(row, kValueColumn));
+    valueBox->setReadOnly(!book_->cellEditable(kValueColumn, book_->selectedRow()));
     // Nothing to choose without records.
-    DSatzED->setEnabled(doc_.AnzData() > 0);
+    recordNumberBox->setEnabled(doc_.recordCount() > 0);
     markValueBox();
     showing_ = false;
 }
@@ -238,14 +238,14 @@ void RecordsPage::refresh()
     showBook();
 }
 
-void RecordsPage::DSatzEDChange()
+void RecordsPage::showCurrentRecord()
 {
     finishEditing();
-    book_->DSatzEDChange();
+    book_->showCurrentRecord();
     showBook();
 }
 
-void RecordsPage::DSatzEDValueChanged(int value)
+void RecordsPage::recordNumberChanged(int value)
 {
     finishEditing();
     book_->selectRecord(value);
@@ -255,7 +255,7 @@ void RecordsPage::DSatzEDValueChanged(int value)
 void RecordsPage::cellEdited(int32_t row, const QString& text)
 {
     queueEdit([this, row, value = ss(text)] {
-        book_->StringGridSetEditText(kValueColumn, row, value);
+        book_->setCellText(kValueColumn, row, value);
         model_->refresh();
         model_->refreshValue(row - 1);
         markValueBox();
@@ -268,19 +268,19 @@ void RecordsPage::currentCellChanged(int row, int column)
         return;
     if (column == kNameColumn) {
         // The names cannot be selected: the value beside the name is.
-        StringGrid->setCurrentIndex(model_->index(row, kValueColumn));
+        recordGrid->setCurrentIndex(model_->index(row, kValueColumn));
         return;
     }
-    book_->StringGridSelectCell(kValueColumn, row + 1);
-    Memo2->setReadOnly(!book_->cellEditable(kValueColumn, book_->selectedRow()));
+    book_->selectCell(kValueColumn, row + 1);
+    valueBox->setReadOnly(!book_->cellEditable(kValueColumn, book_->selectedRow()));
     markValueBox();
 }
 
 void RecordsPage::valueBoxChanged()
 {
-    if (book_->donotmch)
+    if (book_->writingValueBox)
         return;   // the book is writing the box itself
-    queueEdit([this, text = ss(Memo2->toPlainText())] {
+    queueEdit([this, text = ss(valueBox->toPlainText())] {
         book_->valueBoxChanged(text);
         model_->refresh();
         model_->refreshValue(book_->selectedRow() - 1);
@@ -334,7 +334,7 @@ void RecordsPage::exportRecords()
 void RecordsPage::chooseGridFont()
 {
     if (dialogs_.chooseFont(gridFont_, RecordTexts::kFontDialogCaption))
-        StringGrid->setFont(toQFont(gridFont_));
+        recordGrid->setFont(toQFont(gridFont_));
 }
 
 void RecordsPage::copyValueFromPreviousRecord()

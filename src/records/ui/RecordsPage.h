@@ -34,15 +34,15 @@ public:
 
     // After the document changed as a whole (new form, form file read): show it.
     void refresh();
-    // Shows the record `FormDocument::DSatzED` names (printing all records sets the number and
+    // Shows the record `FormDocument::currentRecordNumber` names (printing all records sets the number and
     // calls this). A value being typed is kept first.
-    void DSatzEDChange();
+    void showCurrentRecord();
 
     // The device the too-long check measures on; by default a page device of 600 dots per inch,
     // as when no printer is installed. Null skips the check.
     std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
     // Calibrated millimetres per inch of the paper's width direction.
-    std::function<double()> zoll2mmX;
+    std::function<double()> mmPerInchX;
     // The open and save dialogs of import and export; tests replace it.
     FileChooser chooseFile;
 
@@ -53,17 +53,17 @@ signals:
     void notice(const QString& text);
 
 public:
-    QPushButton* OvertakeBtn = nullptr;
-    QPushButton* ImportTBtn = nullptr;
-    QPushButton* ExportTBtn = nullptr;
-    QPushButton* FontBtn = nullptr;
-    QPushButton* NewDSatzBtn = nullptr;
-    QPushButton* DelDSatzBtn = nullptr;
-    QSpinBox* DSatzED = nullptr;
-    QLabel* DanzLabel = nullptr;
-    RecordGridView* StringGrid = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+    QPushButton* takeOverButton = nullptr;
+    QPushButton* importButton = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* gridFontButton = nullptr;
+    QPushButton* newRecordButton = nullptr;
+    QPushButton* deleteRecordButton = nullptr;
+    QSpinBox* recordNumberBox = nullptr;
+    QLabel* recordCountLabel = nullptr;
+    RecordGridView* recordGrid = nullptr;
+    QPlainTextEdit* valueBox = nullptr;
+    QMenu* gridMenu = nullptr;
 
 protected:
     // Leaving the page (another tab) applies what was just typed and takes the page's warning out
@@ -90,7 +90,7 @@ private:
     void applyEdits();
     void currentCellChanged(int row, int column);
     void valueBoxChanged();
-    void DSatzEDValueChanged(int value);
+    void recordNumberChanged(int value);
     void takeOverFields();
     void appendRecord();
     void deleteRecord();

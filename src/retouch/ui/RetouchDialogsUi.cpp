@@ -44,7 +44,7 @@ uint32_t fromQColor(const QColor& c)
 
 // --- "Bild rotieren..." ---
 
-TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent)
+RotateDialog::RotateDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RotateForm"));
     setWindowTitle(qs(RetouchTexts::kRotateTitle));
@@ -53,51 +53,51 @@ TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent)
         r->setObjectName(QString::fromLatin1(name));
         return r;
     };
-    RotLeftCheck = radio(RetouchTexts::kLeft, "RotLeftCheck");
-    RotRightCheck = radio(RetouchTexts::kRight, "RotRightCheck");
-    RotLeftCheck->setChecked(true);
+    directionLeftButton = radio(RetouchTexts::kLeft, "RotLeftCheck");
+    directionRightButton = radio(RetouchTexts::kRight, "RotRightCheck");
+    directionLeftButton->setChecked(true);
     auto* direction = new QGroupBox(qs(RetouchTexts::kDirectionGroup));
     auto* dl = new QVBoxLayout(direction);
-    dl->addWidget(RotLeftCheck);
-    dl->addWidget(RotRightCheck);
+    dl->addWidget(directionLeftButton);
+    dl->addWidget(directionRightButton);
     dl->addStretch(1);
 
-    Grad90Check = radio(RetouchTexts::kDeg90, "Grad90Check");
-    Grad180Check = radio(RetouchTexts::kDeg180, "Grad180Check");
-    Grad270Check = radio(RetouchTexts::kDeg270, "Grad270Check");
-    FreiGradCheck = radio(RetouchTexts::kFree, "FreiGradCheck");
-    FreiGradCheck->setChecked(true);
-    GradEdit = new QDoubleSpinBox;
-    GradEdit->setObjectName(QStringLiteral("GradEdit"));
-    GradEdit->setRange(kMinFreeAngle, kMaxFreeAngle);
-    GradEdit->setDecimals(2);
-    GradEdit->setValue(45.0);
+    angle90Button = radio(RetouchTexts::kDeg90, "Grad90Check");
+    angle180Button = radio(RetouchTexts::kDeg180, "Grad180Check");
+    angle270Button = radio(RetouchTexts::kDeg270, "Grad270Check");
+    freeAngleButton = radio(RetouchTexts::kFree, "FreiGradCheck");
+    freeAngleButton->setChecked(true);
+    freeAngleEdit = new QDoubleSpinBox;
+    freeAngleEdit->setObjectName(QStringLiteral("GradEdit"));
+    freeAngleEdit->setRange(kMinFreeAngle, kMaxFreeAngle);
+    freeAngleEdit->setDecimals(2);
+    freeAngleEdit->setValue(45.0);
     auto* angle = new QGroupBox(qs(RetouchTexts::kAngleGroup));
     auto* al = new QGridLayout(angle);
-    al->addWidget(Grad90Check, 0, 0);
-    al->addWidget(Grad180Check, 1, 0);
-    al->addWidget(Grad270Check, 2, 0);
-    al->addWidget(FreiGradCheck, 3, 0);
-    al->addWidget(GradEdit, 3, 1);
+    al->addWidget(angle90Button, 0, 0);
+    al->addWidget(angle180Button, 1, 0);
+    al->addWidget(angle270Button, 2, 0);
+    al->addWidget(freeAngleButton, 3, 0);
+    al->addWidget(freeAngleEdit, 3, 1);
     // Each group is a choice of its own.
     auto* dirGroup = new QButtonGroup(this);
-    dirGroup->addButton(RotLeftCheck);
-    dirGroup->addButton(RotRightCheck);
+    dirGroup->addButton(directionLeftButton);
+    dirGroup->addButton(directionRightButton);
     auto* angleGroup = new QButtonGroup(this);
-    for (QRadioButton* r : {Grad90Check, Grad180Check, Grad270Check, FreiGradCheck})
+    for (QRadioButton* r : {angle90Button, angle180Button, angle270Button, freeAngleButton})
         angleGroup->addButton(r);
 
-    Shape1 = new QFrame;
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFixedSize(40, 24);
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setAutoFillBackground(true);
-    ColorBtn = new QPushButton(qs(RetouchTexts::kColorButton));
-    ColorBtn->setObjectName(QStringLiteral("ColorBtn"));
-    connect(ColorBtn, &QPushButton::clicked, this, &TRotateForm::chooseColour);
+    colourSwatch = new QFrame;
+    colourSwatch->setObjectName(QStringLiteral("Shape1"));
+    colourSwatch->setFixedSize(40, 24);
+    colourSwatch->setFrameShape(QFrame::Box);
+    colourSwatch->setAutoFillBackground(true);
+    colourButton = new QPushButton(qs(RetouchTexts::kColorButton));
+    colourButton->setObjectName(QStringLiteral("ColorBtn"));
+    connect(colourButton, &QPushButton::clicked, this, &RotateDialog::chooseColour);
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(Shape1);
-    colorRow->addWidget(ColorBtn);
+    colorRow->addWidget(colourSwatch);
+    colorRow->addWidget(colourButton);
     colorRow->addStretch(1);
 
     auto* groups = new QHBoxLayout;
@@ -109,45 +109,45 @@ TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(okCancel(this));
 }
 
-void TRotateForm::paintSwatch(uint32_t color)
+void RotateDialog::paintSwatch(uint32_t color)
 {
     color_ = color;
-    QPalette p = Shape1->palette();
+    QPalette p = colourSwatch->palette();
     p.setColor(QPalette::Window, toQColor(color));
-    Shape1->setPalette(p);
+    colourSwatch->setPalette(p);
 }
 
-void TRotateForm::chooseColour()
+void RotateDialog::chooseColour()
 {
     const QColor c = QColorDialog::getColor(toQColor(color_), this, qs(RetouchTexts::kColorButton).remove('&'));
     if (c.isValid())
         paintSwatch(fromQColor(c));
 }
 
-bool TRotateForm::edit(RotateChoice& choice)
+bool RotateDialog::edit(RotateChoice& choice)
 {
-    (choice.right ? RotRightCheck : RotLeftCheck)->setChecked(true);
-    QRadioButton* angles[] = {Grad90Check, Grad180Check, Grad270Check, FreiGradCheck};
+    (choice.right ? directionRightButton : directionLeftButton)->setChecked(true);
+    QRadioButton* angles[] = {angle90Button, angle180Button, angle270Button, freeAngleButton};
     angles[static_cast<int>(choice.angle)]->setChecked(true);
-    GradEdit->setValue(choice.grad);
+    freeAngleEdit->setValue(choice.degrees);
     paintSwatch(choice.color);
-    Shape1->setVisible(choice.showColor);
-    ColorBtn->setVisible(choice.showColor);
+    colourSwatch->setVisible(choice.showColor);
+    colourButton->setVisible(choice.showColor);
     if (exec() != QDialog::Accepted)
         return false;
-    choice.right = RotRightCheck->isChecked();
-    choice.angle = Grad90Check->isChecked()    ? RotateAngle::Deg90
-                   : Grad180Check->isChecked() ? RotateAngle::Deg180
-                   : Grad270Check->isChecked() ? RotateAngle::Deg270
+    choice.right = directionRightButton->isChecked();
+    choice.angle = angle90Button->isChecked()    ? RotateAngle::Deg90
+                   : angle180Button->isChecked() ? RotateAngle::Deg180
+                   : angle270Button->isChecked() ? RotateAngle::Deg270
                                                : RotateAngle::Free;
-    choice.grad = GradEdit->value();
+    choice.degrees = freeAngleEdit->value();
     choice.color = color_;
     return true;
 }
 
 // --- "Größe verändern" ---
 
-TResizeForm::TResizeForm(QWidget* parent) : QDialog(parent)
+ResizeDialog::ResizeDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ResizeForm"));
     setWindowTitle(qs(RetouchTexts::kResizeTitle));
@@ -157,78 +157,78 @@ TResizeForm::TResizeForm(QWidget* parent) : QDialog(parent)
         e->setRange(kMinSide, kMaxSide);
         return e;
     };
-    BreitEdit = sizeField("BreitEdit");
-    HochEdit = sizeField("HochEdit");
-    SverhCheck = new QCheckBox(qs(RetouchTexts::kKeepAspect));
-    SverhCheck->setObjectName(QStringLiteral("SverhCheck"));
-    SverhCheck->setChecked(true);
-    InterpolCheck = new QCheckBox(qs(RetouchTexts::kInterpolate));
-    InterpolCheck->setObjectName(QStringLiteral("InterpolCheck"));
-    InterpolCheck->setChecked(true);
+    widthEdit = sizeField("BreitEdit");
+    heightEdit = sizeField("HochEdit");
+    keepAspectCheck = new QCheckBox(qs(RetouchTexts::kKeepAspect));
+    keepAspectCheck->setObjectName(QStringLiteral("SverhCheck"));
+    keepAspectCheck->setChecked(true);
+    interpolateCheck = new QCheckBox(qs(RetouchTexts::kInterpolate));
+    interpolateCheck->setObjectName(QStringLiteral("InterpolCheck"));
+    interpolateCheck->setChecked(true);
 
     auto* form = new QFormLayout;
-    form->addRow(qs(RetouchTexts::kNewWidth), BreitEdit);
-    form->addRow(qs(RetouchTexts::kNewHeight), HochEdit);
+    form->addRow(qs(RetouchTexts::kNewWidth), widthEdit);
+    form->addRow(qs(RetouchTexts::kNewHeight), heightEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(SverhCheck);
-    layout->addWidget(InterpolCheck);
+    layout->addWidget(keepAspectCheck);
+    layout->addWidget(interpolateCheck);
     layout->addWidget(okCancel(this));
 
-    connect(BreitEdit, &QSpinBox::valueChanged, this, [this](int v) {
-        if (const auto h = lock_.BreitEditChange(v, SverhCheck->isChecked()))
-            setByProgram(HochEdit, *h);
+    connect(widthEdit, &QSpinBox::valueChanged, this, [this](int v) {
+        if (const auto h = lock_.widthChanged(v, keepAspectCheck->isChecked()))
+            setByProgram(heightEdit, *h);
     });
-    connect(HochEdit, &QSpinBox::valueChanged, this, [this](int v) {
-        if (const auto w = lock_.HochEditChange(v, SverhCheck->isChecked()))
-            setByProgram(BreitEdit, *w);
+    connect(heightEdit, &QSpinBox::valueChanged, this, [this](int v) {
+        if (const auto w = lock_.heightChanged(v, keepAspectCheck->isChecked()))
+            setByProgram(widthEdit, *w);
     });
-    connect(SverhCheck, &QCheckBox::clicked, this, [this] {
-        if (const auto h = lock_.SverhCheckClick(BreitEdit->value(), SverhCheck->isChecked()))
-            setByProgram(HochEdit, *h);
+    connect(keepAspectCheck, &QCheckBox::clicked, this, [this] {
+        if (const auto h = lock_.keepAspectClicked(widthEdit->value(), keepAspectCheck->isChecked()))
+            setByProgram(heightEdit, *h);
     });
 }
 
-void TResizeForm::setByProgram(QSpinBox* field, int32_t value)
+void ResizeDialog::setByProgram(QSpinBox* field, int32_t value)
 {
     {
         const QSignalBlocker block(field);
         field->setValue(value);
     }
     // The change the program's update raises, also when the value was already there.
-    if (field == HochEdit)
-        lock_.HochEditChange(value, SverhCheck->isChecked());
+    if (field == heightEdit)
+        lock_.heightChanged(value, keepAspectCheck->isChecked());
     else
-        lock_.BreitEditChange(value, SverhCheck->isChecked());
+        lock_.widthChanged(value, keepAspectCheck->isChecked());
 }
 
-bool TResizeForm::edit(ResizeChoice& choice, int32_t oldxx, int32_t oldyy, bool interpolEnabled)
+bool ResizeDialog::edit(ResizeChoice& choice, int32_t oldWidth, int32_t oldHeight, bool interpolationEnabled)
 {
-    InterpolCheck->setEnabled(interpolEnabled);
-    InterpolCheck->setChecked(choice.interpol);
+    interpolateCheck->setEnabled(interpolationEnabled);
+    interpolateCheck->setChecked(choice.interpolate);
     {
-        const QSignalBlocker b1(BreitEdit);
-        const QSignalBlocker b2(HochEdit);
-        BreitEdit->setValue(ResizeAspectLock::fieldValue(oldxx));
-        HochEdit->setValue(ResizeAspectLock::fieldValue(oldyy));
+        const QSignalBlocker b1(widthEdit);
+        const QSignalBlocker b2(heightEdit);
+        widthEdit->setValue(ResizeAspectLock::fieldValue(oldWidth));
+        heightEdit->setValue(ResizeAspectLock::fieldValue(oldHeight));
     }
-    lock_.FormActivate(oldxx, oldyy);
-    BreitEdit->setFocus();
-    BreitEdit->selectAll();
+    lock_.dialogOpened(oldWidth, oldHeight);
+    widthEdit->setFocus();
+    widthEdit->selectAll();
     if (exec() != QDialog::Accepted)
         return false;
-    choice.breit = BreitEdit->value();
-    choice.hoch = HochEdit->value();
-    choice.interpol = InterpolCheck->isChecked();
+    choice.newWidth = widthEdit->value();
+    choice.newHeight = heightEdit->value();
+    choice.interpolate = interpolateCheck->isChecked();
     return true;
 }
 
 // --- "Helligkeit und Kontrast" ---
 
-THKForm::THKForm(QWidget* parent) : QDialog(parent)
+BrightnessContrastDialog::BrightnessContrastDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HKForm"));
-    setWindowTitle(qs(RetouchTexts::kHKTitle));
+    setWindowTitle(qs(RetouchTexts::kBrightnessContrastTitle));
     auto slider = [](const char* name, int lo, int hi, int start) {
         auto* s = new QSlider(Qt::Horizontal);
         s->setObjectName(QString::fromLatin1(name));
@@ -238,54 +238,54 @@ THKForm::THKForm(QWidget* parent) : QDialog(parent)
         s->setMinimumWidth(260);
         return s;
     };
-    TrackBar1 = slider("TrackBar1", kMinBrightness, kMaxBrightness, 0);
-    TrackBar2 = slider("TrackBar2", kMinContrast, kMaxContrast, kNeutralContrast);
+    brightnessSlider = slider("TrackBar1", kMinBrightness, kMaxBrightness, 0);
+    contrastSlider = slider("TrackBar2", kMinContrast, kMaxContrast, kNeutralContrast);
     auto button = [](const QString& text, const char* name) {
         auto* b = new QPushButton(text);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    VschauBitBtn4 = button(qs(RetouchTexts::kPreview), "VschauBitBtn4");
-    BacksetBitBtn3 = button(qs(RetouchTexts::kReset), "BacksetBitBtn3");
-    OkBitBtn1 = button(QStringLiteral("OK"), "OkBitBtn1");
-    CancelBitBtn2 = button(QStringLiteral("Abbrechen"), "CancelBitBtn2");
-    OkBitBtn1->setDefault(true);
+    previewButton = button(qs(RetouchTexts::kPreview), "VschauBitBtn4");
+    resetButton = button(qs(RetouchTexts::kReset), "BacksetBitBtn3");
+    okButton = button(QStringLiteral("OK"), "OkBitBtn1");
+    cancelButton = button(QStringLiteral("Abbrechen"), "CancelBitBtn2");
+    okButton->setDefault(true);
 
     auto* form = new QFormLayout;
-    form->addRow(qs(RetouchTexts::kBrightness), TrackBar1);
-    form->addRow(qs(RetouchTexts::kContrast), TrackBar2);
+    form->addRow(qs(RetouchTexts::kBrightness), brightnessSlider);
+    form->addRow(qs(RetouchTexts::kContrast), contrastSlider);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(VschauBitBtn4);
-    buttons->addWidget(BacksetBitBtn3);
+    buttons->addWidget(previewButton);
+    buttons->addWidget(resetButton);
     buttons->addStretch(1);
-    buttons->addWidget(OkBitBtn1);
-    buttons->addWidget(CancelBitBtn2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(VschauBitBtn4, &QPushButton::clicked, this, &THKForm::showPreview);
-    connect(BacksetBitBtn3, &QPushButton::clicked, this, [this] {
-        TrackBar1->setValue(0);
-        TrackBar2->setValue(kNeutralContrast);
+    connect(previewButton, &QPushButton::clicked, this, &BrightnessContrastDialog::showPreview);
+    connect(resetButton, &QPushButton::clicked, this, [this] {
+        brightnessSlider->setValue(0);
+        contrastSlider->setValue(kNeutralContrast);
     });
-    connect(OkBitBtn1, &QPushButton::clicked, this, [this] {
+    connect(okButton, &QPushButton::clicked, this, [this] {
         showPreview();
         accept();
     });
-    connect(CancelBitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void THKForm::showPreview()
+void BrightnessContrastDialog::showPreview()
 {
     if (preview_)
-        preview_(TrackBar1->value(), TrackBar2->value());
+        preview_(brightnessSlider->value(), contrastSlider->value());
 }
 
-bool THKForm::run(const std::function<void(int32_t hell, int32_t kontrast)>& preview)
+bool BrightnessContrastDialog::run(const std::function<void(int32_t brightness, int32_t contrast)>& preview)
 {
-    TrackBar1->setValue(0);
-    TrackBar2->setValue(kNeutralContrast);
+    brightnessSlider->setValue(0);
+    contrastSlider->setValue(kNeutralContrast);
     preview_ = preview;
     const bool ok = exec() == QDialog::Accepted;
     preview_ = nullptr;

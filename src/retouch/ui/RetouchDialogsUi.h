@@ -1,6 +1,6 @@
 #pragma once
-// The three dialogs of the retouch commands: "Bild rotieren..." (TRotateForm), "Größe verändern"
-// (TResizeForm) and "Helligkeit und Kontrast" (THKForm). They show and return what the core's
+// The three dialogs of the retouch commands: "Bild rotieren..." (RotateDialog), "Größe verändern"
+// (ResizeDialog) and "Helligkeit und Kontrast" (BrightnessContrastDialog). They show and return what the core's
 // RetouchDialogs asks for; the aspect lock of the resize dialog is the core's ResizeAspectLock.
 
 #include "retouch/ResizeAspectLock.h"
@@ -16,22 +16,22 @@ class QRadioButton;
 class QSlider;
 class QSpinBox;
 
-class TRotateForm : public QDialog {
+class RotateDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TRotateForm(QWidget* parent = nullptr);
+    explicit RotateDialog(QWidget* parent = nullptr);
     // Shows `choice` (direction, angle, swatch) modally; on OK `choice` holds the entries.
     bool edit(RotateChoice& choice);
 
-    QRadioButton* RotLeftCheck = nullptr;
-    QRadioButton* RotRightCheck = nullptr;
-    QRadioButton* Grad90Check = nullptr;
-    QRadioButton* Grad180Check = nullptr;
-    QRadioButton* Grad270Check = nullptr;
-    QRadioButton* FreiGradCheck = nullptr;
-    QDoubleSpinBox* GradEdit = nullptr;
-    QFrame* Shape1 = nullptr;
-    QPushButton* ColorBtn = nullptr;
+    QRadioButton* directionLeftButton = nullptr;
+    QRadioButton* directionRightButton = nullptr;
+    QRadioButton* angle90Button = nullptr;
+    QRadioButton* angle180Button = nullptr;
+    QRadioButton* angle270Button = nullptr;
+    QRadioButton* freeAngleButton = nullptr;
+    QDoubleSpinBox* freeAngleEdit = nullptr;
+    QFrame* colourSwatch = nullptr;
+    QPushButton* colourButton = nullptr;
 
 private:
     void chooseColour();
@@ -39,16 +39,16 @@ private:
     uint32_t color_ = 0;
 };
 
-class TResizeForm : public QDialog {
+class ResizeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TResizeForm(QWidget* parent = nullptr);
-    bool edit(ResizeChoice& choice, int32_t oldxx, int32_t oldyy, bool interpolEnabled);
+    explicit ResizeDialog(QWidget* parent = nullptr);
+    bool edit(ResizeChoice& choice, int32_t oldWidth, int32_t oldHeight, bool interpolationEnabled);
 
-    QSpinBox* BreitEdit = nullptr;
-    QSpinBox* HochEdit = nullptr;
-    QCheckBox* SverhCheck = nullptr;
-    QCheckBox* InterpolCheck = nullptr;
+    QSpinBox* widthEdit = nullptr;
+    QSpinBox* heightEdit = nullptr;
+    QCheckBox* keepAspectCheck = nullptr;
+    QCheckBox* interpolateCheck = nullptr;
 
 private:
     // Sets a size field by program; its own change then reaches the lock as the echo it is.
@@ -56,18 +56,18 @@ private:
     ResizeAspectLock lock_;
 };
 
-class THKForm : public QDialog {
+class BrightnessContrastDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit THKForm(QWidget* parent = nullptr);
-    bool run(const std::function<void(int32_t hell, int32_t kontrast)>& preview);
+    explicit BrightnessContrastDialog(QWidget* parent = nullptr);
+    bool run(const std::function<void(int32_t brightness, int32_t contrast)>& preview);
 
-    QSlider* TrackBar1 = nullptr;
-    QSlider* TrackBar2 = nullptr;
-    QPushButton* VschauBitBtn4 = nullptr;
-    QPushButton* BacksetBitBtn3 = nullptr;
-    QPushButton* OkBitBtn1 = nullptr;
-    QPushButton* CancelBitBtn2 = nullptr;
+    QSlider* brightnessSlider = nullptr;
+    QSlider* contrastSlider = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     void showPreview();

@@ -55,15 +55,15 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     : PageFrame(qs(ShellTexts::kHeadlineRetouch), kPageRetouch, true, parent), doc_(doc), dialogs_(dialogs),
       view_(doc, dialogs)
 {
-    RetZoomED = new QDoubleSpinBox;
-    RetZoomED->setObjectName(QStringLiteral("RetZoomED"));
-    RetZoomED->setRange(RetouchView::kMinZoom, RetouchView::kMaxZoom);
-    RetZoomED->setSingleStep(0.1);
-    RetZoomED->setDecimals(1);
-    RetZoomED->setValue(1.0);
-    RetZoomED->setToolTip(qs(RetouchTexts::kZoomHint));
+    zoomEdit = new QDoubleSpinBox;
+    zoomEdit->setObjectName(QStringLiteral("RetZoomED"));
+    zoomEdit->setRange(RetouchView::kMinZoom, RetouchView::kMaxZoom);
+    zoomEdit->setSingleStep(0.1);
+    zoomEdit->setDecimals(1);
+    zoomEdit->setValue(1.0);
+    zoomEdit->setToolTip(qs(RetouchTexts::kZoomHint));
     auto* zoomLabel = new QLabel(qs(RetouchTexts::kZoomLabel));
-    zoomLabel->setBuddy(RetZoomED);
+    zoomLabel->setBuddy(zoomEdit);
     zoomLabel->setToolTip(qs(RetouchTexts::kZoomHint));
 
     auto menuButton = [](const char* text, const char* hint, const char* name) {
@@ -76,32 +76,32 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
         b->setMinimumWidth(70);
         return b;
     };
-    DateiButton = menuButton(RetouchTexts::kDateiButton, RetouchTexts::kDateiButtonHint, "DateiButton");
-    RetuscheButton = menuButton(RetouchTexts::kRetuscheButton, RetouchTexts::kRetuscheButtonHint, "RetuscheButton");
+    fileButton = menuButton(RetouchTexts::kFileButton, RetouchTexts::kFileButtonHint, "DateiButton");
+    retouchButton = menuButton(RetouchTexts::kRetouchButton, RetouchTexts::kRetouchButtonHint, "RetuscheButton");
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(2, 2, 2, 2);
-    bar->addWidget(DateiButton);
-    bar->addWidget(RetuscheButton);
+    bar->addWidget(fileButton);
+    bar->addWidget(retouchButton);
     bar->addSpacing(12);
     bar->addWidget(zoomLabel);
-    bar->addWidget(RetZoomED);
+    bar->addWidget(zoomEdit);
     bar->addStretch(1);
 
-    RetuschScrollBox = new QScrollArea;
-    RetuschScrollBox->setObjectName(QStringLiteral("RetuschScrollBox"));
-    RetuschScrollBox->setWidgetResizable(false);
-    RetuschScrollBox->setBackgroundRole(QPalette::Dark);
-    RetuschPaint = new RetouchViewBox(view_);
-    RetuschPaint->resize(30, 30);
-    RetuschScrollBox->setWidget(RetuschPaint);
-    RetuschScrollBox->viewport()->installEventFilter(this);
+    scrollArea = new QScrollArea;
+    scrollArea->setObjectName(QStringLiteral("RetuschScrollBox"));
+    scrollArea->setWidgetResizable(false);
+    scrollArea->setBackgroundRole(QPalette::Dark);
+    viewBox = new RetouchViewBox(view_);
+    viewBox->resize(30, 30);
+    scrollArea->setWidget(viewBox);
+    scrollArea->viewport()->installEventFilter(this);
 
     auto* column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     column->addLayout(bar);
-    column->addWidget(RetuschScrollBox, 1);
+    column->addWidget(scrollArea, 1);
 
     // The pop-up menus.
     auto item = [this](QMenu* menu, const char* text, const char* hint, const char* name, const QKeySequence& key,
@@ -119,36 +119,36 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
             connect(a, &QAction::triggered, this, command);
         return a;
     };
-    DateiPopup = new QMenu(this);
-    DateiPopup->setObjectName(QStringLiteral("DateiPopup"));
-    DateiPopup->setToolTipsVisible(true);
+    fileMenu = new QMenu(this);
+    fileMenu->setObjectName(QStringLiteral("DateiPopup"));
+    fileMenu->setToolTipsVisible(true);
     SaveAsItem =
-        item(DateiPopup, RetouchTexts::kSaveAs, RetouchTexts::kSaveAsHint, "SaveAsItem", QKeySequence(), nullptr);
+        item(fileMenu, RetouchTexts::kSaveAs, RetouchTexts::kSaveAsHint, "SaveAsItem", QKeySequence(), nullptr);
     connect(SaveAsItem, &QAction::triggered, this, &RetouchPage::saveRequested);
 
-    RetuschePopup = new QMenu(this);
-    RetuschePopup->setObjectName(QStringLiteral("RetuschePopup"));
-    RetuschePopup->setToolTipsVisible(true);
-    HellpItem = item(RetuschePopup, RetouchTexts::kBrightnessContrast, RetouchTexts::kBrightnessContrastHint,
+    retouchMenu = new QMenu(this);
+    retouchMenu->setObjectName(QStringLiteral("RetuschePopup"));
+    retouchMenu->setToolTipsVisible(true);
+    brightnessContrastItem = item(retouchMenu, RetouchTexts::kBrightnessContrast, RetouchTexts::kBrightnessContrastHint,
                      "HellpItem", QKeySequence(Qt::CTRL | Qt::Key_K), &RetouchPage::adjustBrightnessContrast);
-    RetuschePopup->addSeparator();
-    RotateItem = item(RetuschePopup, RetouchTexts::kRotate, RetouchTexts::kRotateHint, "RotateItem",
+    retouchMenu->addSeparator();
+    RotateItem = item(retouchMenu, RetouchTexts::kRotate, RetouchTexts::kRotateHint, "RotateItem",
                       QKeySequence(Qt::CTRL | Qt::Key_R), &RetouchPage::rotatePicture);
-    RetuschePopup->addSeparator();
-    FlipHItem = item(RetuschePopup, RetouchTexts::kFlipH, RetouchTexts::kFlipHHint, "FlipHItem", QKeySequence(),
+    retouchMenu->addSeparator();
+    FlipHItem = item(retouchMenu, RetouchTexts::kFlipH, RetouchTexts::kFlipHHint, "FlipHItem", QKeySequence(),
                      &RetouchPage::flipPictureHorizontally);
-    FlipVItem = item(RetuschePopup, RetouchTexts::kFlipV, RetouchTexts::kFlipVHint, "FlipVItem", QKeySequence(),
+    FlipVItem = item(retouchMenu, RetouchTexts::kFlipV, RetouchTexts::kFlipVHint, "FlipVItem", QKeySequence(),
                      &RetouchPage::flipPictureVertically);
-    RetuschePopup->addSeparator();
-    SchnittItem = item(RetuschePopup, RetouchTexts::kCrop, RetouchTexts::kCropHint, "SchnittItem",
+    retouchMenu->addSeparator();
+    cropItem = item(retouchMenu, RetouchTexts::kCrop, RetouchTexts::kCropHint, "SchnittItem",
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), &RetouchPage::cropToSelection);
 
-    // DateiButtonClick and RetuscheButtonClick: the menu below the button.
-    connect(DateiButton, &QToolButton::clicked, this,
-            [this] { DateiPopup->exec(DateiButton->mapToGlobal(QPoint(0, DateiButton->height()))); });
-    connect(RetuscheButton, &QToolButton::clicked, this,
-            [this] { RetuschePopup->exec(RetuscheButton->mapToGlobal(QPoint(0, RetuscheButton->height()))); });
-    connect(RetZoomED, &QDoubleSpinBox::valueChanged, this, [this](double zoom) { view_.RetZoomEDChange(zoom); });
+    // fileButton and retouchButton: the menu below the button.
+    connect(fileButton, &QToolButton::clicked, this,
+            [this] { fileMenu->exec(fileButton->mapToGlobal(QPoint(0, fileButton->height()))); });
+    connect(retouchButton, &QToolButton::clicked, this,
+            [this] { retouchMenu->exec(retouchButton->mapToGlobal(QPoint(0, retouchButton->height()))); });
+    connect(zoomEdit, &QDoubleSpinBox::valueChanged, this, [this](double zoom) { view_.setZoom(zoom); });
 
     view_.setHost(this);
 }
@@ -159,8 +159,8 @@ void RetouchPage::refresh() { view_.refresh(); }
 
 bool RetouchPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == RetuschScrollBox->viewport() && event->type() == QEvent::Resize) {
-        const QSize client = RetuschScrollBox->viewport()->size();
+    if (watched == scrollArea->viewport() && event->type() == QEvent::Resize) {
+        const QSize client = scrollArea->viewport()->size();
         view_.setViewportSize(client.width(), client.height());
     }
     return PageFrame::eventFilter(watched, event);
@@ -168,32 +168,32 @@ bool RetouchPage::eventFilter(QObject* watched, QEvent* event)
 
 // --- what the view asks for ---
 
-void RetouchPage::repaintView() { RetuschPaint->update(); }
+void RetouchPage::repaintView() { viewBox->update(); }
 
 void RetouchPage::setViewCursor(RetouchCursor cursor)
 {
     switch (cursor) {
     case RetouchCursor::Default:
-        RetuschPaint->unsetCursor();
+        viewBox->unsetCursor();
         break;
     case RetouchCursor::SizeWE:
-        RetuschPaint->setCursor(Qt::SizeHorCursor);
+        viewBox->setCursor(Qt::SizeHorCursor);
         break;
     case RetouchCursor::SizeNS:
-        RetuschPaint->setCursor(Qt::SizeVerCursor);
+        viewBox->setCursor(Qt::SizeVerCursor);
         break;
     case RetouchCursor::SizeNWSE:
-        RetuschPaint->setCursor(Qt::SizeFDiagCursor);
+        viewBox->setCursor(Qt::SizeFDiagCursor);
         break;
     case RetouchCursor::SizeNESW:
-        RetuschPaint->setCursor(Qt::SizeBDiagCursor);
+        viewBox->setCursor(Qt::SizeBDiagCursor);
         break;
     }
 }
 
 void RetouchPage::resizeView(int32_t width, int32_t height)
 {
-    RetuschPaint->resize(std::max(width, 1), std::max(height, 1));
+    viewBox->resize(std::max(width, 1), std::max(height, 1));
 }
 
 // --- the commands ---
@@ -226,7 +226,7 @@ void RetouchPage::rotatePicture()
 
 void RetouchPage::resizePicture()
 {
-    if (::resizePicture(doc_, dialogs_, *this, interpol, progress_)) {
+    if (::resizePicture(doc_, dialogs_, *this, interpolate, progress_)) {
         emit imageChanged(true);
         emit fieldsFollowedPicture();
     }
@@ -240,43 +240,43 @@ void RetouchPage::adjustBrightnessContrast()
 
 // --- the dialogs ---
 
-TRotateForm* RetouchPage::rotateForm()
+RotateDialog* RetouchPage::rotateDialog()
 {
-    if (!rotate_)
-        rotate_ = new TRotateForm(this);
-    return rotate_;
+    if (!rotateDialog_)
+        rotateDialog_ = new RotateDialog(this);
+    return rotateDialog_;
 }
 
-TResizeForm* RetouchPage::resizeForm()
+ResizeDialog* RetouchPage::resizeDialog()
 {
-    if (!resize_)
-        resize_ = new TResizeForm(this);
-    return resize_;
+    if (!resizeDialog_)
+        resizeDialog_ = new ResizeDialog(this);
+    return resizeDialog_;
 }
 
-THKForm* RetouchPage::hkForm()
+BrightnessContrastDialog* RetouchPage::brightnessContrastDialog()
 {
-    if (!hk_)
-        hk_ = new THKForm(this);
-    return hk_;
+    if (!brightnessContrastDialog_)
+        brightnessContrastDialog_ = new BrightnessContrastDialog(this);
+    return brightnessContrastDialog_;
 }
 
-bool RetouchPage::keepAspect() const { return const_cast<RetouchPage*>(this)->resizeForm()->SverhCheck->isChecked(); }
-void RetouchPage::setKeepAspect(bool on) { resizeForm()->SverhCheck->setChecked(on); }
+bool RetouchPage::keepAspect() const { return const_cast<RetouchPage*>(this)->resizeDialog()->keepAspectCheck->isChecked(); }
+void RetouchPage::setKeepAspect(bool on) { resizeDialog()->keepAspectCheck->setChecked(on); }
 
-bool RetouchPage::RotateF(RotateChoice& choice)
+bool RetouchPage::askRotation(RotateChoice& choice)
 {
-    return rotateForm()->edit(choice);
+    return rotateDialog()->edit(choice);
 }
 
-bool RetouchPage::ResizeF(ResizeChoice& choice, int32_t oldxx, int32_t oldyy, bool interpolEnabled)
+bool RetouchPage::askNewSize(ResizeChoice& choice, int32_t oldWidth, int32_t oldHeight, bool interpolationEnabled)
 {
-    return resizeForm()->edit(choice, oldxx, oldyy, interpolEnabled);
+    return resizeDialog()->edit(choice, oldWidth, oldHeight, interpolationEnabled);
 }
 
-bool RetouchPage::HKF(const std::function<void(int32_t hell, int32_t kontrast)>& preview)
+bool RetouchPage::askBrightnessContrast(const std::function<void(int32_t brightness, int32_t contrast)>& preview)
 {
-    return hkForm()->run([&](int32_t h, int32_t k) {
+    return brightnessContrastDialog()->run([&](int32_t h, int32_t k) {
         BusyCursor busy;
         preview(h, k);
     });

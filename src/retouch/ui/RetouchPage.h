@@ -16,9 +16,9 @@ class QMenu;
 class QScrollArea;
 class QToolButton;
 class RetouchViewBox;
-class THKForm;
-class TResizeForm;
-class TRotateForm;
+class BrightnessContrastDialog;
+class ResizeDialog;
+class RotateDialog;
 
 class RetouchPage : public PageFrame, private RetouchViewHost, private RetouchDialogs {
     Q_OBJECT
@@ -45,25 +45,25 @@ public:
     RotateChoice rotateSettings;
     bool keepAspect() const;
     void setKeepAspect(bool on);
-    bool interpol = true;
+    bool interpolate = true;
 
-    QDoubleSpinBox* RetZoomED = nullptr;
-    QToolButton* DateiButton = nullptr;
-    QToolButton* RetuscheButton = nullptr;
-    QMenu* DateiPopup = nullptr;
-    QMenu* RetuschePopup = nullptr;
+    QDoubleSpinBox* zoomEdit = nullptr;
+    QToolButton* fileButton = nullptr;
+    QToolButton* retouchButton = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* retouchMenu = nullptr;
     QAction* SaveAsItem = nullptr;
-    QAction* HellpItem = nullptr;
+    QAction* brightnessContrastItem = nullptr;
     QAction* RotateItem = nullptr;
     QAction* FlipHItem = nullptr;
     QAction* FlipVItem = nullptr;
-    QAction* SchnittItem = nullptr;
-    QScrollArea* RetuschScrollBox = nullptr;
-    RetouchViewBox* RetuschPaint = nullptr;
+    QAction* cropItem = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    RetouchViewBox* viewBox = nullptr;
 
-    TRotateForm* rotateForm();
-    TResizeForm* resizeForm();
-    THKForm* hkForm();
+    RotateDialog* rotateDialog();
+    ResizeDialog* resizeDialog();
+    BrightnessContrastDialog* brightnessContrastDialog();
 
 signals:
     // "&Speichern unter..." of the "Datei" menu.
@@ -88,15 +88,15 @@ private:
     void setViewCursor(RetouchCursor cursor) override;
     void resizeView(int32_t width, int32_t height) override;
     // RetouchDialogs
-    bool RotateF(RotateChoice& choice) override;
-    bool ResizeF(ResizeChoice& choice, int32_t oldxx, int32_t oldyy, bool interpolEnabled) override;
-    bool HKF(const std::function<void(int32_t hell, int32_t kontrast)>& preview) override;
+    bool askRotation(RotateChoice& choice) override;
+    bool askNewSize(ResizeChoice& choice, int32_t oldWidth, int32_t oldHeight, bool interpolationEnabled) override;
+    bool askBrightnessContrast(const std::function<void(int32_t brightness, int32_t contrast)>& preview) override;
 
     FormDocument& doc_;
     Dialogs& dialogs_;
     RetouchView view_;
     ProgressSink* progress_ = nullptr;
-    TRotateForm* rotate_ = nullptr;
-    TResizeForm* resize_ = nullptr;
-    THKForm* hk_ = nullptr;
+    RotateDialog* rotateDialog_ = nullptr;
+    ResizeDialog* resizeDialog_ = nullptr;
+    BrightnessContrastDialog* brightnessContrastDialog_ = nullptr;
 };

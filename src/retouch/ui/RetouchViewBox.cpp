@@ -19,23 +19,23 @@ void RetouchViewBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
     const QRect r = event->rect();
-    view_.RetuschPaintPaint(dc, DcRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    view_.paint(dc, DcRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
 }
 
 void RetouchViewBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    view_.RetuschPaintMouseDown(p.x(), p.y());
+    view_.mousePressed(p.x(), p.y());
 }
 
 void RetouchViewBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    view_.RetuschPaintMouseMove(p.x(), p.y());
+    view_.mouseMoved(p.x(), p.y());
 }
 
 void RetouchViewBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    view_.R(p.x(), p.y());
+    view_.mouseReleased(p.x(), p.y());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The paint box of the retouch view (`RetuschPaint`): forwards the mouse to the core's RetouchView
+// The paint box of the retouch view (`viewBox`): forwards the mouse to the core's RetouchView
 // and paints what it says.
 
 #include <QWidget>

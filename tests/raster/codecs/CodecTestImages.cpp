@@ -1,6 +1,6 @@
 #include "raster/codecs/CodecTestImages.h"
 
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,9 +17,9 @@ uint32_t noise(uint32_t x, uint32_t y)
 
 } // namespace
 
-dib makeTestImage(int32_t width, int32_t height, int bits)
+Bitmap makeTestImage(int32_t width, int32_t height, int bits)
 {
-    dib d = newdib(width, height, bits, nullptr, 0);
+    Bitmap d = makeBitmap(width, height, bits, nullptr, 0);
     const int entries = bits <= 8 ? 1 << bits : 0;
     for (int i = 0; i < entries; ++i)
         setPaletteEntry(d, i, static_cast<uint8_t>(i * 37 + 11), static_cast<uint8_t>(255 - i * 53),
@@ -37,15 +37,15 @@ dib makeTestImage(int32_t width, int32_t height, int bits)
             } else {
                 v = run ? static_cast<uint32_t>(y / 4) % entries : noise(x, y) % entries;
             }
-            setpixel(d, x, y, v);
+            setPixel(d, x, y, v);
         }
     }
     return d;
 }
 
-dib makeSmoothImage(int32_t width, int32_t height, int bits)
+Bitmap makeSmoothImage(int32_t width, int32_t height, int bits)
 {
-    dib d = newdib(width, height, bits, nullptr, 0);
+    Bitmap d = makeBitmap(width, height, bits, nullptr, 0);
     const int entries = bits <= 8 ? 1 << bits : 0;
     for (int i = 0; i < entries; ++i)
         setPaletteEntry(d, i, static_cast<uint8_t>(i * 255 / (entries - 1)), 128,
@@ -53,51 +53,51 @@ dib makeSmoothImage(int32_t width, int32_t height, int bits)
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
             if (bits == 24)
-                setpixel(d, x, y,
+                setPixel(d, x, y,
                          static_cast<uint32_t>(x * 255 / width) | (static_cast<uint32_t>(y * 255 / height) << 8) |
                              (0x60u << 16));
             else
-                setpixel(d, x, y, static_cast<uint32_t>(x * entries / width));
+                setPixel(d, x, y, static_cast<uint32_t>(x * entries / width));
         }
     return d;
 }
 
-dib makeGreyImage(int32_t width, int32_t height)
+Bitmap makeGreyImage(int32_t width, int32_t height)
 {
-    dib d = newdib(width, height, 8, nullptr, 0);   // the standard 8-bit table is a grey ramp
+    Bitmap d = makeBitmap(width, height, 8, nullptr, 0);   // the standard 8-bit table is a grey ramp
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
-            setpixel(d, x, y, (x * 7 + y * 3) & 0xFF);
+            setPixel(d, x, y, (x * 7 + y * 3) & 0xFF);
     return d;
 }
 
-dib makeFewColourImage(int32_t width, int32_t height, int colours)
+Bitmap makeFewColourImage(int32_t width, int32_t height, int colours)
 {
-    dib d = newdib(width, height, 24, nullptr, 0);
+    Bitmap d = makeBitmap(width, height, 24, nullptr, 0);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
             const uint32_t i = (x / 3 + y / 2 * 5 + noise(x, y) % 2) % static_cast<uint32_t>(colours);
-            setpixel(d, x, y, (i * 0x4F1BC3u + 0x102030u) & 0xFFFFFFu);
+            setPixel(d, x, y, (i * 0x4F1BC3u + 0x102030u) & 0xFFFFFFu);
         }
     return d;
 }
 
-dib makeBilevelImage(int32_t width, int32_t height)
+Bitmap makeBilevelImage(int32_t width, int32_t height)
 {
-    dib d = newdib(width, height, 1, nullptr, 0);
+    Bitmap d = makeBitmap(width, height, 1, nullptr, 0);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
-            setpixel(d, x, y, (x / 4 + y / 3) % 2 == 0 || noise(x, y) % 7 == 0);
+            setPixel(d, x, y, (x / 4 + y / 3) % 2 == 0 || noise(x, y) % 7 == 0);
     return d;
 }
 
-std::vector<uint8_t> toPnm(const dib& d)
+std::vector<uint8_t> toPnm(const Bitmap& d)
 {
-    const int32_t w = DibBreit(d), h = DibHoch(d);
-    const bool bw = DibTief(d) == 1 && d.pmi->bmiColors[0] == RgbQuad{0, 0, 0, 0} && d.pmi->bmiColors[1] == RgbQuad{255, 255, 255, 0};
-    bool grey = DibTief(d) == 8;
+    const int32_t w = bitmapWidth(d), h = bitmapHeight(d);
+    const bool bw = bitmapBitsPerPixel(d) == 1 && d.info->bmiColors[0] == RgbQuad{0, 0, 0, 0} && d.info->bmiColors[1] == RgbQuad{255, 255, 255, 0};
+    bool grey = bitmapBitsPerPixel(d) == 8;
     for (int i = 0; grey && i < 256; ++i)
-        grey = d.pmi->bmiColors[i] == RgbQuad{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0};
+        grey = d.info->bmiColors[i] == RgbQuad{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0};
     const std::string header = std::string(bw ? "P4" : grey ? "P5" : "P6") + "\n" + std::to_string(w) + " " +
                                std::to_string(h) + (bw ? "\n" : "\n255\n");
     std::vector<uint8_t> out(header.begin(), header.end());
@@ -106,7 +106,7 @@ std::vector<uint8_t> toPnm(const dib& d)
             for (int32_t x = 0; x < w; x += 8) {
                 uint8_t b = 0;
                 for (int32_t i = 0; i < 8 && x + i < w; ++i)
-                    if (getpixel(d, x + i, h - 1 - y) == 0)   // black is 1 in a PBM
+                    if (getPixel(d, x + i, h - 1 - y) == 0)   // black is 1 in a PBM
                         b |= static_cast<uint8_t>(0x80 >> i);
                 out.push_back(b);
             }
@@ -126,52 +126,52 @@ std::vector<uint8_t> toPnm(const dib& d)
     return out;
 }
 
-uint32_t colourAt(const dib& d, int32_t x, int32_t yFromTop)
+uint32_t colourAt(const Bitmap& d, int32_t x, int32_t yFromTop)
 {
-    const uint32_t v = getpixel(d, x, DibHoch(d) - 1 - yFromTop);
-    if (DibTief(d) == 24)
+    const uint32_t v = getPixel(d, x, bitmapHeight(d) - 1 - yFromTop);
+    if (bitmapBitsPerPixel(d) == 24)
         return v;
-    const RgbQuad& q = d.pmi->bmiColors[v];
+    const RgbQuad& q = d.info->bmiColors[v];
     return uint32_t{q.rgbRed} | (uint32_t{q.rgbGreen} << 8) | (uint32_t{q.rgbBlue} << 16);
 }
 
-std::string exactDifference(const dib& e, const dib& a)
+std::string exactDifference(const Bitmap& e, const Bitmap& a)
 {
     std::ostringstream s;
     if (!a.hasPixels())
         return "no image";
-    if (DibBreit(e) != DibBreit(a) || DibHoch(e) != DibHoch(a) || DibTief(e) != DibTief(a)) {
-        s << "size/depth " << DibBreit(a) << "x" << DibHoch(a) << "x" << DibTief(a) << ", expected " << DibBreit(e)
-          << "x" << DibHoch(e) << "x" << DibTief(e);
+    if (bitmapWidth(e) != bitmapWidth(a) || bitmapHeight(e) != bitmapHeight(a) || bitmapBitsPerPixel(e) != bitmapBitsPerPixel(a)) {
+        s << "size/depth " << bitmapWidth(a) << "x" << bitmapHeight(a) << "x" << bitmapBitsPerPixel(a) << ", expected " << bitmapWidth(e)
+          << "x" << bitmapHeight(e) << "x" << bitmapBitsPerPixel(e);
         return s.str();
     }
-    const int entries = DibTief(e) <= 8 ? 1 << DibTief(e) : 0;
+    const int entries = bitmapBitsPerPixel(e) <= 8 ? 1 << bitmapBitsPerPixel(e) : 0;
     for (int i = 0; i < entries; ++i) {
-        if (!(e.pmi->bmiColors[i] == a.pmi->bmiColors[i]) || !(e.pal.rgb0[i] == a.pal.rgb0[i])) {
+        if (!(e.info->bmiColors[i] == a.info->bmiColors[i]) || !(e.logicalPalette.entries[i] == a.logicalPalette.entries[i])) {
             s << "palette entry " << i;
             return s.str();
         }
     }
-    for (int32_t y = 0; y < DibHoch(e); ++y)
-        for (int32_t x = 0; x < DibBreit(e); ++x)
-            if (getpixel(e, x, y) != getpixel(a, x, y)) {
-                s << "pixel " << x << "," << y << ": " << getpixel(a, x, y) << ", expected " << getpixel(e, x, y);
+    for (int32_t y = 0; y < bitmapHeight(e); ++y)
+        for (int32_t x = 0; x < bitmapWidth(e); ++x)
+            if (getPixel(e, x, y) != getPixel(a, x, y)) {
+                s << "pixel " << x << "," << y << ": " << getPixel(a, x, y) << ", expected " << getPixel(e, x, y);
                 return s.str();
             }
     return {};
 }
 
-std::string colourDifference(const dib& e, const dib& a, int tolerance)
+std::string colourDifference(const Bitmap& e, const Bitmap& a, int tolerance)
 {
     std::ostringstream s;
     if (!a.hasPixels())
         return "no image";
-    if (DibBreit(e) != DibBreit(a) || DibHoch(e) != DibHoch(a)) {
-        s << "size " << DibBreit(a) << "x" << DibHoch(a) << ", expected " << DibBreit(e) << "x" << DibHoch(e);
+    if (bitmapWidth(e) != bitmapWidth(a) || bitmapHeight(e) != bitmapHeight(a)) {
+        s << "size " << bitmapWidth(a) << "x" << bitmapHeight(a) << ", expected " << bitmapWidth(e) << "x" << bitmapHeight(e);
         return s.str();
     }
-    for (int32_t y = 0; y < DibHoch(e); ++y)
-        for (int32_t x = 0; x < DibBreit(e); ++x) {
+    for (int32_t y = 0; y < bitmapHeight(e); ++y)
+        for (int32_t x = 0; x < bitmapWidth(e); ++x) {
             const uint32_t ce = colourAt(e, x, y);
             const uint32_t ca = colourAt(a, x, y);
             for (int c = 0; c < 3; ++c) {
@@ -186,15 +186,15 @@ std::string colourDifference(const dib& e, const dib& a, int tolerance)
     return {};
 }
 
-double meanColourError(const dib& a, const dib& b)
+double meanColourError(const Bitmap& a, const Bitmap& b)
 {
     double sum = 0;
-    for (int32_t y = 0; y < DibHoch(a); ++y)
-        for (int32_t x = 0; x < DibBreit(a); ++x) {
+    for (int32_t y = 0; y < bitmapHeight(a); ++y)
+        for (int32_t x = 0; x < bitmapWidth(a); ++x) {
             const uint32_t ca = colourAt(a, x, y);
             const uint32_t cb = colourAt(b, x, y);
             for (int c = 0; c < 3; ++c)
                 sum += std::abs(static_cast<int>((ca >> (8 * c)) & 0xFF) - static_cast<int>((cb >> (8 * c)) & 0xFF));
         }
-    return sum / (3.0 * DibBreit(a) * DibHoch(a));
+    return sum / (3.0 * bitmapWidth(a) * bitmapHeight(a));
 }

@@ -22,11 +22,11 @@ class CutFile : public testing::TestWithParam<CutCase> {};
 TEST_P(CutFile, FailsAtEveryShorterLength)
 {
     const auto [formatNumber, bits, tail] = GetParam();
-    const dib image = makeTestImage(13, 9, bits);
+    const Bitmap image = makeTestImage(13, 9, bits);
     VectorSink sink;
     ASSERT_TRUE(encodeImage(image, formatNumber, sink, nullptr).ok());
     const std::vector<uint8_t>& full = sink.bytes();
-    const ImageFormat hint = exts[static_cast<std::size_t>(formatNumber - 3)].format;
+    const ImageFormat hint = kSaveFormats[static_cast<std::size_t>(formatNumber - 3)].format;
     for (std::size_t n = 0; n + tail < full.size(); ++n) {
         // A copy of exactly n bytes, so that a reader running past the end is caught by the sanitizer.
         const std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
@@ -54,7 +54,7 @@ std::vector<CutCase> cutCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveTable, CutFile, testing::ValuesIn(cutCases()), [](const auto& i) {
-    return std::string(exts[static_cast<std::size_t>(i.param.formatNumber - 3)].ext + 1) + "_" +
+    return std::string(kSaveFormats[static_cast<std::size_t>(i.param.formatNumber - 3)].ext + 1) + "_" +
            std::to_string(i.param.bits) + "bit";
 });
 
@@ -147,7 +147,7 @@ TEST(DamagedHeader, HugeSizesAndWrongCountsFailWithAReason)
         for (std::size_t i = 10; i + 4 < b.size(); i += 7)
             b[i] ^= 0x5A;   // scramble
         const DecodeResult r = decodeImage(b, nullptr);
-        EXPECT_FALSE(r.ok() && DibBreit(r.image) != 13) << formatNumber;
+        EXPECT_FALSE(r.ok() && bitmapWidth(r.image) != 13) << formatNumber;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "support/ByteEdits.h"
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "raster/codecs/CodecTestImages.h"
 
 #include <gtest/gtest.h>
@@ -272,7 +272,7 @@ TEST(RleBitmap, RowsAfterADeltaLandInTheirPlace)
     const uint32_t expected[4][5] = {{7, 7, 7, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 9}, {0, 0, 0, 0, 0}};
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 5; ++x)
-            EXPECT_EQ(getpixel(r.image, x, y), expected[y][x]) << x << "," << y;
+            EXPECT_EQ(getPixel(r.image, x, y), expected[y][x]) << x << "," << y;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The file functions of the image library: sniffing, the save table and filters, safe saving.
 
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "raster/codecs/CodecTestImages.h"
 
 #include "support/TempDir.h"
@@ -33,19 +33,19 @@ std::vector<std::string> splitFilter(const std::string& filter)
 
 TEST(SaveTable, FilterListsTheFormatsInTheOrderOfTheExtensionTable)
 {
-    const auto parts = splitFilter(GetDIBSaveFilter());
-    ASSERT_EQ(parts.size(), 2 * exts.size());
-    for (std::size_t i = 0; i < exts.size(); ++i) {
-        EXPECT_EQ(parts[2 * i + 1], std::string("*") + exts[i].ext);
-        EXPECT_NE(parts[2 * i].find(exts[i].ext), std::string::npos) << parts[2 * i];
-        EXPECT_EQ(exts[i].formatNumber, static_cast<int>(i) + 3);
-        EXPECT_EQ(saveFormatForFilterIndex(static_cast<int>(i) + 1), &exts[i]);
+    const auto parts = splitFilter(imageSaveFilter());
+    ASSERT_EQ(parts.size(), 2 * kSaveFormats.size());
+    for (std::size_t i = 0; i < kSaveFormats.size(); ++i) {
+        EXPECT_EQ(parts[2 * i + 1], std::string("*") + kSaveFormats[i].ext);
+        EXPECT_NE(parts[2 * i].find(kSaveFormats[i].ext), std::string::npos) << parts[2 * i];
+        EXPECT_EQ(kSaveFormats[i].formatNumber, static_cast<int>(i) + 3);
+        EXPECT_EQ(saveFormatForFilterIndex(static_cast<int>(i) + 1), &kSaveFormats[i]);
     }
     EXPECT_EQ(saveFormatForFilterIndex(0), nullptr);
     EXPECT_EQ(saveFormatForFilterIndex(13), nullptr);
     // Every save extension can be opened again.
-    const std::string open = GetDIBOpenFilter();
-    for (const SaveFormatEntry& e : exts)
+    const std::string open = imageOpenFilter();
+    for (const SaveFormatEntry& e : kSaveFormats)
         EXPECT_NE(open.find(std::string("*") + e.ext), std::string::npos) << e.ext;
     EXPECT_EQ(splitFilter(open).size() % 2, 0u);
 
@@ -59,16 +59,16 @@ TEST(SaveTable, FilterListsTheFormatsInTheOrderOfTheExtensionTable)
     EXPECT_EQ(saveFormatForPath("dir.bmp/scan"), 0);
 }
 
-TEST(OpenDib, TheContentDecidesTheFormatAndTheExtensionHelpsTga)
+TEST(OpenImageFile, TheContentDecidesTheFormatAndTheExtensionHelpsTga)
 {
     TempDir dir;
-    const dib image = makeTestImage(21, 11, 8);
+    const Bitmap image = makeTestImage(21, 11, 8);
     // A TIFF under a .bmp name is read as the TIFF it is.
     VectorSink tiff;
     ASSERT_TRUE(encodeImage(image, 13, tiff, nullptr).ok());
     std::ofstream(dir.file("really-a-tiff.bmp"), std::ios::binary)
         .write(reinterpret_cast<const char*>(tiff.bytes().data()), static_cast<std::streamsize>(tiff.bytes().size()));
-    EXPECT_EQ(exactDifference(image, OpenDib(dir.file("really-a-tiff.bmp").string(), 0, nullptr)), "");
+    EXPECT_EQ(exactDifference(image, openImageFile(dir.file("really-a-tiff.bmp").string(), 0, nullptr)), "");
 
     // A TGA without its footer has no signature: the extension names it.
     VectorSink tga;
@@ -76,19 +76,19 @@ TEST(OpenDib, TheContentDecidesTheFormatAndTheExtensionHelpsTga)
     std::vector<uint8_t> bare(tga.bytes().begin(), tga.bytes().end() - 26);
     std::ofstream(dir.file("bare.tga"), std::ios::binary)
         .write(reinterpret_cast<const char*>(bare.data()), static_cast<std::streamsize>(bare.size()));
-    EXPECT_EQ(exactDifference(image, OpenDib(dir.file("bare.tga").string(), 0, nullptr)), "");
+    EXPECT_EQ(exactDifference(image, openImageFile(dir.file("bare.tga").string(), 0, nullptr)), "");
 
-    EXPECT_FALSE(OpenDib(dir.file("missing.png").string(), 0, nullptr).hasPixels());
-    EXPECT_FALSE(OpenDib(dir.path().string(), 0, nullptr).hasPixels());   // a folder
+    EXPECT_FALSE(openImageFile(dir.file("missing.png").string(), 0, nullptr).hasPixels());
+    EXPECT_FALSE(openImageFile(dir.path().string(), 0, nullptr).hasPixels());   // a folder
     std::ofstream(dir.file("empty.png")).close();
-    EXPECT_FALSE(OpenDib(dir.file("empty.png").string(), 0, nullptr).hasPixels());
+    EXPECT_FALSE(openImageFile(dir.file("empty.png").string(), 0, nullptr).hasPixels());
     std::ofstream(dir.file("text.bmp")) << "Dies ist kein Bild, sondern ein Text.";
     const DecodeResult text = readImageFile(dir.file("text.bmp").string(), nullptr);
     EXPECT_FALSE(text.image.hasPixels());
     EXPECT_STRNE(imageErrorText(text.status), "");
 }
 
-TEST(SaveDib, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
+TEST(SaveImageFile, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
 {
     TempDir dir;
     const auto target = dir.file("form.bmp");
@@ -96,23 +96,23 @@ TEST(SaveDib, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
     const auto old = fileBytes(target);
 
     // An image of a depth no format takes fails after the temporary file was made.
-    dib odd = newdib(4, 4, 24, nullptr, 0);
-    odd.pmi->bmiHeader.biBitCount = 32;
-    EXPECT_FALSE(SaveDib(odd, target.string(), 3, nullptr).ok());
-    EXPECT_FALSE(SaveDib(dib{}, target.string(), 3, nullptr).ok());
-    EXPECT_FALSE(SaveDib(makeTestImage(4, 4, 8), target.string(), 15, nullptr).ok());
+    Bitmap odd = makeBitmap(4, 4, 24, nullptr, 0);
+    odd.info->bmiHeader.biBitCount = 32;
+    EXPECT_FALSE(saveImageFile(odd, target.string(), 3, nullptr).ok());
+    EXPECT_FALSE(saveImageFile(Bitmap{}, target.string(), 3, nullptr).ok());
+    EXPECT_FALSE(saveImageFile(makeTestImage(4, 4, 8), target.string(), 15, nullptr).ok());
     EXPECT_EQ(fileBytes(target), old);
 
-    const dib image = makeTestImage(9, 7, 4);
-    ASSERT_TRUE(SaveDib(image, target.string(), 3, nullptr).ok());
-    EXPECT_EQ(exactDifference(image, OpenDib(target.string(), 0, nullptr)), "");
+    const Bitmap image = makeTestImage(9, 7, 4);
+    ASSERT_TRUE(saveImageFile(image, target.string(), 3, nullptr).ok());
+    EXPECT_EQ(exactDifference(image, openImageFile(target.string(), 0, nullptr)), "");
     // No temporary file is left behind, either way.
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
         ++files;
     EXPECT_EQ(files, 1u);
 
-    const EncodeResult noFolder = SaveDib(image, (dir.path() / "no" / "such.bmp").string(), 3, nullptr);
+    const EncodeResult noFolder = saveImageFile(image, (dir.path() / "no" / "such.bmp").string(), 3, nullptr);
     EXPECT_EQ(noFolder.status, CodecStatus::FileNotWritable);
 }
 

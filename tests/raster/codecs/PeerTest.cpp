@@ -2,7 +2,7 @@
 // itself decodes, and our files are read by the peers with our pixels. A missing peer skips.
 
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "raster/codecs/CodecTestImages.h"
 
 #include "support/PeerTool.h"
@@ -18,7 +18,7 @@ namespace {
 
 enum class Source { Rgb, Grey, Bilevel, FewColours, SixteenColours, TwoColours };
 
-dib sourceImage(Source s)
+Bitmap sourceImage(Source s)
 {
     switch (s) {
     case Source::Rgb:
@@ -140,7 +140,7 @@ TEST_P(ReadsPeerFile, WithThePeersPixels)
         if (!peerAvailable(*tool))
             GTEST_SKIP() << *tool << " is not installed";
     TempDir dir;
-    const dib source = sourceImage(c.source);
+    const Bitmap source = sourceImage(c.source);
     const auto in = dir.file("source.pnm");
     writeFile(in, toPnm(source));
     const auto file = dir.file(std::string("peer") + c.ext);
@@ -204,9 +204,9 @@ TEST_P(PeerReadsOurFile, WithOurPixels)
     if (!peerAvailable(c.decoder[0]))
         GTEST_SKIP() << c.decoder[0] << " is not installed";
     TempDir dir;
-    const dib image = makeTestImage(45, 31, c.bits);
-    const auto file = dir.file(std::string("ours") + exts[static_cast<std::size_t>(c.formatNumber - 3)].ext);
-    const EncodeResult saved = SaveDib(image, file.string(), c.formatNumber, nullptr);
+    const Bitmap image = makeTestImage(45, 31, c.bits);
+    const auto file = dir.file(std::string("ours") + kSaveFormats[static_cast<std::size_t>(c.formatNumber - 3)].ext);
+    const EncodeResult saved = saveImageFile(image, file.string(), c.formatNumber, nullptr);
     ASSERT_TRUE(saved.ok()) << saved.detail;
     const DecodeResult ours = readImageFile(file.string(), nullptr);
     ASSERT_TRUE(ours.ok());
@@ -218,7 +218,7 @@ TEST_P(PeerReadsOurFile, WithOurPixels)
 
 INSTANTIATE_TEST_SUITE_P(Peers, PeerReadsOurFile, testing::ValuesIn(ourFileCases()),
                          [](const testing::TestParamInfo<OurFile>& i) {
-                             return std::string(exts[static_cast<std::size_t>(i.param.formatNumber - 3)].ext + 1) +
+                             return std::string(kSaveFormats[static_cast<std::size_t>(i.param.formatNumber - 3)].ext + 1) +
                                     "_" + std::to_string(i.param.bits) + "bit_" + i.param.decoder[0];
                          });
 

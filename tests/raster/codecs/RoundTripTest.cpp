@@ -1,7 +1,7 @@
 // Every format of the save table, from every depth, read back by our own readers.
 
 #include "raster/ImageFiles.h"
-#include "raster/Pixkern3.h"
+#include "raster/ImageLibrary.h"
 #include "raster/codecs/CodecTestImages.h"
 #include "raster/codecs/Codecs.h"
 
@@ -32,14 +32,14 @@ Expect expectationFor(int formatNumber, int bits)
 
 std::string caseName(const testing::TestParamInfo<RoundTripCase>& info)
 {
-    return std::string(exts[static_cast<std::size_t>(info.param.formatNumber - 3)].ext + 1) + "_" +
+    return std::string(kSaveFormats[static_cast<std::size_t>(info.param.formatNumber - 3)].ext + 1) + "_" +
            std::to_string(info.param.bits) + "bit";
 }
 
 std::vector<RoundTripCase> allCases()
 {
     std::vector<RoundTripCase> cases;
-    for (const SaveFormatEntry& e : exts)
+    for (const SaveFormatEntry& e : kSaveFormats)
         for (int bits : {1, 4, 8, 24})
             cases.push_back({e.formatNumber, bits});
     return cases;
@@ -52,7 +52,7 @@ TEST_P(RoundTrip, ReadsBackWhatWasWritten)
     const auto [formatNumber, bits] = GetParam();
     // Odd sizes so that row padding and partial bytes matter.
     const Expect expect = expectationFor(formatNumber, bits);
-    const dib original = expect == Expect::Jpeg ? makeSmoothImage(37, 23, bits) : makeTestImage(37, 23, bits);
+    const Bitmap original = expect == Expect::Jpeg ? makeSmoothImage(37, 23, bits) : makeTestImage(37, 23, bits);
     VectorSink sink;
     const EncodeResult written = encodeImage(original, formatNumber, sink, nullptr);
     ASSERT_TRUE(written.ok()) << written.detail;
@@ -65,7 +65,7 @@ TEST_P(RoundTrip, ReadsBackWhatWasWritten)
         EXPECT_EQ(exactDifference(original, read.image), "");
         break;
     case Expect::Jpeg:
-        EXPECT_EQ(DibTief(read.image), 24);
+        EXPECT_EQ(bitmapBitsPerPixel(read.image), 24);
         // Hard colour edges (1 and 4 bits) suffer from chroma subsampling; the mean stays small.
         EXPECT_LT(meanColourError(original, read.image), 6.0);
         if (bits >= 8) {
@@ -73,7 +73,7 @@ TEST_P(RoundTrip, ReadsBackWhatWasWritten)
         }
         break;
     case Expect::Quantised:
-        EXPECT_LE(DibTief(read.image), 8);
+        EXPECT_LE(bitmapBitsPerPixel(read.image), 8);
         EXPECT_LT(meanColourError(original, read.image), 16.0);
         break;
     }
@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(SaveTable, RoundTrip, testing::ValuesIn(allCases()), ca
 // come back close to the original; JPEG keeps grey pictures grey.
 TEST(RoundTripDetails, GifOfFewColoursIsExactAndGreyJpegStaysGrey)
 {
-    dib few = newdib(40, 30, 24, nullptr, 0);
+    Bitmap few = makeBitmap(40, 30, 24, nullptr, 0);
     for (int32_t y = 0; y < 30; ++y)
         for (int32_t x = 0; x < 40; ++x)
-            setpixel(few, x, y, ((x / 5) * 0x102030u + (y / 10) * 0x400000u) & 0xFFFFFFu);
+            setPixel(few, x, y, ((x / 5) * 0x102030u + (y / 10) * 0x400000u) & 0xFFFFFFu);
     VectorSink gif;
     ASSERT_TRUE(encodeImage(few, 5, gif, nullptr).ok());
     const DecodeResult g = decodeImage(gif.bytes(), nullptr);
@@ -96,22 +96,22 @@ TEST(RoundTripDetails, GifOfFewColoursIsExactAndGreyJpegStaysGrey)
     EXPECT_EQ(colourDifference(few, g.image, 0), "");
 
     // A smooth colour gradient of thousands of colours: the quantiser keeps it close.
-    dib smooth = newdib(128, 64, 24, nullptr, 0);
+    Bitmap smooth = makeBitmap(128, 64, 24, nullptr, 0);
     for (int32_t y = 0; y < 64; ++y)
         for (int32_t x = 0; x < 128; ++x)
-            setpixel(smooth, x, y, static_cast<uint32_t>(x * 2) | (static_cast<uint32_t>(y * 4) << 8) | (0x80u << 16));
+            setPixel(smooth, x, y, static_cast<uint32_t>(x * 2) | (static_cast<uint32_t>(y * 4) << 8) | (0x80u << 16));
     VectorSink gif2;
     ASSERT_TRUE(encodeImage(smooth, 5, gif2, nullptr).ok());
     const DecodeResult g2 = decodeImage(gif2.bytes(), nullptr);
     ASSERT_TRUE(g2.ok());
     EXPECT_EQ(colourDifference(smooth, g2.image, 12), "");
 
-    const dib grey = makeGreyImage(33, 17);
+    const Bitmap grey = makeGreyImage(33, 17);
     VectorSink jpg;
     ASSERT_TRUE(encodeImage(grey, 8, jpg, nullptr).ok());
     const DecodeResult j = decodeImage(jpg.bytes(), nullptr);
     ASSERT_TRUE(j.ok());
-    EXPECT_EQ(DibTief(j.image), 8);
+    EXPECT_EQ(bitmapBitsPerPixel(j.image), 8);
     EXPECT_LT(meanColourError(grey, j.image), 4.0);
 }
 
@@ -119,7 +119,7 @@ TEST(RoundTripDetails, GifOfFewColoursIsExactAndGreyJpegStaysGrey)
 TEST(RoundTripDetails, RleCompressesFourAndEightBitOnly)
 {
     for (int bits : {1, 4, 8, 24}) {
-        const dib image = makeTestImage(200, 40, bits);
+        const Bitmap image = makeTestImage(200, 40, bits);
         VectorSink plain, rle;
         ASSERT_TRUE(encodeImage(image, 3, plain, nullptr).ok());
         ASSERT_TRUE(encodeImage(image, kRleFormatNumber, rle, nullptr).ok());
@@ -140,7 +140,7 @@ TEST(RoundTripDetails, PngKeepsTheDepthOfThePicture)
 {
     struct Case {
         const char* what;
-        dib image;
+        Bitmap image;
         uint8_t bitDepth;
         uint8_t colourType;   // 0 grey, 2 RGB, 3 palette
     } cases[] = {
@@ -165,7 +165,7 @@ TEST(RoundTripDetails, PngKeepsTheDepthOfThePicture)
 
 TEST(RoundTripDetails, ProgressRunsFromZeroToHundredWhileReadingAndWriting)
 {
-    const dib image = makeTestImage(50, 300, 24);
+    const Bitmap image = makeTestImage(50, 300, 24);
     for (int formatNumber : {3, 8, 13, 14}) {
         RecordingProgress writing, reading;
         VectorSink sink;

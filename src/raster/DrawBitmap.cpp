@@ -1,0 +1,344 @@
+#include "raster/DrawBitmap.h"
+
+#include "raster/AveragingScaler.h"
+#include "raster/Halftone.h"
+#include "raster/RasterViewTexts.h"
+#include "raster/PixelBuffer.h"
+#include "raster/ImageLibrary.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the row scalers write 32-bit pixels as B, G, R, 0xFF");
+
+// Round to the nearest integer, halves to the even neighbour.
+int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+// a * b / c as a floating-point division of the integer product, rounded.
+int32_t scaleRound(int64_t a, int64_t b, int64_t c) { return roundEven(static_cast<double>(a * b) / static_cast<double>(c)); }
+
+// The scaled rows are built in bands of about this many bytes and handed to the device band by
+// band: few device calls, and the band stays in the cache between being written and being drawn.
+constexpr std::size_t kBandBytes = 256 * 1024;
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+// The row-wise nearest-neighbour scaler behind stretchRows24 and stretchRows8. Each destination
+// row i takes source row (counted from the top) y1 + yw * i div height, each destination column ii
+// source column x1 + xw * ii div width. A source row outside the picture gives a black row; a
+// source row equal to the previous copied one repeats the last row built, without reading the
+// source again. Columns whose source lies outside the picture stay black. The rows reach the
+// device as 32-bit pixels, which a true-colour device takes without conversion; for 8-bit images
+// each index is looked up in the image's 256 colour-table entries.
+// Only the destination columns c0 .. c1 - 1 and rows r0 .. r1 - 1 (counted within the destination)
+// are built and drawn, each exactly as the whole destination would have it.
+
+template <int SourceBits>
+void stretchRows(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const Bitmap& image, int32_t x1,
+                 int32_t y1, int32_t xw, int32_t yw, DestWindow win)
+{
+    const int32_t W = bitmapWidth(image);
+    const int32_t H = bitmapHeight(image);
+    win.c0 = std::max(win.c0, 0);
+    win.r0 = std::max(win.r0, 0);
+    win.c1 = std::min(win.c1, width);
+    win.r1 = std::min(win.r1, height);
+    if (!image.hasPixels() || width <= 0 || height <= 0 || W <= 0 || H <= 0 || win.c0 >= win.c1 || win.r0 >= win.r1)
+        return;
+    const int32_t outWidth = win.c1 - win.c0;
+    const int32_t outHeight = win.r1 - win.r0;
+
+    // Column table: the source pixel of each drawn column; fx..tx are the columns inside.
+    std::vector<int32_t> columns(static_cast<std::size_t>(outWidth));
+    int32_t fx = outWidth;
+    int32_t tx = 0;
+    for (int32_t ii = 0; ii < outWidth; ++ii) {
+        const int64_t sx = int64_t{x1} + int64_t{xw} * (ii + win.c0) / width;
+        columns[static_cast<std::size_t>(ii)] = static_cast<int32_t>(std::clamp<int64_t>(sx, -1, W));
+        if (sx >= 0 && sx < W) {
+            if (fx == outWidth)
+                fx = ii;
+            tx = ii;
+        }
+    }
+
+    std::array<uint32_t, 256> lut{};
+    if constexpr (SourceBits == 8) {
+        for (std::size_t i = 0; i < lut.size(); ++i) {
+            const RgbQuad& q = image.info->bmiColors[i];
+            lut[i] = kOpaque | (uint32_t{q.rgbRed} << 16) | (uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
+        }
+    }
+
+    const std::size_t rowBytes = static_cast<std::size_t>(outWidth) * 4;
+    const int32_t bandRows =
+        static_cast<int32_t>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(outHeight)));
+    PixelBuffer band(rowBytes * static_cast<std::size_t>(bandRows));
+    if (band.empty())
+        return;
+
+    BitmapInfo bandInfo;
+    bandInfo.bmiHeader.biWidth = outWidth;
+    bandInfo.bmiHeader.biBitCount = 32;
+    BitmapRows rows;
+    rows.info = &bandInfo;
+    rows.bits = band.data();
+    rows.stride = static_cast<int32_t>(rowBytes);
+    rows.topDown = true;
+
+    const int64_t noRow = INT64_MIN;
+    int64_t previousRow = noRow;          // source row of the last copied row
+    const uint8_t* lastBuilt = nullptr;   // the last row built, copied or black
+    int32_t bandStart = 0;
+    int32_t inBand = 0;
+
+    for (int32_t i = win.r0; i < win.r1; ++i) {
+        auto* out = reinterpret_cast<uint32_t*>(band.data() + rowBytes * static_cast<std::size_t>(inBand));
+        const int64_t sourceRow = int64_t{H} - y1 - int64_t{yw} * i / height - 1;  // memory order
+        if (sourceRow < 0 || sourceRow > H - 1) {
+            std::memset(out, 0, rowBytes);
+        } else if (sourceRow != previousRow || !lastBuilt) {
+            const uint8_t* src = image.row(static_cast<int32_t>(sourceRow));
+            if constexpr (SourceBits == 24) {
+                // Whole 4-byte loads, except where they would run past the image's last byte.
+                const bool lastRow = sourceRow == H - 1;
+                for (int32_t ii = fx; ii <= tx; ++ii) {
+                    const uint8_t* p = src + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(ii)]) * 3;
+                    uint32_t v;
+                    if (!lastRow || p + 4 <= src + image.stride)
+                        std::memcpy(&v, p, 4);
+                    else
+                        v = uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16);
+                    out[ii] = v | kOpaque;
+                }
+            } else {
+                for (int32_t ii = fx; ii <= tx; ++ii)
+                    out[ii] = lut[src[columns[static_cast<std::size_t>(ii)]]];
+            }
+            previousRow = sourceRow;
+        } else if (lastBuilt != reinterpret_cast<const uint8_t*>(out)) {
+            std::memcpy(out, lastBuilt, rowBytes);
+        }
+        lastBuilt = reinterpret_cast<const uint8_t*>(out);
+
+        if (++inBand == bandRows || i == win.r1 - 1) {
+            bandInfo.bmiHeader.biHeight = inBand;
+            dc.drawRows(xx1 + win.c0, yy1 + win.r0 + bandStart, outWidth, inBand, 0, 0, rows);
+            bandStart += inBand;
+            inBand = 0;
+        }
+    }
+}
+
+// The device refused to stretch: sample the image at the destination's size ourselves and copy
+// that unscaled. A destination one pixel wide (or high) samples the first source column (row),
+// as column (row) 0 does at every other size. Returns whether the device took the copy.
+bool drawSampled(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
+                 int32_t yy1, int32_t xx2, int32_t yy2)
+{
+    const int bits = bitmapBitsPerPixel(image);
+    const int32_t colors = bitmapColourCount(image);
+    Bitmap sampled = makeBitmap(x2, y2, bits, image.info.get(), colors <= 256 ? colors : 0);
+    if (!sampled.hasPixels())
+        return false;
+
+    std::vector<int32_t> columns(static_cast<std::size_t>(x2));
+    for (int32_t x = 0; x < x2; ++x)
+        columns[static_cast<std::size_t>(x)] =
+            x2 == 1 ? xx1 : static_cast<int32_t>(int64_t{xx2 - 1} * x / (x2 - 1) + xx1);
+
+    for (int32_t y = 0; y < y2; ++y) {
+        const int32_t sy = y2 == 1 ? yy1 : static_cast<int32_t>(int64_t{yy2 - 1} * y / (y2 - 1) + yy1);
+        const uint8_t* src = image.row(sy);
+        uint8_t* dst = sampled.row(y);
+        switch (bits) {
+        case 1:
+        case 4:
+            for (int32_t x = 0; x < x2; ++x)
+                setPixel(sampled, x, y, getPixel(image, columns[static_cast<std::size_t>(x)], sy));
+            break;
+        case 8:
+            for (int32_t x = 0; x < x2; ++x)
+                dst[x] = src[columns[static_cast<std::size_t>(x)]];
+            break;
+        case 24:
+            for (int32_t x = 0; x < x2; ++x)
+                std::memcpy(dst + static_cast<std::ptrdiff_t>(x) * 3,
+                            src + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(x)]) * 3, 3);
+            break;
+        default:
+            break;
+        }
+    }
+    const bool copied = dc.drawRows(x1, y1, x2, y2, 0, 0, bitmapRows(sampled));
+    releaseBitmap(sampled);
+    return copied;
+}
+
+void showDrawMessage(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, "", MsgIcon::None, MsgButtons::Ok); }
+
+// The last resort: the whole image into a bitmap of the device's own kind, then a stretching
+// block copy from there.
+void drawThroughBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
+                       int32_t yy1, int32_t xx2, int32_t yy2, RasterOp mode, Dialogs& dialogs)
+{
+    const int32_t H = bitmapHeight(image);
+    std::unique_ptr<DeviceBitmap> bitmap = dc.createCompatibleBitmap(bitmapWidth(image), H);
+    if (!bitmap) {
+        showDrawMessage(dialogs, kDrawNoBitmap);
+        return;
+    }
+    if (!bitmap->setRows(bitmapRows(image))) {
+        showDrawMessage(dialogs, kDrawNoSetRows);
+        return;
+    }
+    // The bitmap holds the picture top row first, so the bottom-origin source y is turned round.
+    if (!dc.stretchBlt(x1, y1, x2, y2, *bitmap, xx1, H - yy1 - yy2, xx2, yy2, mode))
+        showDrawMessage(dialogs, kDrawNoStretchBlt);
+}
+
+} // namespace
+
+void stretchRows24(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const Bitmap& image,
+                  int32_t x1, int32_t y1, int32_t xw, int32_t yw)
+{
+    if (bitmapBitsPerPixel(image) == 24)
+        stretchRows<24>(dc, xx1, yy1, width, height, image, x1, y1, xw, yw, DestWindow{0, width, 0, height});
+}
+
+void stretchRows8(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const Bitmap& image,
+                 int32_t x1, int32_t y1, int32_t xw, int32_t yw)
+{
+    if (bitmapBitsPerPixel(image) == 8)
+        stretchRows<8>(dc, xx1, yy1, width, height, image, x1, y1, xw, yw, DestWindow{0, width, 0, height});
+}
+
+namespace {
+
+void drawBitmapWindowed(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
+             int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode, Dialogs& dialogs, const DcRect* window)
+{
+    const bool printer = dc.technology() == DeviceTechnology::RasterPrinter;
+    dc.setStretchMode(StretchMode::ColorOnColor);
+
+    const int32_t W = bitmapWidth(image);
+    const int32_t H = bitmapHeight(image);
+    const int bits = bitmapBitsPerPixel(image);
+    if (!image.hasPixels() || W <= 0 || H <= 0)
+        return;
+
+    // Clip the source to the image and shrink the destination in proportion. An empty source or
+    // one wholly outside the image draws nothing.
+    if (xx2 <= 0 || yy2 <= 0)
+        return;
+    if (int64_t{xx1} + xx2 > W) {
+        const int32_t n = W - xx1;
+        if (n <= 0)
+            return;
+        x2 = scaleRound(x2, n, xx2);
+        xx2 = n;
+    }
+    if (yy1 < 0) {
+        if (yy2 + yy1 <= 0)
+            return;
+        y2 = scaleRound(int64_t{yy2} + yy1, y2, yy2);
+        yy2 = yy2 + yy1;
+        yy1 = 0;
+    }
+    if (int64_t{yy1} + yy2 > H) {
+        const int32_t n = H - yy1;
+        if (n <= 0)
+            return;
+        const int32_t r = scaleRound(y2, n, yy2);
+        y1 = y1 + y2 - r;
+        y2 = r;
+        yy2 = n;
+    }
+    if (xx1 < 0) {
+        if (xx2 + xx1 <= 0)
+            return;
+        const int32_t r = scaleRound(int64_t{xx2} + xx1, x2, xx2);
+        x1 = x1 + x2 - r;
+        x2 = r;
+        xx2 = xx2 + xx1;
+        xx1 = 0;
+    }
+    if (x2 <= 0 || y2 <= 0)
+        return;
+
+    if (bits == 24 && screenBitsPerPixel() <= 8 && halftone) {
+        if (x2 < xx2 || y2 < yy2) {
+            Bitmap copy = halftoneScaledCopy(image, scaleRound(W, x2, xx2), scaleRound(H, y2, yy2));
+            if (copy.hasPixels()) {
+                const int32_t sx = scaleRound(bitmapWidth(copy), xx1, W);
+                const int32_t sy = scaleRound(bitmapHeight(copy), yy1, H);
+                dc.drawRowsScaled(x1, y1, x2, y2, sx, sy, x2, y2, bitmapRows(copy), mode);
+                releaseBitmap(copy);
+                return;
+            }
+        } else {
+            Bitmap copy = halftoneCopy(image);
+            if (copy.hasPixels()) {
+                dc.drawRowsScaled(x1, y1, x2, y2, xx1, yy1, xx2, yy2, bitmapRows(copy), mode);
+                releaseBitmap(copy);
+                return;
+            }
+        }
+        // No memory for the halftoned copy: draw the image as it is.
+    }
+
+    DestWindow win{0, x2, 0, y2};
+    if (window && !printer) {
+        win = DestWindow{static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->left} - x1, 0, x2)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->right} - x1, 0, x2)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->top} - y1, 0, y2)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->bottom} - y1, 0, y2))};
+    }
+
+    // A reduced view averages the pixels it leaves out, wherever the device would otherwise drop
+    // them: on screens and bitmaps, and on a page in memory (the print preview). A printer that
+    // takes the picture whole and scales it on output gets it unreduced as before.
+    const bool reduced = x2 < xx2 || y2 < yy2;
+    if (reduced && (!printer || !dc.rasterCaps().scalesAtOutput) &&
+        drawAveraged(dc, x1, y1, x2, y2, image, xx1, H - yy1 - yy2, xx2, yy2, win))
+        return;
+
+    if ((bits == 24 || bits == 8) && !printer) {
+        if (bits == 24)
+            stretchRows<24>(dc, x1, y1, x2, y2, image, xx1, H - yy1 - yy2, xx2, yy2, win);
+        else
+            stretchRows<8>(dc, x1, y1, x2, y2, image, xx1, H - yy1 - yy2, xx2, yy2, win);
+        return;
+    }
+
+    const bool canDrawRows = dc.rasterCaps().drawsRows;
+    if (dc.drawRowsScaled(x1, y1, x2, y2, xx1, yy1, xx2, yy2, bitmapRows(image), mode))
+        return;
+    if (canDrawRows && drawSampled(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2))
+        return;
+    drawThroughBitmap(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2, mode, dialogs);
+}
+
+} // namespace
+
+void drawBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
+             int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode, bool aktiv, const void* lpp,
+             Dialogs& dialogs)
+{
+    (void)aktiv;
+    (void)lpp;
+    drawBitmapWindowed(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2, halftone, mode, dialogs, nullptr);
+}
+
+void drawBitmapInWindow(DeviceContext& dc, const DcRect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                   const Bitmap& image, int32_t xx1, int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode,
+                   Dialogs& dialogs)
+{
+    drawBitmapWindowed(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2, halftone, mode, dialogs, &window);
+}
