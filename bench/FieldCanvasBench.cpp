@@ -44,13 +44,13 @@ FormDocument& form()
                 row[x * 3 + 2] = static_cast<uint8_t>(x * 3 - y);
             }
         }
-        doc.point1 = ImagePoint{0, 0};
-        doc.point2 = ImagePoint{kImageWidth, kImageHeight};
+        doc.point1 = Point{0, 0};
+        doc.point2 = Point{kImageWidth, kImageHeight};
         doc.point2LeftMm = 210.0;
         doc.point2TopMm = 297.0;
         for (int i = 0; i < 30; ++i) {
             doc.appendField();
-            doc.fields.back().box = ImageRect{300 + (i % 2) * 2200, 400 + (i / 2) * 420, 2300 + (i % 2) * 2200, 700 + (i / 2) * 420};
+            doc.fields.back().box = Rect{300 + (i % 2) * 2200, 400 + (i / 2) * 420, 2300 + (i % 2) * 2200, 700 + (i / 2) * 420};
             doc.fields.back().name = "Feld " + std::to_string(i + 1);
         }
         doc.selectedFieldNumber = 7;
@@ -63,7 +63,7 @@ struct Scene {
     SilentDialogs dialogs;
     NoFieldDialogs fieldDialogs;
     FieldCanvas canvas;
-    DcRect visible;
+    Rect visible;
     explicit Scene(double zoom) : canvas(form(), dialogs, fieldDialogs)
     {
         canvas.setViewportSize(kCanvasWidth, kCanvasHeight);
@@ -71,7 +71,7 @@ struct Scene {
         const ImageFit fit = canvas.fit();
         const int32_t x = std::max(0, (fit.drawnWidth - kCanvasWidth) / 2);
         const int32_t y = std::max(0, (fit.drawnHeight - kCanvasHeight) / 2);
-        visible = DcRect{x, y, x + kCanvasWidth, y + kCanvasHeight};
+        visible = Rect{x, y, x + kCanvasWidth, y + kCanvasHeight};
     }
 };
 
@@ -81,7 +81,7 @@ QImage& screen()
     return target;
 }
 
-void paint(Scene& scene, const DcRect& area)
+void paint(Scene& scene, const Rect& area)
 {
     QPainter painter(&screen());
     painter.translate(-scene.visible.left, -scene.visible.top);
@@ -104,9 +104,9 @@ void FieldCanvas_DragStep(benchmark::State& state)
 {
     Scene scene(static_cast<double>(state.range(0)) / 10.0);
     const double s = scene.canvas.fit().scaleX;
-    const ImageRect& r = form().edit(7).box;
-    const DcRect area{static_cast<int32_t>(r.Left * s) - 2, static_cast<int32_t>(r.Top * s) - 2,
-                      static_cast<int32_t>(r.Right * s) + 12, static_cast<int32_t>(r.Bottom * s) + 12};
+    const Rect& r = form().edit(7).box;
+    const Rect area{static_cast<int32_t>(r.left * s) - 2, static_cast<int32_t>(r.top * s) - 2,
+                      static_cast<int32_t>(r.right * s) + 12, static_cast<int32_t>(r.bottom * s) + 12};
     for (auto _ : state) {
         paint(scene, area);
         benchmark::DoNotOptimize(screen().constBits());

@@ -61,7 +61,7 @@ const Bitmap& a4(int bits)
     return d;
 }
 
-constexpr ImageRect kCrop{248, 351, 4712, 6665};   // a 5 % margin all round
+constexpr Rect kCrop{248, 351, 4712, 6665};   // a 5 % margin all round
 
 void BM_RetouchCopyPixels(benchmark::State& state)
 {

@@ -33,7 +33,7 @@ void store(const std::filesystem::path& file, const std::vector<uint8_t>& bytes)
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
-FieldDef field(const std::string& name, ImageRect box, const std::string& face, int32_t size)
+FieldDef field(const std::string& name, Rect box, const std::string& face, int32_t size)
 {
     FieldDef e;
     e.name = name;

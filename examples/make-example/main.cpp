@@ -166,10 +166,10 @@ int main(int argc, char** argv)
     const Box& last = kBoxes[10];
     doc.point1 = {px(first.left), px(first.top)};
     doc.point2 = {px(last.right), px(last.bottom)};
-    doc.point1LeftMm = mmOf(doc.point1.X);
-    doc.point1TopMm = mmOf(doc.point1.Y);
-    doc.point2LeftMm = mmOf(doc.point2.X);
-    doc.point2TopMm = mmOf(doc.point2.Y);
+    doc.point1LeftMm = mmOf(doc.point1.x);
+    doc.point1TopMm = mmOf(doc.point1.y);
+    doc.point2LeftMm = mmOf(doc.point2.x);
+    doc.point2TopMm = mmOf(doc.point2.y);
 
     for (std::size_t i = 0; i < std::size(kFields); ++i) {
         const FieldSpec& f = kFields[i];

@@ -8,6 +8,6 @@ bool adoptScannedImage(FormDocument& doc, Bitmap image)
         return false;
     releasePixels(doc.image);
     doc.image = std::move(image);
-    doc.retouchSelection = ImageRect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
+    doc.retouchSelection = Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
     return true;
 }

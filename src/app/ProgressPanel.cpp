@@ -13,11 +13,11 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
 void ProgressPanel::showProgress(int percent)
 {
     lastPaint_ = progress_.showProgress(percent);
-    const ImageRect r{0, 0, width(), height()};
+    const Rect r{0, 0, width(), height()};
     if (lastPaint_ == StatusProgress::Paint::More) {
         // Paint only the filled part over what is shown.
-        const ImageRect f = progress_.filled(r);
-        repaint(QRect(f.Left, f.Top, f.Right - f.Left, f.Bottom - f.Top));
+        const Rect f = progress_.filled(r);
+        repaint(QRect(f.left, f.top, f.right - f.left, f.bottom - f.top));
     } else {
         repaint();
     }
@@ -26,9 +26,9 @@ void ProgressPanel::showProgress(int percent)
 void ProgressPanel::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    const ImageRect r{0, 0, width(), height()};
-    const ImageRect f = progress_.filled(r);
-    const QRect filled(f.Left, f.Top, f.Right - f.Left, f.Bottom - f.Top);
+    const Rect r{0, 0, width(), height()};
+    const Rect f = progress_.filled(r);
+    const QRect filled(f.left, f.top, f.right - f.left, f.bottom - f.top);
     p.fillRect(event->rect(), palette().color(QPalette::Button));
     p.fillRect(filled.intersected(event->rect()), QColor(0, 0, 128));
 }

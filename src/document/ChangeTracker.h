@@ -22,7 +22,7 @@ public:
 private:
     struct Snapshot {
         uint64_t image = 0;   // digest of size, depth, colour table and pixels
-        ImagePoint point1, point2;
+        Point point1, point2;
         double mm[4] = {};
         double shift[2] = {};
         std::vector<FieldDef> fields;

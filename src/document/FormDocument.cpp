@@ -112,8 +112,8 @@ void FormDocument::bringToTop(int32_t nr)
 int32_t FormDocument::fieldNumberAt(int32_t x, int32_t y) const
 {
     for (int32_t nr = fieldCount(); nr >= 1; --nr) {
-        const ImageRect& r = edit(nr).box;
-        if (r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom)
+        const Rect& r = edit(nr).box;
+        if (r.left <= x && x <= r.right && r.top <= y && y <= r.bottom)
             return nr;
     }
     return 0;
@@ -134,7 +134,7 @@ void FormDocument::clearRecords()
 
 void FormDocument::resetRetouchSelection()
 {
-    retouchSelection = ImageRect{0, 0, bitmapWidth(image) - 1, bitmapHeight(image) - 1};
+    retouchSelection = Rect{0, 0, bitmapWidth(image) - 1, bitmapHeight(image) - 1};
 }
 
 void FormDocument::resetToNew()
@@ -144,8 +144,8 @@ void FormDocument::resetToNew()
     releasePixels(image);
     image = blankImage();
     resetRetouchSelection();
-    point1 = ImagePoint{};
-    point2 = ImagePoint{};
+    point1 = Point{};
+    point2 = Point{};
     point1LeftMm = point1TopMm = point2LeftMm = point2TopMm = 1.0;
     fieldsChangedSinceTakeOver = false;
 }

@@ -4,8 +4,8 @@
 // Field and record numbers are 1-based, as the user sees them; the order of the fields is their
 // stacking order (a later field lies above an earlier one).
 
-#include "raster/FieldFont.h"
-#include "document/ImageRect.h"
+#include "ports/FieldFont.h"
+#include "ports/Rect.h"
 #include "raster/Bitmap.h"
 
 #include <cstdint>
@@ -24,7 +24,7 @@ FieldIdentity newFieldIdentity();
 
 // One field definition.
 struct FieldDef {
-    ImageRect box;                // box in image pixels; left <= right, top <= bottom after every edit
+    Rect box;                // box in image pixels; left <= right, top <= bottom after every edit
     FieldFont font;
     std::string name = "Kein Name";
     int32_t reserved2 = 0;
@@ -41,7 +41,7 @@ struct FieldDef {
 
 // One value of a record, with its own copy of the field's layout taken when the record was built.
 struct FieldValue {
-    ImageRect box;
+    Rect box;
     FieldFont font;
     std::string text;
     std::string name;
@@ -85,8 +85,8 @@ public:
     FormDocument();
 
     Bitmap image;
-    ImagePoint point1;
-    ImagePoint point2;
+    Point point1;
+    Point point2;
     double point1LeftMm = 0.0;   // point 1 from the left edge of the paper, mm
     double point1TopMm = 0.0;   // point 1 from the top edge, mm
     double point2LeftMm = 210.0; // point 2 from the left edge, mm
@@ -99,7 +99,7 @@ public:
     // The selected record, "Aktueller Datensatz:" (1 to 99999): the records page shows it, printing
     // prints it. Held here so that every reader sees the same number as the spin edit.
     int32_t currentRecordNumber = 1;
-    ImageRect retouchSelection;         // selection of the retouch view, image pixels
+    Rect retouchSelection;         // selection of the retouch view, image pixels
 
     // The font new fields get ("Standardschrift festlegen...").
     FieldFont defaultFont;

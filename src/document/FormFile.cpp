@@ -63,8 +63,8 @@ public:
         if (signature != kFormSignature)
             return FormFileStatus::NotAForm;
 
-        if (!in_.readI32(form.point1.X) || !in_.readI32(form.point1.Y) || !in_.readI32(form.point2.X) ||
-            !in_.readI32(form.point2.Y) || !in_.readF64(form.point1LeftMm) || !in_.readF64(form.point1TopMm) ||
+        if (!in_.readI32(form.point1.x) || !in_.readI32(form.point1.y) || !in_.readI32(form.point2.x) ||
+            !in_.readI32(form.point2.y) || !in_.readF64(form.point1LeftMm) || !in_.readF64(form.point1TopMm) ||
             !in_.readF64(form.point2LeftMm) || !in_.readF64(form.point2TopMm) || !in_.readF64(form.printShiftRightMm) ||
             !in_.readF64(form.printShiftDownMm))
             return FormFileStatus::Damaged;
@@ -120,12 +120,12 @@ private:
 
     // Items a to l of a field or value block. The point size is set after the height, as the font
     // of the original program did, so the size decides the height.
-    bool readBlock(std::string& name, ImageRect& box, FieldFont& font, int32_t& reserved1, int32_t& reserved2,
+    bool readBlock(std::string& name, Rect& box, FieldFont& font, int32_t& reserved1, int32_t& reserved2,
                    int32_t& multiline, int32_t& alignment)
     {
         int32_t storedHeight = 0;
-        if (!readText(name) || !in_.readI32(box.Left) || !in_.readI32(box.Top) || !in_.readI32(box.Right) ||
-            !in_.readI32(box.Bottom) || !in_.readU32(font.color) || !in_.readI32(storedHeight) ||
+        if (!readText(name) || !in_.readI32(box.left) || !in_.readI32(box.top) || !in_.readI32(box.right) ||
+            !in_.readI32(box.bottom) || !in_.readU32(font.color) || !in_.readI32(storedHeight) ||
             !readText(font.name) || !in_.readU8(font.pitch) || !in_.readI32(font.size) || !in_.readU8(font.style) ||
             !in_.readI32(reserved1) || !in_.readI32(reserved2) || !in_.readI32(multiline) || !in_.readI32(alignment))
             return false;
@@ -213,14 +213,14 @@ private:
     ProgressSink* progress_;
 };
 
-void writeBlock(FormOutput& out, const std::string& name, const ImageRect& box, const FieldFont& font, int32_t reserved1,
+void writeBlock(FormOutput& out, const std::string& name, const Rect& box, const FieldFont& font, int32_t reserved1,
                 int32_t reserved2, int32_t multiline, int32_t alignment)
 {
     out.writeCString(name);
-    out.writeI32(box.Left);
-    out.writeI32(box.Top);
-    out.writeI32(box.Right);
-    out.writeI32(box.Bottom);
+    out.writeI32(box.left);
+    out.writeI32(box.top);
+    out.writeI32(box.right);
+    out.writeI32(box.bottom);
     out.writeU32(font.color);
     out.writeI32(font.height);
     out.writeCString(font.name);
@@ -327,7 +327,7 @@ void adoptForm(FormDocument& doc, FormFileContents&& form)
     linkValuesToFieldsByName(doc.records, doc.fields);
     doc.selectedFieldNumber = 0;
     doc.currentRecordNumber = 1;
-    doc.retouchSelection = ImageRect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
+    doc.retouchSelection = Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
     doc.fieldsChangedSinceTakeOver = false;
 }
 
@@ -338,10 +338,10 @@ bool writeForm(const FormDocument& doc, FormOutput& out, ProgressSink* progress)
         return false;
 
     out.writeU32(kFormSignature);
-    out.writeI32(doc.point1.X);
-    out.writeI32(doc.point1.Y);
-    out.writeI32(doc.point2.X);
-    out.writeI32(doc.point2.Y);
+    out.writeI32(doc.point1.x);
+    out.writeI32(doc.point1.y);
+    out.writeI32(doc.point2.x);
+    out.writeI32(doc.point2.y);
     for (double v : {doc.point1LeftMm, doc.point1TopMm, doc.point2LeftMm, doc.point2TopMm, doc.printShiftRightMm, doc.printShiftDownMm})
         out.writeF64(v);
 

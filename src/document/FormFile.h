@@ -41,8 +41,8 @@ enum class FormFileStatus {
 // Everything a form file holds.
 struct FormFileContents {
     Bitmap image;
-    ImagePoint point1;
-    ImagePoint point2;
+    Point point1;
+    Point point2;
     double point1LeftMm = 0.0;
     double point1TopMm = 0.0;
     double point2LeftMm = 0.0;

@@ -4,12 +4,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json blockJson(const std::string& name, const ImageRect& box, const FieldFont& font, int32_t reserved1, int32_t reserved2,
+Json blockJson(const std::string& name, const Rect& box, const FieldFont& font, int32_t reserved1, int32_t reserved2,
                int32_t multiline, int32_t alignment)
 {
     return Json{
         {"name", name},
-        {"rect", {box.Left, box.Top, box.Right, box.Bottom}},
+        {"rect", {box.left, box.top, box.right, box.bottom}},
         {"color", font.color},
         {"height", font.height},
         {"font", font.name},
@@ -58,8 +58,8 @@ nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::str
     }
 
     return Json{
-        {"point1", {form.point1.X, form.point1.Y}},
-        {"point2", {form.point2.X, form.point2.Y}},
+        {"point1", {form.point1.x, form.point1.y}},
+        {"point2", {form.point2.x, form.point2.y}},
         {"mm", {form.point1LeftMm, form.point1TopMm, form.point2LeftMm, form.point2TopMm}},
         {"shift", {form.printShiftRightMm, form.printShiftDownMm}},
         {"fields", std::move(fields)},

@@ -22,23 +22,23 @@ int32_t sum32(int64_t a, int64_t b)
 
 int64_t distance(int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); }
 
-void shift(ImageRect& r, int64_t dx, int64_t dy)
+void shift(Rect& r, int64_t dx, int64_t dy)
 {
-    r.Left = sum32(r.Left, dx);
-    r.Right = sum32(r.Right, dx);
-    r.Top = sum32(r.Top, dy);
-    r.Bottom = sum32(r.Bottom, dy);
+    r.left = sum32(r.left, dx);
+    r.right = sum32(r.right, dx);
+    r.top = sum32(r.top, dy);
+    r.bottom = sum32(r.bottom, dy);
 }
 
-DcRect unite(const DcRect& a, const DcRect& b)
+Rect unite(const Rect& a, const Rect& b)
 {
-    return DcRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                   std::max(a.bottom, b.bottom)};
 }
 
-DcRect inflate(const DcRect& r, int32_t by)
+Rect inflate(const Rect& r, int32_t by)
 {
-    return DcRect{sum32(r.left, -by), sum32(r.top, -by), sum32(r.right, by), sum32(r.bottom, by)};
+    return Rect{sum32(r.left, -by), sum32(r.top, -by), sum32(r.right, by), sum32(r.bottom, by)};
 }
 
 // How far an edge scroll goes in one step at most, view pixels.
@@ -125,12 +125,12 @@ double FieldCanvas::pixelsPerInch() const
 
 FieldCanvasView FieldCanvas::view() const { return FieldCanvasView{viewWidth_, viewHeight_, fit(), pixelsPerInch()}; }
 
-void FieldCanvas::paintCanvas(DeviceContext& dc, const DcRect& area)
+void FieldCanvas::paintCanvas(DeviceContext& dc, const Rect& area)
 {
     ::paintCanvas(dc, doc_, view(), area, dialogs_);
 }
 
-void FieldCanvas::repaint(std::optional<DcRect> area)
+void FieldCanvas::repaint(std::optional<Rect> area)
 {
     if (host_)
         host_->repaintCanvas(area);
@@ -148,13 +148,13 @@ int32_t FieldCanvas::snap(int32_t v) const { return (v / grid_) * grid_; }
 int32_t FieldCanvas::toImageX(int32_t x) const { return trunc32(x / fit().scaleX); }
 int32_t FieldCanvas::toImageY(int32_t y) const { return trunc32(y / fit().scaleY); }
 
-void FieldCanvas::setEdgeFlags(const ImageRect& box, int32_t imageX, int32_t imageY)
+void FieldCanvas::setEdgeFlags(const Rect& box, int32_t imageX, int32_t imageY)
 {
     const ImageFit f = fit();
-    dragLeftEdge_ = imageX < box.Left + 5 / f.scaleX;
-    dragTopEdge_ = imageY < box.Top + 5 / f.scaleY;
-    dragRightEdge_ = imageX > box.Right - 5 / f.scaleX;
-    dragBottomEdge_ = imageY > box.Bottom - 5 / f.scaleY;
+    dragLeftEdge_ = imageX < box.left + 5 / f.scaleX;
+    dragTopEdge_ = imageY < box.top + 5 / f.scaleY;
+    dragRightEdge_ = imageX > box.right - 5 / f.scaleX;
+    dragBottomEdge_ = imageY > box.bottom - 5 / f.scaleY;
 }
 
 void FieldCanvas::chooseCursor(int32_t imageX, int32_t imageY)
@@ -282,7 +282,7 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         recordSince(std::move(pressSnapshot_));
         repaint();
         const ImageFit f = fit();
-        showPopup(DcPoint{trunc32(imageX * f.scaleX), trunc32(imageY * f.scaleY)});
+        showPopup(Point{trunc32(imageX * f.scaleX), trunc32(imageY * f.scaleY)});
         return;
     }
 
@@ -303,8 +303,8 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         doc_.selectedFieldNumber = doc_.fieldCount();
         updateNameBox();
         FieldDef& f = doc_.edit(doc_.selectedFieldNumber);
-        f.box.Left = f.box.Right = snap(imageX);
-        f.box.Top = f.box.Bottom = snap(imageY);
+        f.box.left = f.box.right = snap(imageX);
+        f.box.top = f.box.bottom = snap(imageY);
     }
 }
 
@@ -313,7 +313,7 @@ void FieldCanvas::dragStep(int32_t snappedX, int32_t snappedY)
     FieldDef* f = doc_.selectedField();
     if (!f)
         return;
-    ImageRect& r = f->box;
+    Rect& r = f->box;
     if (movingField_) {
         shift(r, int64_t{snappedX} - lastDragX_, int64_t{snappedY} - lastDragY_);
         lastDragX_ = snappedX;
@@ -322,13 +322,13 @@ void FieldCanvas::dragStep(int32_t snappedX, int32_t snappedY)
     }
     const int32_t g = grid_;
     if (dragRightEdge_)
-        r.Right = distance(snappedX, r.Left) < g ? sum32(snappedX, g) : snappedX;
+        r.right = distance(snappedX, r.left) < g ? sum32(snappedX, g) : snappedX;
     else if (dragLeftEdge_)
-        r.Left = distance(snappedX, r.Right) < g ? sum32(snappedX, -g) : snappedX;
+        r.left = distance(snappedX, r.right) < g ? sum32(snappedX, -g) : snappedX;
     if (dragBottomEdge_)
-        r.Bottom = distance(snappedY, r.Top) < g ? sum32(snappedY, g) : snappedY;
+        r.bottom = distance(snappedY, r.top) < g ? sum32(snappedY, g) : snappedY;
     else if (dragTopEdge_)
-        r.Top = distance(snappedY, r.Bottom) < g ? sum32(snappedY, -g) : snappedY;
+        r.top = distance(snappedY, r.bottom) < g ? sum32(snappedY, -g) : snappedY;
     normaliseDraggedBox();
 }
 
@@ -337,15 +337,15 @@ void FieldCanvas::normaliseDraggedBox()
     FieldDef* f = doc_.selectedField();
     if (!f)
         return;
-    ImageRect& r = f->box;
-    if (r.Right < r.Left) {
-        std::swap(r.Left, r.Right);
+    Rect& r = f->box;
+    if (r.right < r.left) {
+        std::swap(r.left, r.right);
         const bool wasRight = dragRightEdge_;
         dragLeftEdge_ = wasRight;
         dragRightEdge_ = !wasRight;
     }
-    if (r.Bottom < r.Top) {
-        std::swap(r.Top, r.Bottom);
+    if (r.bottom < r.top) {
+        std::swap(r.top, r.bottom);
         const bool wasBottom = dragBottomEdge_;
         dragTopEdge_ = wasBottom;
         dragBottomEdge_ = !wasBottom;
@@ -372,7 +372,7 @@ void FieldCanvas::mouseMoved(int32_t x, int32_t y)
     if (!f)
         return;
     const double zoomx = fit().scaleX;
-    const DcRect before = fieldViewRect(f->box, zoomx);
+    const Rect before = fieldViewRect(f->box, zoomx);
     if (!movingField_)
         edgesMoved_ = true;
     dragStep(snap(imageX), snap(imageY));
@@ -384,18 +384,18 @@ void FieldCanvas::mouseMoved(int32_t x, int32_t y)
     movedSincePress_ = true;
 }
 
-void FieldCanvas::keepOnImage(ImageRect& r) const
+void FieldCanvas::keepOnImage(Rect& r) const
 {
     const int32_t W = bitmapWidth(doc_.image);
     const int32_t H = bitmapHeight(doc_.image);
-    if (r.Left > W - 5)
-        shift(r, int64_t{W} - 5 - r.Left, 0);
-    if (r.Top > H - 5)
-        shift(r, 0, int64_t{H} - 5 - r.Top);
-    if (r.Right < 5)
-        shift(r, int64_t{5} - r.Right, 0);
-    if (r.Bottom < 5)
-        shift(r, 0, int64_t{5} - r.Bottom);
+    if (r.left > W - 5)
+        shift(r, int64_t{W} - 5 - r.left, 0);
+    if (r.top > H - 5)
+        shift(r, 0, int64_t{H} - 5 - r.top);
+    if (r.right < 5)
+        shift(r, int64_t{5} - r.right, 0);
+    if (r.bottom < 5)
+        shift(r, 0, int64_t{5} - r.bottom);
 }
 
 void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
@@ -420,22 +420,22 @@ void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
     }
     if (movingField_) {
         dragStep(snappedX, snappedY);
-        ImageRect& r = field->box;
-        r.Left = snap(r.Left);
-        r.Top = snap(r.Top);
-        r.Right = snap(r.Right);
-        r.Bottom = snap(r.Bottom);
+        Rect& r = field->box;
+        r.left = snap(r.left);
+        r.top = snap(r.top);
+        r.right = snap(r.right);
+        r.bottom = snap(r.bottom);
         lastDragX_ = snappedX;
         lastDragY_ = snappedY;
     } else {
         dragStep(snappedX, snappedY);
-        ImageRect& r = field->box;
-        if (!edgesMoved_ && r.Left == r.Right && r.Top == r.Bottom) {
-            r.Right = sum32(r.Left, 120);
-            r.Bottom = sum32(r.Top, 20);
+        Rect& r = field->box;
+        if (!edgesMoved_ && r.left == r.right && r.top == r.bottom) {
+            r.right = sum32(r.left, 120);
+            r.bottom = sum32(r.top, 20);
         }
-        r.Right = std::max(r.Right, sum32(r.Left, 8));
-        r.Bottom = std::max(r.Bottom, sum32(r.Top, 6));
+        r.right = std::max(r.right, sum32(r.left, 8));
+        r.bottom = std::max(r.bottom, sum32(r.top, 6));
         if (newFieldPressed_) {
             newFieldPressed_ = false;
             if (std::abs(int64_t{x} - newFieldPressX_) <= 2 && std::abs(int64_t{y} - newFieldPressY_) <= 2) {
@@ -513,7 +513,7 @@ bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
     }
     doc_.fieldsChangedSinceTakeOver = true;
     change([&] {
-        ImageRect& r = doc_.selectedField()->box;
+        Rect& r = doc_.selectedField()->box;
         shift(r, dx, dy);
         keepOnImage(r);
     });
@@ -522,7 +522,7 @@ bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
 
 // --- commands ---
 
-void FieldCanvas::showPopup(std::optional<DcPoint> at)
+void FieldCanvas::showPopup(std::optional<Point> at)
 {
     const FieldDef* f = doc_.selectedField();
     if (!f || !host_)

@@ -12,7 +12,7 @@
 #include "fields/FieldCommands.h"
 #include "fields/FieldDialogs.h"
 #include "fields/FieldHistory.h"
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,7 +39,7 @@ class FieldCanvasHost {
 public:
     virtual ~FieldCanvasHost() = default;
     // Draw again where `area` lies (view pixels), or everywhere.
-    virtual void repaintCanvas(std::optional<DcRect> area) = 0;
+    virtual void repaintCanvas(std::optional<Rect> area) = 0;
     // Takes the mouse for a drag when no control holds it; true when taken.
     virtual bool captureMouse() = 0;
     virtual void releaseMouse() = 0;
@@ -97,7 +97,7 @@ public:
     double pixelsPerInch() const;
     FieldCanvasView view() const;
     // Paints `area` of the canvas.
-    void paintCanvas(DeviceContext& dc, const DcRect& area);
+    void paintCanvas(DeviceContext& dc, const Rect& area);
 
     // --- mouse and keys (view pixels) ---
     void mousePressed(CanvasButton button, int32_t x, int32_t y);
@@ -148,23 +148,23 @@ private:
     int32_t snap(int32_t v) const;
     int32_t toImageX(int32_t x) const;
     int32_t toImageY(int32_t y) const;
-    void setEdgeFlags(const ImageRect& box, int32_t imageX, int32_t imageY);
+    void setEdgeFlags(const Rect& box, int32_t imageX, int32_t imageY);
     void normaliseDraggedBox();
     void dragStep(int32_t snappedX, int32_t snappedY);
-    void keepOnImage(ImageRect& box) const;
+    void keepOnImage(Rect& box) const;
     void startDrag();
     void endCapture();
     void setZoom(double zoom);
     void resizeView();
     void chooseCursor(int32_t imageX, int32_t imageY);
-    void repaint(std::optional<DcRect> area = std::nullopt);
+    void repaint(std::optional<Rect> area = std::nullopt);
     // Runs a change of the fields as one step of the history and repaints.
     template <class F> void change(F&& f);
     void recordSince(FieldSnapshot before);
     // Undo or redo changed the fields: show them.
     void historyMoved();
     std::string nameBox() const;
-    void showPopup(std::optional<DcPoint> at);
+    void showPopup(std::optional<Point> at);
 
     FormDocument& doc_;
     Dialogs& dialogs_;

@@ -15,15 +15,15 @@ constexpr uint32_t kBlack = 0x000000;
 // The font heights of fields are screen pixels at this resolution.
 constexpr double kFontPixelsPerInch = 96.0;
 
-DcRect intersect(const DcRect& a, const DcRect& b)
+Rect intersect(const Rect& a, const Rect& b)
 {
-    return DcRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                   std::min(a.bottom, b.bottom)};
 }
 
-bool isEmpty(const DcRect& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool isEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
-void line(DeviceContext& dc, uint32_t color, DcPoint a, DcPoint b, DcPoint c)
+void line(DeviceContext& dc, uint32_t color, Point a, Point b, Point c)
 {
     dc.setPen(DcPen{PenStyle::Solid, 1, color});
     dc.moveTo(a.x, a.y);
@@ -31,13 +31,13 @@ void line(DeviceContext& dc, uint32_t color, DcPoint a, DcPoint b, DcPoint c)
     dc.lineTo(c.x, c.y);
 }
 
-void paintField(DeviceContext& dc, const FieldDef& field, bool selected, const DcRect& r, double pixelsPerInch)
+void paintField(DeviceContext& dc, const FieldDef& field, bool selected, const Rect& r, double pixelsPerInch)
 {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
     dc.setBrush(DcBrush{BrushStyle::Solid, selected ? kWhite : kSilver});
     dc.setPen(DcPen{PenStyle::Solid, 1, kWhite});
     if (R - 2 > L + 2 && B - 2 > T + 2)
-        dc.rectangle(DcRect{L + 2, T + 2, R - 2, B - 2});
+        dc.rectangle(Rect{L + 2, T + 2, R - 2, B - 2});
     drawFieldText(dc, field.font, canvasFontHeight(field.font, pixelsPerInch), field.name, r,
                   fieldTextFlags(field.multiline, field.alignment));
     // The sunken frame; every line leaves out its end point.
@@ -49,10 +49,10 @@ void paintField(DeviceContext& dc, const FieldDef& field, bool selected, const D
 
 }  // namespace
 
-DcRect fieldViewRect(const ImageRect& box, double zoomx)
+Rect fieldViewRect(const Rect& box, double zoomx)
 {
-    return DcRect{trunc32(box.Left * zoomx), trunc32(box.Top * zoomx), trunc32(box.Right * zoomx),
-                  trunc32(box.Bottom * zoomx)};
+    return Rect{trunc32(box.left * zoomx), trunc32(box.top * zoomx), trunc32(box.right * zoomx),
+                  trunc32(box.bottom * zoomx)};
 }
 
 int32_t canvasFontHeight(const FieldFont& font, double pixelsPerInch)
@@ -61,7 +61,7 @@ int32_t canvasFontHeight(const FieldFont& font, double pixelsPerInch)
     return h == 0 ? 1 : h;
 }
 
-void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const DcRect& area,
+void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const Rect& area,
                     Dialogs& dialogs)
 {
     const ImageFit& fit = view.fit;
@@ -69,14 +69,14 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
     const int32_t drawnHeight = std::max(fit.drawnHeight, 0);
     dc.clearClip();
     // The margins right of and below the image.
-    const DcRect right = intersect(area, DcRect{drawnWidth, 0, view.width, view.height});
-    const DcRect below = intersect(area, DcRect{0, drawnHeight, drawnWidth, view.height});
+    const Rect right = intersect(area, Rect{drawnWidth, 0, view.width, view.height});
+    const Rect below = intersect(area, Rect{0, drawnHeight, drawnWidth, view.height});
     if (!isEmpty(right))
         dc.fillRect(right, kCanvasWorkspaceColor);
     if (!isEmpty(below))
         dc.fillRect(below, kCanvasWorkspaceColor);
 
-    const DcRect image = intersect(area, DcRect{0, 0, drawnWidth, drawnHeight});
+    const Rect image = intersect(area, Rect{0, 0, drawnWidth, drawnHeight});
     if (isEmpty(image) || fit.empty())
         return;
     // Every field box is painted over its whole area (frame, filled inside, name), so the image first
@@ -88,7 +88,7 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
                   dialogs);
     for (int32_t nr = 1; nr <= doc.fieldCount(); ++nr) {
         const FieldDef& field = doc.edit(nr);
-        const DcRect r = fieldViewRect(field.box, fit.scaleX);
+        const Rect r = fieldViewRect(field.box, fit.scaleX);
         if (isEmpty(intersect(r, image)))
             continue;
         paintField(dc, field, nr == doc.selectedFieldNumber, r, view.pixelsPerInch);

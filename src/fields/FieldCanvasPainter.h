@@ -5,7 +5,7 @@
 // no field reaches beyond the image, and right of and below the image lies the work-space colour.
 
 #include "document/FormDocument.h"
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 #include "raster/ImageFit.h"
 
 #include <cstdint>
@@ -23,11 +23,11 @@ struct FieldCanvasView {
 };
 
 // A field's box in view pixels: each edge times the horizontal scale, truncated.
-DcRect fieldViewRect(const ImageRect& box, double zoomx);
+Rect fieldViewRect(const Rect& box, double zoomx);
 
 // The device height of a name: trunc(font height × pixelsPerInch / 96), 1 where that is 0.
 int32_t canvasFontHeight(const FieldFont& font, double pixelsPerInch);
 
 // Paints the part `area` of the canvas (view pixels; the rest may be left as it is).
-void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const DcRect& area,
+void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const Rect& area,
                     Dialogs& dialogs);

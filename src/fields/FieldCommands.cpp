@@ -40,8 +40,8 @@ void duplicateSelectedField(FormDocument& doc, const std::string& nameBox)
     const FieldDef& source = doc.edit(doc.selectedFieldNumber);
     FieldDef& copy = doc.edit(doc.fieldCount());
     copy.font = source.font;
-    copy.box = ImageRect{sum32(source.box.Left, 8), sum32(source.box.Top, 8), sum32(source.box.Right, 8),
-                     sum32(source.box.Bottom, 8)};
+    copy.box = Rect{sum32(source.box.left, 8), sum32(source.box.top, 8), sum32(source.box.right, 8),
+                     sum32(source.box.bottom, 8)};
     takeOverNameBox(doc, nameBox);
     doc.selectedFieldNumber = doc.fieldCount();
 }
@@ -58,9 +58,9 @@ void toggleMultiline(FormDocument& doc)
         f->multiline = f->multiline == 0 ? 1 : 0;
 }
 
-PosSize posSizeOf(const ImageRect& box)
+PosSize posSizeOf(const Rect& box)
 {
-    return PosSize{box.Left, box.Top, diff32(box.Right, box.Left), diff32(box.Bottom, box.Top)};
+    return PosSize{box.left, box.top, diff32(box.right, box.left), diff32(box.bottom, box.top)};
 }
 
 void applyPosSize(FormDocument& doc, const PosSize& values)
@@ -68,18 +68,18 @@ void applyPosSize(FormDocument& doc, const PosSize& values)
     FieldDef* f = doc.selectedField();
     if (!f)
         return;
-    f->box.Left = values.left;
-    f->box.Top = values.top;
-    f->box.Right = sum32(values.left, values.width);
-    f->box.Bottom = sum32(values.top, values.height);
+    f->box.left = values.left;
+    f->box.top = values.top;
+    f->box.right = sum32(values.left, values.width);
+    f->box.bottom = sum32(values.top, values.height);
     // A box is kept with left <= right and top <= bottom.
-    if (f->box.Right < f->box.Left)
-        std::swap(f->box.Left, f->box.Right);
-    if (f->box.Bottom < f->box.Top)
-        std::swap(f->box.Top, f->box.Bottom);
+    if (f->box.right < f->box.left)
+        std::swap(f->box.left, f->box.right);
+    if (f->box.bottom < f->box.top)
+        std::swap(f->box.top, f->box.bottom);
 }
 
-std::string posSizeText(const ImageRect& box)
+std::string posSizeText(const Rect& box)
 {
     const PosSize p = posSizeOf(box);
     return "(" + std::to_string(p.left) + ";" + std::to_string(p.top) + ")-[" + std::to_string(p.width) + ";" +

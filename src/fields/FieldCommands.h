@@ -37,12 +37,12 @@ void setAlignment(FormDocument& doc, int32_t alignment);
 void toggleMultiline(FormDocument& doc);
 
 // What the position dialog shows for a field.
-PosSize posSizeOf(const ImageRect& box);
+PosSize posSizeOf(const Rect& box);
 // The position dialog's values applied to the selected field: right = left + width, bottom =
 // top + height.
 void applyPosSize(FormDocument& doc, const PosSize& values);
 
 // "(left;top)-[width;height]", the second column of the object list.
-std::string posSizeText(const ImageRect& box);
+std::string posSizeText(const Rect& box);
 // Every field's row of the object list, in list order.
 std::vector<ObjectListRow> objectListRows(const FormDocument& doc);

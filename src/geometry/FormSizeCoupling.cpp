@@ -110,6 +110,6 @@ void FormSizeCoupling::applyFormSize(FormDocument& doc) const
     doc.point1TopMm = 0.0;
     doc.point2LeftMm = width_;
     doc.point2TopMm = height_;
-    doc.point1 = ImagePoint{0, 0};
-    doc.point2 = ImagePoint{bitmapWidth(doc.image), bitmapHeight(doc.image)};
+    doc.point1 = Point{0, 0};
+    doc.point2 = Point{bitmapWidth(doc.image), bitmapHeight(doc.image)};
 }

@@ -20,15 +20,15 @@ int32_t toImage(double v)
 
 }  // namespace
 
-MarkerShape markerShape(ImagePoint c)
+MarkerShape markerShape(Point c)
 {
     const int32_t r = kMarkerRadius;
-    const ImagePoint tl{c.X - r, c.Y - r}, tr{c.X + r, c.Y - r}, br{c.X + r, c.Y + r}, bl{c.X - r, c.Y + r};
+    const Point tl{c.x - r, c.y - r}, tr{c.x + r, c.y - r}, br{c.x + r, c.y + r}, bl{c.x - r, c.y + r};
     return MarkerShape{{tl, tr, br, bl, tl}, {tl, br}, {tr, bl}};
 }
 
 PointViewPaint PointView::paintPlan(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth,
-                                         int32_t imageHeight, std::optional<ImagePoint> marked)
+                                         int32_t imageHeight, std::optional<Point> marked)
 {
     PointViewPaint p;
     p.fit = fitImage(viewWidth, viewHeight, imageWidth, imageHeight);
@@ -36,16 +36,16 @@ PointViewPaint PointView::paintPlan(int32_t viewWidth, int32_t viewHeight, int32
     scaleY_ = p.fit.scaleY;
     if (marked && imageWidth > 0 && imageHeight > 0) {
         // The product in integers, the quotient in floating point, cut toward zero.
-        const double cx = std::trunc(static_cast<double>(int64_t{marked->X} * p.fit.drawnWidth) / imageWidth);
-        const double cy = std::trunc(static_cast<double>(int64_t{marked->Y} * p.fit.drawnHeight) / imageHeight);
-        p.marker = ImagePoint{toView(cx), toView(cy)};
+        const double cx = std::trunc(static_cast<double>(int64_t{marked->x} * p.fit.drawnWidth) / imageWidth);
+        const double cy = std::trunc(static_cast<double>(int64_t{marked->y} * p.fit.drawnHeight) / imageHeight);
+        p.marker = Point{toView(cx), toView(cy)};
     }
-    p.fillRight = ImageRect{p.fit.drawnWidth, 0, viewWidth, viewHeight};
-    p.fillBelow = ImageRect{0, p.fit.drawnHeight, p.fit.drawnWidth, viewHeight};
+    p.fillRight = Rect{p.fit.drawnWidth, 0, viewWidth, viewHeight};
+    p.fillBelow = Rect{0, p.fit.drawnHeight, p.fit.drawnWidth, viewHeight};
     return p;
 }
 
-std::optional<ImagePoint> PointView::pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
+std::optional<Point> PointView::pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
                                                     int32_t imageWidth, int32_t imageHeight)
 {
     const ImageFit fit = fitImage(viewWidth, viewHeight, imageWidth, imageHeight);
@@ -54,5 +54,5 @@ std::optional<ImagePoint> PointView::pressAt(int32_t x, int32_t y, int32_t viewW
     if (fit.empty())
         return std::nullopt;
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    return ImagePoint{toImage(std::nearbyint(x / fit.scaleX)), toImage(std::nearbyint(y / fit.scaleY))};
+    return Point{toImage(std::nearbyint(x / fit.scaleX)), toImage(std::nearbyint(y / fit.scaleY))};
 }

@@ -3,7 +3,7 @@
 // point sits, which point a click means, and the view scale it leaves behind. The widget only
 // forwards events and draws what this says.
 
-#include "document/ImageRect.h"
+#include "ports/Rect.h"
 #include "geometry/ImageFit.h"
 
 #include <array>
@@ -16,17 +16,17 @@ inline constexpr int32_t kMarkerRadius = 16;
 // The marker centred on a point: a dotted square outline as one closed polyline, and two diagonals
 // drawn in XOR so they stay visible on any background.
 struct MarkerShape {
-    std::array<ImagePoint, 5> outline;
-    std::array<ImagePoint, 2> diagonal1;   // top-left to bottom-right
-    std::array<ImagePoint, 2> diagonal2;   // top-right to bottom-left
+    std::array<Point, 5> outline;
+    std::array<Point, 2> diagonal1;   // top-left to bottom-right
+    std::array<Point, 2> diagonal2;   // top-right to bottom-left
 };
-MarkerShape markerShape(ImagePoint centre);
+MarkerShape markerShape(Point centre);
 
 struct PointViewPaint {
     ImageFit fit;                    // draw the whole image into (0, 0)-(fit.drawnWidth, fit.drawnHeight)
-    std::optional<ImagePoint> marker;    // centre of the marker, view pixels
-    ImageRect fillRight;                 // then fill these two with the work-space colour
-    ImageRect fillBelow;
+    std::optional<Point> marker;    // centre of the marker, view pixels
+    Rect fillRight;                 // then fill these two with the work-space colour
+    Rect fillBelow;
 };
 
 class PointView {
@@ -34,11 +34,11 @@ public:
     // View `viewWidth` × `viewHeight`, image W × H, `marked` the selected point (image pixels) or
     // none. The marker sits at (trunc(X × drawnWidth / W), trunc(Y × drawnHeight / H)).
     PointViewPaint paintPlan(int32_t viewWidth, int32_t viewHeight, int32_t imageWidth, int32_t imageHeight,
-                                  std::optional<ImagePoint> marked);
+                                  std::optional<Point> marked);
 
     // A press at (X, Y) in view pixels: the image point (round(X / kx), round(Y / ky)), halves to
     // even, not limited to the image; none when nothing is drawn.
-    std::optional<ImagePoint> pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
+    std::optional<Point> pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight,
                                              int32_t imageWidth, int32_t imageHeight);
 
     // View pixels per image pixel from the last paint or press.

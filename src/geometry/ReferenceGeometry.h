@@ -6,7 +6,7 @@
 // of the four pairs (x, y, left mm, top mm) is ordered on its own: which point is called 1 and which 2
 // does not matter, the larger pixel coordinate always goes with the larger millimetre value.
 
-#include "document/ImageRect.h"
+#include "ports/Rect.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,8 +22,8 @@ inline double mmPerPrinterInch(double measuredMm) { return measuredMm * kMmPerIn
 
 // The reference geometry as the document holds it.
 struct ReferenceGeometry {
-    ImagePoint point1;
-    ImagePoint point2;
+    Point point1;
+    Point point2;
     double point1LeftMm = 0.0;   // point 1 from the left paper edge, mm
     double point1TopMm = 0.0;   // point 1 from the top paper edge, mm
     double point2LeftMm = 0.0;   // point 2 from the left paper edge, mm

@@ -11,7 +11,7 @@ void ReferencePointEditor::select(SelectedPoint p)
     loadMirror();
 }
 
-ImagePoint& ReferencePointEditor::selectedPoint()
+Point& ReferencePointEditor::selectedPoint()
 {
     return selected_ == SelectedPoint::First ? doc_.point1 : doc_.point2;
 }
@@ -65,7 +65,7 @@ PointViewPaint ReferencePointEditor::paintPlan(int32_t viewWidth, int32_t viewHe
 
 bool ReferencePointEditor::pressAt(int32_t x, int32_t y, int32_t viewWidth, int32_t viewHeight)
 {
-    const std::optional<ImagePoint> p =
+    const std::optional<Point> p =
         view_.pressAt(x, y, viewWidth, viewHeight, bitmapWidth(doc_.image), bitmapHeight(doc_.image));
     if (!p)
         return false;

@@ -7,7 +7,7 @@
 // While `fillingEdits` is true the program itself is filling the edits, and their changes are not
 // copied back into the point.
 
-#include "document/ImageRect.h"
+#include "ports/Rect.h"
 #include "geometry/PointView.h"
 
 #include <functional>
@@ -46,7 +46,7 @@ public:
 
     const PointView& view() const { return view_; }
 
-    ImagePoint& selectedPoint();
+    Point& selectedPoint();
 
     bool fillingEdits = false;
     std::function<void(double, double)> showMirror;   // set leftMm and topMm to these values

@@ -68,7 +68,7 @@ QVector<QRgb> colorTable(const BitmapRows& rows, int entries)
     return table;
 }
 
-QRect toQRect(const DcRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 QString toQString(const std::string& text)
 {
@@ -216,7 +216,7 @@ DcSize QtDeviceContext::size() const
     return d ? DcSize{d->width(), d->height()} : DcSize{};
 }
 
-DcPoint QtDeviceContext::printableOffset() const
+Point QtDeviceContext::printableOffset() const
 {
     QPaintDevice* d = painter_.device();
     if (!d || d->devType() != QInternal::Printer)
@@ -404,7 +404,7 @@ void QtDeviceContext::lineTo(int32_t x, int32_t y)
     endShape();
 }
 
-void QtDeviceContext::rectangle(const DcRect& r)
+void QtDeviceContext::rectangle(const Rect& r)
 {
     if (r.right - r.left < 2 && r.bottom - r.top < 2 && pen_.style() == Qt::NoPen)
         return;
@@ -418,22 +418,22 @@ void QtDeviceContext::rectangle(const DcRect& r)
     endShape();
 }
 
-void QtDeviceContext::ellipse(const DcRect& r)
+void QtDeviceContext::ellipse(const Rect& r)
 {
     beginShape();
     painter_.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
     endShape();
 }
 
-void QtDeviceContext::fillRect(const DcRect& r, uint32_t color)
+void QtDeviceContext::fillRect(const Rect& r, uint32_t color)
 {
     painter_.fillRect(toQRect(r), colorFromDevice(color));
 }
 
-void QtDeviceContext::setClipRect(const DcRect& r) { painter_.setClipRect(toQRect(r)); }
+void QtDeviceContext::setClipRect(const Rect& r) { painter_.setClipRect(toQRect(r)); }
 void QtDeviceContext::clearClip() { painter_.setClipping(false); }
 
-void QtDeviceContext::excludeClipRect(const DcRect& r)
+void QtDeviceContext::excludeClipRect(const Rect& r)
 {
     const QRect cut = toQRect(r).normalized();
     if (cut.isEmpty())
@@ -478,7 +478,7 @@ DcSize QtDeviceContext::textExtent(const std::string& text)
     return {fm.horizontalAdvance(toQString(text)), fm.height()};
 }
 
-int32_t QtDeviceContext::drawText(const std::string& text, const DcRect& r, uint32_t flags)
+int32_t QtDeviceContext::drawText(const std::string& text, const Rect& r, uint32_t flags)
 {
     painter_.save();
     painter_.setFont(font_);
@@ -491,7 +491,7 @@ int32_t QtDeviceContext::drawText(const std::string& text, const DcRect& r, uint
     return bounds.height();
 }
 
-DcRect QtDeviceContext::measureText(const std::string& text, const DcRect& r, uint32_t flags)
+Rect QtDeviceContext::measureText(const std::string& text, const Rect& r, uint32_t flags)
 {
     const QFontMetrics fm(font_, painter_.device());
     const QRect b = fm.boundingRect(toQRect(r), qtTextFlags(flags), toQString(text));

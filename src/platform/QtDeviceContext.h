@@ -2,7 +2,7 @@
 // The DeviceContext port over a QPainter: a widget while it paints, a QImage, or a QPrinter. The
 // painter belongs to the caller and must stay active while this object is used.
 
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 
 #include <QBrush>
 #include <QColor>
@@ -30,7 +30,7 @@ public:
     int dotsPerInchX() const override;
     int dotsPerInchY() const override;
     DcSize size() const override;
-    DcPoint printableOffset() const override;
+    Point printableOffset() const override;
 
     void setStretchMode(StretchMode mode) override { stretchMode_ = mode; }
     bool drawRowsScaled(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
@@ -46,19 +46,19 @@ public:
     void setDrawMode(DrawMode mode) override { drawMode_ = mode; }
     void moveTo(int32_t x, int32_t y) override { current_ = QPoint(x, y); }
     void lineTo(int32_t x, int32_t y) override;
-    void rectangle(const DcRect& r) override;
-    void ellipse(const DcRect& r) override;
-    void fillRect(const DcRect& r, uint32_t color) override;
-    void setClipRect(const DcRect& r) override;
+    void rectangle(const Rect& r) override;
+    void ellipse(const Rect& r) override;
+    void fillRect(const Rect& r, uint32_t color) override;
+    void setClipRect(const Rect& r) override;
     void clearClip() override;
-    void excludeClipRect(const DcRect& r) override;
+    void excludeClipRect(const Rect& r) override;
     void selectFont(const FieldFont& font) override;
     void setTextColor(uint32_t color) override;
     void setTextBackground(TextBackground mode) override { bkMode_ = mode; }
     void setTextBackgroundColor(uint32_t color) override;
     DcSize textExtent(const std::string& text) override;
-    int32_t drawText(const std::string& text, const DcRect& r, uint32_t flags) override;
-    DcRect measureText(const std::string& text, const DcRect& r, uint32_t flags) override;
+    int32_t drawText(const std::string& text, const Rect& r, uint32_t flags) override;
+    Rect measureText(const std::string& text, const Rect& r, uint32_t flags) override;
 
     // --- reuse of converted pictures (print jobs) ---
     // While on, drawRowsScaled keeps the picture it made of a block of rows and draws that same

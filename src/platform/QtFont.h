@@ -3,7 +3,7 @@
 // The device layer sizes fonts in device pixels itself (QtDeviceContext::selectFont); these two
 // speak points, as a font dialog does.
 
-#include "raster/FieldFont.h"
+#include "ports/FieldFont.h"
 
 #include <QFont>
 

@@ -2,7 +2,7 @@
 // How the core asks the user something or tells them something: a modal message box. The platform
 // shows a real box; tests answer from a script.
 
-#include "raster/FieldFont.h"
+#include "ports/FieldFont.h"
 
 #include <string>
 

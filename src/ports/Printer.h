@@ -5,7 +5,7 @@
 // whose two resolutions differ). The platform implements it over its printer support; tests over
 // recording devices.
 
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 
 #include <cstdint>
 #include <memory>

@@ -44,12 +44,12 @@ namespace {
 int32_t shifted(int64_t a, int64_t b, int64_t c) { return saturate32(static_cast<double>(a + b - c)); }
 } // namespace
 
-DcRect PageGeometry::fieldRect(const ImageRect& r) const
+Rect PageGeometry::fieldRect(const Rect& r) const
 {
-    return DcRect{shifted(trunc32(r.Left * zoomx), shiftXPixels, paperCornerDeviceX),
-                  trunc32(r.Top * zoomy + shiftYPixels - paperCornerDeviceY),
-                  shifted(trunc32(r.Right * zoomx), shiftXPixels, paperCornerDeviceX),
-                  shifted(trunc32(r.Bottom * zoomy), shiftYPixels, paperCornerDeviceY)};
+    return Rect{shifted(trunc32(r.left * zoomx), shiftXPixels, paperCornerDeviceX),
+                  trunc32(r.top * zoomy + shiftYPixels - paperCornerDeviceY),
+                  shifted(trunc32(r.right * zoomx), shiftXPixels, paperCornerDeviceX),
+                  shifted(trunc32(r.bottom * zoomy), shiftYPixels, paperCornerDeviceY)};
 }
 
 PageGeometry::ImagePlacement PageGeometry::imagePlacement(int32_t imageWidth, int32_t imageHeight) const

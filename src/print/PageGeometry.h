@@ -6,9 +6,9 @@
 // subtracted and the user's print shift added. The device origin is the top-left corner of the
 // printable area.
 
-#include "document/ImageRect.h"
+#include "ports/Rect.h"
 #include "geometry/ReferenceGeometry.h"
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,7 +41,7 @@ struct PageGeometry {
 
     // A field box (image pixels) as a device rectangle. The top edge adds the shift before it is
     // truncated, the other three after, as the printout always did.
-    DcRect fieldRect(const ImageRect& box) const;
+    Rect fieldRect(const Rect& box) const;
 
     // Where the form image goes, for drawBitmap: the part of the picture from the paper's corner to
     // its right and bottom edges, at the device scale, each image pixel where the field boxes put

@@ -4,7 +4,7 @@
 // the PDF all draw through renderPage; only the device differs.
 
 #include "print/PageGeometry.h"
-#include "raster/FieldFont.h"
+#include "ports/FieldFont.h"
 
 #include <cstdint>
 #include <string>
@@ -26,7 +26,7 @@ struct PrintChoice {
 
 // One text of a page, in image pixels.
 struct PageText {
-    ImageRect box;
+    Rect box;
     FieldFont font;
     std::string text;
     int32_t multiline = 0;

@@ -223,6 +223,6 @@ bool printTestSquare(Printer& printer, Dialogs& dialogs)
     dc->setBrush(DcBrush{BrushStyle::Solid, 0x00C0C0C0});
     dc->setPen(DcPen{PenStyle::Solid, 1, 0});
     dc->setDrawMode(DrawMode::CopyPen);
-    dc->rectangle(DcRect{0, 0, testSquarePixels(dc->dotsPerInchX()), testSquarePixels(dc->dotsPerInchY())});
+    dc->rectangle(Rect{0, 0, testSquarePixels(dc->dotsPerInchX()), testSquarePixels(dc->dotsPerInchY())});
     return finishJob(printer, dialogs, nullptr);
 }

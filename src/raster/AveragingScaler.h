@@ -5,7 +5,7 @@
 // mixed colours) between their two colours, palette pictures in the mean of their entries' colours,
 // true-colour pictures in the mean of their colours.
 
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 #include "raster/Bitmap.h"
 
 #include <cstdint>

@@ -47,17 +47,6 @@ int32_t powerOfTwo(int32_t i)
 
 int32_t bitmapColourCount(const Bitmap& d) { return powerOfTwo(bitmapBitsPerPixel(d)); }
 
-int64_t bitmapRowBytes(int64_t width, int bits)
-{
-    if (width < 0 || bits <= 0)
-        return -1;
-    const int64_t rowBits = width * bits;
-    const int64_t bytes = ((rowBits + 31) / 32) * 4;
-    if (bytes > INT32_MAX)
-        return -1;
-    return bytes;
-}
-
 void setPaletteEntry(Bitmap& d, int i, uint8_t red, uint8_t green, uint8_t blue)
 {
     if (i < 0 || i > 255)
@@ -65,4 +54,16 @@ void setPaletteEntry(Bitmap& d, int i, uint8_t red, uint8_t green, uint8_t blue)
     d.logicalPalette.entries[static_cast<std::size_t>(i)] = PaletteEntry{red, green, blue, 0};
     if (d.info)
         d.info->bmiColors[static_cast<std::size_t>(i)] = RgbQuad{blue, green, red, 0};
+}
+
+BitmapRows bitmapRows(const Bitmap& image)
+{
+    BitmapRows rows;
+    if (!image.hasPixels() || !image.info)
+        return rows;
+    rows.info = image.info.get();
+    rows.bits = image.pixelData;
+    rows.stride = image.stride;
+    rows.topDown = false;
+    return rows;
 }

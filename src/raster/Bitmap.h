@@ -7,40 +7,12 @@
 //
 // A `Bitmap` owns its memory. Moving is cheap; copying pixels is explicit (`clone`).
 
+#include "ports/BitmapRows.h"
 #include "raster/PixelBuffer.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-
-struct BitmapInfoHeader {
-    uint32_t biSize = 40;
-    int32_t biWidth = 0;
-    int32_t biHeight = 0;
-    uint16_t biPlanes = 1;
-    uint16_t biBitCount = 0;
-    uint32_t biCompression = 0;
-    uint32_t biSizeImage = 0;
-    int32_t biXPelsPerMeter = 0;
-    int32_t biYPelsPerMeter = 0;
-    uint32_t biClrUsed = 0;
-    uint32_t biClrImportant = 0;
-};
-inline constexpr int kBitmapInfoHeaderSize = 40;
-
-struct RgbQuad {
-    uint8_t rgbBlue = 0;
-    uint8_t rgbGreen = 0;
-    uint8_t rgbRed = 0;
-    uint8_t rgbReserved = 0;
-    friend bool operator==(const RgbQuad&, const RgbQuad&) = default;
-};
-
-// Header plus room for the largest colour table (256 entries).
-struct BitmapInfo {
-    BitmapInfoHeader bmiHeader;
-    std::array<RgbQuad, 256> bmiColors{};
-};
 
 struct PaletteEntry {
     uint8_t red = 0;
@@ -91,9 +63,9 @@ int32_t bitmapBitsPerPixel(const Bitmap& d);
 int32_t bitmapColourCount(const Bitmap& d);
 int32_t powerOfTwo(int32_t i);
 
-// Bytes per row of an image `width` pixels wide at `bits` per pixel, padded to 4 bytes;
-// -1 when that does not fit into 32 bits.
-int64_t bitmapRowBytes(int64_t width, int bits);
 
 // Sets entry `i` of both copies of the colour table.
 void setPaletteEntry(Bitmap& d, int i, uint8_t red, uint8_t green, uint8_t blue);
+
+// The rows of an image; empty (not valid) for an image without pixels.
+BitmapRows bitmapRows(const Bitmap& image);

@@ -222,7 +222,7 @@ void stretchRows8(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, in
 namespace {
 
 void drawBitmapWindowed(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
-             int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode, Dialogs& dialogs, const DcRect* window)
+             int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode, Dialogs& dialogs, const Rect* window)
 {
     const bool printer = dc.technology() == DeviceTechnology::RasterPrinter;
     dc.setStretchMode(StretchMode::ColorOnColor);
@@ -336,7 +336,7 @@ void drawBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y
     drawBitmapWindowed(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2, halftone, mode, dialogs, nullptr);
 }
 
-void drawBitmapInWindow(DeviceContext& dc, const DcRect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void drawBitmapInWindow(DeviceContext& dc, const Rect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                    const Bitmap& image, int32_t xx1, int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode,
                    Dialogs& dialogs)
 {

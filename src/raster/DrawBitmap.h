@@ -3,7 +3,7 @@
 // printout draw images through drawBitmap.
 
 #include "ports/Dialogs.h"
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 #include "raster/Bitmap.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ void drawBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y
 // a view showing a small part of a large zoomed picture. On a screen, the pixels drawn there are
 // exactly those drawBitmap draws and no other rows or columns are built; other devices draw as drawBitmap
 // does and rely on their clipping.
-void drawBitmapInWindow(DeviceContext& dc, const DcRect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void drawBitmapInWindow(DeviceContext& dc, const Rect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                    const Bitmap& image, int32_t xx1, int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode,
                    Dialogs& dialogs);
 

@@ -27,7 +27,7 @@ void selectAt(DeviceContext& dc, const FieldFont& font, int32_t deviceHeight)
 } // namespace
 
 void drawFieldText(DeviceContext& dc, const FieldFont& font, int32_t deviceHeight, const std::string& text,
-                   const DcRect& box, uint32_t flags)
+                   const Rect& box, uint32_t flags)
 {
     selectAt(dc, font, deviceHeight);
     dc.setTextColor(font.color);

@@ -9,8 +9,8 @@
 // other value. Text always starts at the top of the box, explicit line breaks always start new
 // lines, and nothing outside the box is drawn. An ampersand is an ordinary character.
 
-#include "raster/DeviceContext.h"
-#include "raster/FieldFont.h"
+#include "ports/DeviceContext.h"
+#include "ports/FieldFont.h"
 
 #include <cstdint>
 #include <string>
@@ -26,7 +26,7 @@ int32_t printFontHeight(int32_t points, int32_t dpi);
 // DeviceContext::selectFont takes them) and in the font's colour, on a transparent background,
 // clipped at the box.
 void drawFieldText(DeviceContext& dc, const FieldFont& font, int32_t deviceHeight, const std::string& text,
-                   const DcRect& box, uint32_t flags);
+                   const Rect& box, uint32_t flags);
 
 // The width in device pixels of `text` on one line in that font, as drawFieldText would draw it.
 int32_t fieldTextWidth(DeviceContext& dc, const FieldFont& font, int32_t deviceHeight, const std::string& text);

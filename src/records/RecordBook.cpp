@@ -185,7 +185,7 @@ bool RecordBook::tooLong(const Measuring& m, const FieldValue& field, const std:
     if (field.multiline != 0 || text.empty())
         return false;
     const int64_t fieldWidth =
-        int64_t{trunc32(field.box.Right * m.zoomx)} - int64_t{trunc32(field.box.Left * m.zoomx)};
+        int64_t{trunc32(field.box.right * m.zoomx)} - int64_t{trunc32(field.box.left * m.zoomx)};
     const int32_t textWidth = fieldTextWidth(*m.dc, field.font, printFontHeight(field.font.size, m.dotsPerInchY), text);
     return textWidth >= fieldWidth;
 }

@@ -14,7 +14,7 @@
 #include "document/FormDocument.h"
 #include "geometry/ReferenceGeometry.h"
 #include "ports/Dialogs.h"
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <cstring>
 
-ImageRect clampToImage(ImageRect sel, int32_t width, int32_t height)
+Rect clampToImage(Rect sel, int32_t width, int32_t height)
 {
-    if (sel.Left > sel.Right)
-        std::swap(sel.Left, sel.Right);
-    if (sel.Top > sel.Bottom)
-        std::swap(sel.Top, sel.Bottom);
-    sel.Left = std::clamp(sel.Left, 0, width);
-    sel.Right = std::clamp(sel.Right, 0, width);
-    sel.Top = std::clamp(sel.Top, 0, height);
-    sel.Bottom = std::clamp(sel.Bottom, 0, height);
+    if (sel.left > sel.right)
+        std::swap(sel.left, sel.right);
+    if (sel.top > sel.bottom)
+        std::swap(sel.top, sel.bottom);
+    sel.left = std::clamp(sel.left, 0, width);
+    sel.right = std::clamp(sel.right, 0, width);
+    sel.top = std::clamp(sel.top, 0, height);
+    sel.bottom = std::clamp(sel.bottom, 0, height);
     return sel;
 }
 
@@ -45,12 +45,12 @@ void copyBitRun(const uint8_t* src, int64_t srcUsed, int64_t bitOffset, uint8_t*
 
 } // namespace
 
-Bitmap cropImage(const Bitmap& source, ImageRect sel, ProgressSink* progress)
+Bitmap cropImage(const Bitmap& source, Rect sel, ProgressSink* progress)
 {
     const int32_t W = bitmapWidth(source);
     sel = clampToImage(sel, W, bitmapHeight(source));
-    const int32_t w = sel.Right - sel.Left;
-    const int32_t h = sel.Bottom - sel.Top;
+    const int32_t w = sel.right - sel.left;
+    const int32_t h = sel.bottom - sel.top;
     if (w <= 0 || h <= 0) {
         ProgressReporter(progress).reset();
         return Bitmap{};
@@ -60,13 +60,13 @@ Bitmap cropImage(const Bitmap& source, ImageRect sel, ProgressSink* progress)
         const int64_t srcUsed = usedRowBytes(W, bits);
         forEachRowRun(h, out.stride, report, [&](int32_t begin, int32_t end) {
             for (int32_t y = begin; y < end; ++y) {
-                const uint8_t* s = pictureRow(source, sel.Top + y);
+                const uint8_t* s = pictureRow(source, sel.top + y);
                 uint8_t* d = pictureRow(out, y);
                 if (bits == 24 || bits == 8) {
                     const int64_t bpp = bits / 8;
-                    std::memcpy(d, s + sel.Left * bpp, static_cast<std::size_t>(w * bpp));
+                    std::memcpy(d, s + sel.left * bpp, static_cast<std::size_t>(w * bpp));
                 } else {
-                    copyBitRun(s, srcUsed, static_cast<int64_t>(sel.Left) * bits, d, static_cast<int64_t>(w) * bits);
+                    copyBitRun(s, srcUsed, static_cast<int64_t>(sel.left) * bits, d, static_cast<int64_t>(w) * bits);
                 }
             }
         });

@@ -1,7 +1,7 @@
 #pragma once
 // "Rand abschneiden": the selected part of an image as a new image.
 
-#include "document/ImageRect.h"
+#include "ports/Rect.h"
 #include "raster/Bitmap.h"
 
 class ProgressSink;
@@ -10,7 +10,7 @@ class ProgressSink;
 // of the picture) of `source` as a new image of the same depth and colour table. A selection
 // reaching beyond the image is first cut to it. No pixels when the selection holds none or the
 // image cannot be made. Progress over the new rows.
-Bitmap cropImage(const Bitmap& source, ImageRect sel, ProgressSink* progress);
+Bitmap cropImage(const Bitmap& source, Rect sel, ProgressSink* progress);
 
 // The selection cut to the image (0, 0, width, height); left ≤ right and top ≤ bottom.
-ImageRect clampToImage(ImageRect sel, int32_t width, int32_t height);
+Rect clampToImage(Rect sel, int32_t width, int32_t height);

@@ -45,11 +45,11 @@ PictureChange::PictureChange(Kind kind, int32_t width, int32_t height, int32_t n
 {
 }
 
-PictureChange PictureChange::crop(int32_t width, int32_t height, ImageRect kept)
+PictureChange PictureChange::crop(int32_t width, int32_t height, Rect kept)
 {
-    PictureChange c(Kind::Crop, width, height, kept.Right - kept.Left, kept.Bottom - kept.Top);
-    c.left_ = kept.Left;
-    c.top_ = kept.Top;
+    PictureChange c(Kind::Crop, width, height, kept.right - kept.left, kept.bottom - kept.top);
+    c.left_ = kept.left;
+    c.top_ = kept.top;
     return c;
 }
 
@@ -135,45 +135,45 @@ PictureChange::Place PictureChange::map(long double x, long double y) const
     return {u + newWidth_ / 2 + 0.5L, v + newHeight_ / 2 + 0.5L};
 }
 
-ImagePoint PictureChange::movePoint(ImagePoint p) const
+Point PictureChange::movePoint(Point p) const
 {
-    const Place q = map(p.X, p.Y);
-    return ImagePoint{roundEdge(q.x), roundEdge(q.y)};
+    const Place q = map(p.x, p.y);
+    return Point{roundEdge(q.x), roundEdge(q.y)};
 }
 
-ImageRect PictureChange::moveBox(ImageRect r) const
+Rect PictureChange::moveBox(Rect r) const
 {
     if (kind_ == Kind::FreeTurn) {
-        const Place c = map((static_cast<long double>(r.Left) + r.Right) / 2,
-                            (static_cast<long double>(r.Top) + r.Bottom) / 2);
-        const long double w = static_cast<long double>(r.Right) - r.Left;
-        const long double h = static_cast<long double>(r.Bottom) - r.Top;
+        const Place c = map((static_cast<long double>(r.left) + r.right) / 2,
+                            (static_cast<long double>(r.top) + r.bottom) / 2);
+        const long double w = static_cast<long double>(r.right) - r.left;
+        const long double h = static_cast<long double>(r.bottom) - r.top;
         const int32_t left = roundEdge(c.x - w / 2);
         const int32_t top = roundEdge(c.y - h / 2);
-        ImageRect out{left, top, roundEdge(left + w), roundEdge(top + h)};
-        if (out.Left > out.Right)
-            std::swap(out.Left, out.Right);
-        if (out.Top > out.Bottom)
-            std::swap(out.Top, out.Bottom);
+        Rect out{left, top, roundEdge(left + w), roundEdge(top + h)};
+        if (out.left > out.right)
+            std::swap(out.left, out.right);
+        if (out.top > out.bottom)
+            std::swap(out.top, out.bottom);
         return out;
     }
-    const ImagePoint a = movePoint(ImagePoint{r.Left, r.Top});
-    const ImagePoint b = movePoint(ImagePoint{r.Right, r.Bottom});
-    return ImageRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+    const Point a = movePoint(Point{r.left, r.top});
+    const Point b = movePoint(Point{r.right, r.bottom});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-ImageRect keepInside(ImageRect r, int32_t width, int32_t height)
+Rect keepInside(Rect r, int32_t width, int32_t height)
 {
-    keepAxisInside(r.Left, r.Right, std::max(width, 0));
-    keepAxisInside(r.Top, r.Bottom, std::max(height, 0));
+    keepAxisInside(r.left, r.right, std::max(width, 0));
+    keepAxisInside(r.top, r.bottom, std::max(height, 0));
     return r;
 }
 
 FollowReport followPicture(FormDocument& doc, const PictureChange& change)
 {
     FollowReport report;
-    const auto follow = [&](ImageRect& box, const std::string& name) {
-        const ImageRect moved = change.moveBox(box);
+    const auto follow = [&](Rect& box, const std::string& name) {
+        const Rect moved = change.moveBox(box);
         box = keepInside(moved, change.newWidth(), change.newHeight());
         if (!(box == moved))
             noteOnce(report.keptInside, name);

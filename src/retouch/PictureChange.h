@@ -11,7 +11,7 @@
 // Positions are pixel edges, as the reference points and field boxes always are: x = width is the
 // right edge of the last column.
 
-#include "document/ImageRect.h"
+#include "ports/Rect.h"
 #include "raster/Bitmap.h"
 
 #include <cstdint>
@@ -24,7 +24,7 @@ class PictureChange {
 public:
     // The part `kept` (columns kept.Left … kept.Right − 1, rows likewise; inside the picture) becomes
     // the picture.
-    static PictureChange crop(int32_t width, int32_t height, ImageRect kept);
+    static PictureChange crop(int32_t width, int32_t height, Rect kept);
     // The picture scaled to `newWidth` × `newHeight` by Resize (places go where its steps put the
     // pixels, which for a large picture may be a few pixels from the plain ratio of the sizes).
     static PictureChange resize(int32_t width, int32_t height, int32_t newWidth, int32_t newHeight);
@@ -50,11 +50,11 @@ public:
     // Where a place of the old picture lies on the new one, not rounded.
     Place map(long double x, long double y) const;
     // A reference point moved with the picture, rounded to the nearest pixel edge (halves to even).
-    ImagePoint movePoint(ImagePoint p) const;
+    Point movePoint(Point p) const;
     // A field box moved with the picture (left ≤ right, top ≤ bottom). Crops, resizes, flips and
     // quarter turns move its corners; a free turn moves its centre and keeps it upright and of its
     // size. It may reach beyond the new picture; keepInside cuts it back.
-    ImageRect moveBox(ImageRect r) const;
+    Rect moveBox(Rect r) const;
 
 private:
     enum class Kind { Crop, Resize, FlipH, FlipV, TurnLeft, TurnRight, TurnHalf, FreeTurn };
@@ -73,7 +73,7 @@ private:
 
 // A box cut back to a picture of `width` × `height`. A box with nothing left inside keeps its size
 // (as far as the picture allows) at the nearest edge, so it stays visible and can be grabbed.
-ImageRect keepInside(ImageRect r, int32_t width, int32_t height);
+Rect keepInside(Rect r, int32_t width, int32_t height);
 
 // What following a picture change did beyond moving.
 struct FollowReport {

@@ -43,7 +43,7 @@ bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, ChangeOf&& cha
     const PictureChange change = changeOf(doc.image, image);
     const FollowReport report = adoptChangedPicture(doc, std::move(image), change);
     if (wholeSelection)
-        doc.retouchSelection = ImageRect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
+        doc.retouchSelection = Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
     if (!report.keptInside.empty())
         dialogs.messageBox(RetouchTexts::fieldsKeptInsideMessage(report.keptInside), "", MsgIcon::Warning,
                            MsgButtons::Ok);
@@ -55,8 +55,8 @@ bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, ChangeOf&& cha
 bool cropToSelection(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
 {
     ProgressReporter report(progress);
-    const ImageRect sel = clampToImage(doc.retouchSelection, bitmapWidth(doc.image), bitmapHeight(doc.image));
-    if (sel.Left == sel.Right || sel.Top == sel.Bottom) {
+    const Rect sel = clampToImage(doc.retouchSelection, bitmapWidth(doc.image), bitmapHeight(doc.image));
+    if (sel.left == sel.right || sel.top == sel.bottom) {
         report.reset();
         dialogs.messageBox(RetouchTexts::kNoSelection, RetouchTexts::kNoSelectionCaption, MsgIcon::Error,
                            MsgButtons::Ok);

@@ -13,13 +13,13 @@ constexpr uint32_t kWorkspaceColor = 0x8000000C;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-DcRect intersect(const DcRect& a, const DcRect& b)
+Rect intersect(const Rect& a, const Rect& b)
 {
-    return DcRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                   std::min(a.bottom, b.bottom)};
 }
 
-bool isEmpty(const DcRect& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool isEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 // round(v × drawn / whole), the product in integers, the division in floating point.
 int32_t toView(int32_t v, int32_t drawn, int32_t whole)
@@ -63,35 +63,35 @@ void RetouchView::layout()
     if (fit.empty() || W <= 0 || H <= 0) {
         scaleX_ = scaleY_ = 1.0;
         maxViewX_ = maxViewY_ = -1;
-        selectionInView_ = ImageRect{};
+        selectionInView_ = Rect{};
         return;
     }
     scaleX_ = static_cast<double>(drawnWidth_) / W;
     scaleY_ = static_cast<double>(drawnHeight_) / H;
     maxViewX_ = drawnWidth_ - 1;
     maxViewY_ = drawnHeight_ - 1;
-    const ImageRect& c = doc_.retouchSelection;
-    selectionInView_ = ImageRect{toView(c.Left, drawnWidth_, W), toView(c.Top, drawnHeight_, H), toView(c.Right, drawnWidth_, W),
-                     toView(c.Bottom, drawnHeight_, H)};
-    selectionInView_.Right = std::min(selectionInView_.Right, maxViewX_);
-    selectionInView_.Bottom = std::min(selectionInView_.Bottom, maxViewY_);
+    const Rect& c = doc_.retouchSelection;
+    selectionInView_ = Rect{toView(c.left, drawnWidth_, W), toView(c.top, drawnHeight_, H), toView(c.right, drawnWidth_, W),
+                     toView(c.bottom, drawnHeight_, H)};
+    selectionInView_.right = std::min(selectionInView_.right, maxViewX_);
+    selectionInView_.bottom = std::min(selectionInView_.bottom, maxViewY_);
 }
 
-void RetouchView::paint(DeviceContext& dc, const DcRect& area)
+void RetouchView::paint(DeviceContext& dc, const Rect& area)
 {
     layout();
     dc.clearClip();
     const int32_t right0 = std::max(viewWidth_, area.right);
     const int32_t bottom0 = std::max(viewHeight_, area.bottom);
-    const DcRect right = intersect(area, DcRect{drawnWidth_, 0, right0, bottom0});
-    const DcRect below = intersect(area, DcRect{0, drawnHeight_, drawnWidth_, bottom0});
+    const Rect right = intersect(area, Rect{drawnWidth_, 0, right0, bottom0});
+    const Rect below = intersect(area, Rect{0, drawnHeight_, drawnWidth_, bottom0});
     if (!isEmpty(right))
         dc.fillRect(right, kWorkspaceColor);
     if (!isEmpty(below))
         dc.fillRect(below, kWorkspaceColor);
     if (drawnWidth_ <= 0 || drawnHeight_ <= 0)
         return;
-    const DcRect image = intersect(area, DcRect{0, 0, drawnWidth_, drawnHeight_});
+    const Rect image = intersect(area, Rect{0, 0, drawnWidth_, drawnHeight_});
     if (!isEmpty(image)) {
         dc.setClipRect(image);
         drawBitmapInWindow(dc, image, 0, 0, drawnWidth_, drawnHeight_, doc_.image, 0, 0, bitmapWidth(doc_.image), bitmapHeight(doc_.image),
@@ -99,28 +99,28 @@ void RetouchView::paint(DeviceContext& dc, const DcRect& area)
         dc.clearClip();
     }
     // The outline: white under the gaps, black dots.
-    const ImageRect& c = selectionInView_;
+    const Rect& c = selectionInView_;
     dc.setDrawMode(DrawMode::CopyPen);
     for (const DcPen& pen : {DcPen{PenStyle::Solid, 1, kWhite}, DcPen{PenStyle::Dot, 1, kBlack}}) {
         dc.setPen(pen);
-        dc.moveTo(c.Left, c.Top);
-        dc.lineTo(c.Right, c.Top);
-        dc.lineTo(c.Right, c.Bottom);
-        dc.lineTo(c.Left, c.Bottom);
-        dc.lineTo(c.Left, c.Top);
+        dc.moveTo(c.left, c.top);
+        dc.lineTo(c.right, c.top);
+        dc.lineTo(c.right, c.bottom);
+        dc.lineTo(c.left, c.bottom);
+        dc.lineTo(c.left, c.top);
     }
 }
 
 void RetouchView::hitTest(int32_t x, int32_t y)
 {
-    const ImageRect& c = selectionInView_;
+    const Rect& c = selectionInView_;
     const int32_t t = kTolerance;
-    const bool inRows = c.Top <= y && y <= c.Bottom;
-    const bool inColumns = c.Left <= x && x <= c.Right;
-    dragLeft_ = c.Left - t < x && x < c.Left + t && x < c.Right && inRows;
-    dragRight_ = !dragLeft_ && c.Right - t < x && x < c.Right + t && x > c.Left && inRows;
-    dragTop_ = c.Top - t < y && y < c.Top + t && y < c.Bottom && inColumns;
-    dragBottom_ = !dragTop_ && c.Bottom - t < y && y < c.Bottom + t && y > c.Top && inColumns;
+    const bool inRows = c.top <= y && y <= c.bottom;
+    const bool inColumns = c.left <= x && x <= c.right;
+    dragLeft_ = c.left - t < x && x < c.left + t && x < c.right && inRows;
+    dragRight_ = !dragLeft_ && c.right - t < x && x < c.right + t && x > c.left && inRows;
+    dragTop_ = c.top - t < y && y < c.top + t && y < c.bottom && inColumns;
+    dragBottom_ = !dragTop_ && c.bottom - t < y && y < c.bottom + t && y > c.top && inColumns;
 
     RetouchCursor cur = RetouchCursor::Default;
     if ((dragLeft_ || dragRight_) && !(dragTop_ || dragBottom_))
@@ -158,12 +158,12 @@ void RetouchView::mousePressed(int32_t x, int32_t y)
     dragMode_ = 1;
     if (host_)
         host_->captureMouse();
-    selectionInView_ = ImageRect{x, y, x, y};
+    selectionInView_ = Rect{x, y, x, y};
     dragLeft_ = dragTop_ = false;
     dragRight_ = dragBottom_ = true;
     const int32_t ix = round32(x / scaleX_);
     const int32_t iy = round32(y / scaleY_);
-    doc_.retouchSelection = ImageRect{ix, iy, ix, iy};
+    doc_.retouchSelection = Rect{ix, iy, ix, iy};
     layout();
     repaint();
 }
@@ -175,34 +175,34 @@ void RetouchView::mouseMoved(int32_t x, int32_t y)
         hitTest(x, y);
         return;
     }
-    ImageRect& c = selectionInView_;
+    Rect& c = selectionInView_;
     if (dragLeft_)
-        c.Left = x;
+        c.left = x;
     if (dragRight_)
-        c.Right = x;
+        c.right = x;
     if (dragTop_)
-        c.Top = y;
+        c.top = y;
     if (dragBottom_)
-        c.Bottom = y;
+        c.bottom = y;
     // Every edge stays on the drawn image, so the selection can never leave the picture.
     const int32_t maxX = std::max(maxViewX_ - 1, 0);
     const int32_t maxY = std::max(maxViewY_ - 1, 0);
-    c.Left = std::clamp(c.Left, 0, maxX);
-    c.Right = std::clamp(c.Right, 0, maxX);
-    c.Top = std::clamp(c.Top, 0, maxY);
-    c.Bottom = std::clamp(c.Bottom, 0, maxY);
+    c.left = std::clamp(c.left, 0, maxX);
+    c.right = std::clamp(c.right, 0, maxX);
+    c.top = std::clamp(c.top, 0, maxY);
+    c.bottom = std::clamp(c.bottom, 0, maxY);
 
-    ImageRect& s = doc_.retouchSelection;
-    s.Left = round32(c.Left / scaleX_);
-    s.Right = round32(c.Right / scaleX_);
-    s.Top = round32(c.Top / scaleY_);
-    s.Bottom = round32(c.Bottom / scaleY_);
-    if (s.Left > s.Right) {
-        std::swap(s.Left, s.Right);
+    Rect& s = doc_.retouchSelection;
+    s.left = round32(c.left / scaleX_);
+    s.right = round32(c.right / scaleX_);
+    s.top = round32(c.top / scaleY_);
+    s.bottom = round32(c.bottom / scaleY_);
+    if (s.left > s.right) {
+        std::swap(s.left, s.right);
         std::swap(dragLeft_, dragRight_);
     }
-    if (s.Top > s.Bottom) {
-        std::swap(s.Top, s.Bottom);
+    if (s.top > s.bottom) {
+        std::swap(s.top, s.bottom);
         std::swap(dragTop_, dragBottom_);
     }
     layout();

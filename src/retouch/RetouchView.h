@@ -9,7 +9,7 @@
 // keeps it in view pixels (`selectionInView`) for drawing and for finding the edges.
 
 #include "document/FormDocument.h"
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 
 #include <cstdint>
 
@@ -51,7 +51,7 @@ public:
     // --- painting ---
     // Draws `area` of the view: the image fitted at the top left, the work space around it, and the
     // selection as a black dotted rectangle on white.
-    void paint(DeviceContext& dc, const DcRect& area);
+    void paint(DeviceContext& dc, const Rect& area);
 
     // --- mouse (view pixels) ---
     void mousePressed(int32_t x, int32_t y);
@@ -63,7 +63,7 @@ public:
     void refresh();
 
     // The state, for the page and for tests.
-    const ImageRect& selectionInView() const { return selectionInView_; }
+    const Rect& selectionInView() const { return selectionInView_; }
     bool overEdge() const { return overEdge_; }
     int32_t dragMode() const { return dragMode_; }
     double scaleX() const { return scaleX_; }
@@ -93,7 +93,7 @@ private:
     int32_t drawnWidth_ = 0;
     int32_t drawnHeight_ = 0;
 
-    ImageRect selectionInView_;
+    Rect selectionInView_;
     bool overEdge_ = false;
     int32_t dragMode_ = 0;
     bool dragLeft_ = false, dragRight_ = false, dragTop_ = false, dragBottom_ = false;

@@ -7,9 +7,9 @@ StatusProgress::Paint StatusProgress::showProgress(int32_t percent)
     return grows ? Paint::More : Paint::Full;
 }
 
-ImageRect StatusProgress::filled(const ImageRect& r) const
+Rect StatusProgress::filled(const Rect& r) const
 {
     int32_t pos = position_ < 0 ? 0 : (position_ > 100 ? 100 : position_);
-    const int64_t width = static_cast<int64_t>(r.Right - r.Left) * pos / 100;
-    return ImageRect{r.Left, r.Top, r.Left + static_cast<int32_t>(width), r.Bottom};
+    const int64_t width = static_cast<int64_t>(r.right - r.left) * pos / 100;
+    return Rect{r.left, r.top, r.left + static_cast<int32_t>(width), r.bottom};
 }

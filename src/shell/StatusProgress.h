@@ -2,7 +2,7 @@
 // The progress bar of the status bar: it grows without erasing and is repainted whole only when the
 // value goes down.
 
-#include "document/ImageRect.h"
+#include "ports/Rect.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ public:
 
     // The filled part of panel `r` at the current position: from r.Left to
     // r.Left + (r.Right - r.Left) × percent div 100, full height.
-    ImageRect filled(const ImageRect& r) const;
+    Rect filled(const Rect& r) const;
 
 private:
     int32_t position_ = 0;

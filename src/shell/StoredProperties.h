@@ -1,7 +1,7 @@
 #pragma once
 // The properties of the main window kept between runs, besides its placement.
 
-#include "raster/FieldFont.h"
+#include "ports/FieldFont.h"
 
 struct StoredProperties {
     FieldFont defaultFont;                 // "MainFontDialog.Font": the font new fields get

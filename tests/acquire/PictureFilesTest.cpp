@@ -49,10 +49,10 @@ TEST_F(PictureFiles, OpeningAPictureReplacesOnlyTheImage)
     EXPECT_EQ(bitmapWidth(doc.image), 30);
     EXPECT_EQ(bitmapBitsPerPixel(doc.image), 4);
     EXPECT_EQ(getPixel(doc.image, 29, 19), 9u);
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 30, 20}));
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 30, 20}));
     EXPECT_EQ(doc.fieldCount(), 1);
     EXPECT_EQ(doc.recordCount(), 1);
-    EXPECT_EQ(doc.point1, (ImagePoint{7, 8}));
+    EXPECT_EQ(doc.point1, (Point{7, 8}));
     ASSERT_FALSE(progress.values.empty());
     EXPECT_EQ(progress.values.back(), 0);
 }

@@ -59,7 +59,7 @@ TEST(ImageBatch, OperationsRunLeftToRight)
 
         Bitmap expected = rotateLeft(start, nullptr);
         expected = flipHorizontally(expected, nullptr);
-        expected = cropImage(expected, ImageRect{2, 3, 15, 30}, nullptr);
+        expected = cropImage(expected, Rect{2, 3, 15, 30}, nullptr);
         expected = resizeImage(expected, 40, 50, true, nullptr);
         expected = rotateByAngle(expected, 30.0L, 1, bits == 24 ? 0x0080FFu : 0u, nullptr);
         adjustBrightness(expected, 20, nullptr);
@@ -137,16 +137,16 @@ FormDocument smallForm()
     doc.image = resizeImage(picture(24), 200, 100, false, nullptr);
     doc.fields.resize(2);
     doc.fields[0].name = "A";
-    doc.fields[0].box = ImageRect{20, 10, 60, 30};
+    doc.fields[0].box = Rect{20, 10, 60, 30};
     doc.fields[1].name = "B";
-    doc.fields[1].box = ImageRect{120, 50, 180, 90};
+    doc.fields[1].box = Rect{120, 50, 180, 90};
     Record record;
     record.values = {valueFromField(doc.fields[0]), valueFromField(doc.fields[1])};
-    record.values[0].box = ImageRect{22, 12, 62, 32};
+    record.values[0].box = Rect{22, 12, 62, 32};
     record.values[0].text = "Wert A";
     doc.records.push_back(record);
-    doc.point1 = ImagePoint{10, 5};
-    doc.point2 = ImagePoint{190, 95};
+    doc.point1 = Point{10, 5};
+    doc.point2 = Point{190, 95};
     doc.point1LeftMm = 12.5;
     doc.point1TopMm = 20.0;
     doc.point2LeftMm = 200.0;
@@ -179,16 +179,16 @@ TEST(ImageBatch, AFormsFieldsAndPointsFollowItsPicture)
         EXPECT_TRUE(run.errors.empty()) << run.errors;
         const FormFileContents back = readBack(out);
         ASSERT_EQ(back.fields.size(), 2u);
-        EXPECT_EQ(back.fields[0].box, (ImageRect{5, 2, 25, 12}));
-        EXPECT_EQ(back.fields[1].box, (ImageRect{55, 22, 85, 42}));
+        EXPECT_EQ(back.fields[0].box, (Rect{5, 2, 25, 12}));
+        EXPECT_EQ(back.fields[1].box, (Rect{55, 22, 85, 42}));
         ASSERT_EQ(back.records.size(), 1u);
-        EXPECT_EQ(back.records[0].values[0].box, (ImageRect{6, 4, 26, 14}));
+        EXPECT_EQ(back.records[0].values[0].box, (Rect{6, 4, 26, 14}));
         EXPECT_EQ(back.records[0].values[0].text, "Wert A");
-        EXPECT_EQ(back.point1, (ImagePoint{0, 0}));
-        EXPECT_EQ(back.point2, (ImagePoint{90, 45}));
+        EXPECT_EQ(back.point1, (Point{0, 0}));
+        EXPECT_EQ(back.point2, (Point{90, 45}));
         EXPECT_EQ(back.point1LeftMm, 12.5);
         EXPECT_EQ(back.point2TopMm, 110.0);
-        const Bitmap expected = resizeImage(cropImage(form.image, ImageRect{10, 5, 190, 95}, nullptr), 90, 45, false, nullptr);
+        const Bitmap expected = resizeImage(cropImage(form.image, Rect{10, 5, 190, 95}, nullptr), 90, 45, false, nullptr);
         EXPECT_TRUE(samePixels(back.image, expected));
     }
 
@@ -201,8 +201,8 @@ TEST(ImageBatch, AFormsFieldsAndPointsFollowItsPicture)
         << run.errors;
     const FormFileContents back = readBack(out);
     // Turned right: "A" at (70, 20, 90, 60), then cut at row 40.
-    EXPECT_EQ(back.fields[0].box, (ImageRect{70, 0, 90, 20}));
-    EXPECT_EQ(back.point2, (ImagePoint{5, 150}));
+    EXPECT_EQ(back.fields[0].box, (Rect{70, 0, 90, 20}));
+    EXPECT_EQ(back.point2, (Point{5, 150}));
 }
 
 TEST(ImageBatch, AFormGivesItsPictureButAPictureGivesNoForm)

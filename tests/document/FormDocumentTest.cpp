@@ -11,7 +11,7 @@ namespace {
 FormDocument threeFields()
 {
     FormDocument doc;
-    const ImageRect boxes[] = {{0, 0, 100, 100}, {50, 50, 150, 150}, {90, 90, 95, 95}};
+    const Rect boxes[] = {{0, 0, 100, 100}, {50, 50, 150, 150}, {90, 90, 95, 95}};
     const char* names[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
         doc.appendField();
@@ -39,12 +39,12 @@ TEST(FormDocument, StartsEmptyWithTheBlankImage)
     EXPECT_EQ(bitmapHeight(doc.image), 200);
     EXPECT_EQ(bitmapBitsPerPixel(doc.image), 8);
     // A white page, not a black picture.
-    for (const ImagePoint p : {ImagePoint{0, 0}, ImagePoint{319, 199}, ImagePoint{160, 100}})
-        EXPECT_EQ(getPixel(doc.image, p.X, p.Y), 255u);
+    for (const Point p : {Point{0, 0}, Point{319, 199}, Point{160, 100}})
+        EXPECT_EQ(getPixel(doc.image, p.x, p.y), 255u);
     EXPECT_EQ(doc.image.info->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 319, 199}));
-    EXPECT_EQ(doc.point1, ImagePoint{});
-    EXPECT_EQ(doc.point2, ImagePoint{});
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 319, 199}));
+    EXPECT_EQ(doc.point1, Point{});
+    EXPECT_EQ(doc.point2, Point{});
     EXPECT_DOUBLE_EQ(doc.point2LeftMm, 210.0);
     EXPECT_DOUBLE_EQ(doc.point2TopMm, 297.0);
     EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
@@ -136,9 +136,9 @@ TEST(FormDocument, ARecordKeepsItsOwnCopyOfTheFieldLayout)
         record.values.push_back(valueFromField(e));
     doc.records.push_back(record);
 
-    doc.edit(1).box = ImageRect{1, 2, 3, 4};
+    doc.edit(1).box = Rect{1, 2, 3, 4};
     doc.edit(1).font.size = 30;
-    EXPECT_EQ(doc.record(1).values[0].box, (ImageRect{0, 0, 100, 100}));
+    EXPECT_EQ(doc.record(1).values[0].box, (Rect{0, 0, 100, 100}));
     EXPECT_EQ(doc.record(1).values[0].font.size, 10);
     EXPECT_EQ(doc.record(1).values[0].name, "A");
     EXPECT_TRUE(doc.record(1).values[0].text.empty());
@@ -242,12 +242,12 @@ TEST_F(NewCommand, EmptiesTheDocumentButKeepsShiftAndDefaultFont)
     EXPECT_EQ(bitmapHeight(doc.image), 200);
     EXPECT_EQ(bitmapBitsPerPixel(doc.image), 8);
     // A white page, not a black picture.
-    for (const ImagePoint p : {ImagePoint{0, 0}, ImagePoint{319, 199}, ImagePoint{160, 100}})
-        EXPECT_EQ(getPixel(doc.image, p.X, p.Y), 255u);
+    for (const Point p : {Point{0, 0}, Point{319, 199}, Point{160, 100}})
+        EXPECT_EQ(getPixel(doc.image, p.x, p.y), 255u);
     EXPECT_EQ(doc.image.info->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 319, 199}));
-    EXPECT_EQ(doc.point1, ImagePoint{});
-    EXPECT_EQ(doc.point2, ImagePoint{});
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 319, 199}));
+    EXPECT_EQ(doc.point1, Point{});
+    EXPECT_EQ(doc.point2, Point{});
     for (double mm : {doc.point1LeftMm, doc.point1TopMm, doc.point2LeftMm, doc.point2TopMm})
         EXPECT_DOUBLE_EQ(mm, 1.0);
     EXPECT_DOUBLE_EQ(doc.printShiftRightMm, 1.5);

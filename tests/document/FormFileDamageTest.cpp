@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(dialogs.shown[0].caption, "");
         EXPECT_EQ(formBytes(doc), before) << what;
         EXPECT_EQ(doc.selectedFieldNumber, 1);
-        EXPECT_EQ(doc.retouchSelection, (ImageRect{1, 2, 3, 4}));
+        EXPECT_EQ(doc.retouchSelection, (Rect{1, 2, 3, 4}));
         EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     }
 

@@ -27,8 +27,8 @@ TEST(FormFileExample, RemittanceSlipOpensWithFieldsRecordsAndGeometry)
     for (const FieldDef& e : doc.fields) {
         faces.insert(e.font.name);
         multiline = multiline || e.multiline != 0;
-        EXPECT_TRUE(e.box.Left < e.box.Right && e.box.Top < e.box.Bottom && e.box.Right <= 1240 &&
-                    e.box.Bottom <= 620)
+        EXPECT_TRUE(e.box.left < e.box.right && e.box.top < e.box.bottom && e.box.right <= 1240 &&
+                    e.box.bottom <= 620)
             << e.name;
     }
     EXPECT_EQ(faces, (std::set<std::string>{"Arial", "Courier New", "Times New Roman"}));
@@ -38,12 +38,12 @@ TEST(FormFileExample, RemittanceSlipOpensWithFieldsRecordsAndGeometry)
     EXPECT_EQ(doc.record(3).values[6].text, "Özdemir Bäckerei GbR, Düsseldorf");
 
     // The reference points sit where their millimetres say, at 150 dpi.
-    EXPECT_NEAR(doc.point1LeftMm, doc.point1.X * 25.4 / 150, 1e-9);
-    EXPECT_NEAR(doc.point1TopMm, doc.point1.Y * 25.4 / 150, 1e-9);
-    EXPECT_NEAR(doc.point2LeftMm, doc.point2.X * 25.4 / 150, 1e-9);
-    EXPECT_NEAR(doc.point2TopMm, doc.point2.Y * 25.4 / 150, 1e-9);
-    EXPECT_GT(doc.point2.X - doc.point1.X, 500);
-    EXPECT_GT(doc.point2.Y - doc.point1.Y, 300);
+    EXPECT_NEAR(doc.point1LeftMm, doc.point1.x * 25.4 / 150, 1e-9);
+    EXPECT_NEAR(doc.point1TopMm, doc.point1.y * 25.4 / 150, 1e-9);
+    EXPECT_NEAR(doc.point2LeftMm, doc.point2.x * 25.4 / 150, 1e-9);
+    EXPECT_NEAR(doc.point2TopMm, doc.point2.y * 25.4 / 150, 1e-9);
+    EXPECT_GT(doc.point2.x - doc.point1.x, 500);
+    EXPECT_GT(doc.point2.y - doc.point1.y, 300);
 
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

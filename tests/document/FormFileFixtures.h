@@ -26,7 +26,7 @@ inline Bitmap patternImage(int32_t width, int32_t height, int bits)
     return d;
 }
 
-inline FieldDef field(const std::string& name, ImageRect box, const std::string& face, int32_t size, uint8_t style,
+inline FieldDef field(const std::string& name, Rect box, const std::string& face, int32_t size, uint8_t style,
                       int32_t multiline = 0, int32_t alignment = 0)
 {
     FieldDef e;

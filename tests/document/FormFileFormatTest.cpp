@@ -155,7 +155,7 @@ TEST(FormFileFormat, ReadingReplacesEveryPartAndSelectsNothing)
     EXPECT_EQ(doc.printShiftDownMm, 0.75);
     EXPECT_EQ(doc.selectedFieldNumber, 0);
     EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 40, 30}));
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 40, 30}));
     ASSERT_EQ(doc.recordCount(), 3);
     EXPECT_EQ(doc.record(1).valueCount(), 3);
     EXPECT_EQ(doc.record(2).valueCount(), 1);

@@ -18,7 +18,7 @@
 
 class RecordingCanvasHost : public FieldCanvasHost {
 public:
-    std::vector<std::optional<DcRect>> repaints;
+    std::vector<std::optional<Rect>> repaints;
     CanvasCursor cursor = CanvasCursor::Cross;
     CanvasScroll scrollState{0, 0, 400, 300};
     std::string nameText;
@@ -26,12 +26,12 @@ public:
     double shownZoom = 0.0;
     int32_t viewWidth = 0, viewHeight = 0;
     int popups = 0;
-    std::optional<DcPoint> popupPoint;
+    std::optional<Point> popupPoint;
     PopupChecks popupChecks;
     // What the user chooses in the pop-up menu.
     std::function<void()> onPopup;
 
-    void repaintCanvas(std::optional<DcRect> area) override { repaints.push_back(area); }
+    void repaintCanvas(std::optional<Rect> area) override { repaints.push_back(area); }
     bool captureMouse() override { return true; }
     void releaseMouse() override {}
     void setCanvasCursor(CanvasCursor c) override { cursor = c; }
@@ -53,7 +53,7 @@ public:
     void popupAtView(int32_t x, int32_t y, PopupChecks checks) override
     {
         ++popups;
-        popupPoint = DcPoint{x, y};
+        popupPoint = Point{x, y};
         popupChecks = checks;
         if (onPopup)
             onPopup();
@@ -124,7 +124,7 @@ protected:
     }
 
     // Adds a field with this box; returns its number.
-    int32_t addField(ImageRect box, const std::string& name = "Kein Name")
+    int32_t addField(Rect box, const std::string& name = "Kein Name")
     {
         doc.appendField();
         doc.fields.back().box = box;

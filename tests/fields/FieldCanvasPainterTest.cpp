@@ -21,19 +21,19 @@ std::vector<DcOp> opsOf(const RecordingDeviceContext& dc, std::initializer_list<
 TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLast)
 {
     canvas.setViewportSize(400, 320);  // 20 pixels of margin below the image
-    addField(ImageRect{10, 10, 110, 40}, "unten");
-    addField(ImageRect{50, 20, 150, 60}, "oben");
-    addField(ImageRect{300, 250, 380, 290}, "anderswo");
+    addField(Rect{10, 10, 110, 40}, "unten");
+    addField(Rect{50, 20, 150, 60}, "oben");
+    addField(Rect{300, 250, 380, 290}, "anderswo");
     doc.selectedFieldNumber = 2;
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 32, 400, 320);
-    canvas.paintCanvas(dc, DcRect{0, 0, 200, 320});
+    canvas.paintCanvas(dc, Rect{0, 0, 200, 320});
 
     EXPECT_EQ(dc.calls.front().op, DcOp::ClearClip);
     EXPECT_EQ(dc.calls.back().op, DcOp::ClearClip);
     const std::vector<DcCall> fills = dc.callsOf(DcOp::FillRect);
     ASSERT_EQ(fills.size(), 1u) << "only the margin below lies in the painted part";
-    EXPECT_EQ(fills[0].dest, (DcRect{0, 300, 200, 320}));
-    EXPECT_EQ(dc.callsOf(DcOp::SetClipRect)[0].dest, (DcRect{0, 0, 200, 300})) << "nothing beyond the image";
+    EXPECT_EQ(fills[0].dest, (Rect{0, 300, 200, 320}));
+    EXPECT_EQ(dc.callsOf(DcOp::SetClipRect)[0].dest, (Rect{0, 0, 200, 300})) << "nothing beyond the image";
 
     // The image first, only where it is painted; then the fields from the lowest up, the one
     // outside the painted part left out.
@@ -49,7 +49,7 @@ TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLas
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "unten");
     EXPECT_EQ(texts[1].text, "oben");
-    EXPECT_EQ(texts[1].dest, (DcRect{50, 20, 150, 60}));
+    EXPECT_EQ(texts[1].dest, (Rect{50, 20, 150, 60}));
     // The selected field is white, the other silver.
     const std::vector<DcCall> brushes = dc.callsOf(DcOp::SetBrush);
     ASSERT_EQ(brushes.size(), 2u);
@@ -57,23 +57,23 @@ TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLas
     EXPECT_EQ(brushes[1].value, 0xFFFFFFu);
     // Its inside and its sunken frame cover the whole box.
     const std::vector<DcCall> insides = dc.callsOf(DcOp::Rectangle);
-    EXPECT_EQ(insides[1].dest, (DcRect{52, 22, 148, 58}));
+    EXPECT_EQ(insides[1].dest, (Rect{52, 22, 148, 58}));
 }
 
 TEST_F(FieldCanvasTest, NamesAreDrawnAtTheirPrintedSizeOrTinyWithoutAUsableGeometry)
 {
-    addField(ImageRect{10, 10, 110, 40}, "Name");
+    addField(Rect{10, 10, 110, 40}, "Name");
     // No usable geometry (both points at 0, 0): scale 1, a 13-pixel font becomes 1 pixel; no box.
-    doc.point1 = ImagePoint{0, 0};
-    doc.point2 = ImagePoint{0, 0};
+    doc.point1 = Point{0, 0};
+    doc.point2 = Point{0, 0};
     RecordingDeviceContext plain(DeviceTechnology::RasterDisplay, 32, 400, 300);
-    canvas.paintCanvas(plain, DcRect{0, 0, 400, 300});
+    canvas.paintCanvas(plain, Rect{0, 0, 400, 300});
     EXPECT_EQ(static_cast<int32_t>(plain.callsOf(DcOp::SelectFont)[0].value), 1);
     EXPECT_TRUE(dialogs.shown.empty());
 
     // 400 pixels are 203.2 mm: 50 pixels per calibrated inch at zoom 1, twice that at zoom 2.
-    doc.point1 = ImagePoint{0, 0};
-    doc.point2 = ImagePoint{400, 300};
+    doc.point1 = Point{0, 0};
+    doc.point2 = Point{400, 300};
     doc.point1LeftMm = 0;
     doc.point1TopMm = 0;
     doc.point2LeftMm = 400 * 25.39995 / 50;
@@ -83,9 +83,9 @@ TEST_F(FieldCanvasTest, NamesAreDrawnAtTheirPrintedSizeOrTinyWithoutAUsableGeome
     canvas.applyZoomAndGrid(2.0, 1);
     EXPECT_NEAR(canvas.pixelsPerInch(), 100.0, 1e-9);
     RecordingDeviceContext zoomed(DeviceTechnology::RasterDisplay, 32, 800, 600);
-    canvas.paintCanvas(zoomed, DcRect{0, 0, 800, 600});
+    canvas.paintCanvas(zoomed, Rect{0, 0, 800, 600});
     EXPECT_EQ(static_cast<int32_t>(zoomed.callsOf(DcOp::SelectFont)[0].value), -13);
-    EXPECT_EQ(zoomed.callsOf(DcOp::DrawText)[0].dest, (DcRect{20, 20, 220, 80}));
+    EXPECT_EQ(zoomed.callsOf(DcOp::DrawText)[0].dest, (Rect{20, 20, 220, 80}));
 }
 
 TEST(drawBitmapInWindow, DrawsExactlyThePixelsOfTheWholeDrawingInsideTheWindow)
@@ -98,10 +98,10 @@ TEST(drawBitmapInWindow, DrawsExactlyThePixelsOfTheWholeDrawingInsideTheWindow)
                 setPixel(image, x, y, static_cast<uint32_t>(x * 7 + y * 131 + x * y) & (bits == 8 ? 0xFFu : 0xFFFFFFu));
         struct Case {
             int32_t x1, y1, x2, y2;
-            DcRect window;
+            Rect window;
         };
-        for (const Case c : {Case{3, 4, 150, 90, DcRect{40, 30, 77, 61}}, Case{0, 0, 20, 11, DcRect{5, 2, 19, 9}},
-                             Case{2, 2, 100, 70, DcRect{-10, -10, 50, 20}}}) {
+        for (const Case c : {Case{3, 4, 150, 90, Rect{40, 30, 77, 61}}, Case{0, 0, 20, 11, Rect{5, 2, 19, 9}},
+                             Case{2, 2, 100, 70, Rect{-10, -10, 50, 20}}}) {
             RecordingDeviceContext whole(DeviceTechnology::RasterDisplay, 32, 160, 100);
             RecordingDeviceContext part(DeviceTechnology::RasterDisplay, 32, 160, 100);
             drawBitmap(whole, c.x1, c.y1, c.x2, c.y2, image, 0, 0, 37, 23, true, RasterOp::SrcCopy, true, nullptr, dialogs);

@@ -5,7 +5,7 @@
 
 namespace {
 
-ImageRect box(int32_t l, int32_t t, int32_t r, int32_t b) { return ImageRect{l, t, r, b}; }
+Rect box(int32_t l, int32_t t, int32_t r, int32_t b) { return Rect{l, t, r, b}; }
 
 TEST_F(FieldCanvasTest, APlainClickOnEmptyCanvasLeavesNoFieldAndSelectsTheLastOne)
 {
@@ -49,8 +49,8 @@ TEST_F(FieldCanvasTest, GridTenSnapsAMovedFieldOnReleaseTowardZero)
     setGrid(10);
     addField(box(13, 17, 57, 43));
     drag(35, 30, 62, 44);  // inside, away from the edges: a move of whole grid widths
-    const ImageRect r = doc.fields.back().box;
-    for (int32_t v : {r.Left, r.Top, r.Right, r.Bottom})
+    const Rect r = doc.fields.back().box;
+    for (int32_t v : {r.left, r.top, r.right, r.bottom})
         EXPECT_EQ(v % 10, 0) << v;
     EXPECT_EQ(r, box(40, 20, 80, 50));
 
@@ -72,7 +72,7 @@ TEST_F(FieldCanvasTest, AnEdgePulledWithinOneGridWidthGoesOneGridWidthBeyondTheP
     addField(box(100, 100, 200, 150));
     canvas.mousePressed(CanvasButton::Left, 199, 125);  // on the right edge
     canvas.mouseMoved(105, 125);
-    EXPECT_EQ(doc.fields.back().box.Right, 110);
+    EXPECT_EQ(doc.fields.back().box.right, 110);
     canvas.mouseReleased(CanvasButton::Left, 105, 125);
     EXPECT_EQ(doc.fields.back().box, box(100, 100, 110, 150));
 }
@@ -81,7 +81,7 @@ TEST_F(FieldCanvasTest, AReleasedFieldKeepsFivePixelsOnTheImage)
 {
     struct Case {
         int32_t toX, toY;
-        ImageRect expected;
+        Rect expected;
     };
     // A 40 × 20 field grabbed at its middle (+20, +10) and dropped far outside each side.
     for (const Case c : {Case{600, 100, box(395, 90, 435, 110)}, Case{100, 500, box(80, 295, 120, 315)},
@@ -184,7 +184,7 @@ TEST_F(FieldCanvasTest, TheRightButtonOpensTheMenuWithTheFieldsChecksAtItsPoint)
     canvas.applyZoomAndGrid(2.0, 1);  // 800 × 600: two view pixels per image pixel
     canvas.mousePressed(CanvasButton::Right, 101, 41);
     ASSERT_EQ(host.popups, 1);
-    EXPECT_EQ(*host.popupPoint, (DcPoint{100, 40}));
+    EXPECT_EQ(*host.popupPoint, (Point{100, 40}));
     EXPECT_EQ(host.popupChecks, (PopupChecks{false, false, false, true}));
     // Right or middle on empty canvas: nothing.
     canvas.mousePressed(CanvasButton::Right, 500, 500);
@@ -268,7 +268,7 @@ TEST_F(FieldCanvasTest, ADragRepaintsOnlyWhatItChangedAfterItsFirstStep)
     ASSERT_EQ(host.repaints.size(), 2u);
     EXPECT_FALSE(host.repaints[0].has_value());
     ASSERT_TRUE(host.repaints[1].has_value());
-    EXPECT_EQ(*host.repaints[1], (DcRect{99, 98, 212, 157}));
+    EXPECT_EQ(*host.repaints[1], (Rect{99, 98, 212, 157}));
 }
 
 TEST_F(FieldCanvasTest, EscapeCancelsADragAndRestoresTheField)
@@ -302,9 +302,9 @@ TEST_F(FieldCanvasTest, ArrowKeysMoveTheSelectedFieldByGridSteps)
     EXPECT_EQ(doc.edit(1).box, box(105, 150, 205, 200));
     for (int i = 0; i < 20; ++i)
         canvas.keyPress(CanvasKey::Left, true);
-    EXPECT_EQ(doc.edit(1).box.Right, 5) << "kept on the image";
+    EXPECT_EQ(doc.edit(1).box.right, 5) << "kept on the image";
     canvas.undo();
-    EXPECT_EQ(doc.edit(1).box.Right, 55);
+    EXPECT_EQ(doc.edit(1).box.right, 55);
     EXPECT_TRUE(canvas.keyPress(CanvasKey::Delete, false));
     EXPECT_EQ(doc.fieldCount(), 0);
     EXPECT_FALSE(canvas.keyPress(CanvasKey::Up, false)) << "nothing selected";
@@ -319,7 +319,7 @@ TEST_F(FieldCanvasTest, ADragBeyondTheVisibleAreaScrollsTowardThePointer)
     EXPECT_FALSE(canvas.dragAutoScroll(100, 100, 400, 300)) << "inside: no scrolling";
     EXPECT_TRUE(canvas.dragAutoScroll(410, 100, 400, 300));
     EXPECT_EQ(host.scrollState.x, 11);
-    EXPECT_EQ(doc.edit(1).box.Left, 10 + (421 - 70) / 2);
+    EXPECT_EQ(doc.edit(1).box.left, 10 + (421 - 70) / 2);
     canvas.mouseReleased(CanvasButton::Left, 421, 100);
     EXPECT_FALSE(canvas.dragAutoScroll(410, 100, 400, 300)) << "no drag";
 }

@@ -9,16 +9,16 @@ namespace {
 
 TEST_F(FieldCanvasTest, DeletingSelectsTheLastRemainingFieldOrNone)
 {
-    addField(ImageRect{10, 10, 50, 30}, "a");
-    addField(ImageRect{60, 10, 90, 30}, "b");
-    addField(ImageRect{100, 10, 150, 30}, "c");
+    addField(Rect{10, 10, 50, 30}, "a");
+    addField(Rect{60, 10, 90, 30}, "b");
+    addField(Rect{100, 10, 150, 30}, "c");
     doc.selectedFieldNumber = 1;
     canvas.deleteField();
     ASSERT_EQ(doc.fieldCount(), 2);
     EXPECT_EQ(doc.selectedFieldNumber, 2) << "the last field, not a neighbour";
     EXPECT_EQ(host.nameText, "c");
     doc.clearFields();
-    addField(ImageRect{10, 10, 50, 30}, "einzig");
+    addField(Rect{10, 10, 50, 30}, "einzig");
     doc.selectedFieldNumber = 1;
     canvas.deleteField();
     EXPECT_EQ(doc.fieldCount(), 0);
@@ -28,7 +28,7 @@ TEST_F(FieldCanvasTest, DeletingSelectsTheLastRemainingFieldOrNone)
 
 TEST_F(FieldCanvasTest, DuplicatingCopiesFontAndBoxOffsetByEightButNotNameOrLayout)
 {
-    addField(ImageRect{10, 20, 130, 40}, "Quelle");
+    addField(Rect{10, 20, 130, 40}, "Quelle");
     FieldDef& source = doc.fields.back();
     source.alignment = 1;
     source.multiline = 1;
@@ -39,7 +39,7 @@ TEST_F(FieldCanvasTest, DuplicatingCopiesFontAndBoxOffsetByEightButNotNameOrLayo
     canvas.duplicateField();
     ASSERT_EQ(doc.fieldCount(), 2);
     const FieldDef& copy = doc.edit(2);
-    EXPECT_EQ(copy.box, (ImageRect{18, 28, 138, 48}));
+    EXPECT_EQ(copy.box, (Rect{18, 28, 138, 48}));
     EXPECT_EQ(copy.font, doc.edit(1).font);
     EXPECT_EQ(copy.name, "Kein Name");
     EXPECT_EQ(copy.alignment, 0);
@@ -51,7 +51,7 @@ TEST_F(FieldCanvasTest, DuplicatingCopiesFontAndBoxOffsetByEightButNotNameOrLayo
 
 TEST_F(FieldCanvasTest, AlignmentAndLineModeCommands)
 {
-    addField(ImageRect{10, 20, 130, 40});
+    addField(Rect{10, 20, 130, 40});
     doc.selectedFieldNumber = 1;
     canvas.alignFieldCenter();
     EXPECT_EQ(doc.edit(1).alignment, 1);
@@ -68,7 +68,7 @@ TEST_F(FieldCanvasTest, AlignmentAndLineModeCommands)
 
 TEST_F(FieldCanvasTest, ThePositionDialogShowsAndSetsImagePixels)
 {
-    addField(ImageRect{10, 20, 130, 40});
+    addField(Rect{10, 20, 130, 40});
     doc.selectedFieldNumber = 1;
     fieldDialogs.posSizes = {std::nullopt, PosSize{30, 40, 0, 25}};
     canvas.editFieldBox();  // Cancel
@@ -76,14 +76,14 @@ TEST_F(FieldCanvasTest, ThePositionDialogShowsAndSetsImagePixels)
     EXPECT_EQ(fieldDialogs.posSizesShown[0], (PosSize{10, 20, 120, 20}));
     EXPECT_EQ(fieldDialogs.maxWidthShown, 399);
     EXPECT_EQ(fieldDialogs.maxHeightShown, 299);
-    EXPECT_EQ(doc.edit(1).box, (ImageRect{10, 20, 130, 40}));
+    EXPECT_EQ(doc.edit(1).box, (Rect{10, 20, 130, 40}));
     canvas.editFieldBox();
-    EXPECT_EQ(doc.edit(1).box, (ImageRect{30, 40, 30, 65})) << "width 0: right = left, no minimum size";
+    EXPECT_EQ(doc.edit(1).box, (Rect{30, 40, 30, 65})) << "width 0: right = left, no minimum size";
 }
 
 TEST_F(FieldCanvasTest, RenameAndFontTakeTheDialogsAnswerAndCancelChangesNothing)
 {
-    addField(ImageRect{10, 20, 130, 40}, "alt");
+    addField(Rect{10, 20, 130, 40}, "alt");
     doc.selectedFieldNumber = 1;
     fieldDialogs.names = {std::nullopt, std::string("")};
     canvas.renameField();
@@ -119,7 +119,7 @@ TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
 
 TEST_F(FieldCanvasTest, DateFieldButtonNamesTheSelectedFieldOnly)
 {
-    addField(ImageRect{10, 20, 130, 40}, "Datum");
+    addField(Rect{10, 20, 130, 40}, "Datum");
     canvas.useAsDateField();
     EXPECT_EQ(doc.edit(1).name, "Datum");
     EXPECT_EQ(host.nameText, "<datum>");
@@ -139,9 +139,9 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     EXPECT_TRUE(fieldDialogs.listsShown.empty());
 
-    addField(ImageRect{10, 20, 130, 40}, "eins");
-    addField(ImageRect{-5, 7, 20, 7}, "zwei");
-    addField(ImageRect{200, 200, 250, 230}, "drei");
+    addField(Rect{10, 20, 130, 40}, "eins");
+    addField(Rect{-5, 7, 20, 7}, "zwei");
+    addField(Rect{200, 200, 250, 230}, "drei");
     doc.edit(2).alignment = 2;
     doc.fieldsChangedSinceTakeOver = false;
     fieldDialogs.listRow = 0;  // the header row
@@ -196,8 +196,8 @@ TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
     for (const auto& [what, run] : changes) {
         doc.clearFields();
         canvas.clearHistory();
-        addField(ImageRect{10, 10, 100, 80}, "erstes");
-        addField(ImageRect{120, 10, 200, 80}, "zweites");
+        addField(Rect{10, 10, 100, 80}, "erstes");
+        addField(Rect{120, 10, 200, 80}, "zweites");
         doc.selectedFieldNumber = 1;
         host.nameText = "erstes";
         const FieldSnapshot before = FieldSnapshot::of(doc);

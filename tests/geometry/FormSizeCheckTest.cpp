@@ -16,7 +16,7 @@ namespace {
 
 using namespace GeometryTexts;
 
-ReferenceGeometry geometry(ImagePoint p1, ImagePoint p2, double a1, double b1, double a2, double b2)
+ReferenceGeometry geometry(Point p1, Point p2, double a1, double b1, double a2, double b2)
 {
     return ReferenceGeometry{p1, p2, a1, b1, a2, b2};
 }
@@ -60,8 +60,8 @@ TEST(FormSizeCheck, EasyModeOnA2000x2800ImageGivesTheA4MapWithoutAMessage)
     size.restore(210.0, 297.0, false);
     size.applyFormSize(doc);
 
-    EXPECT_EQ(doc.point1, (ImagePoint{0, 0}));
-    EXPECT_EQ(doc.point2, (ImagePoint{2000, 2800}));
+    EXPECT_EQ(doc.point1, (Point{0, 0}));
+    EXPECT_EQ(doc.point2, (Point{2000, 2800}));
     const FormSizeFindings f = examineFormSize(ReferenceGeometry::of(doc), 2000, 2800);
     EXPECT_EQ(f.aspectPercent, 98);
     EXPECT_TRUE(f.horizontalOk && f.verticalOk);

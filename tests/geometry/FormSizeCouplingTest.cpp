@@ -101,7 +101,7 @@ TEST(FormSizeCoupling, ANewImageReshapesTheHeightAndSizesStayInTheEditsRange)
 struct FormCase {
     const char* name;
     int32_t imageWidth, imageHeight;
-    ImagePoint point1, point2;
+    Point point1, point2;
     double ax1, ay1, ax2, ay2;   // millimetres of the two points
     double width, height;        // what "Easy Modus" shows
 };
@@ -165,8 +165,8 @@ TEST(FormSizeCoupling, TakingOverTheShownSizeOfAnEasyFormChangesNoPointAndNoMill
     size.restore(210.0, 297.0, true);
     size.showFormSize(doc);
     size.applyFormSize(doc);
-    EXPECT_EQ(doc.point1, (ImagePoint{0, 0}));
-    EXPECT_EQ(doc.point2, (ImagePoint{620, 874}));
+    EXPECT_EQ(doc.point1, (Point{0, 0}));
+    EXPECT_EQ(doc.point2, (Point{620, 874}));
     EXPECT_EQ(doc.point1LeftMm, 0.0);
     EXPECT_EQ(doc.point1TopMm, 0.0);
     EXPECT_EQ(doc.point2LeftMm, 105.0);
@@ -190,7 +190,7 @@ TEST(FormSizeCoupling, AFormWithoutGeometryShowsTheWidthSoFarInThePicturesPropor
     EXPECT_DOUBLE_EQ(size.height(), 297.0);
 
     // A geometry that cannot be used (both points on one column) counts as none.
-    doc.point2 = ImagePoint{0, 200};
+    doc.point2 = Point{0, 200};
     doc.point2LeftMm = 50.0;
     doc.point2TopMm = 80.0;
     size.restore(160.0, 297.0, true);

@@ -21,47 +21,47 @@ TEST(ImageFit, ZoomedViewSizeRoundsHalvesToEven)
 TEST(PointView, PaintPlacesImageMarkerAndGreyAreaAndLeavesTheScale)
 {
     PointView view;
-    const PointViewPaint p = view.paintPlan(400, 300, 320, 200, ImagePoint{160, 100});
+    const PointViewPaint p = view.paintPlan(400, 300, 320, 200, Point{160, 100});
     EXPECT_EQ(p.fit.drawnWidth, 400);
     EXPECT_EQ(p.fit.drawnHeight, 250);
     ASSERT_TRUE(p.marker);
-    EXPECT_EQ(*p.marker, (ImagePoint{200, 125}));
-    EXPECT_EQ(p.fillRight, (ImageRect{400, 0, 400, 300}));
-    EXPECT_EQ(p.fillBelow, (ImageRect{0, 250, 400, 300}));
+    EXPECT_EQ(*p.marker, (Point{200, 125}));
+    EXPECT_EQ(p.fillRight, (Rect{400, 0, 400, 300}));
+    EXPECT_EQ(p.fillBelow, (Rect{0, 250, 400, 300}));
     EXPECT_DOUBLE_EQ(view.scaleX(), 1.25);
     EXPECT_DOUBLE_EQ(view.scaleY(), 1.25);
 
     // Cut toward zero, also for points left of or above the image.
-    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, ImagePoint{1, 1}).marker, (ImagePoint{1, 1}));
-    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, ImagePoint{-3, -3}).marker, (ImagePoint{-3, -3}));
-    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, ImagePoint{-1, 3}).marker, (ImagePoint{-1, 3}));
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, Point{1, 1}).marker, (Point{1, 1}));
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, Point{-3, -3}).marker, (Point{-3, -3}));
+    EXPECT_EQ(*view.paintPlan(400, 300, 320, 200, Point{-1, 3}).marker, (Point{-1, 3}));
     EXPECT_FALSE(view.paintPlan(400, 300, 320, 200, std::nullopt).marker);
     // A point from a file far outside the integer range of a view stays drawable.
-    const ImagePoint far = *view.paintPlan(400, 300, 320, 200, ImagePoint{INT32_MAX, INT32_MIN}).marker;
-    EXPECT_GT(far.X, 1000000);
-    EXPECT_LT(far.Y, -1000000);
+    const Point far = *view.paintPlan(400, 300, 320, 200, Point{INT32_MAX, INT32_MIN}).marker;
+    EXPECT_GT(far.x, 1000000);
+    EXPECT_LT(far.y, -1000000);
 }
 
 TEST(PointView, MarkerIsA32PixelSquareWithBothDiagonals)
 {
-    const MarkerShape m = markerShape(ImagePoint{50, 60});
-    const std::array<ImagePoint, 5> outline{ImagePoint{34, 44}, ImagePoint{66, 44}, ImagePoint{66, 76}, ImagePoint{34, 76},
-                                        ImagePoint{34, 44}};
+    const MarkerShape m = markerShape(Point{50, 60});
+    const std::array<Point, 5> outline{Point{34, 44}, Point{66, 44}, Point{66, 76}, Point{34, 76},
+                                        Point{34, 44}};
     EXPECT_EQ(m.outline, outline);
-    EXPECT_EQ(m.diagonal1, (std::array<ImagePoint, 2>{ImagePoint{34, 44}, ImagePoint{66, 76}}));
-    EXPECT_EQ(m.diagonal2, (std::array<ImagePoint, 2>{ImagePoint{66, 44}, ImagePoint{34, 76}}));
+    EXPECT_EQ(m.diagonal1, (std::array<Point, 2>{Point{34, 44}, Point{66, 76}}));
+    EXPECT_EQ(m.diagonal2, (std::array<Point, 2>{Point{66, 44}, Point{34, 76}}));
 }
 
 TEST(PointView, ClickMapsToImagePixelsRoundingHalvesToEvenAndMayLieBeyondTheImage)
 {
     PointView view;
     // 200 × 150 image in a 400 × 300 view: 2 view pixels per image pixel.
-    EXPECT_EQ(view.pressAt(5, 7, 400, 300, 200, 150), (ImagePoint{2, 4}));   // 2.5 → 2, 3.5 → 4
+    EXPECT_EQ(view.pressAt(5, 7, 400, 300, 200, 150), (Point{2, 4}));   // 2.5 → 2, 3.5 → 4
     EXPECT_DOUBLE_EQ(view.scaleX(), 2.0);
     EXPECT_DOUBLE_EQ(view.scaleY(), 2.0);
     // 320 × 200 image in a 400 × 300 view: 1.25; a click in the grey area right of the image.
-    EXPECT_EQ(view.pressAt(450, 10, 400, 300, 320, 200), (ImagePoint{360, 8}));
-    EXPECT_EQ(view.pressAt(100, 280, 400, 300, 320, 200), (ImagePoint{80, 224}));
+    EXPECT_EQ(view.pressAt(450, 10, 400, 300, 320, 200), (Point{360, 8}));
+    EXPECT_EQ(view.pressAt(100, 280, 400, 300, 320, 200), (Point{80, 224}));
     // Nothing is drawn: no point.
     EXPECT_FALSE(view.pressAt(5, 5, 0, 0, 320, 200));
 }
@@ -123,15 +123,15 @@ TEST_F(ReferencePointEditorTest, AClickPlacesTheSelectedPointAndTheMarkerFollows
 {
     editor.selectSecondPoint();
     ASSERT_TRUE(editor.pressAt(450, 10, 400, 300));
-    EXPECT_EQ(doc.point2, (ImagePoint{360, 8}));   // beyond the image's right edge
-    EXPECT_EQ(doc.point1, (ImagePoint{0, 0}));
-    EXPECT_EQ(editor.paintPlan(400, 300).marker, (ImagePoint{450, 10}));
+    EXPECT_EQ(doc.point2, (Point{360, 8}));   // beyond the image's right edge
+    EXPECT_EQ(doc.point1, (Point{0, 0}));
+    EXPECT_EQ(editor.paintPlan(400, 300).marker, (Point{450, 10}));
 
     editor.selectFirstPoint();
     ASSERT_TRUE(editor.pressAt(100, 50, 400, 300));
-    EXPECT_EQ(doc.point1, (ImagePoint{80, 40}));
-    EXPECT_EQ(doc.point2, (ImagePoint{360, 8}));
-    EXPECT_EQ(editor.paintPlan(400, 300).marker, (ImagePoint{100, 50}));
+    EXPECT_EQ(doc.point1, (Point{80, 40}));
+    EXPECT_EQ(doc.point2, (Point{360, 8}));
+    EXPECT_EQ(editor.paintPlan(400, 300).marker, (Point{100, 50}));
     EXPECT_DOUBLE_EQ(editor.view().scaleX(), 1.25);
 }
 

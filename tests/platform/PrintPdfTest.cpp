@@ -58,7 +58,7 @@ struct Form {
         }
         const struct {
             const char* name;
-            ImageRect box;
+            Rect box;
             int32_t multiline, alignment;
             const char* value;
         } fields[] = {
@@ -72,7 +72,7 @@ struct Form {
             doc.appendField();
             FieldDef& e = doc.fields.back();
             e.name = f.name;
-            e.box = {kCornerX + f.box.Left, kCornerY + f.box.Top, kCornerX + f.box.Right, kCornerY + f.box.Bottom};
+            e.box = {kCornerX + f.box.left, kCornerY + f.box.top, kCornerX + f.box.right, kCornerY + f.box.bottom};
             e.multiline = f.multiline;
             e.alignment = f.alignment;
             e.font.name = "Arial";

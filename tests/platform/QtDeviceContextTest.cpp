@@ -206,7 +206,7 @@ TEST(QtDeviceContext, TextStaysInsideItsRectangleAndIsMeasured)
 {
     QImage target = canvas(200, 60);
     DcSize extent;
-    DcRect needed;
+    Rect needed;
     {
         QPainter painter(&target);
         QtDeviceContext dc(painter, DeviceTechnology::Bitmap);
@@ -241,14 +241,14 @@ TEST(QtDeviceContext, ExcludedRectanglesStayUntouchedUntilTheClipIsCleared)
     QPainter painter(&target);
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
     // Cut out of the whole device, then out of a clip rectangle.
-    dc.excludeClipRect(DcRect{2, 2, 6, 6});
-    dc.fillRect(DcRect{0, 0, 10, 10}, 0x0000FF);
-    dc.setClipRect(DcRect{10, 0, 40, 30});
-    dc.excludeClipRect(DcRect{20, 10, 30, 20});
-    dc.excludeClipRect(DcRect{25, 15, 35, 25});
-    dc.fillRect(DcRect{0, 0, 40, 30}, 0x00FF00);
+    dc.excludeClipRect(Rect{2, 2, 6, 6});
+    dc.fillRect(Rect{0, 0, 10, 10}, 0x0000FF);
+    dc.setClipRect(Rect{10, 0, 40, 30});
+    dc.excludeClipRect(Rect{20, 10, 30, 20});
+    dc.excludeClipRect(Rect{25, 15, 35, 25});
+    dc.fillRect(Rect{0, 0, 40, 30}, 0x00FF00);
     dc.clearClip();
-    dc.fillRect(DcRect{0, 29, 40, 30}, 0xFF0000);
+    dc.fillRect(Rect{0, 29, 40, 30}, 0xFF0000);
     painter.end();
     EXPECT_EQ(target.pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_EQ(target.pixel(3, 3), kBackground);
@@ -303,7 +303,7 @@ TEST(QtDeviceContext, PrinterReportsResolutionAndPrintableArea)
     ASSERT_TRUE(painter.begin(&printer));
     QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
     EXPECT_EQ(dc.dotsPerInchX(), printer.resolution());
-    const DcPoint offset = dc.printableOffset();
+    const Point offset = dc.printableOffset();
     const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRect full = printer.pageLayout().fullRectPixels(printer.resolution());
     EXPECT_EQ(offset.x, paint.left() - full.left());

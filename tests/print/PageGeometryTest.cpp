@@ -27,7 +27,7 @@ TEST(PageGeometry, PointsInEitherOrderGiveThePagesOfEachOther)
     EXPECT_DOUBLE_EQ(a->zoomx, b->zoomx);
     EXPECT_EQ(a->paperCornerDeviceX, b->paperCornerDeviceX);
     EXPECT_EQ(a->paperCornerImageY, b->paperCornerImageY);
-    const ImageRect box{400, 600, 700, 640};
+    const Rect box{400, 600, 700, 640};
     EXPECT_EQ(a->fieldRect(box), b->fieldRect(box));
 }
 
@@ -64,7 +64,7 @@ TEST(PageGeometry, MillimetresLandWhereTheyBelongOnTheDevice)
         ASSERT_TRUE(p);
         const int32_t x = static_cast<int32_t>(map.pixelX(50.0));
         const int32_t y = static_cast<int32_t>(map.pixelY(100.0));
-        const DcRect r = p->fieldRect({x, y, x + 10, y + 10});
+        const Rect r = p->fieldRect({x, y, x + 10, y + 10});
         // Within a device pixel plus the image pixel lost by rounding the point (600 / 100 dpi).
         EXPECT_NEAR(r.left, c.expectX * 600.0, 7.0);
         EXPECT_NEAR(r.top, c.expectY * 600.0, 7.0);
@@ -96,7 +96,7 @@ TEST(PageGeometry, TheImageStartsAtThePapersCorner)
         const int32_t x = p->paperCornerImageX + m, y = p->paperCornerImageY + m;
         const double imageX = pl.x + static_cast<double>(x - pl.sx) * pl.w / pl.sw;
         const double imageY = pl.y + static_cast<double>(y - p->paperCornerImageY) * pl.h / pl.sh;
-        const DcRect box = p->fieldRect({x, y, x + 1, y + 1});
+        const Rect box = p->fieldRect({x, y, x + 1, y + 1});
         EXPECT_NEAR(imageX, box.left, 1.0) << m;
         EXPECT_NEAR(imageY, box.top, 1.0) << m;
     }
@@ -112,7 +112,7 @@ TEST(PageGeometry, UnusableGeometryOrAbsurdBoxesNeverOverflow)
 
     const auto p = PageGeometry::of(a4Scan(false), PageSetup{});
     ASSERT_TRUE(p);
-    const DcRect r = p->fieldRect({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
+    const Rect r = p->fieldRect({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
     EXPECT_LE(r.left, 0);
     EXPECT_GE(r.right, 0);
 }

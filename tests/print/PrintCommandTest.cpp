@@ -132,7 +132,7 @@ TEST_F(PrintFixture, RecordLandsAtItsMillimetres)
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].text, "Wert 2");
     // One inch right of and two inches below the paper's corner at 600 dpi, the box 3 by 0.4 inches.
-    EXPECT_EQ(drawn[0].dest, (DcRect{600, 1200, 2400, 1440}));
+    EXPECT_EQ(drawn[0].dest, (Rect{600, 1200, 2400, 1440}));
     EXPECT_EQ(drawn[0].value, TextFlags::WordBreak | TextFlags::Right);
     // The date field prints today, whatever its value.
     EXPECT_EQ(drawn[1].text, "15.12.2026");
@@ -151,7 +151,7 @@ TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
         PrinterInfo printer;
         std::optional<Calibration> override;
         double shiftX, shiftY;
-        DcRect expect;
+        Rect expect;
     };
     calibrations.measured("Laser", {3, 2, 100, 100});
     const PrinterInfo laser{"Laser", 600, 600, {4800, 6600}, false, false};
@@ -366,12 +366,12 @@ TEST_F(PrintFixture, UnequalResolutionsComposeOnePageAndStretchItOnce)
     // 8 by 11 inches at 200 dpi, the texts on it at 200 dpi.
     const auto drawn = texts(printer.bitmaps[0]->device);
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0].dest, (DcRect{200, 400, 800, 480}));
+    EXPECT_EQ(drawn[0].dest, (Rect{200, 400, 800, 480}));
     EXPECT_EQ(static_cast<int32_t>(printer.bitmaps[0]->device.callsOf(DcOp::SelectFont)[0].value), -27);
     const auto stretched = printer.jobs[0]->callsOf(DcOp::DrawRowsScaled);
     ASSERT_EQ(stretched.size(), 1u);
-    EXPECT_EQ(stretched[0].dest, (DcRect{0, 0, 4800, 3300}));
-    EXPECT_EQ(stretched[0].source, (DcRect{0, 0, 1600, 2200}));
+    EXPECT_EQ(stretched[0].dest, (Rect{0, 0, 4800, 3300}));
+    EXPECT_EQ(stretched[0].source, (Rect{0, 0, 1600, 2200}));
     EXPECT_TRUE(texts(*printer.jobs[0]).empty());
 }
 
@@ -387,7 +387,7 @@ TEST_F(PrintFixture, PreviewIsThePageAt150Dpi)
     EXPECT_EQ(d.size(), (DcSize{1200, 1650}));
     const auto drawn = texts(d);
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0].dest, (DcRect{150, 300, 600, 360}));
+    EXPECT_EQ(drawn[0].dest, (Rect{150, 300, 600, 360}));
     EXPECT_EQ(static_cast<int32_t>(d.callsOf(DcOp::SelectFont)[0].value), -20);
     EXPECT_FALSE(d.callsOf(DcOp::DrawRowsScaled).empty());
     EXPECT_TRUE(printer.jobs.empty());
@@ -412,7 +412,7 @@ TEST(TestSquare, HundredMillimetresUncorrectedAfterThePrintDialog)
     EXPECT_EQ(printer.titles, (std::vector<std::string>{"Feldwerk Testdruck"}));
     const auto rects = printer.jobs[0]->callsOf(DcOp::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
-    EXPECT_EQ(rects[0].dest, (DcRect{0, 0, 2362, 2362}));
+    EXPECT_EQ(rects[0].dest, (Rect{0, 0, 2362, 2362}));
     EXPECT_EQ(printer.jobs[0]->callsOf(DcOp::SetBrush).back().value, 0x00C0C0C0u);
 }
 

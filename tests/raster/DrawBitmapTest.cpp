@@ -61,8 +61,8 @@ const DcCall* imageCall(const RecordingDeviceContext& dc)
 struct ClipCase {
     const char* name;
     int32_t x1, y1, x2, y2, xx1, yy1, xx2, yy2;  // as passed
-    DcRect dest;                                  // as drawn
-    DcRect source;
+    Rect dest;                                  // as drawn
+    Rect source;
 };
 
 class DrawBitmapClipping : public DrawBitmapTest, public ::testing::WithParamInterface<ClipCase> {};
@@ -201,15 +201,15 @@ TEST_F(DrawBitmapTest, ReducedViewOnA256ColourScreenHalftonesAReducedCopy)
     // Copy: Round(200 * 40 / 120) = 67 by Round(100 * 20 / 60) = 33; block at Round(67 * 30 / 200) = 10,
     // Round(33 * 15 / 100) = Round(4.95) = 5, drawn one to one.
     EXPECT_EQ(call->rowsSize, (DcSize{67, 33}));
-    EXPECT_EQ(call->source, (DcRect{10, 5, 50, 25}));
-    EXPECT_EQ(call->dest, (DcRect{10, 20, 50, 40}));
+    EXPECT_EQ(call->source, (Rect{10, 5, 50, 25}));
+    EXPECT_EQ(call->dest, (Rect{10, 20, 50, 40}));
 
     // Enlarged, the copy keeps the image's size and the source rectangle is stretched.
     RecordingDeviceContext big(DeviceTechnology::RasterDisplay, 8);
     drawBitmap(big, 0, 0, 240, 120, image, 30, 15, 120, 60, true, RasterOp::SrcCopy, true, nullptr, dialogs);
     ASSERT_NE(imageCall(big), nullptr);
     EXPECT_EQ(imageCall(big)->rowsSize, (DcSize{200, 100}));
-    EXPECT_EQ(imageCall(big)->source, (DcRect{30, 15, 150, 75}));
+    EXPECT_EQ(imageCall(big)->source, (Rect{30, 15, 150, 75}));
 }
 
 // --- the screen scalers ---
@@ -434,7 +434,7 @@ TEST_F(DrawBitmapTest, OneToOneAndEnlargedDrawingTakesTheNearestPixelAsBefore)
             ASSERT_NE(call, nullptr);
             if (bits <= 4) {
                 EXPECT_EQ(call->op, DcOp::DrawRowsScaled);
-                EXPECT_EQ(call->source, (DcRect{0, 0, 20, 15}));
+                EXPECT_EQ(call->source, (Rect{0, 0, 20, 15}));
                 EXPECT_EQ(call->bits, bits);
             } else {
                 EXPECT_EQ(call->op, DcOp::DrawRows);
@@ -456,7 +456,7 @@ TEST_F(DrawBitmapTest, APrinterGetsTheWholePictureAndAPageInMemoryAnAveragedOne)
     ASSERT_NE(imageCall(printer), nullptr);
     EXPECT_EQ(imageCall(printer)->op, DcOp::DrawRowsScaled);
     EXPECT_EQ(imageCall(printer)->bits, 1);
-    EXPECT_EQ(imageCall(printer)->source, (DcRect{0, 0, 84, 84}));
+    EXPECT_EQ(imageCall(printer)->source, (Rect{0, 0, 84, 84}));
 
     RecordingDeviceContext page(DeviceTechnology::RasterPrinter, 24, 30, 30);
     page.caps.scalesAtOutput = false;
@@ -477,7 +477,7 @@ TEST_F(DrawBitmapTest, AReducedWindowHasThePixelsOfTheWholeReducedPicture)
         Bitmap image = makeImage(83, 61, bits);
         RecordingDeviceContext whole(DeviceTechnology::RasterDisplay, 24, 40, 40);
         RecordingDeviceContext part(DeviceTechnology::RasterDisplay, 24, 40, 40);
-        const DcRect window{9, 4, 27, 19};
+        const Rect window{9, 4, 27, 19};
         drawBitmap(whole, 1, 2, 31, 23, image, 5, 10, 70, 50, true, RasterOp::SrcCopy, true, nullptr, dialogs);
         drawBitmapInWindow(part, window, 1, 2, 31, 23, image, 5, 10, 70, 50, true, RasterOp::SrcCopy, dialogs);
         for (int32_t y = 0; y < 40; ++y)

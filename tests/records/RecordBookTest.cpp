@@ -37,7 +37,7 @@ FormDocument documentWithFields(int fields)
     for (int i = 1; i <= fields; ++i) {
         doc.appendField();
         doc.edit(i).name = "F" + std::to_string(i);
-        doc.edit(i).box = ImageRect{100, 10 * i, 180, 10 * i + 8};
+        doc.edit(i).box = Rect{100, 10 * i, 180, 10 * i + 8};
     }
     return doc;
 }

@@ -23,11 +23,11 @@ namespace {
 // A 200 × 100 form, about a millimetre a pixel: field "A" near the top left, "B" near the bottom
 // right, a record whose value of "A" still has the box "A" had before it was moved by (2, 2), and
 // reference points at (10, 5) and (190, 95).
-constexpr ImageRect kBoxA{20, 10, 60, 30};
-constexpr ImageRect kBoxB{120, 50, 180, 90};
-constexpr ImageRect kRecordBoxA{22, 12, 62, 32};
-constexpr ImagePoint kPoint1{10, 5};
-constexpr ImagePoint kPoint2{190, 95};
+constexpr Rect kBoxA{20, 10, 60, 30};
+constexpr Rect kBoxB{120, 50, 180, 90};
+constexpr Rect kRecordBoxA{22, 12, 62, 32};
+constexpr Point kPoint1{10, 5};
+constexpr Point kPoint2{190, 95};
 
 // Marks on the picture, each a 2 × 2 block of its own colour centred on a place of the form: the
 // centres of the two fields and of the record's box, and the two points. Where the picture takes
@@ -93,8 +93,8 @@ std::optional<std::pair<double, double>> centreOf(const Bitmap& d, uint32_t colo
 }
 
 struct Expected {
-    ImageRect a, b, recordA;
-    ImagePoint point1, point2;
+    Rect a, b, recordA;
+    Point point1, point2;
 };
 
 struct OperationCase {
@@ -121,7 +121,7 @@ bool resize(FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs& retouch
 const OperationCase kOperations[] = {
     {"crop",
      [](FormDocument& doc, Dialogs& dialogs, ScriptedRetouchDialogs&) {
-         doc.retouchSelection = ImageRect{10, 5, 190, 95};
+         doc.retouchSelection = Rect{10, 5, 190, 95};
          return cropToSelection(doc, dialogs, nullptr);
      },
      180, 90, Expected{{10, 5, 50, 25}, {110, 45, 170, 85}, {12, 7, 52, 27}, {0, 0}, {180, 90}}},
@@ -177,9 +177,9 @@ TEST(FieldsFollowPicture, EveryOperationMovesFieldsRecordBoxesAndPointsWithThePi
         ASSERT_EQ(bitmapHeight(doc.image), op.newHeight);
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
 
-        const ImageRect& a = doc.fields[0].box;
-        const ImageRect& b = doc.fields[1].box;
-        const ImageRect& recordA = doc.records[0].values[0].box;
+        const Rect& a = doc.fields[0].box;
+        const Rect& b = doc.fields[1].box;
+        const Rect& recordA = doc.records[0].values[0].box;
         if (op.expected) {
             EXPECT_EQ(a, op.expected->a);
             EXPECT_EQ(b, op.expected->b);
@@ -190,18 +190,18 @@ TEST(FieldsFollowPicture, EveryOperationMovesFieldsRecordBoxesAndPointsWithThePi
         } else {
             // A free turn keeps the boxes upright and of their size.
             for (const auto& [now, before] : {std::pair{a, kBoxA}, {b, kBoxB}, {recordA, kRecordBoxA}}) {
-                EXPECT_EQ(now.Right - now.Left, before.Right - before.Left);
-                EXPECT_EQ(now.Bottom - now.Top, before.Bottom - before.Top);
+                EXPECT_EQ(now.right - now.left, before.right - before.left);
+                EXPECT_EQ(now.bottom - now.top, before.bottom - before.top);
             }
         }
 
         // Each place lies where the picture took its mark, within a pixel.
         const std::pair<double, double> places[] = {
-            {(a.Left + a.Right) / 2.0, (a.Top + a.Bottom) / 2.0},
-            {(b.Left + b.Right) / 2.0, (b.Top + b.Bottom) / 2.0},
-            {(recordA.Left + recordA.Right) / 2.0, (recordA.Top + recordA.Bottom) / 2.0},
-            {doc.point1.X, doc.point1.Y},
-            {doc.point2.X, doc.point2.Y},
+            {(a.left + a.right) / 2.0, (a.top + a.bottom) / 2.0},
+            {(b.left + b.right) / 2.0, (b.top + b.bottom) / 2.0},
+            {(recordA.left + recordA.right) / 2.0, (recordA.top + recordA.bottom) / 2.0},
+            {doc.point1.x, doc.point1.y},
+            {doc.point2.x, doc.point2.y},
         };
         for (std::size_t i = 0; i < std::size(kMarks); ++i) {
             SCOPED_TRACE(i);
@@ -222,14 +222,14 @@ TEST(FieldsFollowPicture, EveryOperationMovesFieldsRecordBoxesAndPointsWithThePi
 struct MmRect {
     double left, top, right, bottom;
 };
-MmRect printedMm(const FormDocument& doc, const ImageRect& box)
+MmRect printedMm(const FormDocument& doc, const Rect& box)
 {
     const PageSetup setup;
     const std::optional<PageGeometry> page = PageGeometry::of(ReferenceGeometry::of(doc), setup);
     EXPECT_TRUE(page);
     if (!page)
         return {};
-    const DcRect r = page->fieldRect(box);
+    const Rect r = page->fieldRect(box);
     const double mm = kMmPerInch / setup.dotsPerInchX;
     return {r.left * mm, r.top * mm, r.right * mm, r.bottom * mm};
 }
@@ -262,7 +262,7 @@ TEST(FieldsFollowPicture, CropAndResizeChangeNoPrintedMillimetre)
             return mark && map ? std::pair{map->mmX(mark->first), map->mmY(mark->second)} : std::pair{0.0, 0.0};
         };
         const std::pair<double, double> markBefore = markOfA();
-        const double mmPerPixelBefore = (doc.point2LeftMm - doc.point1LeftMm) / (kPoint2.X - kPoint1.X);
+        const double mmPerPixelBefore = (doc.point2LeftMm - doc.point1LeftMm) / (kPoint2.x - kPoint1.x);
         ScriptedDialogs dialogs;
         ScriptedRetouchDialogs retouch;
         ASSERT_TRUE(c.run(doc, dialogs, retouch));
@@ -301,19 +301,19 @@ TEST(FieldsFollowPicture, AResizeMovesPlacesWhereItsStepsPutThePixels)
         for (int32_t x = 0; x < 4; ++x)
             put(doc.image, x, y, 1);
     doc.fields.resize(1);
-    doc.fields[0].box = ImageRect{0, 100, 4, 110};
-    doc.point1 = ImagePoint{0, 0};
-    doc.point2 = ImagePoint{4, 7000};
+    doc.fields[0].box = Rect{0, 100, 4, 110};
+    doc.point1 = Point{0, 0};
+    doc.point2 = Point{4, 7000};
     ScriptedDialogs dialogs;
     ScriptedRetouchDialogs retouch;
     ASSERT_TRUE(resize(doc, dialogs, retouch, 6, 10500));
     const auto mark = centreOf(doc.image, 1);
     ASSERT_TRUE(mark);
-    const ImageRect& box = doc.fields[0].box;
-    EXPECT_NEAR((box.Top + box.Bottom) / 2.0, mark->second, 1.0);
-    EXPECT_LT((box.Top + box.Bottom) / 2.0, 105 * 1.5 - 9);
-    EXPECT_EQ(doc.point1.Y, -10);
-    EXPECT_EQ(doc.point2.Y, 10500);
+    const Rect& box = doc.fields[0].box;
+    EXPECT_NEAR((box.top + box.bottom) / 2.0, mark->second, 1.0);
+    EXPECT_LT((box.top + box.bottom) / 2.0, 105 * 1.5 - 9);
+    EXPECT_EQ(doc.point1.y, -10);
+    EXPECT_EQ(doc.point2.y, 10500);
     // The top of the field was cut off with the top rows of the picture: not so here.
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -323,13 +323,13 @@ TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
     FormDocument doc = smallForm();
     ScriptedDialogs dialogs;
     // Cuts "A" in two, leaves "B" whole.
-    doc.retouchSelection = ImageRect{40, 0, 200, 100};
+    doc.retouchSelection = Rect{40, 0, 200, 100};
     ASSERT_TRUE(cropToSelection(doc, dialogs, nullptr));
-    EXPECT_EQ(doc.fields[0].box, (ImageRect{0, 10, 20, 30}));
-    EXPECT_EQ(doc.records[0].values[0].box, (ImageRect{0, 12, 22, 32}));
-    EXPECT_EQ(doc.fields[1].box, (ImageRect{80, 50, 140, 90}));
+    EXPECT_EQ(doc.fields[0].box, (Rect{0, 10, 20, 30}));
+    EXPECT_EQ(doc.records[0].values[0].box, (Rect{0, 12, 22, 32}));
+    EXPECT_EQ(doc.fields[1].box, (Rect{80, 50, 140, 90}));
     // Reference points may lie beyond the picture: that keeps the map.
-    EXPECT_EQ(doc.point1, (ImagePoint{-30, 5}));
+    EXPECT_EQ(doc.point1, (Point{-30, 5}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Das Feld \"A\" reichte über den Rand des neuen Bildes hinaus und wurde an den Bildrand angepasst. "
@@ -339,11 +339,11 @@ TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
     // Cropped away completely: the fields keep their size at the nearest edge.
     doc = smallForm();
     dialogs.shown.clear();
-    doc.retouchSelection = ImageRect{0, 40, 100, 100};
+    doc.retouchSelection = Rect{0, 40, 100, 100};
     ASSERT_TRUE(cropToSelection(doc, dialogs, nullptr));
-    EXPECT_EQ(doc.fields[0].box, (ImageRect{20, 0, 60, 20}));
-    EXPECT_EQ(doc.records[0].values[0].box, (ImageRect{22, 0, 62, 20}));
-    EXPECT_EQ(doc.fields[1].box, (ImageRect{40, 10, 100, 50}));
+    EXPECT_EQ(doc.fields[0].box, (Rect{20, 0, 60, 20}));
+    EXPECT_EQ(doc.records[0].values[0].box, (Rect{22, 0, 62, 20}));
+    EXPECT_EQ(doc.fields[1].box, (Rect{40, 10, 100, 50}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.rfind("Die Felder \"A\" und \"B\" reichten über den Rand", 0), 0u)
         << dialogs.shown[0].text;
@@ -352,7 +352,7 @@ TEST(FieldsFollowPicture, ACropKeepsFieldsInsideAndNamesThem)
 TEST(FieldsFollowPicture, KeepInsideCutsBackOrBringsBackAtTheNearestEdge)
 {
     struct Case {
-        ImageRect box, expected;
+        Rect box, expected;
     };
     const Case cases[] = {
         {{10, 10, 20, 20}, {10, 10, 20, 20}},       // inside
@@ -365,7 +365,7 @@ TEST(FieldsFollowPicture, KeepInsideCutsBackOrBringsBackAtTheNearestEdge)
     };
     for (const Case& c : cases)
         EXPECT_EQ(keepInside(c.box, 100, 50), c.expected)
-            << c.box.Left << "," << c.box.Top << "," << c.box.Right << "," << c.box.Bottom;
+            << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom;
 }
 
 TEST(FieldsFollowPicture, TheMessageNamesTenFieldsAndCountsTheRest)

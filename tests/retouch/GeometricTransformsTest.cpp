@@ -70,12 +70,12 @@ Bitmap refRotate180(const Bitmap& s)
     return refMove(s, W, H, [&](int32_t x, int32_t y) { return std::pair{W - 1 - x, H - 1 - y}; });
 }
 
-Bitmap refCrop(const Bitmap& s, const ImageRect& c)
+Bitmap refCrop(const Bitmap& s, const Rect& c)
 {
-    Bitmap d = blankLike(s, c.Right - c.Left, c.Bottom - c.Top);
-    for (int32_t y = 0; y < c.Bottom - c.Top; ++y)
-        for (int32_t x = 0; x < c.Right - c.Left; ++x)
-            put(d, x, y, at(s, c.Left + x, c.Top + y));
+    Bitmap d = blankLike(s, c.right - c.left, c.bottom - c.top);
+    for (int32_t y = 0; y < c.bottom - c.top; ++y)
+        for (int32_t x = 0; x < c.right - c.left; ++x)
+            put(d, x, y, at(s, c.left + x, c.top + y));
     return d;
 }
 
@@ -149,7 +149,7 @@ struct Operation {
     std::function<Bitmap(const Bitmap&)> rule;
 };
 
-const ImageRect kCut{3, 2, 12, 6};
+const Rect kCut{3, 2, 12, 6};
 
 const Operation kOperations[] = {
     {"FlipH", flipHorizontally, refFlipHorizontally},
@@ -227,7 +227,7 @@ TEST(GeometricTransforms, TurnsGoTheWayTheUserSeesAtEveryDepth)
         EXPECT_EQ(at(rotateRight(d, nullptr), 2, 1), 1u);
         EXPECT_EQ(at(rotateByAngle(d, 90.0L, 0, 0, nullptr), 0, 3), 1u);
         // The crop takes the rows the user selected: the top one.
-        EXPECT_EQ(at(cropImage(d, ImageRect{1, 0, 2, 1}, nullptr), 0, 0), 1u);
+        EXPECT_EQ(at(cropImage(d, Rect{1, 0, 2, 1}, nullptr), 0, 0), 1u);
     }
 }
 
@@ -293,14 +293,14 @@ TEST(GeometricTransforms, BilinearEnlargingOfWhiteGives253)
 TEST(GeometricTransforms, CropKeepsTheColourTableAndStaysOnTheImage)
 {
     const Bitmap d = patterned(15, 8, 4);
-    const Bitmap cut = cropImage(d, ImageRect{-5, 3, 40, 5}, nullptr);
+    const Bitmap cut = cropImage(d, Rect{-5, 3, 40, 5}, nullptr);
     ASSERT_TRUE(cut.hasPixels());
     EXPECT_EQ(bitmapWidth(cut), 15);
     EXPECT_EQ(bitmapHeight(cut), 2);
     EXPECT_EQ(cut.info->bmiColors, d.info->bmiColors);
     EXPECT_EQ(cut.logicalPalette.entries, d.logicalPalette.entries);
-    EXPECT_TRUE(sameImage(cut, refCrop(d, ImageRect{0, 3, 15, 5})));
-    EXPECT_FALSE(cropImage(d, ImageRect{4, 4, 4, 6}, nullptr).hasPixels());
+    EXPECT_TRUE(sameImage(cut, refCrop(d, Rect{0, 3, 15, 5})));
+    EXPECT_FALSE(cropImage(d, Rect{4, 4, 4, 6}, nullptr).hasPixels());
 }
 
 TEST(GeometricTransforms, AnImageTooLargeToMakeGivesNoPixels)

@@ -22,8 +22,8 @@ protected:
     void SetUp() override
     {
         doc.image = patterned(40, 30, 24);
-        doc.retouchSelection = ImageRect{5, 5, 20, 20};
-        doc.point1 = ImagePoint{7, 8};
+        doc.retouchSelection = Rect{5, 5, 20, 20};
+        doc.point1 = Point{7, 8};
         doc.fields.resize(2);
         doc.records.resize(1);
     }
@@ -48,8 +48,8 @@ TEST_F(RetouchCommands, FlipsKeepTheSelection)
     EXPECT_EQ(at(doc.image, 0, 0), at(before, 39, 0));
     ASSERT_TRUE(flipPictureVertically(doc, dialogs, &progress));
     EXPECT_EQ(at(doc.image, 0, 0), at(before, 39, 29));
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{5, 5, 20, 20}));
-    EXPECT_EQ(doc.point1, (ImagePoint{33, 22}));   // mirrored both ways with the picture
+    EXPECT_EQ(doc.retouchSelection, (Rect{5, 5, 20, 20}));
+    EXPECT_EQ(doc.point1, (Point{33, 22}));   // mirrored both ways with the picture
     expectListsKept();
 }
 
@@ -61,7 +61,7 @@ TEST_F(RetouchCommands, FreeRotationOfTrueColourStartsWithAWhiteBackground)
     EXPECT_TRUE(retouch.rotateShown.showColor);
     EXPECT_EQ(retouch.rotateShown.color, 0xFFFFFFu);
     EXPECT_EQ(at(doc.image, 0, 0), 0xFFFFFFu);   // a corner no old pixel covers
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)}));
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)}));
     expectListsKept();
 }
 
@@ -86,8 +86,8 @@ TEST_F(RetouchCommands, CancelledDialogsChangeNothing)
     retouch.previews = {{100, 0}, {-20, 180}};
     EXPECT_FALSE(adjustBrightnessContrast(doc, dialogs, retouch, &progress));
     EXPECT_TRUE(sameImage(doc.image, before));
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{5, 5, 20, 20}));
-    EXPECT_EQ(doc.point1, (ImagePoint{7, 8}));
+    EXPECT_EQ(doc.retouchSelection, (Rect{5, 5, 20, 20}));
+    EXPECT_EQ(doc.point1, (Point{7, 8}));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -106,8 +106,8 @@ TEST_F(RetouchCommands, ResizeThatCannotBeMadeSaysSoAndKeepsTheImage)
     retouch.resize = ResizeChoice{80, 15, false};
     ASSERT_TRUE(resizePicture(doc, dialogs, retouch, interpolate, &progress));
     EXPECT_FALSE(interpolate);
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 80, 15}));
-    EXPECT_EQ(doc.point1, (ImagePoint{14, 4}));   // scaled with the picture
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 80, 15}));
+    EXPECT_EQ(doc.point1, (Point{14, 4}));   // scaled with the picture
     expectListsKept();
 }
 

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         doc.image = patterned(200, 100, 8);
-        doc.retouchSelection = ImageRect{0, 0, 200, 100};
+        doc.retouchSelection = Rect{0, 0, 200, 100};
         view.setViewportSize(400, 300);
     }
     void drag(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
@@ -44,16 +44,16 @@ TEST_F(RetouchViewFixture, SpanningASelectionOnTheImage)
     EXPECT_FALSE(view.overEdge());
     view.mousePressed(100, 60);
     EXPECT_EQ(view.dragMode(), 1);
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{50, 30, 50, 30}));
+    EXPECT_EQ(doc.retouchSelection, (Rect{50, 30, 50, 30}));
     view.mouseMoved(161, 121);
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{50, 30, 80, 60}));   // 80.5 rounds to even
+    EXPECT_EQ(doc.retouchSelection, (Rect{50, 30, 80, 60}));   // 80.5 rounds to even
     view.mouseReleased(161, 121);
     EXPECT_EQ(view.dragMode(), 0);
 }
 
 TEST_F(RetouchViewFixture, EdgesAndCornersUnderThePointer)
 {
-    doc.retouchSelection = ImageRect{50, 25, 150, 75};   // view 100, 50, 300, 150
+    doc.retouchSelection = Rect{50, 25, 150, 75};   // view 100, 50, 300, 150
     view.refresh();
     struct Case { int32_t x, y; RetouchCursor cursor; };
     const Case cases[] = {
@@ -72,35 +72,35 @@ TEST_F(RetouchViewFixture, EdgesAndCornersUnderThePointer)
 
 TEST_F(RetouchViewFixture, DraggingAnEdgeAcrossItsOppositeTurnsTheRectangleOver)
 {
-    doc.retouchSelection = ImageRect{50, 25, 150, 75};
+    doc.retouchSelection = Rect{50, 25, 150, 75};
     view.refresh();
     view.mouseMoved(100, 100);   // the left edge
     view.mousePressed(100, 100);
     view.mouseMoved(340, 100);   // past the right edge at 300
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{150, 25, 170, 75}));
+    EXPECT_EQ(doc.retouchSelection, (Rect{150, 25, 170, 75}));
     // The dragged edge, now the right one, goes on following the pointer.
     view.mouseMoved(360, 100);
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{150, 25, 180, 75}));
+    EXPECT_EQ(doc.retouchSelection, (Rect{150, 25, 180, 75}));
     view.mouseReleased(360, 100);
 }
 
 TEST_F(RetouchViewFixture, EdgesStayOnTheDrawnImage)
 {
-    doc.retouchSelection = ImageRect{50, 25, 150, 75};
+    doc.retouchSelection = Rect{50, 25, 150, 75};
     view.refresh();
     // The right edge far to the right stops one pixel inside the last drawn column.
     drag(300, 100, 1000, 100);
-    EXPECT_EQ(doc.retouchSelection.Right, 199);   // round(398 / 2)
+    EXPECT_EQ(doc.retouchSelection.right, 199);   // round(398 / 2)
     // The bottom edge far down likewise, the top edge far up at 0.
     drag(200, 150, 200, 900);
-    EXPECT_EQ(doc.retouchSelection.Bottom, 99);
+    EXPECT_EQ(doc.retouchSelection.bottom, 99);
     drag(200, 50, 200, -70);
-    EXPECT_EQ(doc.retouchSelection.Top, 0);
+    EXPECT_EQ(doc.retouchSelection.top, 0);
     // The left edge dragged beyond the image turns over and still stays on it.
     drag(100, 100, 2000, 100);
-    EXPECT_GE(doc.retouchSelection.Left, 0);
-    EXPECT_LE(doc.retouchSelection.Right, 200);
-    EXPECT_LE(doc.retouchSelection.Left, doc.retouchSelection.Right);
+    EXPECT_GE(doc.retouchSelection.left, 0);
+    EXPECT_LE(doc.retouchSelection.right, 200);
+    EXPECT_LE(doc.retouchSelection.left, doc.retouchSelection.right);
 }
 
 TEST_F(RetouchViewFixture, APressBesideTheImageStartsNothing)
@@ -109,7 +109,7 @@ TEST_F(RetouchViewFixture, APressBesideTheImageStartsNothing)
     view.mouseMoved(200, 250);
     view.mousePressed(200, 250);   // below the drawn image
     EXPECT_EQ(view.dragMode(), 0);
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 200, 100}));
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 200, 100}));
 }
 
 TEST_F(RetouchViewFixture, AClickAndCropShowsTheMessageAndKeepsTheImage)
@@ -126,7 +126,7 @@ TEST_F(RetouchViewFixture, AClickAndCropShowsTheMessageAndKeepsTheImage)
 
 TEST_F(RetouchViewFixture, TheSpannedSelectionIsCroppedAndThenCoversTheNewImage)
 {
-    doc.point1 = ImagePoint{3, 4};
+    doc.point1 = Point{3, 4};
     doc.fields.resize(1);
     view.refresh();
     drag(20, 40, 81, 101);   // image 10, 20 to 40, 50
@@ -135,29 +135,29 @@ TEST_F(RetouchViewFixture, TheSpannedSelectionIsCroppedAndThenCoversTheNewImage)
     EXPECT_EQ(bitmapWidth(doc.image), 30);
     EXPECT_EQ(bitmapHeight(doc.image), 30);
     EXPECT_EQ(at(doc.image, 0, 0), at(before, 10, 20));
-    EXPECT_EQ(doc.retouchSelection, (ImageRect{0, 0, 30, 30}));
-    EXPECT_EQ(doc.point1, (ImagePoint{3 - 10, 4 - 20}));   // the point went with the picture
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 30, 30}));
+    EXPECT_EQ(doc.point1, (Point{3 - 10, 4 - 20}));   // the point went with the picture
     EXPECT_EQ(doc.fieldCount(), 1);
     EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST_F(RetouchViewFixture, PaintDrawsTheImageAndThenTheSelection)
 {
-    doc.retouchSelection = ImageRect{50, 25, 150, 75};
+    doc.retouchSelection = Rect{50, 25, 150, 75};
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 400, 300);
-    view.paint(dc, DcRect{0, 0, 400, 300});
-    EXPECT_EQ(view.selectionInView(), (ImageRect{100, 50, 300, 150}));
+    view.paint(dc, Rect{0, 0, 400, 300});
+    EXPECT_EQ(view.selectionInView(), (Rect{100, 50, 300, 150}));
     // The image at the top left, 400 × 200, the margin below it in the work-space colour.
     EXPECT_NE(dc.pixel(399, 199), RecordingDeviceContext::kUntouched);
     const auto fills = dc.callsOf(DcOp::FillRect);
     ASSERT_FALSE(fills.empty());
-    EXPECT_EQ(fills.back().dest, (DcRect{0, 200, 400, 300}));
+    EXPECT_EQ(fills.back().dest, (Rect{0, 200, 400, 300}));
     // The outline, closed, drawn twice (white under the gaps, then the black dots).
     const auto lines = dc.callsOf(DcOp::LineTo);
     ASSERT_EQ(lines.size(), 8u);
-    const DcPoint corners[] = {{300, 50}, {300, 150}, {100, 150}, {100, 50}};
+    const Point corners[] = {{300, 50}, {300, 150}, {100, 150}, {100, 50}};
     for (std::size_t i = 0; i < 8; ++i)
-        EXPECT_EQ((DcPoint{lines[i].dest.left, lines[i].dest.top}), corners[i % 4]);
+        EXPECT_EQ((Point{lines[i].dest.left, lines[i].dest.top}), corners[i % 4]);
     EXPECT_EQ(dc.callsOf(DcOp::SetPen).back().value, 0x000000u);
 }
 

@@ -10,15 +10,15 @@ namespace {
 TEST(StatusProgress, GrowsWithoutErasingAndRepaintsWhenItShrinks)
 {
     StatusProgress p;
-    const ImageRect panel{10, 2, 60, 17};
+    const Rect panel{10, 2, 60, 17};
     EXPECT_EQ(p.showProgress(30), StatusProgress::Paint::More);
-    EXPECT_EQ(p.filled(panel), (ImageRect{10, 2, 25, 17}));
+    EXPECT_EQ(p.filled(panel), (Rect{10, 2, 25, 17}));
     EXPECT_EQ(p.showProgress(60), StatusProgress::Paint::More);
-    EXPECT_EQ(p.filled(panel), (ImageRect{10, 2, 40, 17}));
+    EXPECT_EQ(p.filled(panel), (Rect{10, 2, 40, 17}));
     EXPECT_EQ(p.showProgress(20), StatusProgress::Paint::Full);
-    EXPECT_EQ(p.filled(panel), (ImageRect{10, 2, 20, 17}));
+    EXPECT_EQ(p.filled(panel), (Rect{10, 2, 20, 17}));
     EXPECT_EQ(p.showProgress(0), StatusProgress::Paint::Full);
-    EXPECT_EQ(p.filled(panel), (ImageRect{10, 2, 10, 17}));
+    EXPECT_EQ(p.filled(panel), (Rect{10, 2, 10, 17}));
     EXPECT_EQ(p.showProgress(100), StatusProgress::Paint::More);
     EXPECT_EQ(p.filled(panel), panel);
 }
@@ -26,13 +26,13 @@ TEST(StatusProgress, GrowsWithoutErasingAndRepaintsWhenItShrinks)
 TEST(StatusProgress, WidthIsTruncatedAndValuesOutsideTheRangeStayInThePanel)
 {
     StatusProgress p;
-    const ImageRect panel{0, 0, 49, 19};
+    const Rect panel{0, 0, 49, 19};
     p.showProgress(99);
-    EXPECT_EQ(p.filled(panel).Right, 48);  // 49 × 99 div 100
+    EXPECT_EQ(p.filled(panel).right, 48);  // 49 × 99 div 100
     p.showProgress(250);
-    EXPECT_EQ(p.filled(panel).Right, 49);
+    EXPECT_EQ(p.filled(panel).right, 49);
     p.showProgress(-5);
-    EXPECT_EQ(p.filled(panel).Right, 0);
+    EXPECT_EQ(p.filled(panel).right, 0);
 }
 
 TEST(PictureButton, LeavingAndComingBackSwapsThePicturesAndReleasingOutsideDoesNotClick)

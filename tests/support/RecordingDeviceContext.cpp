@@ -189,15 +189,15 @@ void RecordingDeviceContext::setDrawMode(DrawMode mode)
 }
 void RecordingDeviceContext::moveTo(int32_t x, int32_t y) { calls.push_back(DcCall{DcOp::MoveTo, {x, y, x, y}}); }
 void RecordingDeviceContext::lineTo(int32_t x, int32_t y) { calls.push_back(DcCall{DcOp::LineTo, {x, y, x, y}}); }
-void RecordingDeviceContext::rectangle(const DcRect& r) { calls.push_back(DcCall{DcOp::Rectangle, r}); }
-void RecordingDeviceContext::ellipse(const DcRect& r) { calls.push_back(DcCall{DcOp::Ellipse, r}); }
-void RecordingDeviceContext::fillRect(const DcRect& r, uint32_t color)
+void RecordingDeviceContext::rectangle(const Rect& r) { calls.push_back(DcCall{DcOp::Rectangle, r}); }
+void RecordingDeviceContext::ellipse(const Rect& r) { calls.push_back(DcCall{DcOp::Ellipse, r}); }
+void RecordingDeviceContext::fillRect(const Rect& r, uint32_t color)
 {
     calls.push_back(DcCall{DcOp::FillRect, r, {}, 0, {}, false, RasterOp::SrcCopy, true, color});
 }
-void RecordingDeviceContext::setClipRect(const DcRect& r) { calls.push_back(DcCall{DcOp::SetClipRect, r}); }
+void RecordingDeviceContext::setClipRect(const Rect& r) { calls.push_back(DcCall{DcOp::SetClipRect, r}); }
 void RecordingDeviceContext::clearClip() { calls.push_back(DcCall{DcOp::ClearClip}); }
-void RecordingDeviceContext::excludeClipRect(const DcRect& r) { calls.push_back(DcCall{DcOp::ExcludeClipRect, r}); }
+void RecordingDeviceContext::excludeClipRect(const Rect& r) { calls.push_back(DcCall{DcOp::ExcludeClipRect, r}); }
 void RecordingDeviceContext::selectFont(const FieldFont& font)
 {
     calls.push_back(DcCall{DcOp::SelectFont, {}, {}, 0, {}, false, RasterOp::SrcCopy, true,
@@ -219,12 +219,12 @@ DcSize RecordingDeviceContext::textExtent(const std::string& text)
 {
     return {static_cast<int32_t>(text.size()) * 8, 16};
 }
-int32_t RecordingDeviceContext::drawText(const std::string& text, const DcRect& r, uint32_t flags)
+int32_t RecordingDeviceContext::drawText(const std::string& text, const Rect& r, uint32_t flags)
 {
     calls.push_back(DcCall{DcOp::DrawText, r, {}, 0, {}, false, RasterOp::SrcCopy, true, flags, text});
     return 16;
 }
-DcRect RecordingDeviceContext::measureText(const std::string& text, const DcRect& r, uint32_t)
+Rect RecordingDeviceContext::measureText(const std::string& text, const Rect& r, uint32_t)
 {
     return {r.left, r.top, r.left + static_cast<int32_t>(text.size()) * 8, r.top + 16};
 }

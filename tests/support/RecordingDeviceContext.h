@@ -3,7 +3,7 @@
 // a test sees both which way a picture took and what it looks like. Each image operation can be
 // told to refuse, as real devices sometimes do.
 
-#include "raster/DeviceContext.h"
+#include "ports/DeviceContext.h"
 
 #include <cstdint>
 #include <string>
@@ -36,8 +36,8 @@ enum class DcOp {
 
 struct DcCall {
     DcOp op;
-    DcRect dest{};              // destination (x, y, x + w, y + h), rectangles, points in left/top
-    DcRect source{};            // source block (sx, sy, sx + sw, sy + sh) of image calls
+    Rect dest{};              // destination (x, y, x + w, y + h), rectangles, points in left/top
+    Rect source{};            // source block (sx, sy, sx + sw, sy + sh) of image calls
     int bits = 0;               // bits per pixel of the rows handed over
     DcSize rowsSize{};          // their width and height
     bool topDown = false;
@@ -79,7 +79,7 @@ public:
     int dotsPerInchX() const override { return technology_ == DeviceTechnology::RasterPrinter ? 600 : 96; }
     int dotsPerInchY() const override { return dotsPerInchX(); }
     DcSize size() const override { return {width_, height_}; }
-    DcPoint printableOffset() const override { return {}; }
+    Point printableOffset() const override { return {}; }
 
     void setStretchMode(StretchMode mode) override;
     bool drawRowsScaled(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
@@ -95,20 +95,20 @@ public:
     void setDrawMode(DrawMode mode) override;
     void moveTo(int32_t x, int32_t y) override;
     void lineTo(int32_t x, int32_t y) override;
-    void rectangle(const DcRect& r) override;
-    void ellipse(const DcRect& r) override;
-    void fillRect(const DcRect& r, uint32_t color) override;
-    void setClipRect(const DcRect& r) override;
+    void rectangle(const Rect& r) override;
+    void ellipse(const Rect& r) override;
+    void fillRect(const Rect& r, uint32_t color) override;
+    void setClipRect(const Rect& r) override;
     void clearClip() override;
-    void excludeClipRect(const DcRect& r) override;
+    void excludeClipRect(const Rect& r) override;
     void selectFont(const FieldFont& font) override;
     void setTextColor(uint32_t color) override;
     void setTextBackground(TextBackground mode) override;
     void setTextBackgroundColor(uint32_t color) override;
     // Every character is 8 x 16 pixels.
     DcSize textExtent(const std::string& text) override;
-    int32_t drawText(const std::string& text, const DcRect& r, uint32_t flags) override;
-    DcRect measureText(const std::string& text, const DcRect& r, uint32_t flags) override;
+    int32_t drawText(const std::string& text, const Rect& r, uint32_t flags) override;
+    Rect measureText(const std::string& text, const Rect& r, uint32_t flags) override;
 
 private:
     void put(int32_t x, int32_t y, uint32_t rgb);

@@ -65,7 +65,7 @@ private slots:
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(240, 120));
         QCOMPARE(doc.fieldCount(), 1);
         QCOMPARE(doc.selectedFieldNumber, 1);
-        QCOMPARE(doc.edit(1).box, (ImageRect{img(40), img(40), img(240), img(120)}));
+        QCOMPARE(doc.edit(1).box, (Rect{img(40), img(40), img(240), img(120)}));
         QVERIFY(doc.fieldsChangedSinceTakeOver);
         QVERIFY(page->nameEdit->isEnabled());
         QCOMPARE(page->nameEdit->text(), QStringLiteral("Kein Name"));
@@ -78,35 +78,35 @@ private slots:
         QCOMPARE(doc.edit(1).name, std::string("Betrag"));
 
         // Move: grab the middle, pull by (30, 20).
-        const ImageRect before = doc.edit(1).box;
-        const QPoint middle(view((before.Left + before.Right) / 2), view((before.Top + before.Bottom) / 2));
+        const Rect before = doc.edit(1).box;
+        const QPoint middle(view((before.left + before.right) / 2), view((before.top + before.bottom) / 2));
         QTest::mousePress(box, Qt::LeftButton, {}, middle);
         QTest::mouseMove(box, middle + QPoint(30, 20));
         QTest::mouseRelease(box, Qt::LeftButton, {}, middle + QPoint(30, 20));
         const int32_t dx = img(middle.x() + 30) - img(middle.x());
         const int32_t dy = img(middle.y() + 20) - img(middle.y());
-        QCOMPARE(doc.edit(1).box, (ImageRect{before.Left + dx, before.Top + dy, before.Right + dx, before.Bottom + dy}));
+        QCOMPARE(doc.edit(1).box, (Rect{before.left + dx, before.top + dy, before.right + dx, before.bottom + dy}));
 
         // Resize by the bottom-right corner.
-        const ImageRect moved = doc.edit(1).box;
-        const QPoint corner(view(moved.Right) - 1, view(moved.Bottom) - 1);
+        const Rect moved = doc.edit(1).box;
+        const QPoint corner(view(moved.right) - 1, view(moved.bottom) - 1);
         QTest::mousePress(box, Qt::LeftButton, {}, corner);
         QTest::mouseMove(box, corner + QPoint(40, 30));
         QTest::mouseRelease(box, Qt::LeftButton, {}, corner + QPoint(40, 30));
-        const ImageRect resized = doc.edit(1).box;
-        QCOMPARE(resized.Left, moved.Left);
-        QCOMPARE(resized.Top, moved.Top);
-        QCOMPARE(resized.Right, img(corner.x() + 40));
-        QCOMPARE(resized.Bottom, img(corner.y() + 30));
+        const Rect resized = doc.edit(1).box;
+        QCOMPARE(resized.left, moved.left);
+        QCOMPARE(resized.top, moved.top);
+        QCOMPARE(resized.right, img(corner.x() + 40));
+        QCOMPARE(resized.bottom, img(corner.y() + 30));
 
         // The keyboard: the arrow moves one grid width, Ctrl+Z takes it back, Ctrl+Y redoes it.
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Right);
-        QCOMPARE(doc.edit(1).box.Left, resized.Left + 1);
+        QCOMPARE(doc.edit(1).box.left, resized.left + 1);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.edit(1).box, resized);
         QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).box.Left, resized.Left + 1);
+        QCOMPARE(doc.edit(1).box.left, resized.left + 1);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.edit(1).box, moved);
@@ -136,7 +136,7 @@ private slots:
         for (const char* name : {"eins", "zwei", "drei"}) {
             doc.appendField();
             doc.fields.back().name = name;
-            doc.fields.back().box = ImageRect{10, 20, 130, 40};
+            doc.fields.back().box = Rect{10, 20, 130, 40};
         }
         w.tabs->setCurrentIndex(kPageFields);
         FieldsPage* page = w.fieldsPage;
@@ -169,7 +169,7 @@ private slots:
     void openingAnotherFormLeavesNoNameOfTheFirstInTheNameBox()
     {
         // Two forms on the same blank picture, one field each, saved.
-        auto save = [this](const char* file, const char* fieldName, ImageRect box) {
+        auto save = [this](const char* file, const char* fieldName, Rect box) {
             FormDocument form;
             form.image = makeBitmap(400, 300, 8, nullptr, 0);
             form.appendField();
@@ -178,8 +178,8 @@ private slots:
             const QString path = dir_.filePath(QString::fromLatin1(file));
             return writeFormFile(form, path.toStdString(), nullptr) == FormFileStatus::Ok ? path : QString();
         };
-        const QString first = save("erstes.frm", "Betrag", ImageRect{20, 20, 200, 60});
-        const QString second = save("zweites.frm", "Empfänger", ImageRect{20, 150, 200, 190});
+        const QString first = save("erstes.frm", "Betrag", Rect{20, 20, 200, 60});
+        const QString second = save("zweites.frm", "Empfänger", Rect{20, 150, 200, 190});
         QVERIFY(!first.isEmpty() && !second.isEmpty());
 
         ScriptedDialogs dialogs;
@@ -193,8 +193,8 @@ private slots:
         QTRY_VERIFY(box->width() > 200);
         auto clickField = [&](const FieldDef& field) {
             const double s = page->canvas().fit().scaleX;
-            const QPoint inside(static_cast<int>((field.box.Left + field.box.Right) / 2 * s),
-                                static_cast<int>((field.box.Top + field.box.Bottom) / 2 * s));
+            const QPoint inside(static_cast<int>((field.box.left + field.box.right) / 2 * s),
+                                static_cast<int>((field.box.top + field.box.bottom) / 2 * s));
             QTest::mouseClick(box, Qt::LeftButton, {}, inside);
         };
 

@@ -292,7 +292,7 @@ private slots:
 
         w->showScannedImage(makeBitmap(50, 70, 1, nullptr, 0));
         QCOMPARE(bitmapWidth(w->document().image), 50);
-        QCOMPARE(w->document().retouchSelection, (ImageRect{0, 0, 50, 70}));
+        QCOMPARE(w->document().retouchSelection, (Rect{0, 0, 50, 70}));
         QCOMPARE(w->tabs->currentIndex(), 2);
         QCOMPARE(readOut(*w, "Tief"), QStringLiteral("2"));
     }

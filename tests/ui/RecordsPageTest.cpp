@@ -48,7 +48,7 @@ FormDocument smallForm()
     for (int i = 1; i <= 3; ++i) {
         doc.appendField();
         doc.edit(i).name = "F" + std::to_string(i);
-        doc.edit(i).box = ImageRect{0, 0, 600, 20};
+        doc.edit(i).box = Rect{0, 0, 600, 20};
     }
     for (const char* prefix : {"a", "b"}) {
         Record r = recordFromFields(doc.fields);
@@ -314,7 +314,7 @@ private slots:
         FormDocument& doc = w.document();
         doc = smallForm();
         for (int i = 1; i <= 3; ++i)
-            doc.edit(i).box = ImageRect{100, 200 * i, 700, 200 * i + 100};
+            doc.edit(i).box = Rect{100, 200 * i, 700, 200 * i + 100};
         w.refreshViews();
         w.tabs->setCurrentIndex(kPageFields);
         showActive(w);

@@ -63,7 +63,7 @@ private slots:
         FormDocument& doc = w.document();
         doc.image = picture();
         doc.resetRetouchSelection();
-        doc.point1 = ImagePoint{5, 6};
+        doc.point1 = Point{5, 6};
         w.refreshViews();
         w.tabs->setCurrentIndex(kPageRetouch);
         RetouchPage* page = w.retouchPage;
@@ -78,10 +78,10 @@ private slots:
         QTest::mouseMove(box, QPoint(120, 90));
         QTest::mouseMove(box, QPoint(200, 150));
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(200, 150));
-        QCOMPARE(doc.retouchSelection, (ImageRect{img(50), img(40), img(200), img(150)}));
+        QCOMPARE(doc.retouchSelection, (Rect{img(50), img(40), img(200), img(150)}));
 
         // The corner under the pointer shows the diagonal cursor.
-        QTest::mouseMove(box, QPoint(view.selectionInView().Right - 1, view.selectionInView().Bottom - 1));
+        QTest::mouseMove(box, QPoint(view.selectionInView().right - 1, view.selectionInView().bottom - 1));
         QCOMPARE(box->cursor().shape(), Qt::SizeFDiagCursor);
 
         const uint32_t corner = getPixel(doc.image, img(50), 299 - img(40));
@@ -89,9 +89,9 @@ private slots:
         QCOMPARE(bitmapWidth(doc.image), img(200) - img(50));
         QCOMPARE(bitmapHeight(doc.image), img(150) - img(40));
         QCOMPARE(getPixel(doc.image, 0, bitmapHeight(doc.image) - 1), corner);
-        QCOMPARE(doc.retouchSelection, (ImageRect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)}));
+        QCOMPARE(doc.retouchSelection, (Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)}));
         // The reference point went with the picture.
-        QCOMPARE(doc.point1, (ImagePoint{5 - img(50), 6 - img(40)}));
+        QCOMPARE(doc.point1, (Point{5 - img(50), 6 - img(40)}));
         QCOMPARE(w.scanPage->widthReadout->text(), QStringLiteral("%1 Pixels").arg(bitmapWidth(doc.image)));
         QVERIFY(dialogs.shown.empty());
     }
@@ -125,7 +125,7 @@ private slots:
             // A field with a value, and a step of the field editor to take back.
             doc.fields.resize(1);
             doc.fields[0].name = "Betrag";
-            doc.fields[0].box = ImageRect{30, 40, 90, 60};
+            doc.fields[0].box = Rect{30, 40, 90, 60};
             doc.records.resize(1);
             doc.records[0].values = {valueFromField(doc.fields[0])};
             doc.selectedFieldNumber = 1;
@@ -146,8 +146,8 @@ private slots:
             QCOMPARE(bitmapHeight(doc.image), 200);
             // "Größe..." of "Scannen" takes the field and its value along; the field editor's old
             // steps, made on the picture of before, are gone.
-            QCOMPARE(doc.fields[0].box, (ImageRect{15, 20, 45, 30}));
-            QCOMPARE(doc.records[0].values[0].box, (ImageRect{15, 20, 45, 30}));
+            QCOMPARE(doc.fields[0].box, (Rect{15, 20, 45, 30}));
+            QCOMPARE(doc.records[0].values[0].box, (Rect{15, 20, 45, 30}));
             QVERIFY(!w.fieldsPage->canvas().canUndo());
 
             // A preview, then Cancel: exactly the image of before.

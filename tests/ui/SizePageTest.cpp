@@ -73,8 +73,8 @@ private slots:
         QSignalSpy taken(&page, &SizePage::formSizeTaken);
         QTest::mouseClick(child<QPushButton>(page, "EasyOvertakeBtn"), Qt::LeftButton);
         QCOMPARE(taken.count(), 1);
-        QCOMPARE(doc.point1, (ImagePoint{0, 0}));
-        QCOMPARE(doc.point2, (ImagePoint{320, 200}));
+        QCOMPARE(doc.point1, (Point{0, 0}));
+        QCOMPARE(doc.point2, (Point{320, 200}));
         QCOMPARE(doc.point2LeftMm, 210.0);
         QCOMPARE(doc.point2TopMm, 131.25);
         QCOMPARE(child<QDoubleSpinBox>(page, "AbstXED")->value(), 210.0);
@@ -114,17 +114,17 @@ private slots:
 
         // Click on the image, then in the grey area below it.
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(fit.drawnWidth / 2, fit.drawnHeight / 4));
-        QCOMPARE(doc.point2.X, 160);
-        QCOMPARE(doc.point2.Y, 50);
-        QCOMPARE(doc.point1, (ImagePoint{0, 0}));
+        QCOMPARE(doc.point2.x, 160);
+        QCOMPARE(doc.point2.y, 50);
+        QCOMPARE(doc.point1, (Point{0, 0}));
         QTest::mouseClick(view, Qt::RightButton, {}, QPoint(10, view->height() - 2));
-        QVERIFY(doc.point2.Y > 200);
+        QVERIFY(doc.point2.y > 200);
         QCOMPARE(page.scaleX(), fit.scaleX);
 
         // The marker: its diagonals invert the white blank page, the cross's centre twice.
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(fit.drawnWidth / 2, fit.drawnHeight / 2));
         const QImage shot = view->grab().toImage();
-        const QPoint centre(static_cast<int>(doc.point2.X * fit.scaleX), static_cast<int>(doc.point2.Y * fit.scaleY));
+        const QPoint centre(static_cast<int>(doc.point2.x * fit.scaleX), static_cast<int>(doc.point2.y * fit.scaleY));
         QCOMPARE(QColor(shot.pixel(centre + QPoint(5, 5))), QColor(Qt::black));
         QCOMPARE(QColor(shot.pixel(centre + QPoint(5, -5))), QColor(Qt::black));
         QCOMPARE(QColor(shot.pixel(centre + QPoint(5, 0))), QColor(Qt::white));
@@ -164,8 +164,8 @@ private slots:
         {
             FormDocument form;
             form.image = makeBitmap(620, 874, 8, nullptr, 0);
-            form.point1 = ImagePoint{0, 0};
-            form.point2 = ImagePoint{620, 874};
+            form.point1 = Point{0, 0};
+            form.point2 = Point{620, 874};
             form.point1LeftMm = form.point1TopMm = 0.0;
             form.point2LeftMm = 105.0;
             form.point2TopMm = 148.0;
@@ -190,8 +190,8 @@ private slots:
 
         FormDocument& doc = w.document();
         QTest::mouseClick(child<QPushButton>(page, "EasyOvertakeBtn"), Qt::LeftButton);
-        QCOMPARE(doc.point1, (ImagePoint{0, 0}));
-        QCOMPARE(doc.point2, (ImagePoint{620, 874}));
+        QCOMPARE(doc.point1, (Point{0, 0}));
+        QCOMPARE(doc.point2, (Point{620, 874}));
         QCOMPARE(doc.point1LeftMm, 0.0);
         QCOMPARE(doc.point1TopMm, 0.0);
         QCOMPARE(doc.point2LeftMm, 105.0);

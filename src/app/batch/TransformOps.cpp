@@ -167,13 +167,13 @@ std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& er
     }
     if (name == "crop") {
         const std::vector<std::string> v = parts.size() == 2 ? split(parts[1], ',') : std::vector<std::string>{};
-        ImageRect r;
-        if (v.size() != 4 || !parseInt(v[0], r.Left) || !parseInt(v[1], r.Top) || !parseInt(v[2], r.Right) ||
-            !parseInt(v[3], r.Bottom) || r.Left < 0 || r.Top < 0 || r.Right <= r.Left || r.Bottom <= r.Top)
+        Rect r;
+        if (v.size() != 4 || !parseInt(v[0], r.left) || !parseInt(v[1], r.top) || !parseInt(v[2], r.right) ||
+            !parseInt(v[3], r.bottom) || r.left < 0 || r.top < 0 || r.right <= r.left || r.bottom <= r.top)
             return malformed(error, word, "crop:LINKS,OBEN,RECHTS,UNTEN mit LINKS < RECHTS und OBEN < UNTEN");
         return ImageOp{word, [word, r](FormDocument& form, std::string& err, std::string& note) {
                            const Bitmap& image = form.image;
-                           if (r.Right > bitmapWidth(image) || r.Bottom > bitmapHeight(image)) {
+                           if (r.right > bitmapWidth(image) || r.bottom > bitmapHeight(image)) {
                                err = word + ": der Bereich reicht über das Bild hinaus (" +
                                      std::to_string(bitmapWidth(image)) + " × " + std::to_string(bitmapHeight(image)) +
                                      " Pixel)";

@@ -40,7 +40,7 @@ void FieldCanvasBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
     const QRect r = event->rect();
-    canvas_.paintCanvas(dc, DcRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    canvas_.paintCanvas(dc, Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
 }
 
 void FieldCanvasBox::mousePressEvent(QMouseEvent* event)

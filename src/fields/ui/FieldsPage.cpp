@@ -289,7 +289,7 @@ void FieldsPage::setMmPerInchX(std::function<double()> source) { canvas_.mmPerIn
 
 // --- what the canvas asks for ---
 
-void FieldsPage::repaintCanvas(std::optional<DcRect> area)
+void FieldsPage::repaintCanvas(std::optional<Rect> area)
 {
     if (area)
         canvasBox->update(QRect(area->left, area->top, area->width(), area->height()));

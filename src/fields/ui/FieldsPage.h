@@ -79,7 +79,7 @@ private:
     void applyZoomAndGrid();
 
     // FieldCanvasHost
-    void repaintCanvas(std::optional<DcRect> area) override;
+    void repaintCanvas(std::optional<Rect> area) override;
     bool captureMouse() override { return true; }
     void releaseMouse() override {}
     void setCanvasCursor(CanvasCursor cursor) override;

@@ -17,13 +17,11 @@ namespace {
 // The work-space colour of the application (a system colour) around the fitted image.
 constexpr uint32_t kWorkspaceColor = 0x8000000C;
 
-DcRect toDcRect(const ImageRect& r) { return DcRect{r.Left, r.Top, r.Right, r.Bottom}; }
-
-void polyline(DeviceContext& dc, const std::array<ImagePoint, 5>& points)
+void polyline(DeviceContext& dc, const std::array<Point, 5>& points)
 {
-    dc.moveTo(points[0].X, points[0].Y);
+    dc.moveTo(points[0].x, points[0].y);
     for (std::size_t i = 1; i < points.size(); ++i)
-        dc.lineTo(points[i].X, points[i].Y);
+        dc.lineTo(points[i].x, points[i].y);
 }
 
 // A white dotted square on black gaps, then the two diagonals inverting what lies beneath.
@@ -38,8 +36,8 @@ void drawMarker(DeviceContext& dc, const MarkerShape& m)
     dc.setDrawMode(DrawMode::XorPen);
     dc.setPen(DcPen{PenStyle::Solid, 1, 0xFFFFFF});
     for (const auto& line : {m.diagonal1, m.diagonal2}) {
-        dc.moveTo(line[0].X, line[0].Y);
-        dc.lineTo(line[1].X, line[1].Y);
+        dc.moveTo(line[0].x, line[0].y);
+        dc.lineTo(line[1].x, line[1].y);
     }
     dc.setDrawMode(DrawMode::CopyPen);
 }
@@ -69,8 +67,8 @@ void PointViewBox::paintEvent(QPaintEvent*)
                 RasterOp::SrcCopy, true, nullptr, dialogs_);
     if (plan.marker)
         drawMarker(dc, markerShape(*plan.marker));
-    dc.fillRect(toDcRect(plan.fillRight), kWorkspaceColor);
-    dc.fillRect(toDcRect(plan.fillBelow), kWorkspaceColor);
+    dc.fillRect(plan.fillRight, kWorkspaceColor);
+    dc.fillRect(plan.fillBelow, kWorkspaceColor);
 }
 
 void PointViewBox::mousePressEvent(QMouseEvent* event)

@@ -5,7 +5,7 @@
 // display font. The page only forwards events to the book and shows what it holds.
 
 #include "platform/widgets/FileDialogs.h"
-#include "raster/FieldFont.h"
+#include "ports/FieldFont.h"
 #include "ui/PageFrame.h"
 
 #include <cstdint>

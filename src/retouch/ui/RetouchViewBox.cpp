@@ -19,7 +19,7 @@ void RetouchViewBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
     const QRect r = event->rect();
-    view_.paint(dc, DcRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    view_.paint(dc, Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
 }
 
 void RetouchViewBox::mousePressEvent(QMouseEvent* event)

@@ -12,8 +12,9 @@
 // Operations that can be refused by a device report it (false or null), because callers fall
 // back to other ways of getting a picture onto the device.
 
-#include "raster/FieldFont.h"
-#include "raster/Bitmap.h"
+#include "ports/BitmapRows.h"
+#include "ports/FieldFont.h"
+#include "ports/Rect.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,45 +49,10 @@ enum class RasterOp {
     NotSrcCopy,  // inverted source
 };
 
-// Pixel rows in DIB layout handed to a device, borrowed from their owner. Rows run bottom-up
-// (memory row 0 is the bottom row of the picture) unless `topDown` is set. Bits per pixel are 1,
-// 4, 8 (each with the colour table of `info`), 24 (blue, green, red) or 32 (blue, green, red and
-// a byte that must be 0xFF). Each row is `stride` bytes.
-struct BitmapRows {
-    const BitmapInfo* info = nullptr;  // width, height (positive), bit count, colour table
-    const uint8_t* bits = nullptr;     // first row in memory
-    int32_t stride = 0;
-    bool topDown = false;
-
-    int32_t width() const { return info ? info->bmiHeader.biWidth : 0; }
-    int32_t height() const { return info ? info->bmiHeader.biHeight : 0; }
-    int bitCount() const { return info ? info->bmiHeader.biBitCount : 0; }
-    bool valid() const;
-};
-
-// The rows of an image; empty (not valid) for an image without pixels.
-BitmapRows bitmapRows(const Bitmap& image);
-
-struct DcPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-    friend bool operator==(const DcPoint&, const DcPoint&) = default;
-};
-
 struct DcSize {
     int32_t width = 0;
     int32_t height = 0;
     friend bool operator==(const DcSize&, const DcSize&) = default;
-};
-
-struct DcRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    int32_t width() const { return right - left; }
-    int32_t height() const { return bottom - top; }
-    friend bool operator==(const DcRect&, const DcRect&) = default;
 };
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null };
@@ -145,7 +111,7 @@ public:
     // The drawable area (for a printer: the printable area of the page).
     virtual DcSize size() const = 0;
     // Where the printable area starts on the paper; (0, 0) for screens and bitmaps.
-    virtual DcPoint printableOffset() const = 0;
+    virtual Point printableOffset() const = 0;
 
     // --- images ---
     virtual void setStretchMode(StretchMode mode) = 0;
@@ -173,16 +139,16 @@ public:
     // A line from the current position to (x, y), without the end point; (x, y) becomes current.
     virtual void lineTo(int32_t x, int32_t y) = 0;
     // Outline with the pen, inside with the brush, within the rectangle.
-    virtual void rectangle(const DcRect& r) = 0;
-    virtual void ellipse(const DcRect& r) = 0;
+    virtual void rectangle(const Rect& r) = 0;
+    virtual void ellipse(const Rect& r) = 0;
     // Fills the rectangle with a colour, without pen.
-    virtual void fillRect(const DcRect& r, uint32_t color) = 0;
+    virtual void fillRect(const Rect& r, uint32_t color) = 0;
 
     // --- clipping ---
-    virtual void setClipRect(const DcRect& r) = 0;
+    virtual void setClipRect(const Rect& r) = 0;
     virtual void clearClip() = 0;
     // Takes the rectangle out of the drawing area (out of the whole device when nothing clips).
-    virtual void excludeClipRect(const DcRect& r) = 0;
+    virtual void excludeClipRect(const Rect& r) = 0;
 
     // --- text ---
     // The font's height is in device pixels of this device: negative is the character height,
@@ -194,9 +160,9 @@ public:
     // Width and height of one line of UTF-8 text in the selected font.
     virtual DcSize textExtent(const std::string& text) = 0;
     // Draws UTF-8 text into the rectangle with TextFlags; returns the height of the text drawn.
-    virtual int32_t drawText(const std::string& text, const DcRect& r, uint32_t flags) = 0;
+    virtual int32_t drawText(const std::string& text, const Rect& r, uint32_t flags) = 0;
     // The rectangle the text needs with these flags (width kept for WordBreak), without drawing.
-    virtual DcRect measureText(const std::string& text, const DcRect& r, uint32_t flags) = 0;
+    virtual Rect measureText(const std::string& text, const Rect& r, uint32_t flags) = 0;
 };
 
 // A compatible bitmap with its memory context.

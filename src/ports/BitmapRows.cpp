@@ -1,4 +1,6 @@
-#include "raster/DeviceContext.h"
+#include "ports/BitmapRows.h"
+
+#include <climits>
 
 bool BitmapRows::valid() const
 {
@@ -13,14 +15,13 @@ bool BitmapRows::valid() const
     return needed > 0 && stride >= needed;
 }
 
-BitmapRows bitmapRows(const Bitmap& image)
+int64_t bitmapRowBytes(int64_t width, int bits)
 {
-    BitmapRows rows;
-    if (!image.hasPixels() || !image.info)
-        return rows;
-    rows.info = image.info.get();
-    rows.bits = image.pixelData;
-    rows.stride = image.stride;
-    rows.topDown = false;
-    return rows;
+    if (width < 0 || bits <= 0)
+        return -1;
+    const int64_t rowBits = width * bits;
+    const int64_t bytes = ((rowBits + 31) / 32) * 4;
+    if (bytes > INT32_MAX)
+        return -1;
+    return bytes;
 }

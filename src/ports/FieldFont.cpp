@@ -1,4 +1,4 @@
-#include "raster/FieldFont.h"
+#include "ports/FieldFont.h"
 
 #include <charconv>
 #include <cmath>
