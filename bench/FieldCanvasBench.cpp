@@ -53,7 +53,7 @@ FormDocument& form()
             doc.fields.back().box = Rect{300 + (i % 2) * 2200, 400 + (i / 2) * 420, 2300 + (i % 2) * 2200, 700 + (i / 2) * 420};
             doc.fields.back().name = "Feld " + std::to_string(i + 1);
         }
-        doc.selectedFieldNumber = 7;
+        doc.selectField(7);
     }
     return doc;
 }
@@ -104,7 +104,7 @@ void FieldCanvas_DragStep(benchmark::State& state)
 {
     Scene scene(static_cast<double>(state.range(0)) / 10.0);
     const double s = scene.canvas.fit().scaleX;
-    const Rect& r = form().edit(7).box;
+    const Rect& r = form().field(7).box;
     const Rect area{static_cast<int32_t>(r.left * s) - 2, static_cast<int32_t>(r.top * s) - 2,
                       static_cast<int32_t>(r.right * s) + 12, static_cast<int32_t>(r.bottom * s) + 12};
     for (auto _ : state) {

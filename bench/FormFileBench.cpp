@@ -36,7 +36,7 @@ struct A4Form {
                 doc.image.row(r)[i] = static_cast<uint8_t>(r ^ (i * 3));
         for (int i = 0; i < 12; ++i) {
             doc.appendField();
-            doc.edit(doc.fieldCount()).name = "Feld " + std::to_string(i);
+            doc.field(doc.fieldCount()).name = "Feld " + std::to_string(i);
         }
         if (writeFormFile(doc, file, nullptr) != FormFileStatus::Ok)
             std::abort();

@@ -41,7 +41,7 @@ fs::path makeForm(int records)
     doc.point2TopMm = 260;
     for (int i = 0; i < 20; ++i) {
         doc.appendField();
-        FieldDef& e = doc.edit(doc.fieldCount());
+        FieldDef& e = doc.field(doc.fieldCount());
         e.name = "Feld " + std::to_string(i + 1);
         e.box = {200 + (i % 2) * 1100, 400 + (i / 2) * 300, 1200 + (i % 2) * 1100, 520 + (i / 2) * 300};
         e.multiline = i % 5 == 4;

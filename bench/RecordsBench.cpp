@@ -25,7 +25,7 @@ FormDocument formWithOneRecord()
     FormDocument doc;
     for (int i = 1; i <= kFields; ++i) {
         doc.appendField();
-        doc.edit(i).name = "Feld " + std::to_string(i);
+        doc.field(i).name = "Feld " + std::to_string(i);
     }
     doc.records.push_back(recordFromFields(doc.fields));
     return doc;

@@ -80,12 +80,12 @@ Bitmap FormDocument::blankImage()
 
 FieldDef* FormDocument::selectedField()
 {
-    return (selectedFieldNumber >= 1 && selectedFieldNumber <= fieldCount()) ? &edit(selectedFieldNumber) : nullptr;
+    return (selectedFieldNumber_ >= 1 && selectedFieldNumber_ <= fieldCount()) ? &field(selectedFieldNumber_) : nullptr;
 }
 
 const FieldDef* FormDocument::selectedField() const
 {
-    return (selectedFieldNumber >= 1 && selectedFieldNumber <= fieldCount()) ? &edit(selectedFieldNumber) : nullptr;
+    return (selectedFieldNumber_ >= 1 && selectedFieldNumber_ <= fieldCount()) ? &field(selectedFieldNumber_) : nullptr;
 }
 
 void FormDocument::appendField()
@@ -112,7 +112,7 @@ void FormDocument::bringToTop(int32_t nr)
 int32_t FormDocument::fieldNumberAt(int32_t x, int32_t y) const
 {
     for (int32_t nr = fieldCount(); nr >= 1; --nr) {
-        const Rect& r = edit(nr).box;
+        const Rect& r = field(nr).box;
         if (r.left <= x && x <= r.right && r.top <= y && y <= r.bottom)
             return nr;
     }
@@ -123,7 +123,7 @@ void FormDocument::clearFields()
 {
     fields.clear();
     fields.shrink_to_fit();
-    selectedFieldNumber = 0;
+    selectedFieldNumber_ = 0;
 }
 
 void FormDocument::clearRecords()

@@ -95,10 +95,6 @@ public:
     double printShiftDownMm = 0.0; // print shift downwards, mm
     std::vector<FieldDef> fields;
     std::vector<Record> records;
-    int32_t selectedFieldNumber = 0;   // selected field, 0: none
-    // The selected record, "Aktueller Datensatz:" (1 to 99999): the records page shows it, printing
-    // prints it. Held here so that every reader sees the same number as the spin edit.
-    int32_t currentRecordNumber = 1;
     Rect retouchSelection;         // selection of the retouch view, image pixels
 
     // The font new fields get ("Standardschrift festlegen...").
@@ -106,24 +102,32 @@ public:
 
     // The field definitions may differ from the structure last taken over into the records.
     bool fieldsChangedSinceTakeOver = false;
-    // The form file reader decodes texts in the old 8-bit encoding.
-    bool noutf8now = false;
 
     int32_t fieldCount() const { return static_cast<int32_t>(fields.size()); }
     int32_t recordCount() const { return static_cast<int32_t>(records.size()); }
     // Field or record `nr` (1-based); the caller makes sure it exists.
-    FieldDef& edit(int32_t nr) { return fields[static_cast<std::size_t>(nr - 1)]; }
-    const FieldDef& edit(int32_t nr) const { return fields[static_cast<std::size_t>(nr - 1)]; }
+    FieldDef& field(int32_t nr) { return fields[static_cast<std::size_t>(nr - 1)]; }
+    const FieldDef& field(int32_t nr) const { return fields[static_cast<std::size_t>(nr - 1)]; }
     Record& record(int32_t nr) { return records[static_cast<std::size_t>(nr - 1)]; }
     const Record& record(int32_t nr) const { return records[static_cast<std::size_t>(nr - 1)]; }
 
-    // The selected field, or null when `selectedFieldNumber` names none.
+    // The selected field's number (1-based), 0 when none is selected.
+    int32_t selectedFieldNumber() const { return selectedFieldNumber_; }
+    // Selects field `nr`; 0 selects none. A number beyond the fields selects none as well when read
+    // through `selectedField`.
+    void selectField(int32_t nr) { selectedFieldNumber_ = nr; }
+    // The selected field, or null when `selectedFieldNumber()` names none.
     FieldDef* selectedField();
     const FieldDef* selectedField() const;
 
+    // The selected record, "Aktueller Datensatz:" (1 to 99999): the records page shows it, printing
+    // prints it. Held here so that every reader sees the same number as the spin edit.
+    int32_t currentRecordNumber() const { return currentRecordNumber_; }
+    void selectRecord(int32_t nr) { currentRecordNumber_ = nr; }
+
     // Appends a field named "Kein Name" with the default font; the caller sets its box.
     void appendField();
-    // Removes field `nr`; out of range does nothing. `selectedFieldNumber` is left for the caller.
+    // Removes field `nr`; out of range does nothing. the selection is left for the caller.
     void removeField(int32_t nr);
     // Moves field `nr` to the top of the stack (the end of the list).
     void bringToTop(int32_t nr);
@@ -144,4 +148,8 @@ public:
 
     // Replaces the image by a new blank 320 × 200 image of 8 bits.
     static Bitmap blankImage();
+
+private:
+    int32_t selectedFieldNumber_ = 0;
+    int32_t currentRecordNumber_ = 1;
 };

@@ -325,8 +325,8 @@ void adoptForm(FormDocument& doc, FormFileContents&& form)
     doc.records = std::move(form.records);
     // The file does not say which field a value belongs to: its name does.
     linkValuesToFieldsByName(doc.records, doc.fields);
-    doc.selectedFieldNumber = 0;
-    doc.currentRecordNumber = 1;
+    doc.selectField(0);
+    doc.selectRecord(1);
     doc.retouchSelection = Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)};
     doc.fieldsChangedSinceTakeOver = false;
 }

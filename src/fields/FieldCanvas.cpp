@@ -174,7 +174,7 @@ void FieldCanvas::chooseCursor(int32_t imageX, int32_t imageY)
         host_->setCanvasCursor(CanvasCursor::Cross);
         return;
     }
-    setEdgeFlags(doc_.edit(i).box, imageX, imageY);
+    setEdgeFlags(doc_.field(i).box, imageX, imageY);
     // The right edge is asked before the left, the bottom before the top.
     const int horizontal = dragRightEdge_ ? 1 : dragLeftEdge_ ? -1 : 0;
     const int vertical = dragBottomEdge_ ? 1 : dragTopEdge_ ? -1 : 0;
@@ -249,14 +249,14 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
 
     if (onField && button == CanvasButton::Left) {
         startDrag();
-        setEdgeFlags(doc_.edit(i).box, imageX, imageY);
+        setEdgeFlags(doc_.field(i).box, imageX, imageY);
         if (bringUp_) {
             takeOverNameBox(doc_, nameBox());
             doc_.bringToTop(i);
-            doc_.selectedFieldNumber = doc_.fieldCount();
+            doc_.selectField(doc_.fieldCount());
         } else {
             // Text typed into the name box without Enter is dropped here.
-            doc_.selectedFieldNumber = i;
+            doc_.selectField(i);
         }
         updateNameBox();
         if (dragLeftEdge_ || dragRightEdge_ || dragTopEdge_ || dragBottomEdge_) {
@@ -273,9 +273,9 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         takeOverNameBox(doc_, nameBox());
         if (bringUp_) {
             doc_.bringToTop(i);
-            doc_.selectedFieldNumber = doc_.fieldCount();
+            doc_.selectField(doc_.fieldCount());
         } else {
-            doc_.selectedFieldNumber = i;
+            doc_.selectField(i);
         }
         updateNameBox();
         // The selection (and the stacking) is one step; the command chosen is the next.
@@ -300,9 +300,9 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         dragTopEdge_ = false;
         // Into the field selected until now.
         takeOverNameBox(doc_, nameBox());
-        doc_.selectedFieldNumber = doc_.fieldCount();
+        doc_.selectField(doc_.fieldCount());
         updateNameBox();
-        FieldDef& f = doc_.edit(doc_.selectedFieldNumber);
+        FieldDef& f = doc_.field(doc_.selectedFieldNumber());
         f.box.left = f.box.right = snap(imageX);
         f.box.top = f.box.bottom = snap(imageY);
     }
@@ -624,7 +624,7 @@ void FieldCanvas::openFieldList()
         change([&] {
             takeOverNameBox(doc_, nameBox());
             doc_.bringToTop(r);
-            doc_.selectedFieldNumber = doc_.fieldCount();
+            doc_.selectField(doc_.fieldCount());
             updateNameBox();
         });
         showPopup(std::nullopt);

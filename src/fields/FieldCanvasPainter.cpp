@@ -87,11 +87,11 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
     drawBitmapInWindow(dc, image, 0, 0, drawnWidth, drawnHeight, doc.image, 0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image), true, RasterOp::SrcCopy,
                   dialogs);
     for (int32_t nr = 1; nr <= doc.fieldCount(); ++nr) {
-        const FieldDef& field = doc.edit(nr);
+        const FieldDef& field = doc.field(nr);
         const Rect r = fieldViewRect(field.box, fit.scaleX);
         if (isEmpty(intersect(r, image)))
             continue;
-        paintField(dc, field, nr == doc.selectedFieldNumber, r, view.pixelsPerInch);
+        paintField(dc, field, nr == doc.selectedFieldNumber(), r, view.pixelsPerInch);
     }
     dc.clearClip();
 }

@@ -28,8 +28,8 @@ void takeOverNameBox(FormDocument& doc, const std::string& nameBox)
 
 void deleteSelectedField(FormDocument& doc)
 {
-    doc.removeField(doc.selectedFieldNumber);
-    doc.selectedFieldNumber = doc.fieldCount();
+    doc.removeField(doc.selectedFieldNumber());
+    doc.selectField(doc.fieldCount());
 }
 
 void duplicateSelectedField(FormDocument& doc, const std::string& nameBox)
@@ -37,13 +37,13 @@ void duplicateSelectedField(FormDocument& doc, const std::string& nameBox)
     if (!doc.selectedField())
         return;
     doc.appendField();
-    const FieldDef& source = doc.edit(doc.selectedFieldNumber);
-    FieldDef& copy = doc.edit(doc.fieldCount());
+    const FieldDef& source = doc.field(doc.selectedFieldNumber());
+    FieldDef& copy = doc.field(doc.fieldCount());
     copy.font = source.font;
     copy.box = Rect{sum32(source.box.left, 8), sum32(source.box.top, 8), sum32(source.box.right, 8),
                      sum32(source.box.bottom, 8)};
     takeOverNameBox(doc, nameBox);
-    doc.selectedFieldNumber = doc.fieldCount();
+    doc.selectField(doc.fieldCount());
 }
 
 void setAlignment(FormDocument& doc, int32_t alignment)

@@ -13,11 +13,11 @@
 struct FieldSnapshot {
     std::vector<FieldDef> fields;
     int32_t selectedFieldNumber = 0;
-    static FieldSnapshot of(const FormDocument& doc) { return {doc.fields, doc.selectedFieldNumber}; }
+    static FieldSnapshot of(const FormDocument& doc) { return {doc.fields, doc.selectedFieldNumber()}; }
     void restoreInto(FormDocument& doc) const
     {
         doc.fields = fields;
-        doc.selectedFieldNumber = selectedFieldNumber;
+        doc.selectField(selectedFieldNumber);
     }
 };
 

@@ -16,7 +16,7 @@ constexpr int32_t kUnequalDpi = 200;
 
 bool recordOk(PrintContext& ctx, const PrintChoice& choice)
 {
-    const int32_t nr = ctx.doc.currentRecordNumber;
+    const int32_t nr = ctx.doc.currentRecordNumber();
     if (choice.data == PrintData::CurrentRecord && (nr < 1 || nr > ctx.doc.recordCount())) {
         ctx.dialogs.messageBox(PrintTexts::kInvalidRecord, "", MsgIcon::Error, MsgButtons::Ok);
         return false;
@@ -28,7 +28,7 @@ bool recordOk(PrintContext& ctx, const PrintChoice& choice)
 void drawPage(PrintContext& ctx, DeviceContext& dc, const PrintChoice& choice, const Calibration& cal,
               const PrinterInfo& info)
 {
-    const std::vector<PageText> texts = pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber, ctx.today);
+    const std::vector<PageText> texts = pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today);
     const int32_t dotsPerInchX = dc.dotsPerInchX();
     const int32_t dotsPerInchY = dc.dotsPerInchY();
     if (dotsPerInchX == dotsPerInchY) {
@@ -112,7 +112,7 @@ bool printJob(PrintContext& ctx, const PrintChoice& choice)
 
 void selectRecord(PrintContext& ctx, int32_t nr)
 {
-    ctx.doc.currentRecordNumber = nr;
+    ctx.doc.selectRecord(nr);
     if (ctx.recordShown)
         ctx.recordShown();
 }
@@ -160,7 +160,7 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
         return 0;
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
         return 0;
-    const int32_t selected = ctx.doc.currentRecordNumber;
+    const int32_t selected = ctx.doc.currentRecordNumber();
     const PrinterInfo info = ctx.printer.info();
     int pages = 0;
     if (!info.writesPdfFile) {
@@ -183,7 +183,7 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
         if (!finishJob(ctx))
             pages = 0;
     }
-    if (ctx.doc.currentRecordNumber != selected)
+    if (ctx.doc.currentRecordNumber() != selected)
         selectRecord(ctx, selected);
     return pages;
 }
@@ -206,7 +206,7 @@ std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice&
     auto bitmap = ctx.printer.pageBitmap(w, h, kPreviewDpi);
     if (!bitmap)
         return nullptr;
-    renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber, ctx.today), choice.withImage,
+    renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today), choice.withImage,
                *g, kPreviewDpi, nullptr, ctx.dialogs);
     return bitmap;
 }

@@ -136,7 +136,7 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
         switch (result.status) {
         case CsvImportStatus::Ok:
             if (result.added > 0)
-                doc.currentRecordNumber = doc.recordCount();
+                doc.selectRecord(doc.recordCount());
             break;
         case CsvImportStatus::CannotOpen:
             showError(dialogs, RecordTexts::kCannotOpen);

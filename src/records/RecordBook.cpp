@@ -61,7 +61,7 @@ std::string RecordBook::cell(int32_t col, int32_t row) const
         const Record& first = doc_.record(1);
         return row <= first.valueCount() ? first.values[static_cast<std::size_t>(row - 1)].name : std::string();
     }
-    const int32_t n = doc_.currentRecordNumber;
+    const int32_t n = doc_.currentRecordNumber();
     if (col != kValueColumn || n < 1 || n > doc_.recordCount())
         return {};
     const Record& shown = doc_.record(n);
@@ -70,7 +70,7 @@ std::string RecordBook::cell(int32_t col, int32_t row) const
 
 bool RecordBook::cellEditable(int32_t col, int32_t row) const
 {
-    const int32_t n = doc_.currentRecordNumber;
+    const int32_t n = doc_.currentRecordNumber();
     return col == kValueColumn && row >= 1 && row < rowCount() && n >= 1 && n <= doc_.recordCount() &&
            row <= doc_.record(n).valueCount();
 }
@@ -102,10 +102,10 @@ void RecordBook::takeOverFields()
         if (answer == MsgResult::No) {
             doc_.clearRecords();
             doc_.records.push_back(recordFromFields(doc_.fields));
-            doc_.currentRecordNumber = 1;
+            doc_.selectRecord(1);
         } else if (answer == MsgResult::Yes) {
             rebuildRecordsFromFields(doc_.records, doc_.fields);
-            doc_.currentRecordNumber = 1;
+            doc_.selectRecord(1);
         }
         clampRow();
         remeasure();
@@ -116,7 +116,7 @@ void RecordBook::takeOverFields()
 
 void RecordBook::showCurrentRecord()
 {
-    doc_.currentRecordNumber = std::clamp(doc_.currentRecordNumber, 1, std::max(1, doc_.recordCount()));
+    doc_.selectRecord(std::clamp(doc_.currentRecordNumber(), 1, std::max(1, doc_.recordCount())));
     clampRow();
     remeasure();
     setNotice(false);
@@ -127,7 +127,7 @@ void RecordBook::showCurrentRecord()
 
 void RecordBook::selectRecord(int32_t nr)
 {
-    doc_.currentRecordNumber = nr;
+    doc_.selectRecord(nr);
     showCurrentRecord();
 }
 
@@ -143,7 +143,7 @@ void RecordBook::appendRecord()
 
 void RecordBook::deleteRecord()
 {
-    const int32_t n = doc_.currentRecordNumber;
+    const int32_t n = doc_.currentRecordNumber();
     if (n < 1 || n > doc_.recordCount()) {
         dialogs_.messageBox(RecordTexts::kNoValidRecord, "", MsgIcon::Error, MsgButtons::Ok);
         return;
@@ -196,7 +196,7 @@ void RecordBook::measureShownRecord() const
         return;
     measured_ = true;
     tooLong_.clear();
-    const int32_t n = doc_.currentRecordNumber;
+    const int32_t n = doc_.currentRecordNumber();
     if (n < 1 || n > doc_.recordCount())
         return;
     const Record& record = doc_.record(n);
@@ -230,7 +230,7 @@ void RecordBook::setNotice(bool warn)
 
 void RecordBook::setCellText(int32_t col, int32_t row, const std::string& text)
 {
-    const int32_t n = doc_.currentRecordNumber;
+    const int32_t n = doc_.currentRecordNumber();
     if (n < 1 || n > doc_.recordCount())
         return;
     if (doc_.record(1).valueCount() < 1) {
@@ -273,7 +273,7 @@ void RecordBook::valueBoxChanged(const std::string& text)
 
 void RecordBook::copyValueFromPreviousRecord()
 {
-    const int32_t n = doc_.currentRecordNumber;
+    const int32_t n = doc_.currentRecordNumber();
     if (n <= 1 || n > doc_.recordCount())
         return;
     const Record& previous = doc_.record(n - 1);

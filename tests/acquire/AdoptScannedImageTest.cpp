@@ -10,7 +10,7 @@ TEST(AdoptScannedImage, AnAdoptedImageReplacesOnlyTheImageAndTheSelection)
 {
     FormDocument doc;
     doc.appendField();
-    doc.edit(1).box = Rect{5, 6, 70, 80};
+    doc.field(1).box = Rect{5, 6, 70, 80};
     doc.records.resize(2);
     doc.point1 = Point{3, 4};
     doc.point2LeftMm = 123.0;
@@ -21,7 +21,7 @@ TEST(AdoptScannedImage, AnAdoptedImageReplacesOnlyTheImageAndTheSelection)
     EXPECT_EQ(bitmapBitsPerPixel(doc.image), 24);
     EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 2480, 3507}));
     EXPECT_EQ(doc.fieldCount(), 1);
-    EXPECT_EQ(doc.edit(1).box, (Rect{5, 6, 70, 80}));
+    EXPECT_EQ(doc.field(1).box, (Rect{5, 6, 70, 80}));
     EXPECT_EQ(doc.recordCount(), 2);
     EXPECT_EQ(doc.point1, (Point{3, 4}));
     EXPECT_EQ(doc.point2LeftMm, 123.0);

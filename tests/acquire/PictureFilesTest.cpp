@@ -29,7 +29,7 @@ protected:
     {
         doc.appendField();
         doc.point1 = {7, 8};
-        doc.records.push_back(Record{{valueFromField(doc.edit(1))}});
+        doc.records.push_back(Record{{valueFromField(doc.field(1))}});
     }
     FormDocument doc;
     ScriptedDialogs dialogs;

@@ -80,7 +80,7 @@ TEST(CsvBatch, AValueWindows1252CannotHoldNeedsUtf8)
 
     const PeerRun refused = batch({"export-csv", form.string(), csv.string()});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.errors.find("Datensatz 2, Feld 3 („" + doc.edit(3).name + "“)"), std::string::npos)
+    EXPECT_NE(refused.errors.find("Datensatz 2, Feld 3 („" + doc.field(3).name + "“)"), std::string::npos)
         << refused.errors;
     EXPECT_FALSE(std::filesystem::exists(csv));
 

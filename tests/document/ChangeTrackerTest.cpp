@@ -43,8 +43,8 @@ TEST(ChangeTracker, EveryKindOfEditCountsAndSelectionsDoNot)
         {"new field", [](FormDocument& d) { d.appendField(); }, true},
         {"value typed", [](FormDocument& d) { d.records[0].values[0].text = "12,50"; }, true},
         {"record deleted", [](FormDocument& d) { d.clearRecords(); }, true},
-        {"field selected", [](FormDocument& d) { d.selectedFieldNumber = 1; }, false},
-        {"record selected", [](FormDocument& d) { d.currentRecordNumber = 3; }, false},
+        {"field selected", [](FormDocument& d) { d.selectField(1); }, false},
+        {"record selected", [](FormDocument& d) { d.selectRecord(3); }, false},
         {"retouch selection", [](FormDocument& d) { d.retouchSelection = {1, 2, 3, 4}; }, false},
         {"fields taken over warning", [](FormDocument& d) { d.fieldsChangedSinceTakeOver = true; }, false},
     };

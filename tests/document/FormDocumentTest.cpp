@@ -15,8 +15,8 @@ FormDocument threeFields()
     const char* names[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
         doc.appendField();
-        doc.edit(doc.fieldCount()).box = boxes[i];
-        doc.edit(doc.fieldCount()).name = names[i];
+        doc.field(doc.fieldCount()).box = boxes[i];
+        doc.field(doc.fieldCount()).name = names[i];
     }
     return doc;
 }
@@ -34,7 +34,7 @@ TEST(FormDocument, StartsEmptyWithTheBlankImage)
     FormDocument doc;
     EXPECT_EQ(doc.fieldCount(), 0);
     EXPECT_EQ(doc.recordCount(), 0);
-    EXPECT_EQ(doc.selectedFieldNumber, 0);
+    EXPECT_EQ(doc.selectedFieldNumber(), 0);
     EXPECT_EQ(bitmapWidth(doc.image), 320);
     EXPECT_EQ(bitmapHeight(doc.image), 200);
     EXPECT_EQ(bitmapBitsPerPixel(doc.image), 8);
@@ -85,10 +85,10 @@ TEST(FormDocument, RemoveFieldClosesTheGapAndIgnoresNumbersOutOfRange)
     } cases[] = {{1, "BC"}, {2, "AC"}, {3, "AB"}, {0, "ABC"}, {4, "ABC"}, {-1, "ABC"}};
     for (const Case& c : cases) {
         FormDocument doc = threeFields();
-        doc.selectedFieldNumber = 2;
+        doc.selectField(2);
         doc.removeField(c.nr);
         EXPECT_EQ(order(doc), c.after) << c.nr;
-        EXPECT_EQ(doc.selectedFieldNumber, 2) << "the caller decides the selection";
+        EXPECT_EQ(doc.selectedFieldNumber(), 2) << "the caller decides the selection";
     }
     FormDocument empty;
     empty.removeField(1);
@@ -101,13 +101,13 @@ TEST(FormDocument, ANewFieldHasTheDefaultFontWhateverTheSelectedFieldUses)
     doc.defaultFont.name = "Courier New";
     doc.defaultFont.size = 12;
     doc.appendField();
-    doc.edit(1).font.name = "Times New Roman";
-    doc.edit(1).font.style = FieldFont::Bold;
-    doc.edit(1).multiline = 1;
-    doc.selectedFieldNumber = 1;
+    doc.field(1).font.name = "Times New Roman";
+    doc.field(1).font.style = FieldFont::Bold;
+    doc.field(1).multiline = 1;
+    doc.selectField(1);
 
     doc.appendField();
-    const FieldDef& added = doc.edit(2);
+    const FieldDef& added = doc.field(2);
     EXPECT_EQ(added.name, "Kein Name");
     EXPECT_EQ(added.font, doc.defaultFont);
     EXPECT_EQ(added.reserved1, 0);
@@ -120,10 +120,10 @@ TEST(FormDocument, SelectedFieldOnlyForAValidNumber)
 {
     FormDocument doc = threeFields();
     for (int32_t nr : {-1, 0, 4}) {
-        doc.selectedFieldNumber = nr;
+        doc.selectField(nr);
         EXPECT_EQ(doc.selectedField(), nullptr) << nr;
     }
-    doc.selectedFieldNumber = 3;
+    doc.selectField(3);
     ASSERT_NE(doc.selectedField(), nullptr);
     EXPECT_EQ(doc.selectedField()->name, "C");
 }
@@ -136,8 +136,8 @@ TEST(FormDocument, ARecordKeepsItsOwnCopyOfTheFieldLayout)
         record.values.push_back(valueFromField(e));
     doc.records.push_back(record);
 
-    doc.edit(1).box = Rect{1, 2, 3, 4};
-    doc.edit(1).font.size = 30;
+    doc.field(1).box = Rect{1, 2, 3, 4};
+    doc.field(1).font.size = 30;
     EXPECT_EQ(doc.record(1).values[0].box, (Rect{0, 0, 100, 100}));
     EXPECT_EQ(doc.record(1).values[0].font.size, 10);
     EXPECT_EQ(doc.record(1).values[0].name, "A");
@@ -149,20 +149,20 @@ TEST(FormDocument, ARecordKeepsItsOwnCopyOfTheFieldLayout)
 TEST(FormDocument, AFieldKeepsItsIdentityButTheIdentityIsNoContent)
 {
     FormDocument doc = threeFields();
-    const FieldIdentity a = doc.edit(1).identity;
+    const FieldIdentity a = doc.field(1).identity;
     doc.bringToTop(1);
-    doc.edit(3).name = "Umbenannt";
+    doc.field(3).name = "Umbenannt";
     doc.removeField(1);
-    EXPECT_EQ(doc.edit(2).identity, a);
+    EXPECT_EQ(doc.field(2).identity, a);
     doc.appendField();
-    EXPECT_NE(doc.edit(3).identity, a);
-    EXPECT_NE(doc.edit(3).identity, doc.edit(1).identity);
-    EXPECT_EQ(valueFromField(doc.edit(2)).field, a);
+    EXPECT_NE(doc.field(3).identity, a);
+    EXPECT_NE(doc.field(3).identity, doc.field(1).identity);
+    EXPECT_EQ(valueFromField(doc.field(2)).field, a);
 
     FormDocument other = threeFields();
-    EXPECT_NE(other.edit(1).identity, threeFields().edit(1).identity);
+    EXPECT_NE(other.field(1).identity, threeFields().field(1).identity);
     EXPECT_TRUE(other.fields == threeFields().fields);
-    FieldValue known = valueFromField(other.edit(1));
+    FieldValue known = valueFromField(other.field(1));
     FieldValue unknown = known;
     unknown.field = kNoFieldIdentity;
     EXPECT_TRUE(known == unknown);
@@ -175,7 +175,7 @@ TEST(FormDocument, ValuesOfUnknownFieldsAreLinkedByName)
     FormDocument doc;
     for (const char* name : {"A", "B", "A", "A"}) {
         doc.appendField();
-        doc.edit(doc.fieldCount()).name = name;
+        doc.field(doc.fieldCount()).name = name;
     }
     auto value = [](const char* name, FieldIdentity field) {
         FieldValue v;
@@ -183,8 +183,8 @@ TEST(FormDocument, ValuesOfUnknownFieldsAreLinkedByName)
         v.field = field;
         return v;
     };
-    const FieldIdentity a1 = doc.edit(1).identity, b = doc.edit(2).identity, a2 = doc.edit(3).identity,
-                        a3 = doc.edit(4).identity;
+    const FieldIdentity a1 = doc.field(1).identity, b = doc.field(2).identity, a2 = doc.field(3).identity,
+                        a3 = doc.field(4).identity;
     std::vector<Record> records = {
         Record{{value("A", 0), value("C", 0), value("B", 0), value("A", 0)}},
         Record{{value("A", 0), value("A", a1), value("B", 12345)}},   // a1 held; B's field is gone
@@ -214,8 +214,8 @@ protected:
     void SetUp() override
     {
         doc = threeFields();
-        doc.selectedFieldNumber = 2;
-        doc.records.push_back(Record{{valueFromField(doc.edit(1))}});
+        doc.selectField(2);
+        doc.records.push_back(Record{{valueFromField(doc.field(1))}});
         doc.image = makeBitmap(40, 30, 24, nullptr, 0);
         doc.resetRetouchSelection();
         doc.point1 = {5, 6};
@@ -236,7 +236,7 @@ TEST_F(NewCommand, EmptiesTheDocumentButKeepsShiftAndDefaultFont)
 {
     doc.resetToNew();
     EXPECT_EQ(doc.fieldCount(), 0);
-    EXPECT_EQ(doc.selectedFieldNumber, 0);
+    EXPECT_EQ(doc.selectedFieldNumber(), 0);
     EXPECT_EQ(doc.recordCount(), 0);
     EXPECT_EQ(bitmapWidth(doc.image), 320);
     EXPECT_EQ(bitmapHeight(doc.image), 200);

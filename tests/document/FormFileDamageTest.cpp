@@ -27,11 +27,11 @@ protected:
     {
         doc.image = patternImage(17, 9, 4);
         doc.appendField();
-        doc.edit(1).name = "Offen";
-        doc.selectedFieldNumber = 1;
+        doc.field(1).name = "Offen";
+        doc.selectField(1);
         doc.retouchSelection = {1, 2, 3, 4};
         doc.fieldsChangedSinceTakeOver = true;
-        doc.records.push_back(Record{{valueFromField(doc.edit(1))}});
+        doc.records.push_back(Record{{valueFromField(doc.field(1))}});
         before = formBytes(doc);
     }
 
@@ -49,7 +49,7 @@ protected:
         EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
         EXPECT_EQ(dialogs.shown[0].caption, "");
         EXPECT_EQ(formBytes(doc), before) << what;
-        EXPECT_EQ(doc.selectedFieldNumber, 1);
+        EXPECT_EQ(doc.selectedFieldNumber(), 1);
         EXPECT_EQ(doc.retouchSelection, (Rect{1, 2, 3, 4}));
         EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     }

@@ -64,7 +64,7 @@ TEST(FormFileFormat, FieldBlockOfANewBoldArialField)
     doc.image = makeBitmap(1, 1, 24, nullptr, 0);
     doc.defaultFont.style = FieldFont::Bold;
     doc.appendField();
-    doc.edit(1).box = {5, 6, 70, 80};
+    doc.field(1).box = {5, 6, 70, 80};
     const std::vector<uint8_t> bytes = formBytes(doc);
 
     std::vector<uint8_t> expected;
@@ -89,10 +89,10 @@ TEST(FormFileFormat, Reserved1IsStoredBeforeReserved2)
 {
     FormDocument doc;
     doc.appendField();
-    doc.edit(1).name = "";
-    doc.edit(1).font.name = "";
-    doc.edit(1).reserved1 = 11;
-    doc.edit(1).reserved2 = 22;
+    doc.field(1).name = "";
+    doc.field(1).font.name = "";
+    doc.field(1).reserved1 = 11;
+    doc.field(1).reserved2 = 22;
     const std::vector<uint8_t> bytes = formBytes(doc);
     // Block: name 1, box 16, colour 4, height 4, font name 1, pitch 1, size 4, style 1, then reserved1.
     const std::size_t reserved1At = 72 + 1 + 16 + 4 + 4 + 1 + 1 + 4 + 1;
@@ -140,7 +140,7 @@ TEST(FormFileFormat, ReadingReplacesEveryPartAndSelectsNothing)
     const FormDocument source = richDocument(24, 40, 30);
     FormDocument doc;
     doc.appendField();
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     doc.fieldsChangedSinceTakeOver = true;
     FormReadResult result = readFormBytes(formBytes(source), false);
     ASSERT_TRUE(result);
@@ -153,7 +153,7 @@ TEST(FormFileFormat, ReadingReplacesEveryPartAndSelectsNothing)
     EXPECT_EQ(doc.point2TopMm, 287.0);
     EXPECT_EQ(doc.printShiftRightMm, -1.5);
     EXPECT_EQ(doc.printShiftDownMm, 0.75);
-    EXPECT_EQ(doc.selectedFieldNumber, 0);
+    EXPECT_EQ(doc.selectedFieldNumber(), 0);
     EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
     EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 40, 30}));
     ASSERT_EQ(doc.recordCount(), 3);
@@ -187,20 +187,20 @@ TEST(FormFileFormat, UmlautsInUtf8AndInTheOldEncoding)
 {
     FormDocument doc;
     doc.appendField();
-    doc.edit(1).name = "Größe";
+    doc.field(1).name = "Größe";
     const std::vector<uint8_t> bytes = formBytes(doc);
     EXPECT_EQ(std::string(bytes.begin() + 72, bytes.begin() + 80), std::string("Gr\xC3\xB6\xC3\x9F" "e\0", 8));
 
-    EXPECT_EQ(readBack(bytes).edit(1).name, "Größe");
+    EXPECT_EQ(readBack(bytes).field(1).name, "Größe");
     // Read as an old file, the two bytes of each umlaut show as two characters of the code page.
-    EXPECT_EQ(readBack(bytes, true).edit(1).name, "GrÃ¶ÃŸe");
+    EXPECT_EQ(readBack(bytes, true).field(1).name, "GrÃ¶ÃŸe");
 
     // An old file holds one byte per umlaut: right in the old encoding, replacement marks in UTF-8.
     std::vector<uint8_t> old(bytes.begin(), bytes.begin() + 72);
     append(old, std::string("Gr\xF6\xDF" "e"));
     old.insert(old.end(), bytes.begin() + 80, bytes.end());
-    EXPECT_EQ(readBack(old, true).edit(1).name, "Größe");
-    EXPECT_EQ(readBack(old, false).edit(1).name, "Gr\uFFFD\uFFFDe");
+    EXPECT_EQ(readBack(old, true).field(1).name, "Größe");
+    EXPECT_EQ(readBack(old, false).field(1).name, "Gr\uFFFD\uFFFDe");
 }
 
 TEST(FormFileFormat, ZeroCharactersCannotBreakTheLayout)
@@ -215,9 +215,9 @@ TEST(FormFileFormat, ZeroCharactersCannotBreakTheLayout)
 TEST(FormFileFormat, PointSizeDecidesTheFontHeight)
 {
     FormDocument doc = richDocument();
-    doc.edit(1).font.size = 12;
-    doc.edit(1).font.height = -99;
-    EXPECT_EQ(readBack(formBytes(doc)).edit(1).font.height, -16);
+    doc.field(1).font.size = 12;
+    doc.field(1).font.height = -99;
+    EXPECT_EQ(readBack(formBytes(doc)).field(1).font.height, -16);
 }
 
 TEST(FormFileFormat, StoredHeaderDetailsSurvive)

@@ -24,7 +24,7 @@ TEST_F(FieldCanvasTest, TheImageLiesUnderTheFieldsAndTheTopmostFieldIsPaintedLas
     addField(Rect{10, 10, 110, 40}, "unten");
     addField(Rect{50, 20, 150, 60}, "oben");
     addField(Rect{300, 250, 380, 290}, "anderswo");
-    doc.selectedFieldNumber = 2;
+    doc.selectField(2);
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 32, 400, 320);
     canvas.paintCanvas(dc, Rect{0, 0, 200, 320});
 
@@ -79,7 +79,7 @@ TEST_F(FieldCanvasTest, NamesAreDrawnAtTheirPrintedSizeOrTinyWithoutAUsableGeome
     doc.point2LeftMm = 400 * 25.39995 / 50;
     doc.point2TopMm = 300 * 25.39995 / 50;
     EXPECT_NEAR(canvas.pixelsPerInch(), 50.0, 1e-9);
-    EXPECT_EQ(canvasFontHeight(doc.edit(1).font, canvas.pixelsPerInch()), -6);  // trunc(-13 × 50 / 96)
+    EXPECT_EQ(canvasFontHeight(doc.field(1).font, canvas.pixelsPerInch()), -6);  // trunc(-13 × 50 / 96)
     canvas.applyZoomAndGrid(2.0, 1);
     EXPECT_NEAR(canvas.pixelsPerInch(), 100.0, 1e-9);
     RecordingDeviceContext zoomed(DeviceTechnology::RasterDisplay, 32, 800, 600);

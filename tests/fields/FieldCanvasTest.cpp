@@ -17,10 +17,10 @@ TEST_F(FieldCanvasTest, APlainClickOnEmptyCanvasLeavesNoFieldAndSelectsTheLastOn
         doc.clearFields();
         for (int i = 0; i < c.fieldsBefore; ++i)
             addField(box(10 + 50 * i, 10, 40 + 50 * i, 30));
-        doc.selectedFieldNumber = 1;
+        doc.selectField(1);
         drag(200, 200, 200 + c.dx, 200 + c.dy);
         EXPECT_EQ(doc.fieldCount(), c.fieldsBefore);
-        EXPECT_EQ(doc.selectedFieldNumber, c.fieldsBefore) << "the last field (none if none) is selected";
+        EXPECT_EQ(doc.selectedFieldNumber(), c.fieldsBefore) << "the last field (none if none) is selected";
         EXPECT_EQ(host.nameEnabled, c.fieldsBefore > 0);
     }
     // Three pixels is a drag: a field of the minimum size.
@@ -101,13 +101,13 @@ TEST_F(FieldCanvasTest, OverlappingFieldsTheLaterWinsAndBringUpDecidesTheOrder)
     canvas.mousePressed(CanvasButton::Left, 80, 45);
     canvas.mouseReleased(CanvasButton::Left, 80, 45);
     EXPECT_EQ(doc.fields.back().name, "oben") << "the upper field got the click and went to the top";
-    EXPECT_EQ(doc.selectedFieldNumber, 3);
+    EXPECT_EQ(doc.selectedFieldNumber(), 3);
 
     canvas.setBringUp(false);
     canvas.mousePressed(CanvasButton::Left, 20, 20);
     canvas.mouseReleased(CanvasButton::Left, 20, 20);
-    EXPECT_EQ(doc.edit(1).name, "unten") << "the order stays";
-    EXPECT_EQ(doc.selectedFieldNumber, 1);
+    EXPECT_EQ(doc.field(1).name, "unten") << "the order stays";
+    EXPECT_EQ(doc.selectedFieldNumber(), 1);
 }
 
 TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClickWithoutBringUp)
@@ -117,33 +117,33 @@ TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClick
     addField(box(100, 10, 160, 40), "zwei");
 
     // Left click on another field: the typed name is dropped.
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     host.nameText = "getippt";
     canvas.mousePressed(CanvasButton::Left, 120, 20);
     canvas.mouseReleased(CanvasButton::Left, 120, 20);
-    EXPECT_EQ(doc.edit(1).name, "eins");
+    EXPECT_EQ(doc.field(1).name, "eins");
     EXPECT_EQ(host.nameText, "zwei");
 
     // Right click on another field: kept.
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     host.nameText = "rechts";
     canvas.mousePressed(CanvasButton::Right, 120, 20);
-    EXPECT_EQ(doc.edit(1).name, "rechts");
+    EXPECT_EQ(doc.field(1).name, "rechts");
     EXPECT_EQ(host.popups, 1);
 
     // Drawing a new field: kept in the field selected before.
-    doc.selectedFieldNumber = 2;
+    doc.selectField(2);
     host.nameText = "neu";
     drag(200, 100, 260, 130);
-    EXPECT_EQ(doc.edit(2).name, "neu");
-    EXPECT_EQ(doc.selectedFieldNumber, 3);
+    EXPECT_EQ(doc.field(2).name, "neu");
+    EXPECT_EQ(doc.selectedFieldNumber(), 3);
     EXPECT_EQ(host.nameText, "Kein Name");
 
     // Enter takes it over; without a selection nothing changes.
     host.nameText = "Betrag";
     EXPECT_TRUE(canvas.nameBoxKeyPress('\r'));
-    EXPECT_EQ(doc.edit(3).name, "Betrag");
-    doc.selectedFieldNumber = 0;
+    EXPECT_EQ(doc.field(3).name, "Betrag");
+    doc.selectField(0);
     host.nameText = "nichts";
     canvas.nameBoxKeyPress('\r');
     for (const FieldDef& e : doc.fields)
@@ -154,7 +154,7 @@ TEST_F(FieldCanvasTest, TheNameBoxReachesTheFieldItWasTypedForExceptOnALeftClick
 TEST_F(FieldCanvasTest, TheNameBoxShowsTheSelectedFieldsNameOrNothing)
 {
     addField(box(10, 10, 60, 40), "Betrag");
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     canvas.refresh();
     EXPECT_EQ(host.nameText, "Betrag");
     EXPECT_TRUE(host.nameEnabled);
@@ -162,12 +162,12 @@ TEST_F(FieldCanvasTest, TheNameBoxShowsTheSelectedFieldsNameOrNothing)
     // Another form, read with no field selected: nothing of the previous one stays in the box.
     doc.clearFields();
     addField(box(100, 10, 160, 40), "Name");
-    doc.selectedFieldNumber = 0;
+    doc.selectField(0);
     canvas.refresh();
     EXPECT_EQ(host.nameText, "");
     EXPECT_FALSE(host.nameEnabled);
 
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     canvas.refresh();
     EXPECT_EQ(host.nameText, "Name");
     canvas.keyPress(CanvasKey::Delete, false);   // the last field deleted: no selection left
@@ -275,13 +275,13 @@ TEST_F(FieldCanvasTest, EscapeCancelsADragAndRestoresTheField)
 {
     addField(box(100, 100, 200, 150));
     addField(box(300, 100, 350, 150));
-    doc.selectedFieldNumber = 2;
+    doc.selectField(2);
     canvas.mousePressed(CanvasButton::Left, 150, 125);
     canvas.mouseMoved(10, 10);
     EXPECT_TRUE(canvas.keyPress(CanvasKey::Escape, false));
     canvas.mouseReleased(CanvasButton::Left, 10, 10);
-    EXPECT_EQ(doc.edit(1).box, box(100, 100, 200, 150));
-    EXPECT_EQ(doc.selectedFieldNumber, 2);
+    EXPECT_EQ(doc.field(1).box, box(100, 100, 200, 150));
+    EXPECT_EQ(doc.selectedFieldNumber(), 2);
     EXPECT_FALSE(canvas.canUndo());
 
     // A new field being drawn disappears.
@@ -296,15 +296,15 @@ TEST_F(FieldCanvasTest, ArrowKeysMoveTheSelectedFieldByGridSteps)
 {
     setGrid(5);
     addField(box(100, 100, 200, 150));
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     canvas.keyPress(CanvasKey::Right, false);
     canvas.keyPress(CanvasKey::Down, true);
-    EXPECT_EQ(doc.edit(1).box, box(105, 150, 205, 200));
+    EXPECT_EQ(doc.field(1).box, box(105, 150, 205, 200));
     for (int i = 0; i < 20; ++i)
         canvas.keyPress(CanvasKey::Left, true);
-    EXPECT_EQ(doc.edit(1).box.right, 5) << "kept on the image";
+    EXPECT_EQ(doc.field(1).box.right, 5) << "kept on the image";
     canvas.undo();
-    EXPECT_EQ(doc.edit(1).box.right, 55);
+    EXPECT_EQ(doc.field(1).box.right, 55);
     EXPECT_TRUE(canvas.keyPress(CanvasKey::Delete, false));
     EXPECT_EQ(doc.fieldCount(), 0);
     EXPECT_FALSE(canvas.keyPress(CanvasKey::Up, false)) << "nothing selected";
@@ -319,7 +319,7 @@ TEST_F(FieldCanvasTest, ADragBeyondTheVisibleAreaScrollsTowardThePointer)
     EXPECT_FALSE(canvas.dragAutoScroll(100, 100, 400, 300)) << "inside: no scrolling";
     EXPECT_TRUE(canvas.dragAutoScroll(410, 100, 400, 300));
     EXPECT_EQ(host.scrollState.x, 11);
-    EXPECT_EQ(doc.edit(1).box.left, 10 + (421 - 70) / 2);
+    EXPECT_EQ(doc.field(1).box.left, 10 + (421 - 70) / 2);
     canvas.mouseReleased(CanvasButton::Left, 421, 100);
     EXPECT_FALSE(canvas.dragAutoScroll(410, 100, 400, 300)) << "no drag";
 }

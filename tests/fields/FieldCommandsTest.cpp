@@ -12,17 +12,17 @@ TEST_F(FieldCanvasTest, DeletingSelectsTheLastRemainingFieldOrNone)
     addField(Rect{10, 10, 50, 30}, "a");
     addField(Rect{60, 10, 90, 30}, "b");
     addField(Rect{100, 10, 150, 30}, "c");
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     canvas.deleteField();
     ASSERT_EQ(doc.fieldCount(), 2);
-    EXPECT_EQ(doc.selectedFieldNumber, 2) << "the last field, not a neighbour";
+    EXPECT_EQ(doc.selectedFieldNumber(), 2) << "the last field, not a neighbour";
     EXPECT_EQ(host.nameText, "c");
     doc.clearFields();
     addField(Rect{10, 10, 50, 30}, "einzig");
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     canvas.deleteField();
     EXPECT_EQ(doc.fieldCount(), 0);
-    EXPECT_EQ(doc.selectedFieldNumber, 0);
+    EXPECT_EQ(doc.selectedFieldNumber(), 0);
     EXPECT_FALSE(host.nameEnabled);
 }
 
@@ -34,62 +34,62 @@ TEST_F(FieldCanvasTest, DuplicatingCopiesFontAndBoxOffsetByEightButNotNameOrLayo
     source.multiline = 1;
     source.font.name = "Courier New";
     source.font.size = 14;
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     host.nameText = "Quelle neu";
     canvas.duplicateField();
     ASSERT_EQ(doc.fieldCount(), 2);
-    const FieldDef& copy = doc.edit(2);
+    const FieldDef& copy = doc.field(2);
     EXPECT_EQ(copy.box, (Rect{18, 28, 138, 48}));
-    EXPECT_EQ(copy.font, doc.edit(1).font);
+    EXPECT_EQ(copy.font, doc.field(1).font);
     EXPECT_EQ(copy.name, "Kein Name");
     EXPECT_EQ(copy.alignment, 0);
     EXPECT_EQ(copy.multiline, 0);
-    EXPECT_EQ(doc.edit(1).name, "Quelle neu") << "the name box went into the source";
-    EXPECT_EQ(doc.selectedFieldNumber, 2);
+    EXPECT_EQ(doc.field(1).name, "Quelle neu") << "the name box went into the source";
+    EXPECT_EQ(doc.selectedFieldNumber(), 2);
     EXPECT_EQ(host.nameText, "Kein Name");
 }
 
 TEST_F(FieldCanvasTest, AlignmentAndLineModeCommands)
 {
     addField(Rect{10, 20, 130, 40});
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     canvas.alignFieldCenter();
-    EXPECT_EQ(doc.edit(1).alignment, 1);
+    EXPECT_EQ(doc.field(1).alignment, 1);
     canvas.alignFieldRight();
-    EXPECT_EQ(doc.edit(1).alignment, 2);
+    EXPECT_EQ(doc.field(1).alignment, 2);
     canvas.alignFieldLeft();
-    EXPECT_EQ(doc.edit(1).alignment, 0);
-    doc.edit(1).multiline = 5;
+    EXPECT_EQ(doc.field(1).alignment, 0);
+    doc.field(1).multiline = 5;
     canvas.toggleFieldMultiline();
-    EXPECT_EQ(doc.edit(1).multiline, 0);
+    EXPECT_EQ(doc.field(1).multiline, 0);
     canvas.toggleFieldMultiline();
-    EXPECT_EQ(doc.edit(1).multiline, 1);
+    EXPECT_EQ(doc.field(1).multiline, 1);
 }
 
 TEST_F(FieldCanvasTest, ThePositionDialogShowsAndSetsImagePixels)
 {
     addField(Rect{10, 20, 130, 40});
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     fieldDialogs.posSizes = {std::nullopt, PosSize{30, 40, 0, 25}};
     canvas.editFieldBox();  // Cancel
     ASSERT_EQ(fieldDialogs.posSizesShown.size(), 1u);
     EXPECT_EQ(fieldDialogs.posSizesShown[0], (PosSize{10, 20, 120, 20}));
     EXPECT_EQ(fieldDialogs.maxWidthShown, 399);
     EXPECT_EQ(fieldDialogs.maxHeightShown, 299);
-    EXPECT_EQ(doc.edit(1).box, (Rect{10, 20, 130, 40}));
+    EXPECT_EQ(doc.field(1).box, (Rect{10, 20, 130, 40}));
     canvas.editFieldBox();
-    EXPECT_EQ(doc.edit(1).box, (Rect{30, 40, 30, 65})) << "width 0: right = left, no minimum size";
+    EXPECT_EQ(doc.field(1).box, (Rect{30, 40, 30, 65})) << "width 0: right = left, no minimum size";
 }
 
 TEST_F(FieldCanvasTest, RenameAndFontTakeTheDialogsAnswerAndCancelChangesNothing)
 {
     addField(Rect{10, 20, 130, 40}, "alt");
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     fieldDialogs.names = {std::nullopt, std::string("")};
     canvas.renameField();
-    EXPECT_EQ(doc.edit(1).name, "alt");
+    EXPECT_EQ(doc.field(1).name, "alt");
     canvas.renameField();
-    EXPECT_EQ(doc.edit(1).name, "") << "an empty name is a name";
+    EXPECT_EQ(doc.field(1).name, "") << "an empty name is a name";
     EXPECT_EQ(fieldDialogs.namesShown, (std::vector<std::string>{"alt", "alt"}));
     EXPECT_EQ(host.nameText, "");
 
@@ -99,9 +99,9 @@ TEST_F(FieldCanvasTest, RenameAndFontTakeTheDialogsAnswerAndCancelChangesNothing
     chosen.style = FieldFont::Bold;
     dialogs.fonts = {std::nullopt, chosen};
     canvas.chooseFieldFont();
-    EXPECT_EQ(doc.edit(1).font, FieldFont{});
+    EXPECT_EQ(doc.field(1).font, FieldFont{});
     canvas.chooseFieldFont();
-    EXPECT_EQ(doc.edit(1).font, chosen);
+    EXPECT_EQ(doc.field(1).font, chosen);
 }
 
 TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
@@ -112,8 +112,8 @@ TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
     dialogs.fonts = {chosen};
     canvas.chooseDefaultFont();
     drag(10, 100, 100, 140);
-    EXPECT_EQ(doc.edit(1).font.name, "Arial");
-    EXPECT_EQ(doc.edit(2).font.name, "Courier New");
+    EXPECT_EQ(doc.field(1).font.name, "Arial");
+    EXPECT_EQ(doc.field(2).font.name, "Courier New");
     EXPECT_FALSE(canvas.canRedo());
 }
 
@@ -121,12 +121,12 @@ TEST_F(FieldCanvasTest, DateFieldButtonNamesTheSelectedFieldOnly)
 {
     addField(Rect{10, 20, 130, 40}, "Datum");
     canvas.useAsDateField();
-    EXPECT_EQ(doc.edit(1).name, "Datum");
+    EXPECT_EQ(doc.field(1).name, "Datum");
     EXPECT_EQ(host.nameText, "<datum>");
-    doc.selectedFieldNumber = 1;
+    doc.selectField(1);
     canvas.useAsDateField();
-    EXPECT_EQ(doc.edit(1).name, "<datum>");
-    EXPECT_TRUE(isDateField(doc.edit(1).name));
+    EXPECT_EQ(doc.field(1).name, "<datum>");
+    EXPECT_TRUE(isDateField(doc.field(1).name));
 }
 
 TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
@@ -142,7 +142,7 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     addField(Rect{10, 20, 130, 40}, "eins");
     addField(Rect{-5, 7, 20, 7}, "zwei");
     addField(Rect{200, 200, 250, 230}, "drei");
-    doc.edit(2).alignment = 2;
+    doc.field(2).alignment = 2;
     doc.fieldsChangedSinceTakeOver = false;
     fieldDialogs.listRow = 0;  // the header row
     canvas.openFieldList();
@@ -152,19 +152,19 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
                                           {"drei", "(200;200)-[50;30]"}}));
     EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     EXPECT_EQ(host.popups, 0);
-    EXPECT_EQ(doc.selectedFieldNumber, 0);
+    EXPECT_EQ(doc.selectedFieldNumber(), 0);
 
     // Row 2: the field goes to the end, is selected and its menu opens; the command runs on it.
     canvas.setBringUp(false);  // the list brings it up all the same
     fieldDialogs.listRow = 2;
     host.onPopup = [&] { canvas.alignFieldCenter(); };
     canvas.openFieldList();
-    EXPECT_EQ(doc.edit(3).name, "zwei");
-    EXPECT_EQ(doc.selectedFieldNumber, 3);
+    EXPECT_EQ(doc.field(3).name, "zwei");
+    EXPECT_EQ(doc.selectedFieldNumber(), 3);
     EXPECT_EQ(host.nameText, "zwei");
     EXPECT_EQ(host.popups, 1);
     EXPECT_EQ(host.popupChecks, (PopupChecks{false, false, true, false}));
-    EXPECT_EQ(doc.edit(3).alignment, 1);
+    EXPECT_EQ(doc.field(3).alignment, 1);
 }
 
 // Every kind of change is one step back and one step forward.
@@ -198,7 +198,7 @@ TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
         canvas.clearHistory();
         addField(Rect{10, 10, 100, 80}, "erstes");
         addField(Rect{120, 10, 200, 80}, "zweites");
-        doc.selectedFieldNumber = 1;
+        doc.selectField(1);
         host.nameText = "erstes";
         const FieldSnapshot before = FieldSnapshot::of(doc);
         run();
@@ -208,12 +208,12 @@ TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
         doc.fieldsChangedSinceTakeOver = false;
         canvas.undo();
         EXPECT_EQ(doc.fields, before.fields) << what;
-        EXPECT_EQ(doc.selectedFieldNumber, before.selectedFieldNumber) << what;
+        EXPECT_EQ(doc.selectedFieldNumber(), before.selectedFieldNumber) << what;
         EXPECT_TRUE(doc.fieldsChangedSinceTakeOver) << what;
         EXPECT_FALSE(canvas.canUndo()) << what << ": one step";
         canvas.redo();
         EXPECT_EQ(doc.fields, after.fields) << what;
-        EXPECT_EQ(doc.selectedFieldNumber, after.selectedFieldNumber) << what;
+        EXPECT_EQ(doc.selectedFieldNumber(), after.selectedFieldNumber) << what;
         EXPECT_FALSE(canvas.canRedo()) << what;
     }
 }
@@ -229,7 +229,7 @@ TEST(FieldHistory, ANewStepForgetsWhatWasTakenBackAndClearForgetsAll)
     }
     // A change of the selection alone is no step.
     const FieldSnapshot before = FieldSnapshot::of(doc);
-    doc.selectedFieldNumber = 2;
+    doc.selectField(2);
     history.record(before, doc);
     EXPECT_TRUE(history.undo(doc));
     EXPECT_TRUE(history.undo(doc));

@@ -81,7 +81,7 @@ struct Form {
             record.values.back().text = f.value;
         }
         doc.records.push_back(record);
-        doc.currentRecordNumber = 1;
+        doc.selectRecord(1);
     }
 };
 
@@ -215,7 +215,7 @@ TEST(PrintPdfFile, AllRecordsOnePageEachTheImageStoredOnce)
     EXPECT_TRUE(findWord(words, "Satz3", 3));
     EXPECT_EQ(pdfImageCount(pdf), 1);
     // The record selected before is selected again.
-    EXPECT_EQ(form.doc.currentRecordNumber, 1);
+    EXPECT_EQ(form.doc.currentRecordNumber(), 1);
     // The texts are text in the field's font (Arial's metric twin), embedded.
     const PeerRun fonts = runPeer({"pdffonts", pdf.string()});
     const std::string list(fonts.output.begin(), fonts.output.end());

@@ -119,7 +119,7 @@ struct PrintFixture : ::testing::Test {
             rec.values[1].text = "kein Datum";
             doc.records.push_back(rec);
         }
-        doc.currentRecordNumber = 2;
+        doc.selectRecord(2);
     }
 };
 
@@ -191,14 +191,14 @@ TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
 
 TEST_F(PrintFixture, RefusalsPrintNothing)
 {
-    doc.currentRecordNumber = 4;
+    doc.selectRecord(4);
     EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, PrintTexts::kInvalidRecord);
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Error);
     EXPECT_EQ(printer.dialogs, 0);
 
-    doc.currentRecordNumber = 1;
+    doc.selectRecord(1);
     printer.dialogAnswer = false;
     EXPECT_FALSE(printRecord(ctx, PrintChoice{}));
     EXPECT_TRUE(printer.jobs.empty());
@@ -214,7 +214,7 @@ TEST_F(PrintFixture, FieldNamesPrintTheLiveFieldsEvenWithoutRecords)
     doc.fields[0].name = "Empfänger";
     doc.fields[0].box = {140, 400, 440, 440};
     doc.clearRecords();
-    doc.currentRecordNumber = 1;
+    doc.selectRecord(1);
     ASSERT_TRUE(printRecord(ctx, PrintChoice{false, PrintData::FieldNames}));
     const auto drawn = texts(*printer.jobs[0]);
     ASSERT_EQ(drawn.size(), 2u);
@@ -251,13 +251,13 @@ TEST_F(PrintFixture, FormImageFirstFromThePapersCorner)
 TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
 {
     std::vector<int32_t> shown;
-    ctx.recordShown = [&] { shown.push_back(doc.currentRecordNumber); };
+    ctx.recordShown = [&] { shown.push_back(doc.currentRecordNumber()); };
     EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 3);
     EXPECT_EQ(printer.dialogs, 1);
     EXPECT_EQ(printer.jobs.size(), 3u);
     EXPECT_EQ(texts(*printer.jobs[2])[0].text, "Wert 3");
     // Every record was shown while it printed; afterwards the one selected before is again.
-    EXPECT_EQ(doc.currentRecordNumber, 2);
+    EXPECT_EQ(doc.currentRecordNumber(), 2);
     EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 2}));
 
     printer.jobs.clear();
@@ -268,7 +268,7 @@ TEST_F(PrintFixture, AllRecordsAfterOnePrintDialogOneJobEachOrOnePdf)
     const auto drawn = texts(*printer.jobs[0]);
     ASSERT_EQ(drawn.size(), 6u);
     EXPECT_EQ(drawn[4].text, "Wert 3");
-    EXPECT_EQ(doc.currentRecordNumber, 2);
+    EXPECT_EQ(doc.currentRecordNumber(), 2);
 
     // A cancelled print dialog prints nothing and selects nothing.
     printer.jobs.clear();
@@ -316,7 +316,7 @@ TEST_F(PrintFixture, PdfFileThatExistsIsReplacedOnlyAfterAsking)
         EXPECT_EQ(dialogs.shown[0].text, PrintTexts::replacePdf(old.string()));
         EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
         EXPECT_TRUE(printer.jobs.empty());
-        EXPECT_EQ(doc.currentRecordNumber, 2);
+        EXPECT_EQ(doc.currentRecordNumber(), 2);
 
         dialogs = ScriptedDialogs({MsgResult::Yes});
         EXPECT_TRUE(c.print());
@@ -353,7 +353,7 @@ TEST_F(PrintFixture, PdfThatCannotBeWrittenIsReported)
     EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 0);
     EXPECT_EQ(dialogs.shownTexts(),
               (std::vector<std::string>(2, PrintTexts::cannotWritePdf("/kein/ordner/aus.pdf"))));
-    EXPECT_EQ(doc.currentRecordNumber, 2);
+    EXPECT_EQ(doc.currentRecordNumber(), 2);
 }
 
 TEST_F(PrintFixture, UnequalResolutionsComposeOnePageAndStretchItOnce)
@@ -392,7 +392,7 @@ TEST_F(PrintFixture, PreviewIsThePageAt150Dpi)
     EXPECT_FALSE(d.callsOf(DcOp::DrawRowsScaled).empty());
     EXPECT_TRUE(printer.jobs.empty());
 
-    doc.currentRecordNumber = 0;
+    doc.selectRecord(0);
     EXPECT_FALSE(composePreview(ctx, PrintChoice{}));
     EXPECT_EQ(dialogs.shown.back().text, PrintTexts::kInvalidRecord);
 }

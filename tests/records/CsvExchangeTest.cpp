@@ -22,7 +22,7 @@ FormDocument documentWith(const std::vector<Values>& records, int fields = 3)
     FormDocument doc;
     for (int i = 1; i <= fields; ++i) {
         doc.appendField();
-        doc.edit(i).name = "F" + std::to_string(i);
+        doc.field(i).name = "F" + std::to_string(i);
     }
     for (const Values& values : records) {
         Record r = recordFromFields(doc.fields);
@@ -165,12 +165,12 @@ TEST(CsvExchange, ImportAppendsOneRecordPerLineAndSelectsTheLast)
 {
     TempDir dir;
     FormDocument doc = documentWith({{"1"}, {"2"}, {"3"}});
-    doc.currentRecordNumber = 2;
+    doc.selectRecord(2);
     write(dir.file("zwei.csv"), "a;b;c;d;e\r\n\r\n\"x\"\r\n");
     Exchange ex(doc);
     ex.importFrom(dir.file("zwei.csv"));
     ASSERT_EQ(doc.recordCount(), 5);
-    EXPECT_EQ(doc.currentRecordNumber, 5);
+    EXPECT_EQ(doc.currentRecordNumber(), 5);
     EXPECT_EQ(valuesOf(doc)[3], (Values{"a", "b", "c"}));   // surplus values dropped
     EXPECT_EQ(valuesOf(doc)[4], (Values{"x", "", ""}));     // missing ones empty
     EXPECT_EQ(doc.record(5).values[2].name, "F3");
@@ -178,9 +178,9 @@ TEST(CsvExchange, ImportAppendsOneRecordPerLineAndSelectsTheLast)
     write(dir.file("leer.csv"), "");
     ex.importFrom(dir.file("leer.csv"));
     EXPECT_EQ(doc.recordCount(), 5);
-    doc.currentRecordNumber = 3;
+    doc.selectRecord(3);
     ex.importFrom(dir.file("leer.csv"));
-    EXPECT_EQ(doc.currentRecordNumber, 3);   // an empty file leaves the selection
+    EXPECT_EQ(doc.currentRecordNumber(), 3);   // an empty file leaves the selection
     EXPECT_TRUE(ex.dialogs.shown.empty());
 }
 

@@ -36,8 +36,8 @@ FormDocument documentWithFields(int fields)
     doc.point2TopMm = kMmPerInch;
     for (int i = 1; i <= fields; ++i) {
         doc.appendField();
-        doc.edit(i).name = "F" + std::to_string(i);
-        doc.edit(i).box = Rect{100, 10 * i, 180, 10 * i + 8};
+        doc.field(i).name = "F" + std::to_string(i);
+        doc.field(i).box = Rect{100, 10 * i, 180, 10 * i + 8};
     }
     return doc;
 }
@@ -89,7 +89,7 @@ void fill(FormDocument& doc, const std::vector<Values>& records)
 TEST(RecordBook, TakeOverWithoutRecordsMakesOneRecordWithoutAsking)
 {
     FormDocument doc = documentWithFields(3);
-    doc.edit(2).font.name = "Courier New";
+    doc.field(2).font.name = "Courier New";
     Book b(doc);
     EXPECT_EQ(b.book.rowCount(), 2);
     EXPECT_EQ(b.book.recordCountLabel(), "keine Datensätze");
@@ -97,13 +97,13 @@ TEST(RecordBook, TakeOverWithoutRecordsMakesOneRecordWithoutAsking)
     b.book.takeOverFields();
     EXPECT_TRUE(b.dialogs.shown.empty());
     ASSERT_EQ(doc.recordCount(), 1);
-    EXPECT_EQ(doc.record(1).values[1], valueFromField(doc.edit(2)));
+    EXPECT_EQ(doc.record(1).values[1], valueFromField(doc.field(2)));
     EXPECT_EQ(b.book.rowCount(), 4);
     EXPECT_EQ(b.book.cell(0, 0), "Feldname");
     EXPECT_EQ(b.book.cell(1, 0), "Wert");
     EXPECT_EQ(b.book.cell(0, 3), "F3");
     EXPECT_EQ(b.book.recordCountLabel(), "1 Datensatz");
-    EXPECT_EQ(doc.currentRecordNumber, 1);
+    EXPECT_EQ(doc.currentRecordNumber(), 1);
 }
 
 // The three answers to "keep the records?": values with their fields, everything anew, nothing.
@@ -123,13 +123,13 @@ TEST(RecordBook, TakeOverKeepsValuesReplacesThemOrLeavesEverything)
         SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.newFields);
         FormDocument doc = documentWithFields(3);
         fill(doc, {{"a1", "a2", "a3"}, {"b1", "b2", "b3"}});
-        doc.currentRecordNumber = 2;
+        doc.selectRecord(2);
         // The fields change: renamed, fewer or more.
         while (doc.fieldCount() > c.newFields)
             doc.removeField(doc.fieldCount());
         while (doc.fieldCount() < c.newFields)
             doc.appendField();
-        doc.edit(1).name = "Umbenannt";
+        doc.field(1).name = "Umbenannt";
         Book b(doc, {c.answer});
 
         b.book.takeOverFields();
@@ -141,11 +141,11 @@ TEST(RecordBook, TakeOverKeepsValuesReplacesThemOrLeavesEverything)
             EXPECT_EQ(b.values(static_cast<int32_t>(r + 1)), c.records[r]);
         if (c.answer != MsgResult::Cancel) {
             EXPECT_EQ(doc.record(doc.recordCount()).values[0].name, "Umbenannt");
-            EXPECT_EQ(doc.currentRecordNumber, 1);
+            EXPECT_EQ(doc.currentRecordNumber(), 1);
             EXPECT_EQ(b.book.cell(1, 1), c.records[0][0]);
         } else {
             EXPECT_EQ(doc.record(1).values[0].name, "F1");
-            EXPECT_EQ(doc.currentRecordNumber, 2);
+            EXPECT_EQ(doc.currentRecordNumber(), 2);
         }
     }
 }
@@ -163,11 +163,11 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
     const Case cases[] = {
         {"brought to the front", [](FormDocument& d) { d.bringToTop(1); },
          {"F2", "F3", "F4", "F1"}, {{"a2", "a3", "a4", "a1"}, {"b2", "b3", "b4", "b1"}}},
-        {"renamed", [](FormDocument& d) { d.edit(2).name = "Betrag"; },
+        {"renamed", [](FormDocument& d) { d.field(2).name = "Betrag"; },
          {"F1", "Betrag", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
         {"renamed to another field's name", [](FormDocument& d) {
-             d.edit(1).name = "F2";
-             d.edit(2).name = "F1";
+             d.field(1).name = "F2";
+             d.field(2).name = "F1";
          },
          {"F2", "F1", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
         {"deleted", [](FormDocument& d) { d.removeField(2); },
@@ -177,11 +177,11 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
         {"deleted, and a new field given its name", [](FormDocument& d) {
              d.removeField(3);
              d.appendField();
-             d.edit(d.fieldCount()).name = "F3";
+             d.field(d.fieldCount()).name = "F3";
          },
          {"F1", "F2", "F4", "F3"}, {{"a1", "a2", "a4", ""}, {"b1", "b2", "b4", ""}}},
         {"duplicated", [](FormDocument& d) {
-             d.selectedFieldNumber = 2;
+             d.selectField(2);
              duplicateSelectedField(d, "F2");
          },
          {"F1", "F2", "F3", "F4", "Kein Name"}, {{"a1", "a2", "a3", "a4", ""}, {"b1", "b2", "b3", "b4", ""}}},
@@ -195,7 +195,7 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
          {"F1", "F2", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},
         {"all at once", [](FormDocument& d) {
              d.bringToTop(1);            // F2 F3 F4 F1
-             d.edit(4).name = "Name";    // F1
+             d.field(4).name = "Name";    // F1
              d.removeField(2);           // F3
              d.appendField();
              d.bringToTop(1);            // F4 Name new F2
@@ -231,7 +231,7 @@ TEST(RecordBook, TakeOverMatchesValuesOfUnknownFieldsByName)
     FormDocument doc = documentWithFields(0);
     for (const char* name : {"Ort", "Name", "Ort", "Datum"}) {
         doc.appendField();
-        doc.edit(doc.fieldCount()).name = name;
+        doc.field(doc.fieldCount()).name = name;
     }
     Record record;
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
@@ -261,7 +261,7 @@ TEST(RecordBook, AFormFromItsFileKeepsValuesWithRenamedFields)
     adoptForm(opened, std::move(*read.form));
     EXPECT_TRUE(opened.fields == doc.fields);
     EXPECT_TRUE(opened.records == doc.records);
-    EXPECT_NE(opened.edit(1).identity, doc.edit(1).identity);
+    EXPECT_NE(opened.field(1).identity, doc.field(1).identity);
     ChangeTracker tracker;
     tracker.remember(opened);
 
@@ -269,7 +269,7 @@ TEST(RecordBook, AFormFromItsFileKeepsValuesWithRenamedFields)
     b.book.takeOverFields();
     EXPECT_FALSE(tracker.hasChanges(opened));
 
-    opened.edit(1).name = "Name";
+    opened.field(1).name = "Name";
     opened.bringToTop(1);
     b.book.takeOverFields();
     EXPECT_EQ(b.values(1), (Values{"a2", "a3", "a1"}));
@@ -303,9 +303,9 @@ TEST(RecordBook, RecordNumberShowsItsRecordAndSnapsBackToTheCount)
     EXPECT_EQ(b.book.cell(1, 1), "c1");
     EXPECT_EQ(b.memo, "c2");   // the box follows the record, so it never carries another record's value
     b.book.selectRecord(7);
-    EXPECT_EQ(doc.currentRecordNumber, 3);
+    EXPECT_EQ(doc.currentRecordNumber(), 3);
     b.book.selectRecord(0);
-    EXPECT_EQ(doc.currentRecordNumber, 1);
+    EXPECT_EQ(doc.currentRecordNumber(), 1);
     EXPECT_EQ(b.memo, "a2");
 }
 
@@ -319,10 +319,10 @@ TEST(RecordBook, NewRecordCopiesTheLayoutOfRecordOneAndIsSelected)
 
     fill(doc, {{"a1", "a2"}});
     doc.record(1).values[1].font.size = 14;
-    doc.edit(2).font.size = 8;   // changed after the take-over: not for the records
+    doc.field(2).font.size = 8;   // changed after the take-over: not for the records
     b.book.appendRecord();
     ASSERT_EQ(doc.recordCount(), 2);
-    EXPECT_EQ(doc.currentRecordNumber, 2);
+    EXPECT_EQ(doc.currentRecordNumber(), 2);
     EXPECT_EQ(doc.record(2).values[1].font.size, 14);
     EXPECT_EQ(b.values(2), (Values{"", ""}));
     EXPECT_EQ(b.book.recordCountLabel(), "2 Datensätze");
@@ -334,7 +334,7 @@ TEST(RecordBook, DeletingAsksFirstThenShowsTheNextRecordOrTheNewLastAndKeepsTheL
     FormDocument doc = documentWithFields(1);
     fill(doc, {{"a"}, {"b"}, {"c"}});
     Book b(doc, {MsgResult::No, MsgResult::Yes, MsgResult::Yes});
-    doc.currentRecordNumber = 2;
+    doc.selectRecord(2);
     b.book.deleteRecord();
     ASSERT_EQ(b.dialogs.shown.size(), 1u);
     EXPECT_EQ(b.dialogs.shown[0].text, "Soll der Datensatz 2 mit allen seinen Werten gelöscht werden?");
@@ -345,10 +345,10 @@ TEST(RecordBook, DeletingAsksFirstThenShowsTheNextRecordOrTheNewLastAndKeepsTheL
 
     b.book.deleteRecord();
     EXPECT_EQ(doc.recordCount(), 2);
-    EXPECT_EQ(doc.currentRecordNumber, 2);
+    EXPECT_EQ(doc.currentRecordNumber(), 2);
     EXPECT_EQ(b.book.cell(1, 1), "c");
     b.book.deleteRecord();   // the last of several: the new last one is shown
-    EXPECT_EQ(doc.currentRecordNumber, 1);
+    EXPECT_EQ(doc.currentRecordNumber(), 1);
     EXPECT_EQ(b.book.cell(1, 1), "a");
     EXPECT_EQ(b.book.recordCountLabel(), "1 Datensatz");
     EXPECT_EQ(b.dialogs.shown.size(), 3u);
@@ -368,9 +368,9 @@ TEST(RecordBook, DeletingAsksFirstThenShowsTheNextRecordOrTheNewLastAndKeepsTheL
 TEST(RecordBook, TypingIsStoredAtOnceAndMirrored)
 {
     FormDocument doc = documentWithFields(3);
-    doc.edit(2).multiline = 1;
+    doc.field(2).multiline = 1;
     fill(doc, {{"a1", "a2", "a3"}, {"b1", "b2", "b3"}});
-    doc.currentRecordNumber = 2;
+    doc.selectRecord(2);
     Book b(doc);
     b.book.selectCell(1, 1);
     EXPECT_EQ(b.memo, "b1");
@@ -429,9 +429,9 @@ TEST(RecordBook, InvalidRecordOneRefusesValues)
 TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
 {
     FormDocument doc = documentWithFields(2);
-    doc.edit(1).font.name = "Courier New";
-    doc.edit(1).font.size = 12;
-    doc.edit(2).multiline = 1;
+    doc.field(1).font.name = "Courier New";
+    doc.field(1).font.size = 12;
+    doc.field(2).multiline = 1;
     fill(doc, {{"", ""}, {"", ""}});
     Book b(doc);
     b.device = std::make_shared<RecordingDeviceContext>(DeviceTechnology::RasterPrinter, 24);

@@ -64,8 +64,8 @@ private slots:
         QTest::mouseMove(box, QPoint(240, 120));
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(240, 120));
         QCOMPARE(doc.fieldCount(), 1);
-        QCOMPARE(doc.selectedFieldNumber, 1);
-        QCOMPARE(doc.edit(1).box, (Rect{img(40), img(40), img(240), img(120)}));
+        QCOMPARE(doc.selectedFieldNumber(), 1);
+        QCOMPARE(doc.field(1).box, (Rect{img(40), img(40), img(240), img(120)}));
         QVERIFY(doc.fieldsChangedSinceTakeOver);
         QVERIFY(page->nameEdit->isEnabled());
         QCOMPARE(page->nameEdit->text(), QStringLiteral("Kein Name"));
@@ -75,25 +75,25 @@ private slots:
         page->nameEdit->selectAll();
         QTest::keyClicks(page->nameEdit, QStringLiteral("Betrag"));
         QTest::keyClick(page->nameEdit, Qt::Key_Return);
-        QCOMPARE(doc.edit(1).name, std::string("Betrag"));
+        QCOMPARE(doc.field(1).name, std::string("Betrag"));
 
         // Move: grab the middle, pull by (30, 20).
-        const Rect before = doc.edit(1).box;
+        const Rect before = doc.field(1).box;
         const QPoint middle(view((before.left + before.right) / 2), view((before.top + before.bottom) / 2));
         QTest::mousePress(box, Qt::LeftButton, {}, middle);
         QTest::mouseMove(box, middle + QPoint(30, 20));
         QTest::mouseRelease(box, Qt::LeftButton, {}, middle + QPoint(30, 20));
         const int32_t dx = img(middle.x() + 30) - img(middle.x());
         const int32_t dy = img(middle.y() + 20) - img(middle.y());
-        QCOMPARE(doc.edit(1).box, (Rect{before.left + dx, before.top + dy, before.right + dx, before.bottom + dy}));
+        QCOMPARE(doc.field(1).box, (Rect{before.left + dx, before.top + dy, before.right + dx, before.bottom + dy}));
 
         // Resize by the bottom-right corner.
-        const Rect moved = doc.edit(1).box;
+        const Rect moved = doc.field(1).box;
         const QPoint corner(view(moved.right) - 1, view(moved.bottom) - 1);
         QTest::mousePress(box, Qt::LeftButton, {}, corner);
         QTest::mouseMove(box, corner + QPoint(40, 30));
         QTest::mouseRelease(box, Qt::LeftButton, {}, corner + QPoint(40, 30));
-        const Rect resized = doc.edit(1).box;
+        const Rect resized = doc.field(1).box;
         QCOMPARE(resized.left, moved.left);
         QCOMPARE(resized.top, moved.top);
         QCOMPARE(resized.right, img(corner.x() + 40));
@@ -102,16 +102,16 @@ private slots:
         // The keyboard: the arrow moves one grid width, Ctrl+Z takes it back, Ctrl+Y redoes it.
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Right);
-        QCOMPARE(doc.edit(1).box.left, resized.left + 1);
+        QCOMPARE(doc.field(1).box.left, resized.left + 1);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).box, resized);
+        QCOMPARE(doc.field(1).box, resized);
         QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).box.left, resized.left + 1);
+        QCOMPARE(doc.field(1).box.left, resized.left + 1);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).box, moved);
+        QCOMPARE(doc.field(1).box, moved);
         QTest::keyClick(box, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(doc.edit(1).box, resized);
+        QCOMPARE(doc.field(1).box, resized);
         QVERIFY(page->undoButton->isEnabled());
 
         // Saved into the form file and read back: the field is there as drawn, the history is gone.
@@ -160,9 +160,9 @@ private slots:
         QVERIFY(listSeen);
         QVERIFY(menuSeen);
         QVERIFY(!page->fieldListDialog()->isVisible());
-        QCOMPARE(doc.edit(3).name, std::string("zwei"));
-        QCOMPARE(doc.edit(3).alignment, 1);
-        QCOMPARE(doc.selectedFieldNumber, 3);
+        QCOMPARE(doc.field(3).name, std::string("zwei"));
+        QCOMPARE(doc.field(3).alignment, 1);
+        QCOMPARE(doc.selectedFieldNumber(), 3);
         QCOMPARE(page->nameEdit->text(), QStringLiteral("zwei"));
     }
 
@@ -199,16 +199,16 @@ private slots:
         };
 
         QVERIFY(w.openForm(first, false));
-        clickField(w.document().edit(1));
+        clickField(w.document().field(1));
         QCOMPARE(page->nameEdit->text(), QStringLiteral("Betrag"));
         QVERIFY(page->nameEdit->isEnabled());
 
         // The second form opens with no field selected: the box is empty, not "Betrag".
         QVERIFY(w.openForm(second, false));
-        QCOMPARE(w.document().selectedFieldNumber, 0);
+        QCOMPARE(w.document().selectedFieldNumber(), 0);
         QCOMPARE(page->nameEdit->text(), QString());
         QVERIFY(!page->nameEdit->isEnabled());
-        clickField(w.document().edit(1));
+        clickField(w.document().field(1));
         QCOMPARE(page->nameEdit->text(), QStringLiteral("Empfänger"));
         QVERIFY(dialogs.shown.empty());
     }

@@ -119,7 +119,7 @@ private slots:
         s.page.shiftRightBox->setValue(2.5);
         QCOMPARE(s.doc.printShiftRightMm, 2.5);
 
-        s.doc.currentRecordNumber = 2;
+        s.doc.selectRecord(2);
         const auto one = s.pdf("eins.pdf");
         QTest::mouseClick(s.page.printButton, Qt::LeftButton);
         const auto words = pdfWords(one);
@@ -127,21 +127,21 @@ private slots:
         QVERIFY(s.dialogs.shown.empty());
         QCOMPARE(s.mmPerInchX, 25.39995);
 
-        s.doc.currentRecordNumber = 9;
+        s.doc.selectRecord(9);
         QTest::mouseClick(s.page.printButton, Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.size(), std::size_t{1});
         QCOMPARE(s.dialogs.shown[0].text, std::string(PrintTexts::kInvalidRecord));
 
         const auto all = s.pdf("alle.pdf");
         s.page.fieldNamesButton->setChecked(true);
-        s.doc.currentRecordNumber = 2;
+        s.doc.selectRecord(2);
         s.shown = 0;
         s.printer.printDialogs = 0;
         QTest::mouseClick(s.page.printAllButton, Qt::LeftButton);
         QCOMPARE(s.printer.printDialogs, 1);
         QCOMPARE(pageCount(pdfWords(all)), 3);
         // Each record was shown as it printed; the one selected before is selected again.
-        QCOMPARE(s.doc.currentRecordNumber, 2);
+        QCOMPARE(s.doc.currentRecordNumber(), 2);
         QCOMPARE(s.shown, 4);
     }
 
@@ -151,7 +151,7 @@ private slots:
     {
         Setup s;
         const auto finished = s.pdf("fertig.pdf");
-        s.doc.currentRecordNumber = 2;
+        s.doc.selectRecord(2);
         QTest::mouseClick(s.page.printAllButton, Qt::LeftButton);
         QCOMPARE(pageCount(pdfWords(finished)), 3);
         QVERIFY(s.dialogs.shown.empty());
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(s.dialogs.shownTexts(), std::vector<std::string>(3, PrintTexts::replacePdf(finished.string())));
         QCOMPARE(s.dialogs.shown[0].buttons, MsgButtons::YesNo);
         QVERIFY(fileBytes(finished) == threePages);
-        QCOMPARE(s.doc.currentRecordNumber, 2);
+        QCOMPARE(s.doc.currentRecordNumber(), 2);
 
         // "Ja": the test square takes the file's place.
         s.dialogs = ScriptedDialogs({MsgResult::Yes});

@@ -47,8 +47,8 @@ FormDocument smallForm()
     doc.point2TopMm = kMmPerInch;
     for (int i = 1; i <= 3; ++i) {
         doc.appendField();
-        doc.edit(i).name = "F" + std::to_string(i);
-        doc.edit(i).box = Rect{0, 0, 600, 20};
+        doc.field(i).name = "F" + std::to_string(i);
+        doc.field(i).box = Rect{0, 0, 600, 20};
     }
     for (const char* prefix : {"a", "b"}) {
         Record r = recordFromFields(doc.fields);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(cellText(page, 7), QStringLiteral("Özdemir Bäckerei GbR, Düsseldorf"));
         page.recordNumberBox->setValue(9);   // snaps back to the count
         QCOMPARE(page.recordNumberBox->value(), 3);
-        QCOMPARE(w.document().currentRecordNumber, 3);
+        QCOMPARE(w.document().currentRecordNumber(), 3);
         QVERIFY(dialogs.shown.empty());
 
         // "Neu": no records, nothing to type into.
@@ -180,7 +180,7 @@ private slots:
     void typingInTheValueBoxFillsTheSelectedCell()
     {
         FormDocument doc = smallForm();
-        doc.edit(1).multiline = 1;
+        doc.field(1).multiline = 1;
         doc.records.clear();
         ScriptedDialogs dialogs;
         RecordsPage page(doc, dialogs);
@@ -314,7 +314,7 @@ private slots:
         FormDocument& doc = w.document();
         doc = smallForm();
         for (int i = 1; i <= 3; ++i)
-            doc.edit(i).box = Rect{100, 200 * i, 700, 200 * i + 100};
+            doc.field(i).box = Rect{100, 200 * i, 700, 200 * i + 100};
         w.refreshViews();
         w.tabs->setCurrentIndex(kPageFields);
         showActive(w);
@@ -324,7 +324,7 @@ private slots:
         const double scale = fields->canvas().fit().scaleX;
         const QPoint onField1(static_cast<int>(400 * scale), static_cast<int>(250 * scale));
         QTest::mouseClick(fields->canvasBox, Qt::LeftButton, {}, onField1);
-        QCOMPARE(doc.edit(3).name, std::string("F1"));
+        QCOMPARE(doc.field(3).name, std::string("F1"));
 
         w.tabs->setCurrentIndex(kPageRecords);
         RecordsPage& page = *w.recordsPage;

@@ -128,7 +128,7 @@ private slots:
             doc.fields[0].box = Rect{30, 40, 90, 60};
             doc.records.resize(1);
             doc.records[0].values = {valueFromField(doc.fields[0])};
-            doc.selectedFieldNumber = 1;
+            doc.selectField(1);
             w.refreshViews();
             w.fieldsPage->canvas().toggleFieldMultiline();
             QVERIFY(w.fieldsPage->canvas().canUndo());

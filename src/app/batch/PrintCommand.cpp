@@ -245,7 +245,7 @@ int runPrint(const BatchArgs& args)
             return batchFail("print: keine Datensätze zu drucken");
         ok = printAllRecords(ctx, choice) == doc.recordCount();
     } else {
-        doc.currentRecordNumber = o.record;
+        doc.selectRecord(o.record);
         ok = printRecord(ctx, choice);
     }
     if (!ok)

@@ -217,7 +217,7 @@ void RecordsPage::showBook()
     showing_ = true;
     {
         const QSignalBlocker block(recordNumberBox);
-        recordNumberBox->setValue(doc_.currentRecordNumber);
+        recordNumberBox->setValue(doc_.currentRecordNumber());
     }
     recordCountLabel->setText(qs(book_->recordCountLabel()));
     model_->refresh();
