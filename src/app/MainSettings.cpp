@@ -22,69 +22,69 @@ QString defaultSettingsFile()
 
 MainSettings::MainSettings() : fileName_(defaultSettingsFile()) {}
 
-void MainSettings::load(StoredProperties& props, QByteArray& windowGeometry) const
+void MainSettings::load(StoredProperties& properties, QByteArray& windowGeometry) const
 {
     using namespace StoredPropertyKeys;
-    QSettings s(fileName_, QSettings::IniFormat);
-    s.beginGroup(kGroup);
-    windowGeometry = s.value(kGeometryKey).toByteArray();
+    QSettings settings(fileName_, QSettings::IniFormat);
+    settings.beginGroup(kGroup);
+    windowGeometry = settings.value(kGeometryKey).toByteArray();
 
     FieldFont font;
-    if (FieldFont::fromSetting(ss(s.value(kMainFont).toString()), font))
-        props.defaultFont = font;
+    if (FieldFont::fromSetting(ss(settings.value(kMainFont).toString()), font))
+        properties.defaultFont = font;
     bool ok = false;
-    double v = s.value(kFormWidth).toDouble(&ok);
-    if (ok && v > 0)
-        props.formWidthMm = v;
-    v = s.value(kFormHeight).toDouble(&ok);
-    if (ok && v > 0)
-        props.formHeightMm = v;
-    if (s.contains(kKeepAspect))
-        props.keepFormAspect = s.value(kKeepAspect).toBool();
-    if (s.contains(kScanWithScanimage))
-        props.useScanimage = s.value(kScanWithScanimage).toBool();
-    s.endGroup();
+    double number = settings.value(kFormWidth).toDouble(&ok);
+    if (ok && number > 0)
+        properties.formWidthMm = number;
+    number = settings.value(kFormHeight).toDouble(&ok);
+    if (ok && number > 0)
+        properties.formHeightMm = number;
+    if (settings.contains(kKeepAspect))
+        properties.keepFormAspect = settings.value(kKeepAspect).toBool();
+    if (settings.contains(kScanWithScanimage))
+        properties.useScanimage = settings.value(kScanWithScanimage).toBool();
+    settings.endGroup();
 
-    // --- retouching ---
-    s.beginGroup(kRotateGroup);
-    if (s.contains(kRotateRight))
-        props.rotateRight = s.value(kRotateRight).toBool();
-    const int angle = s.value(kRotateAngle, props.rotationChoice).toInt(&ok);
+    // The rotation and resize dialogs keep their choices in groups of their own.
+    settings.beginGroup(kRotateGroup);
+    if (settings.contains(kRotateRight))
+        properties.rotateRight = settings.value(kRotateRight).toBool();
+    const int angle = settings.value(kRotateAngle, properties.rotationChoice).toInt(&ok);
     if (ok && angle >= 0 && angle <= 3)
-        props.rotationChoice = angle;
-    v = s.value(kFreeAngle).toDouble(&ok);
-    if (ok && v >= 0.01 && v <= 359.99)
-        props.freeAngleDegrees = v;
-    s.endGroup();
-    s.beginGroup(kResizeGroup);
-    if (s.contains(kResizeKeepAspect))
-        props.resizeKeepsAspect = s.value(kResizeKeepAspect).toBool();
-    if (s.contains(kInterpolate))
-        props.resizeInterpolates = s.value(kInterpolate).toBool();
-    s.endGroup();
+        properties.rotationChoice = angle;
+    number = settings.value(kFreeAngle).toDouble(&ok);
+    if (ok && number >= 0.01 && number <= 359.99)
+        properties.freeAngleDegrees = number;
+    settings.endGroup();
+    settings.beginGroup(kResizeGroup);
+    if (settings.contains(kResizeKeepAspect))
+        properties.resizeKeepsAspect = settings.value(kResizeKeepAspect).toBool();
+    if (settings.contains(kInterpolate))
+        properties.resizeInterpolates = settings.value(kInterpolate).toBool();
+    settings.endGroup();
 }
 
-void MainSettings::save(const StoredProperties& props, const QByteArray& windowGeometry) const
+void MainSettings::save(const StoredProperties& properties, const QByteArray& windowGeometry) const
 {
     using namespace StoredPropertyKeys;
-    QSettings s(fileName_, QSettings::IniFormat);
-    s.beginGroup(kGroup);
-    s.setValue(kGeometryKey, windowGeometry);
-    s.setValue(kMainFont, qs(props.defaultFont.toSetting()));
-    s.setValue(kFormWidth, props.formWidthMm);
-    s.setValue(kFormHeight, props.formHeightMm);
-    s.setValue(kKeepAspect, props.keepFormAspect);
-    s.setValue(kScanWithScanimage, props.useScanimage);
-    s.endGroup();
-    // --- retouching ---
-    s.beginGroup(kRotateGroup);
-    s.setValue(kRotateRight, props.rotateRight);
-    s.setValue(kRotateAngle, props.rotationChoice);
-    s.setValue(kFreeAngle, props.freeAngleDegrees);
-    s.endGroup();
-    s.beginGroup(kResizeGroup);
-    s.setValue(kResizeKeepAspect, props.resizeKeepsAspect);
-    s.setValue(kInterpolate, props.resizeInterpolates);
-    s.endGroup();
-    s.sync();
+    QSettings settings(fileName_, QSettings::IniFormat);
+    settings.beginGroup(kGroup);
+    settings.setValue(kGeometryKey, windowGeometry);
+    settings.setValue(kMainFont, qs(properties.defaultFont.toSetting()));
+    settings.setValue(kFormWidth, properties.formWidthMm);
+    settings.setValue(kFormHeight, properties.formHeightMm);
+    settings.setValue(kKeepAspect, properties.keepFormAspect);
+    settings.setValue(kScanWithScanimage, properties.useScanimage);
+    settings.endGroup();
+    // The rotation and resize dialogs keep their choices in groups of their own.
+    settings.beginGroup(kRotateGroup);
+    settings.setValue(kRotateRight, properties.rotateRight);
+    settings.setValue(kRotateAngle, properties.rotationChoice);
+    settings.setValue(kFreeAngle, properties.freeAngleDegrees);
+    settings.endGroup();
+    settings.beginGroup(kResizeGroup);
+    settings.setValue(kResizeKeepAspect, properties.resizeKeepsAspect);
+    settings.setValue(kInterpolate, properties.resizeInterpolates);
+    settings.endGroup();
+    settings.sync();
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The main window's settings between runs: an INI file named after the program file in the user's
-// configuration folder (e.g. ~/.config/feldwerk.ini), group "TMainForm".
+// configuration folder (e.g. ~/.config/feldwerk.ini): the window's placement and properties in the
+// group "TMainForm", the rotation and resize dialogs' choices in "TRotateForm" and "TResizeForm".
 
 #include "shell/StoredProperties.h"
 
 #include <QByteArray>
 #include <QString>
-
-class QWidget;
 
 class MainSettings {
 public:
@@ -17,9 +16,9 @@ public:
 
     const QString& fileName() const { return fileName_; }
 
-    // Reads what is there; unreadable or missing values keep the values of `props`.
-    void load(StoredProperties& props, QByteArray& windowGeometry) const;
-    void save(const StoredProperties& props, const QByteArray& windowGeometry) const;
+    // Reads what is there; unreadable or missing values keep the values of `properties`.
+    void load(StoredProperties& properties, QByteArray& windowGeometry) const;
+    void save(const StoredProperties& properties, const QByteArray& windowGeometry) const;
 
 private:
     QString fileName_;

@@ -16,9 +16,9 @@ bool haveDisplay()
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && *platform)
         return true;
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
+    const char* x11Display = std::getenv("DISPLAY");
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    return (x11Display && *x11Display) || (waylandDisplay && *waylandDisplay);
 }
 } // namespace
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    MainWindow w(arguments);
-    w.show();
+    MainWindow window(arguments);
+    window.show();
     return app.exec();
 }

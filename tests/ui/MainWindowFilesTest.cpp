@@ -2,6 +2,7 @@
 // command line, pictures through "Bild öffnen..." and "Bild Speichern unter...".
 
 #include "app/MainWindow.h"
+#include "app/ToolStrip.h"
 #include "acquire/ui/ScanPage.h"
 #include "document/FormFile.h"
 #include "geometry/ui/SizePage.h"
@@ -54,7 +55,7 @@ private slots:
         QList<FileRequest> asked;
         answerFileDialogs(*w, {FileChoice{example_, 1}}, &asked);
         w->show();
-        w->openButton->click();
+        w->toolStrip->openButton->click();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].filter, QStringLiteral("Formulare|*.frm"));
         QVERIFY(dialogs.shown.empty());
@@ -80,8 +81,8 @@ private slots:
         auto w = makeWindow(dialogs);
         answerFileDialogs(*w, {FileChoice{example_, 1}, FileChoice{cut, 1}});
         w->show();
-        w->openButton->click();
-        w->openButton->click();
+        w->toolStrip->openButton->click();
+        w->toolStrip->openButton->click();
         QCOMPARE(dialogs.shown.size(), size_t{1});
         // The reason, as the batch tool gives it.
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text),
@@ -98,9 +99,9 @@ private slots:
         const QString saved = path("kopie.frm");
         answerFileDialogs(*w, {FileChoice{example_, 1}, FileChoice{saved, 1}});
         w->show();
-        w->openButton->click();
+        w->toolStrip->openButton->click();
         w->document().printShiftRightMm = 2.5;
-        w->saveAsButton->click();
+        w->toolStrip->saveAsButton->click();
         QVERIFY(dialogs.shown.empty());
 
         FormReadResult back = readFormFile(saved.toStdString(), false, nullptr);
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("neu.frm[*]")));
 
         w->document().printShiftRightMm = 3.0;
-        w->saveButton->click();
+        w->toolStrip->saveButton->click();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(readFormFile(named.toStdString(), false, nullptr).form->printShiftRightMm, 3.0);
         QVERIFY(dialogs.shown.empty());
@@ -188,10 +189,10 @@ private slots:
         QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner));
         const QByteArray before = [&] { QFile f(old); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         answerFileDialogs(*w, {FileChoice{old, 1}, FileChoice{}}, &asked);
-        w->openOldButton->click();
+        w->toolStrip->openOldButton->click();
         w->document().printShiftRightMm = 4.0;
         w->refreshViews();
-        w->saveButton->click();   // the name dialog, cancelled
+        w->toolStrip->saveButton->click();   // the name dialog, cancelled
         QCOMPARE(asked.size(), 3);
         QCOMPARE(asked[2].kind, FileRequest::Kind::Save);
         QFile f(old);

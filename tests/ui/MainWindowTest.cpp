@@ -1,12 +1,16 @@
 // The main window as a person meets it: tabs, "Neu", the closing question, the picture buttons,
 // progress, help and the settings kept between runs.
 
+#include "acquire/ui/ScanPage.h"
+#include "app/BottomBar.h"
 #include "app/MainWindow.h"
+#include "app/ToolStrip.h"
 #include "ui/PictureButton.h"
 #include "app/ProgressPanel.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
 #include "raster/ImageLibrary.h"
+#include "retouch/ui/RetouchPage.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -98,7 +102,7 @@ private slots:
         QCOMPARE(width->text(), QStringLiteral("64 Pixels"));
 
         for (int i = 0; i < 2; ++i) {   // "Abbrechen", then "Ja" with the save dialog cancelled
-            w->newButton->click();
+            w->toolStrip->newButton->click();
             QCOMPARE(doc.fieldCount(), 1);
             QCOMPARE(bitmapWidth(doc.image), 64);
         }
@@ -110,7 +114,7 @@ private slots:
         QVERIFY(!w->isWindowModified());
 
         // Nothing to lose: no question.
-        w->newButton->click();
+        w->toolStrip->newButton->click();
         QCOMPARE(dialogs.shown.size(), size_t{3});
     }
 
@@ -131,7 +135,7 @@ private slots:
         QVERIFY2(!QFile::exists(settingsFile()), "nothing is saved when the user cancels");
 
         // The quit picture button: press, release on it; "Nein" lets the changes go.
-        QTest::mouseClick(w->quitButton, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(w->bottomBar->quitButton, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(!w->isVisible());
         QCOMPARE(dialogs.shown.size(), size_t{2});
         QVERIFY(QFile::exists(settingsFile()));
@@ -195,13 +199,66 @@ private slots:
         QCOMPARE(raw.value(QStringLiteral("TMainForm/FBreitEd.Value")).toDouble(), 148.0);
     }
 
+    // Every property kept between runs comes back on the control that shows it; what the file does not
+    // hold keeps the value its control starts with.
+    void everyStoredPropertyComesBackOnItsControl()
+    {
+        auto open = [this](const char* name, ScriptedDialogs& dialogs) {
+            return std::make_unique<MainWindow>(QStringList{}, &dialogs,
+                                                std::make_unique<MainSettings>(dir_.filePath(QString::fromLatin1(name))));
+        };
+        // What the controls show, in one list: the scan route, the form size, the rotation and resize dialogs.
+        auto shown = [](MainWindow& w) {
+            return QVariantList{w.scanPage->useScanimage->isChecked(), w.sizePage->formWidthMm(),
+                                w.sizePage->formHeightMm(), w.sizePage->keepAspect(),
+                                w.retouchPage->rotateSettings.right, static_cast<int>(w.retouchPage->rotateSettings.angle),
+                                w.retouchPage->rotateSettings.degrees, w.retouchPage->keepAspect(),
+                                w.retouchPage->interpolate};
+        };
+        ScriptedDialogs dialogs;
+        const QVariantList changed{true, 148.0, 105.0, false, true, static_cast<int>(RotateAngle::Deg270), 12.5, false, false};
+        {
+            auto w = open("all.ini", dialogs);
+            QVERIFY(shown(*w) != changed);
+            w->show();
+            w->document().defaultFont.name = "Courier New";
+            w->scanPage->useScanimage->setChecked(true);
+            w->sizePage->setKeepAspect(false);
+            w->sizePage->setFormWidthMm(148.0);
+            w->sizePage->setFormHeightMm(105.0);
+            w->retouchPage->rotateSettings.right = true;
+            w->retouchPage->rotateSettings.angle = RotateAngle::Deg270;
+            w->retouchPage->rotateSettings.degrees = 12.5;
+            w->retouchPage->setKeepAspect(false);
+            w->retouchPage->interpolate = false;
+            QCOMPARE(shown(*w), changed);
+            QVERIFY(w->close());
+        }
+        auto again = open("all.ini", dialogs);
+        QCOMPARE(again->document().defaultFont.name, std::string("Courier New"));
+        QCOMPARE(shown(*again), changed);
+
+        // A file with the font alone.
+        {
+            const QSettings all(dir_.filePath(QStringLiteral("all.ini")), QSettings::IniFormat);
+            QSettings fontOnly(dir_.filePath(QStringLiteral("font.ini")), QSettings::IniFormat);
+            fontOnly.setValue(QStringLiteral("TMainForm/MainFontDialog.Font"),
+                              all.value(QStringLiteral("TMainForm/MainFontDialog.Font")));
+        }
+        auto withFont = open("font.ini", dialogs);
+        auto withoutFile = open("none.ini", dialogs);
+        QCOMPARE(withFont->document().defaultFont.name, std::string("Courier New"));
+        QCOMPARE(shown(*withFont), shown(*withoutFile));
+        QVERIFY(dialogs.shown.empty());
+    }
+
     void pictureButtonReleasedOutsideDoesNothing()
     {
         ScriptedDialogs dialogs;
         auto w = makeWindow(dialogs);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        PictureButton* quit = w->quitButton;
+        PictureButton* quit = w->bottomBar->quitButton;
         QTest::mousePress(quit, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(quit->pressedShown());
         QMouseEvent moveOut(QEvent::MouseMove, QPointF(200, 5), quit->mapToGlobal(QPointF(200, 5)), Qt::NoButton,
@@ -255,12 +312,12 @@ private slots:
                                     "Drucken"})
             QVERIFY2(text.contains(QString::fromUtf8(section)), section);
 
-        w->homePageButton->click();
+        w->bottomBar->homePageButton->click();
         QVERIFY(opened.isValid());
         QVERIFY(!opened.host().isEmpty());
     }
 
-    // --- desktop: the window and the help name only what this program uses ---
+    // The window and the help name only what this program uses.
     void windowAndHelpNameOnlyTheScanRoutesThisProgramHas()
     {
         ScriptedDialogs dialogs;

@@ -1,0 +1,53 @@
+#include "app/BottomBar.h"
+
+#include "platform/QtText.h"
+#include "shell/ShellTexts.h"
+#include "ui/PictureButton.h"
+#include "ui/Pictures.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+BottomBar::BottomBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BottomBar"));
+    setFixedHeight(45);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 6, 0, 6);
+
+    homePageButton = new QToolButton;
+    homePageButton->setObjectName(QStringLiteral("wwwBtn"));
+    homePageButton->setText(qs(ShellTexts::kHomePage));
+    homePageButton->setToolTip(qs(ShellTexts::kHomePageHint));
+    homePageButton->setIcon(QIcon(Pictures::globe(24)));
+    homePageButton->setIconSize(QSize(24, 24));
+    homePageButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    homePageButton->setAutoRaise(true);
+    homePageButton->setMinimumWidth(137);
+    homePageButton->setFixedHeight(33);
+    homePageButton->setCursor(Qt::PointingHandCursor);
+    row->addWidget(homePageButton);
+    row->addStretch(1);
+
+    // The three picture buttons sit side by side at fixed places of a panel of their own.
+    auto* panel = new QWidget;
+    panel->setFixedSize(342, 33);
+    const QColor base(160, 40, 40);
+    aboutButton = new PictureButton(QStringLiteral("Info"), QSize(101, 30), base, panel);
+    helpButton = new PictureButton(QStringLiteral("Hilfe"), QSize(101, 30), base, panel);
+    quitButton = new PictureButton(QStringLiteral("Ende"), QSize(101, 30), base, panel);
+    const struct {
+        PictureButton* button;
+        const char* objectName;
+        const char* hint;
+        int x;
+    } buttons[] = {{aboutButton, "ueberbtn", ShellTexts::kAboutHint, 25},
+                   {helpButton, "HilfeBtn", ShellTexts::kHelpHint, 129},
+                   {quitButton, "EndeBtn", ShellTexts::kQuitHint, 233}};
+    for (const auto& placed : buttons) {
+        placed.button->setObjectName(QString::fromLatin1(placed.objectName));
+        placed.button->setToolTip(qs(placed.hint));
+        placed.button->move(placed.x, 1);
+    }
+    row->addWidget(panel);
+}

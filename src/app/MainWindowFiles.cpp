@@ -1,0 +1,271 @@
+// The main window's file commands: forms (new, open, open in the old encoding, from the command line,
+// dropped on the window, save, save as, the question about unsaved changes before a form makes way)
+// and pictures (open, save, and the hand-over of a scanned image).
+
+#include "app/MainWindow.h"
+
+#include "acquire/AdoptScannedImage.h"
+#include "acquire/PictureFiles.h"
+#include "acquire/ScannerService.h"
+#include "acquire/ui/ScanController.h"
+#include "acquire/ui/ScanPage.h"
+#include "document/FormFile.h"
+#include "document/FormFileCommands.h"
+#include "document/FormFileTexts.h"
+#include "fields/ui/FieldsPage.h"
+#include "geometry/ui/SizePage.h"
+#include "platform/AppEvents.h"
+#include "platform/QtProgressSink.h"
+#include "platform/QtText.h"
+#include "raster/ImageFiles.h"
+#include "shell/DroppedFile.h"
+#include "shell/ShellTexts.h"
+#include "shell/TabWarnings.h"
+#include "ui/PictureButton.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+void MainWindow::newForm()
+{
+    if (!settleUnsavedChanges(FormReplacement::NewForm))
+        return;
+    doc_.resetToNew();
+    fieldsPage->clearHistory();
+    refreshViews();
+    formIsInFile({}, false);
+}
+
+void MainWindow::chooseAndOpenForm()
+{
+    if (!settleUnsavedChanges(FormReplacement::OpenForm))
+        return;
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Formular öffnen"),
+                                          qs(FormFileTexts::kFilter), QString()});
+    if (!choice.cancelled())
+        openForm(choice.path, false);
+}
+
+void MainWindow::chooseAndOpenOldForm()
+{
+    if (!settleUnsavedChanges(FormReplacement::OpenForm))
+        return;
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Alte Formulardatei öffnen"),
+                                          qs(FormFileTexts::kFilter), QString()});
+    if (!choice.cancelled())
+        openForm(choice.path, true);
+}
+
+bool MainWindow::saveForm()
+{
+    if (currentFile_.isEmpty() || currentFileOldEncoding_)
+        return saveFormAs();
+    QtProgressSink progress(this);
+    if (!saveFormCommand(doc_, ss(currentFile_), *dialogs_, &progress))
+        return false;
+    formIsInFile(currentFile_, false);
+    return true;
+}
+
+bool MainWindow::saveFormAs()
+{
+    const FileChoice choice = chooseFile({FileRequest::Kind::Save, QStringLiteral("Formular speichern unter"),
+                                          qs(FormFileTexts::kFilter), QStringLiteral("frm")});
+    if (choice.cancelled())
+        return false;
+    QtProgressSink progress(this);
+    if (!saveFormCommand(doc_, ss(choice.path), *dialogs_, &progress))
+        return false;
+    formIsInFile(choice.path, false);
+    return true;
+}
+
+bool MainWindow::openForm(const QString& path, bool oldEncoding)
+{
+    QtProgressSink progress(this);
+    if (!openFormCommand(doc_, ss(path), oldEncoding, *dialogs_, &progress))
+        return false;
+    showOpenedForm();
+    formIsInFile(path, oldEncoding);
+    return true;
+}
+
+void MainWindow::openCommandLineForm()
+{
+    if (arguments_.isEmpty())
+        return;
+    const QString name = arguments_.first();
+    QtProgressSink progress(this);
+    FormReadResult read = readFormFile(ss(name), false, &progress);
+    if (read.form) {
+        adoptForm(doc_, std::move(*read.form));
+        showOpenedForm();
+        formIsInFile(name, false);
+        return;
+    }
+    // Shown once the window is on the screen, so that the box has its parent.
+    QTimer::singleShot(0, this, [this, name, why = read.status] {
+        dialogs_->messageBox(ShellTexts::commandLineOpenFailed(ss(name)) + "\n" + FormFileTexts::reason(why), "",
+                             MsgIcon::Error, MsgButtons::Ok);
+    });
+}
+
+void MainWindow::showOpenedForm()
+{
+    fieldsPage->clearHistory();
+    scanPage->refresh();
+    sizePage->showFormSize();
+    refreshViews();
+}
+
+bool MainWindow::settleUnsavedChanges(FormReplacement replacement, const QString& fileName)
+{
+    switch (askAboutUnsavedChanges(hasUnsavedChanges(), replacement, ss(fileName), *dialogs_)) {
+    case UnsavedChoice::Save: return saveForm();
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Stay: break;
+    }
+    return false;
+}
+
+void MainWindow::formIsInFile(const QString& file, bool oldEncoding)
+{
+    currentFile_ = file;
+    currentFileOldEncoding_ = oldEncoding;
+    savedState_.remember(doc_);
+    updateTitle();
+}
+
+// Files dropped on the window.
+
+namespace {
+// The one local file of a drag, or an empty string.
+QString droppedLocalFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedLocalFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Questions and messages come after the drop has ended, so the program it came from is not kept
+    // waiting.
+    QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
+}
+
+bool MainWindow::takeDragOverChild(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (!widget || widget == this || widget->window() != this || droppedLocalFile(drag->mimeData()).isEmpty())
+        return false;
+    if (type == QEvent::Drop)
+        dropEvent(drag);
+    else
+        drag->acceptProposedAction();
+    return true;
+}
+
+void MainWindow::openDroppedFile(const QString& path)
+{
+    if (droppedFileKind(ss(path)) == DroppedFileKind::Form) {
+        if (settleUnsavedChanges(FormReplacement::OpenForm, path))
+            openForm(path, false);
+        return;
+    }
+    QtProgressSink progress(this);
+    if (::openPicture(doc_, ss(path), *dialogs_, &progress))
+        showNewPicture(true);
+}
+
+// Pictures: "Bild öffnen...", "Bild Speichern unter...", scanning.
+
+void MainWindow::openPicture()
+{
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Bild öffnen"),
+                                          QString::fromUtf8(imageOpenFilter()), QString()});
+    if (choice.cancelled())
+        return;
+    QtProgressSink progress(this);
+    if (::openPicture(doc_, ss(choice.path), *dialogs_, &progress))
+        showNewPicture(true);
+}
+
+void MainWindow::savePicture()
+{
+    const FileChoice choice = chooseFile({FileRequest::Kind::Save, QStringLiteral("Bild speichern unter"),
+                                          QString::fromUtf8(imageSaveFilter()), QString()});
+    if (choice.cancelled())
+        return;
+    QtProgressSink progress(this);
+    ::savePicture(doc_.image, ss(choice.path), choice.filterIndex, *dialogs_, &progress);
+}
+
+void MainWindow::connectScanning()
+{
+    scanController_ = new ScanController(this, *dialogs_, this);
+    scanController_->setSettingsFile(settings_->fileName());
+    scanController_->setImageLoader([](const std::string& path) { return openImageFile(path, 0, nullptr); });
+    scanController_->setImageAdopter([this](Bitmap image) { showScannedImage(std::move(image)); });
+    // The scanning library's image arrives as a message to the window.
+    connect(scanController_, &ScanController::scannedImageReady, this,
+            [this](quint32 token) { QCoreApplication::postEvent(this, new ScannedImageEvent(token)); });
+    connect(scanController_, &ScanController::progressChanged, this,
+            [this](int percent) { QCoreApplication::postEvent(this, new ProgressEvent(percent)); });
+
+    connect(scanPage->scanButton, &PictureButton::clicked, this, &MainWindow::startScan);
+    connect(scanPage->selectDeviceButton, &PictureButton::clicked, this, &MainWindow::chooseScanDevice);
+    connect(scanPage->openPictureButton, &QPushButton::clicked, this, &MainWindow::openPicture);
+    connect(scanPage->savePictureButton, &QPushButton::clicked, this, &MainWindow::savePicture);
+}
+
+void MainWindow::startScan()
+{
+    scanPage->scanButton->release();
+    scanController_->acquireImage(scanPage->useScanimage->isChecked());
+}
+
+void MainWindow::chooseScanDevice()
+{
+    scanPage->selectDeviceButton->release();
+    scanController_->chooseScanDevice(scanPage->useScanimage->isChecked());
+}
+
+void MainWindow::scannedImageArrived(uint32_t token) { showScannedImage(takeScannedImage(token)); }
+
+void MainWindow::showScannedImage(Bitmap image)
+{
+    if (adoptScannedImage(doc_, std::move(image)))
+        showNewPicture(false);
+}
+
+void MainWindow::showNewPicture(bool showFormSize)
+{
+    scanPage->refresh();
+    if (showFormSize)
+        sizePage->showFormSize();
+    refreshViews();
+    tabs->setCurrentIndex(kPageSize);
+}
