@@ -1,5 +1,7 @@
 #include "document/FormFileInfo.h"
 
+#include "document/FormInfoKeys.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -8,18 +10,18 @@ Json blockJson(const std::string& name, const Rect& box, const FieldFont& font, 
                int32_t multiline, int32_t alignment)
 {
     return Json{
-        {"name", name},
-        {"rect", {box.left, box.top, box.right, box.bottom}},
-        {"color", font.color},
-        {"height", font.height},
-        {"font", font.name},
-        {"pitch", font.pitch},
-        {"size", font.size},
-        {"style", font.style},
-        {"future1", reserved1},
-        {"future2", reserved2},
-        {"multiline", multiline},
-        {"ausricht", alignment},
+        {FormInfoKeys::kName, name},
+        {FormInfoKeys::kBox, {box.left, box.top, box.right, box.bottom}},
+        {FormInfoKeys::kColour, font.color},
+        {FormInfoKeys::kFontHeight, font.height},
+        {FormInfoKeys::kFontName, font.name},
+        {FormInfoKeys::kFontPitch, font.pitch},
+        {FormInfoKeys::kFontSize, font.size},
+        {FormInfoKeys::kFontStyle, font.style},
+        {FormInfoKeys::kReserved1, reserved1},
+        {FormInfoKeys::kReserved2, reserved2},
+        {FormInfoKeys::kMultiline, multiline},
+        {FormInfoKeys::kAlignment, alignment},
     };
 }
 
@@ -43,7 +45,7 @@ nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::str
         Json values = Json::array();
         for (const FieldValue& v : record.values) {
             Json value = blockJson(v.name, v.box, v.font, v.reserved1, v.reserved2, v.multiline, v.alignment);
-            value["text"] = v.text;
+            value[FormInfoKeys::kText] = v.text;
             values.push_back(std::move(value));
         }
         records.push_back(std::move(values));
@@ -58,20 +60,20 @@ nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::str
     }
 
     return Json{
-        {"point1", {form.point1.x, form.point1.y}},
-        {"point2", {form.point2.x, form.point2.y}},
-        {"mm", {form.point1LeftMm, form.point1TopMm, form.point2LeftMm, form.point2TopMm}},
-        {"shift", {form.printShiftRightMm, form.printShiftDownMm}},
-        {"fields", std::move(fields)},
-        {"records", std::move(records)},
-        {"image",
+        {FormInfoKeys::kPoint1, {form.point1.x, form.point1.y}},
+        {FormInfoKeys::kPoint2, {form.point2.x, form.point2.y}},
+        {FormInfoKeys::kMillimetres, {form.point1LeftMm, form.point1TopMm, form.point2LeftMm, form.point2TopMm}},
+        {FormInfoKeys::kPrintShift, {form.printShiftRightMm, form.printShiftDownMm}},
+        {FormInfoKeys::kFields, std::move(fields)},
+        {FormInfoKeys::kRecords, std::move(records)},
+        {FormInfoKeys::kImage,
          {
-             {"width", bitmapWidth(form.image)},
-             {"height", bitmapHeight(form.image)},
-             {"bits", bitmapBitsPerPixel(form.image)},
-             {"colors", form.fileColorCount},
-             {"palette", std::move(palette)},
-             {"rows_sha256", rowsSha256},
+             {FormInfoKeys::kWidth, bitmapWidth(form.image)},
+             {FormInfoKeys::kHeight, bitmapHeight(form.image)},
+             {FormInfoKeys::kBitsPerPixel, bitmapBitsPerPixel(form.image)},
+             {FormInfoKeys::kColourCount, form.fileColorCount},
+             {FormInfoKeys::kPalette, std::move(palette)},
+             {FormInfoKeys::kRowsSha256, rowsSha256},
          }},
     };
 }

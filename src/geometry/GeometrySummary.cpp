@@ -1,6 +1,7 @@
 #include "geometry/GeometrySummary.h"
 
 #include "document/FormDocument.h"
+#include "document/FormInfoKeys.h"
 #include "geometry/FormSizeCheck.h"
 #include "geometry/ReferenceGeometry.h"
 
@@ -26,13 +27,13 @@ GeometrySummary summarizeGeometry(const FormDocument& doc)
 nlohmann::ordered_json geometryJson(const GeometrySummary& s)
 {
     nlohmann::ordered_json j;
-    j["ok"] = s.ok;
+    j[FormInfoKeys::kGeometryOk] = s.ok;
     if (s.ok && s.sx && s.sy && s.x0 && s.y0) {
-        j["mm_per_pixel"] = {*s.sx, *s.sy};
-        j["paper_origin"] = {*s.x0, *s.y0};
+        j[FormInfoKeys::kMmPerPixel] = {*s.sx, *s.sy};
+        j[FormInfoKeys::kPaperOrigin] = {*s.x0, *s.y0};
     } else {
-        j["mm_per_pixel"] = nullptr;
-        j["paper_origin"] = nullptr;
+        j[FormInfoKeys::kMmPerPixel] = nullptr;
+        j[FormInfoKeys::kPaperOrigin] = nullptr;
     }
     return j;
 }

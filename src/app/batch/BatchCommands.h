@@ -16,24 +16,19 @@ struct BatchCommand {
 // Prints "feldwerk-batch: <message>" to stderr and returns 1.
 int batchFail(const std::string& message);
 
-// The commands, each in its own file.
+// The commands, each in its own file, in the order of the help.
 extern const BatchCommand kInfoCommand;
 extern const BatchCommand kResaveCommand;
 extern const BatchCommand kConvertCommand;
 extern const BatchCommand kScanCommand;
 // Printing records into a PDF file or on a printer.
 extern const BatchCommand kPrintCommand;
-
 // Records as CSV files.
 extern const BatchCommand kExportCsvCommand;
 extern const BatchCommand kImportCsvCommand;
-
-// --- retouching ---
-// Flips, turns, free rotation, resizing, cropping, brightness and contrast of a picture file.
+// Flips, turns, free rotation, resizing, cropping, brightness, contrast and colour depth of a
+// picture or of a form's picture.
 extern const BatchCommand kImageCommand;
-
-// The extensions `convert` and `scan` write, for their messages.
-inline constexpr const char* kSaveExtensionsHint = "möglich: .bmp .dib .gif .iff .jif .jpg .lbm .pcx .rle .tga .tif .png";
 
 // The command table (BatchMain.cpp).
 const std::vector<BatchCommand>& batchCommands();

@@ -3,8 +3,6 @@
 
 #include "app/batch/BatchCommands.h"
 
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 
 namespace {
@@ -16,8 +14,8 @@ void printHelp()
     std::cout << "Aufruf: feldwerk-batch BEFEHL [ARGUMENTE]\n"
                  "Feldwerk ohne Fenster: Formulardateien untersuchen, Bilder umwandeln und scannen, Datensätze drucken.\n\n"
                  "Befehle:\n";
-    for (const BatchCommand& c : batchCommands())
-        std::cout << "  " << c.usage << "\n";
+    for (const BatchCommand& command : batchCommands())
+        std::cout << "  " << command.usage << "\n";
     std::cout << "\n  --help       diese Hilfe\n"
                  "  --version    die Programmversion\n\n"
                  "Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (mit einer Meldung auf stderr).\n";
@@ -31,7 +29,6 @@ int batchFail(const std::string& message)
     return 1;
 }
 
-
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
@@ -40,10 +37,8 @@ const std::vector<BatchCommand>& batchCommands()
         kConvertCommand,
         kScanCommand,
         kPrintCommand,
-        // Records as CSV files.
         kExportCsvCommand,
         kImportCsvCommand,
-        // --- retouching ---
         kImageCommand,
     };
     return commands;
@@ -53,20 +48,20 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return batchFail("kein Befehl angegeben (--help zeigt die Befehle)");
-    const std::string command = argv[1];
-    if (command == "--help" || command == "-h") {
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h") {
         printHelp();
         return 0;
     }
-    if (command == "--version") {
+    if (name == "--version") {
         std::cout << "feldwerk-batch " << kVersion << std::endl;
         return 0;
     }
 
     const BatchArgs args(argv + 2, argv + argc);
-    for (const BatchCommand& c : batchCommands()) {
-        if (command == c.name)
-            return c.run(args);
+    for (const BatchCommand& command : batchCommands()) {
+        if (name == command.name)
+            return command.run(args);
     }
-    return batchFail("unbekannter Befehl: " + command);
+    return batchFail("unbekannter Befehl: " + name);
 }

@@ -2,8 +2,8 @@
 // format that OUT's extension names (one of the formats of the save dialog).
 
 #include "app/batch/BatchCommands.h"
-
-#include "raster/ImageFiles.h"
+#include "app/batch/BatchPictures.h"
+#include "app/batch/CommandLine.h"
 
 #include <string>
 
@@ -11,20 +11,23 @@ namespace {
 
 int runConvert(const BatchArgs& args)
 {
-    if (args.size() != 2)
+    // No options: every argument is a file name.
+    const std::optional<BatchArgs> files =
+        readCommandLine(args, {.messagePrefix = "convert: ", .operands = OperandForm::Anything});
+    if (!files)
+        return 1;
+    if (files->size() != 2)
         return batchFail("convert erwartet zwei Dateinamen: EINGABE AUSGABE");
-    const std::string& in = args[0];
-    const std::string& out = args[1];
-    const int formatNumber = saveFormatForPath(out);
-    if (formatNumber == 0)
-        return batchFail("unbekanntes Zielformat: " + out + " (" + kSaveExtensionsHint + ")");
-    const DecodeResult read = readImageFile(in, nullptr);
-    if (!read.ok())
-        return batchFail(in + ": " + imageErrorText(read.status));
-    const EncodeResult written = saveImageFile(read.image, out, formatNumber, nullptr);
-    if (!written.ok())
-        return batchFail(out + ": " + imageErrorText(written.status));
-    return 0;
+    const std::string& in = (*files)[0];
+    const std::string& out = (*files)[1];
+
+    const std::optional<PictureDestination> destination = pictureDestination(out);
+    if (!destination)
+        return 1;
+    const std::optional<Bitmap> picture = readInputPicture(in);
+    if (!picture)
+        return 1;
+    return savePicture(*picture, *destination) ? 0 : 1;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/batch/BatchCommands.h"
 #include "app/batch/BatchForm.h"
+#include "app/batch/CommandLine.h"
 #include "records/CsvDialect.h"
 #include "records/CsvExchange.h"
 #include "records/RecordTexts.h"
@@ -12,32 +13,30 @@ namespace {
 int runExportCsv(const BatchArgs& args)
 {
     bool utf8 = false;
-    std::vector<std::string> files;
-    for (const std::string& a : args) {
-        if (a == "--utf8")
-            utf8 = true;
-        else if (!a.starts_with("--") && files.size() < 2)
-            files.push_back(a);
-        else
-            return batchFail("export-csv: unerwartetes Argument: " + a);
-    }
-    if (files.size() != 2)
-        return batchFail("export-csv: Formular und CSV-Datei angeben");
-
-    FormDocument doc;
-    if (!readBatchForm(files[0], doc))
+    const std::optional<BatchArgs> files =
+        readCommandLine(args, {.messagePrefix = "export-csv: ", .options = {switchOption("--utf8", utf8)}, .maxOperands = 2});
+    if (!files)
         return 1;
-    if (doc.recordCount() < 1)
-        return batchFail("export-csv: Das Formular " + files[0] + " hat keine Datensätze.");
+    if (files->size() != 2)
+        return batchFail("export-csv: Formular und CSV-Datei angeben");
+    const std::string& formFile = (*files)[0];
+    const std::string& csvFile = (*files)[1];
+
+    FormDocument form;
+    if (!openInputForm(formFile, false, form))
+        return 1;
+    if (form.recordCount() < 1)
+        return batchFail("export-csv: Das Formular " + formFile + " hat keine Datensätze.");
     if (!utf8) {
-        if (const auto unencodable = firstUnencodable(doc.records))
+        if (const auto unencodable = firstUnencodable(form.records))
             return batchFail("export-csv: " +
                              RecordTexts::unencodableValue(unencodable->record, unencodable->field, unencodable->name) +
                              " Mit --utf8 wird die Datei als UTF-8 geschrieben.");
     }
-    const std::string bytes = csvFileBytes(csvText(doc.records), utf8 ? CsvEncoding::Utf8WithBom : CsvEncoding::Windows1252);
-    if (writeCsvFile(files[1], bytes) != ReplaceFileStatus::Ok)
-        return batchFail("export-csv: Die Datei " + files[1] + " konnte nicht geschrieben werden.");
+    const std::string bytes =
+        csvFileBytes(csvText(form.records), utf8 ? CsvEncoding::Utf8WithBom : CsvEncoding::Windows1252);
+    if (writeCsvFile(csvFile, bytes) != ReplaceFileStatus::Ok)
+        return batchFail("export-csv: Die Datei " + csvFile + " konnte nicht geschrieben werden.");
     return 0;
 }
 

@@ -1,15 +1,15 @@
-// feldwerk-batch image [--old-encoding] IN OUT OP...: reads a picture or a form file, applies the
-// operations from left to right to the picture and writes the result: a form file when OUT ends in
-// .frm (the fields and reference points having followed the picture), else the picture in the format
-// of OUT's extension. Every operation is checked before anything is read, so a mistyped one writes
-// nothing.
+// feldwerk-batch image [--old-encoding] IN OUT OPERATION...: reads a picture or a form file,
+// applies the operations from left to right to the picture and writes the result: a form file when
+// OUT ends in .frm (the fields and reference points having followed the picture), else the picture
+// in the format of OUT's extension. Every operation is checked before anything is read, so a
+// mistyped one writes nothing.
 
 #include "app/batch/BatchCommands.h"
-#include "app/batch/ImageOps.h"
+#include "app/batch/BatchForm.h"
+#include "app/batch/BatchPictures.h"
+#include "app/batch/CommandLine.h"
+#include "app/batch/ImageOperations.h"
 
-#include "document/FormFile.h"
-#include "document/FormFileTexts.h"
-#include "raster/ImageFiles.h"
 #include "shell/DroppedFile.h"
 
 #include <algorithm>
@@ -22,122 +22,128 @@
 
 namespace {
 
-using OpParser = std::optional<ImageOp> (*)(const std::string& word, std::string& error);
+using OperationParser = std::optional<ImageOperation> (*)(const std::string& word, std::string& error);
 
 // The parsers asked in turn for each operation.
-const OpParser kParsers[] = {parseTransformOp, parseDepthOp};
+const OperationParser kOperationParsers[] = {parseTransformOperation, parseDepthOperation};
 
-bool endsInFrm(const std::string& path)
+bool hasFormExtension(const std::string& path)
 {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".frm";
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".frm";
 }
 
 // A remark that is no failure: "feldwerk-batch: Hinweis: …" on stderr.
-void batchNote(const std::string& note) { std::cerr << "feldwerk-batch: Hinweis: " << note << std::endl; }
+void printNote(const std::string& note) { std::cerr << "feldwerk-batch: Hinweis: " << note << std::endl; }
 
-// A form file is known by its ending or by its first bytes.
-bool isFormFile(const std::string& path)
+// The operation a word names; nullopt after the message when it names none or is malformed.
+std::optional<ImageOperation> parseOperation(const std::string& word)
 {
-    return endsInFrm(path) || droppedFileKind(path) == DroppedFileKind::Form;
+    std::string error;
+    for (const OperationParser parse : kOperationParsers) {
+        std::optional<ImageOperation> operation = parse(word, error);
+        if (operation)
+            return operation;
+        if (!error.empty()) {
+            batchFail(error);
+            return std::nullopt;
+        }
+    }
+    batchFail("unbekannte Operation \"" + word + "\"");
+    return std::nullopt;
+}
+
+// Whether IN is a form file: by its ending, or else (a regular file checked first, since a named
+// pipe without a writer would wait for ever) by its first bytes. Nullopt after the message when IN
+// is no regular file.
+std::optional<bool> inputIsForm(const std::string& in)
+{
+    if (hasFormExtension(in))
+        return true;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(in, error)) {
+        batchFail(in + ": " + (std::filesystem::exists(in, error) ? "keine gewöhnliche Datei" : "Datei nicht gefunden"));
+        return std::nullopt;
+    }
+    return droppedFileKind(in) == DroppedFileKind::Form;
 }
 
 // Reads IN: a form file as it is, a picture as a form without fields or reference points.
-bool readInput(const std::string& in, bool formIn, bool oldEncoding, FormDocument& form)
+bool readInput(const std::string& in, bool isForm, bool oldEncoding, FormDocument& form)
 {
-    if (formIn) {
-        FormReadResult result = readFormFile(in, oldEncoding, nullptr);
-        if (!result) {
-            batchFail("Formular " + in + " konnte nicht geöffnet werden. " + FormFileTexts::reason(result.status));
-            return false;
-        }
-        adoptForm(form, std::move(*result.form));
-        return true;
-    }
-    DecodeResult read = readImageFile(in, nullptr);
-    if (!read.ok()) {
-        batchFail(in + ": " + imageErrorText(read.status));
+    if (isForm)
+        return openInputForm(in, oldEncoding, form);
+    std::optional<Bitmap> picture = readInputPicture(in);
+    if (!picture)
         return false;
-    }
     releasePixels(form.image);
-    form.image = std::move(read.image);
+    form.image = std::move(*picture);
     form.resetRetouchSelection();
     return true;
 }
 
-int runImage(const BatchArgs& allArgs)
+int runImage(const BatchArgs& args)
 {
     bool oldEncoding = false;
-    BatchArgs args;
-    for (const std::string& a : allArgs) {
-        if (a == "--old-encoding" && args.empty())
-            oldEncoding = true;
-        else
-            args.push_back(a);
-    }
-    if (args.size() < 3)
+    // Options come first; from IN on, every word is a file name or an operation.
+    const std::optional<BatchArgs> words =
+        readCommandLine(args, {.messagePrefix = "image: ",
+                               .options = {switchOption("--old-encoding", oldEncoding)},
+                               .operands = OperandForm::Anything,
+                               .optionsBeforeOperandsOnly = true});
+    if (!words)
+        return 1;
+    if (words->size() < 3)
         return batchFail("image erwartet EINGABE AUSGABE und mindestens eine Operation");
-    const std::string& in = args[0];
-    const std::string& out = args[1];
-    const bool formOut = endsInFrm(out);
-    const int formatNumber = formOut ? 0 : saveFormatForPath(out);
-    if (!formOut && formatNumber == 0)
-        return batchFail("unbekanntes Zielformat: " + out + " (" + kSaveExtensionsHint + " .frm)");
-
-    std::vector<ImageOp> ops;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        std::optional<ImageOp> op;
-        std::string error;
-        for (const OpParser parse : kParsers) {
-            op = parse(args[i], error);
-            if (op || !error.empty())
-                break;
-        }
-        if (!error.empty())
-            return batchFail(error);
-        if (!op)
-            return batchFail("unbekannte Operation \"" + args[i] + "\"");
-        ops.push_back(std::move(*op));
+    const std::string& in = (*words)[0];
+    const std::string& out = (*words)[1];
+    const bool outputIsForm = hasFormExtension(out);
+    std::optional<PictureDestination> pictureOut;
+    if (!outputIsForm) {
+        pictureOut = pictureDestination(out, ".frm");
+        if (!pictureOut)
+            return 1;
     }
 
-    // Only a regular file is read: a FIFO without a writer would wait for ever.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(in, ec))
-        return batchFail(in + ": " +
-                         (std::filesystem::exists(in, ec) ? "keine gewöhnliche Datei" : "Datei nicht gefunden"));
-    const bool formIn = isFormFile(in);
-    if (formOut && !formIn)
+    std::vector<ImageOperation> operations;
+    for (std::size_t i = 2; i < words->size(); ++i) {
+        std::optional<ImageOperation> operation = parseOperation((*words)[i]);
+        if (!operation)
+            return 1;
+        operations.push_back(std::move(*operation));
+    }
+
+    const std::optional<bool> isForm = inputIsForm(in);
+    if (!isForm)
+        return 1;
+    if (outputIsForm && !*isForm)
         return batchFail("image: " + in + " ist kein Formular; eine Formulardatei (.frm) entsteht nur aus einer "
                                           "Formulardatei (für ein Bild eine Bild-Endung angeben)");
 
     FormDocument form;
-    if (!readInput(in, formIn, oldEncoding, form))
+    if (!readInput(in, *isForm, oldEncoding, form))
         return 1;
     std::vector<std::string> notes;
-    for (const ImageOp& op : ops) {
+    for (const ImageOperation& operation : operations) {
         std::string error;
         std::string note;
-        if (!op.apply(form, error, note))
-            return batchFail(error.empty() ? op.word + ": fehlgeschlagen" : error);
+        if (!operation.apply(form, error, note))
+            return batchFail(error.empty() ? operation.word + ": fehlgeschlagen" : error);
         if (!note.empty())
             notes.push_back(std::move(note));
     }
 
-    if (formOut) {
-        const FormFileStatus status = writeFormFile(form, out, nullptr);
-        if (status != FormFileStatus::Ok)
-            return batchFail("Formular konnte nicht unter " + out + " gespeichert werden. " +
-                             FormFileTexts::reason(status));
+    if (outputIsForm) {
+        if (!writeOutputForm(form, out))
+            return 1;
         // Only a form keeps its fields, so only then is where they went worth a word.
         for (const std::string& note : notes)
-            batchNote(note);
+            printNote(note);
         return 0;
     }
-    const EncodeResult written = saveImageFile(form.image, out, formatNumber, nullptr);
-    if (!written.ok())
-        return batchFail(out + ": " + imageErrorText(written.status));
-    return 0;
+    return savePicture(form.image, *pictureOut) ? 0 : 1;
 }
 
 } // namespace

@@ -3,46 +3,40 @@
 
 #include "app/batch/BatchCommands.h"
 #include "app/batch/BatchForm.h"
-#include "document/FormFile.h"
-#include "document/FormFileTexts.h"
+#include "app/batch/CommandLine.h"
 #include "records/CsvExchange.h"
 
 namespace {
 
 int runImportCsv(const BatchArgs& args)
 {
-    std::vector<std::string> files;
-    for (const std::string& a : args) {
-        if (!a.starts_with("--") && files.size() < 3)
-            files.push_back(a);
-        else
-            return batchFail("import-csv: unerwartetes Argument: " + a);
-    }
-    if (files.size() != 3)
-        return batchFail("import-csv: Formular, CSV-Datei und Ausgabeformular angeben");
-
-    FormDocument doc;
-    if (!readBatchForm(files[0], doc))
+    const std::optional<BatchArgs> files = readCommandLine(args, {.messagePrefix = "import-csv: ", .maxOperands = 3});
+    if (!files)
         return 1;
-    if (doc.recordCount() < 1)
-        return batchFail("import-csv: Das Formular " + files[0] +
+    if (files->size() != 3)
+        return batchFail("import-csv: Formular, CSV-Datei und Ausgabeformular angeben");
+    const std::string& formFile = (*files)[0];
+    const std::string& csvFile = (*files)[1];
+    const std::string& out = (*files)[2];
+
+    FormDocument form;
+    if (!openInputForm(formFile, false, form))
+        return 1;
+    if (form.recordCount() < 1)
+        return batchFail("import-csv: Das Formular " + formFile +
                          " hat keinen Datensatz; zuerst die Formularfelder übernehmen.");
-    const CsvImportResult result = importCsvFile(doc, files[1]);
+    const CsvImportResult result = importCsvFile(form, csvFile);
     switch (result.status) {
     case CsvImportStatus::Ok:
         break;
     case CsvImportStatus::CannotOpen:
-        return batchFail("import-csv: Die Datei " + files[1] + " konnte nicht geöffnet werden.");
+        return batchFail("import-csv: Die Datei " + csvFile + " konnte nicht geöffnet werden.");
     case CsvImportStatus::TooMuchData:
-        return batchFail("import-csv: Die Datei " + files[1] + " enthält mehr Daten, als ein Formular aufnehmen kann.");
+        return batchFail("import-csv: Die Datei " + csvFile + " enthält mehr Daten, als ein Formular aufnehmen kann.");
     case CsvImportStatus::NoMemory:
         return batchFail("import-csv: Es ist nicht genügend Arbeitsspeicher frei.");
     }
-    const FormFileStatus status = writeFormFile(doc, files[2], nullptr);
-    if (status != FormFileStatus::Ok)
-        return batchFail("Formular konnte nicht unter " + files[2] + " gespeichert werden. " +
-                         FormFileTexts::reason(status));
-    return 0;
+    return writeOutputForm(form, out) ? 0 : 1;
 }
 
 } // namespace

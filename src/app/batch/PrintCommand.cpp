@@ -5,6 +5,7 @@
 
 #include "app/batch/BatchCommands.h"
 #include "app/batch/BatchForm.h"
+#include "app/batch/CommandLine.h"
 
 #include "document/FormDocument.h"
 #include "platform/QtDate.h"
@@ -14,6 +15,8 @@
 #include "print/PrintCommand.h"
 #include "print/PrintTexts.h"
 #include "records/CsvExchange.h"
+#include "records/RecordBook.h"
+#include "records/RecordTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +25,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sys/stat.h>
@@ -34,8 +38,8 @@ class BatchDialogs : public Dialogs {
 public:
     MsgResult messageBox(const std::string& text, const std::string&, MsgIcon, MsgButtons buttons) override
     {
-        if (first.empty())
-            first = text;
+        if (firstMessage.empty())
+            firstMessage = text;
         switch (buttons) {
         case MsgButtons::OkCancel:
             return MsgResult::Cancel;
@@ -47,10 +51,10 @@ public:
         }
         return MsgResult::Ok;
     }
-    std::string first;
+    std::string firstMessage;
 };
 
-std::string oneLine(std::string text)
+std::string onOneLine(std::string text)
 {
     for (char& c : text)
         if (c == '\n' || c == '\r')
@@ -58,142 +62,131 @@ std::string oneLine(std::string text)
     return text;
 }
 
-struct Options {
-    std::string form, pdf, printer, csv;
+struct PrintOptions {
+    std::string formFile, pdfFile, printerName, csvFile;
     int32_t record = 1;
-    bool all = false, names = false, withImage = false, landscape = false;
+    bool recordGiven = false;
+    bool allRecords = false, fieldNames = false, withImage = false, landscape = false;
     std::optional<Calibration> calibration;
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
 
-// Parses the arguments; an error text when they make no sense.
-std::string parse(const BatchArgs& args, Options& o)
+std::string takeRecordNumber(const std::string& value, PrintOptions& options)
 {
-    bool recordGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size())
-                return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--pdf") {
-            if (!value(o.pdf))
-                return "print: --pdf braucht einen Dateinamen";
-        } else if (a == "--printer") {
-            if (!value(o.printer))
-                return "print: --printer braucht einen Druckernamen";
-        } else if (a == "--csv") {
-            if (!value(o.csv))
-                return "print: --csv braucht einen Dateinamen";
-        } else if (a == "--record") {
-            if (!value(v))
-                return "print: --record braucht eine Nummer";
-            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.record);
-            if (ec != std::errc() || end != v.data() + v.size())
-                return PrintTexts::kInvalidRecord;
-            recordGiven = true;
-        } else if (a == "--calibration") {
-            if (!value(v))
-                return "print: --calibration braucht LINKS,OBEN,BREITE,HÖHE";
-            o.calibration = parseCalibration(v);
-            if (!o.calibration)
-                return "print: ungültige Kalibrierung " + v +
-                       " (LINKS,OBEN in 0 bis 6 mm, BREITE,HÖHE in 95 bis 105 mm)";
-        } else if (a == "--paper") {
-            if (!value(v))
-                return "print: --paper braucht A4, A5, Letter oder Legal";
-            static const std::map<std::string, QPageSize::PageSizeId> papers = {
-                {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
-            const auto it = papers.find(v);
-            if (it == papers.end())
-                return "print: unbekanntes Papierformat " + v + " (möglich: A4, A5, Letter, Legal)";
-            o.paper = it->second;
-        } else if (a == "--all") {
-            o.all = true;
-        } else if (a == "--names") {
-            o.names = true;
-        } else if (a == "--with-image") {
-            o.withImage = true;
-        } else if (a == "--landscape") {
-            o.landscape = true;
-        } else if (o.form.empty() && !a.starts_with("--")) {
-            o.form = a;
-        } else {
-            return "print: unerwartetes Argument: " + a;
-        }
-    }
-    if (o.form.empty())
-        return "print: keine Formulardatei angegeben";
-    if (o.pdf.empty() == o.printer.empty())
-        return "print: genau eines von --pdf DATEI oder --printer NAME angeben";
-    if (o.all && recordGiven)
-        return "print: --record und --all schließen einander aus";
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.record);
+    if (error != std::errc() || end != value.data() + value.size())
+        return PrintTexts::kInvalidRecord;
+    options.recordGiven = true;
     return {};
 }
 
-// An input must be a regular file: a folder cannot be read, and a FIFO or a device may never end
+std::string takeCalibration(const std::string& value, PrintOptions& options)
+{
+    options.calibration = parseCalibration(value);
+    if (!options.calibration)
+        return "print: ungültige Kalibrierung " + value + " (LINKS,OBEN in 0 bis 6 mm, BREITE,HÖHE in 95 bis 105 mm)";
+    return {};
+}
+
+std::string takePaper(const std::string& value, PrintOptions& options)
+{
+    static const std::map<std::string, QPageSize::PageSizeId> papers = {
+        {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
+    const auto it = papers.find(value);
+    if (it == papers.end())
+        return "print: unbekanntes Papierformat " + value + " (möglich: A4, A5, Letter, Legal)";
+    options.paper = it->second;
+    return {};
+}
+
+// Reads the arguments into `options`; false after the message when they make no sense.
+bool readPrintOptions(const BatchArgs& args, PrintOptions& options)
+{
+    const CommandSyntax syntax{
+        .messagePrefix = "print: ",
+        .options = {textOption("--pdf", "print: --pdf braucht einen Dateinamen", options.pdfFile),
+                    textOption("--printer", "print: --printer braucht einen Druckernamen", options.printerName),
+                    textOption("--csv", "print: --csv braucht einen Dateinamen", options.csvFile),
+                    valueOption("--record", "print: --record braucht eine Nummer",
+                                [&](const std::string& value) { return takeRecordNumber(value, options); }),
+                    valueOption("--calibration", "print: --calibration braucht LINKS,OBEN,BREITE,HÖHE",
+                                [&](const std::string& value) { return takeCalibration(value, options); }),
+                    valueOption("--paper", "print: --paper braucht A4, A5, Letter oder Legal",
+                                [&](const std::string& value) { return takePaper(value, options); }),
+                    switchOption("--all", options.allRecords),
+                    switchOption("--names", options.fieldNames),
+                    switchOption("--with-image", options.withImage),
+                    switchOption("--landscape", options.landscape)},
+        .maxOperands = 1,
+    };
+    const std::optional<BatchArgs> forms = readCommandLine(args, syntax);
+    if (!forms)
+        return false;
+    if (forms->empty() || forms->front().empty()) {
+        batchFail("print: keine Formulardatei angegeben");
+        return false;
+    }
+    options.formFile = forms->front();
+    if (options.pdfFile.empty() == options.printerName.empty()) {
+        batchFail("print: genau eines von --pdf DATEI oder --printer NAME angeben");
+        return false;
+    }
+    if (options.allRecords && options.recordGiven) {
+        batchFail("print: --record und --all schließen einander aus");
+        return false;
+    }
+    return true;
+}
+
+// A CSV file must be a regular file: a folder cannot be read, and a FIFO or a device may never end
 // (or never begin). The message when it is not; empty when it is (or when it is missing, which the
 // reader reports).
-std::string notARegularFile(const std::string& file)
+std::string refusalOfIrregularFile(const std::string& file)
 {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
     return "print: " + file + " ist keine gewöhnliche Datei und wird nicht gelesen.";
 }
 
 // Replaces the form's records by the records of a CSV file, read as "&Importieren..." reads it
 // (within its limits), each with the layout of record 1 (or of the field definitions when the form
-// has no records).
-std::string takeCsv(FormDocument& doc, const std::string& file)
+// has no records). The message when that failed; the form is then as it was.
+std::string replaceRecordsWithCsv(FormDocument& form, const std::string& file)
 {
-    if (std::string refused = notARegularFile(file); !refused.empty())
+    if (std::string refused = refusalOfIrregularFile(file); !refused.empty())
         return refused;
-    Record layout;
-    if (doc.recordCount() > 0) {
-        layout = doc.record(1);
-    } else {
-        for (const FieldDef& e : doc.fields)
-            layout.values.push_back(valueFromField(e));
-    }
-    for (FieldValue& f : layout.values)
-        f.text.clear();
-    // The import appends to the records and takes the layout of record 1: the layout goes first,
-    // and out again after the import.
-    FormDocument records;
-    records.records.push_back(std::move(layout));
-    const CsvImportResult result = importCsvFile(records, file);
+    // The import appends to the records of a form and gives each the layout of its record 1: the
+    // layout goes first into a form of its own, and out again after the import.
+    FormDocument imported;
+    imported.records.push_back(form.recordCount() > 0 ? emptyRecordLike(form.record(1)) : recordFromFields(form.fields));
+    const CsvImportResult result = importCsvFile(imported, file);
     switch (result.status) {
     case CsvImportStatus::Ok:
         break;
     case CsvImportStatus::CannotOpen:
-        return "Fehler: Konnte die Datei nicht öffnen! " + file;
+        return std::string(RecordTexts::kCannotOpen) + " " + file;
     case CsvImportStatus::TooMuchData:
         return "print: Die Datei " + file + " enthält mehr Daten, als ein Formular aufnehmen kann.";
     case CsvImportStatus::NoMemory:
         return "print: Es ist nicht genügend Arbeitsspeicher frei.";
     }
-    records.records.erase(records.records.begin());
-    doc.records = std::move(records.records);
+    imported.records.erase(imported.records.begin());
+    form.records = std::move(imported.records);
     return {};
 }
 
 int runPrint(const BatchArgs& args)
 {
-    Options o;
-    if (const std::string error = parse(args, o); !error.empty())
-        return batchFail(error);
-
-    if (std::string refused = notARegularFile(o.form); !refused.empty())
-        return batchFail(refused);
-    FormDocument doc;
-    if (!readBatchForm(o.form, doc))
+    PrintOptions options;
+    if (!readPrintOptions(args, options))
         return 1;
-    if (!o.csv.empty()) {
-        if (const std::string error = takeCsv(doc, o.csv); !error.empty())
+
+    FormDocument form;
+    if (!openInputForm(options.formFile, false, form))
+        return 1;
+    if (!options.csvFile.empty()) {
+        if (const std::string error = replaceRecordsWithCsv(form, options.csvFile); !error.empty())
             return batchFail(error);
     }
 
@@ -213,17 +206,17 @@ int runPrint(const BatchArgs& args)
     QCoreApplication::setApplicationName(QStringLiteral("feldwerk"));
 
     QtPrinter printer;
-    if (!o.pdf.empty()) {
-        printer.usePdfFile(QString::fromStdString(o.pdf));
-    } else if (!printer.usePrinter(QString::fromStdString(o.printer))) {
-        return batchFail("print: Drucker nicht gefunden: " + o.printer);
+    if (!options.pdfFile.empty()) {
+        printer.usePdfFile(QString::fromStdString(options.pdfFile));
+    } else if (!printer.usePrinter(QString::fromStdString(options.printerName))) {
+        return batchFail("print: Drucker nicht gefunden: " + options.printerName);
     }
-    printer.setPaper(o.paper);
-    printer.setLandscape(o.landscape);
+    printer.setPaper(options.paper);
+    printer.setLandscape(options.landscape);
 
     // A PDF has no calibration (unless one is given); a printer prints with the program's.
     CalibrationStore calibrations;
-    if (!o.printer.empty()) {
+    if (!options.printerName.empty()) {
         const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
         const std::filesystem::path userFolder =
             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
@@ -232,24 +225,24 @@ int runPrint(const BatchArgs& args)
     }
 
     BatchDialogs dialogs;
-    PrintContext ctx{doc, printer, dialogs, calibrations};
-    ctx.today = todayShortDate();
-    ctx.calibrationOverride = o.calibration;
+    PrintContext context{form, printer, dialogs, calibrations};
+    context.today = todayShortDate();
+    context.calibrationOverride = options.calibration;
     // The command line names its output: it is replaced without a question.
-    ctx.askBeforeReplacing = false;
-    const PrintChoice choice{o.withImage, o.names ? PrintData::FieldNames : PrintData::CurrentRecord};
+    context.askBeforeReplacing = false;
+    const PrintChoice choice{options.withImage, options.fieldNames ? PrintData::FieldNames : PrintData::CurrentRecord};
 
-    bool ok = false;
-    if (o.all) {
-        if (doc.recordCount() == 0)
+    bool printed = false;
+    if (options.allRecords) {
+        if (form.recordCount() == 0)
             return batchFail("print: keine Datensätze zu drucken");
-        ok = printAllRecords(ctx, choice) == doc.recordCount();
+        printed = printAllRecords(context, choice) == form.recordCount();
     } else {
-        doc.selectRecord(o.record);
-        ok = printRecord(ctx, choice);
+        form.selectRecord(options.record);
+        printed = printRecord(context, choice);
     }
-    if (!ok)
-        return batchFail(oneLine(dialogs.first.empty() ? std::string(PrintTexts::kJobFailed) : dialogs.first));
+    if (!printed)
+        return batchFail(onOneLine(dialogs.firstMessage.empty() ? std::string(PrintTexts::kJobFailed) : dialogs.firstMessage));
     return 0;
 }
 

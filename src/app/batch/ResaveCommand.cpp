@@ -1,37 +1,29 @@
 // feldwerk-batch resave [--old-encoding] IN.frm OUT.frm: reads a form file and writes it anew.
 
 #include "app/batch/BatchCommands.h"
-#include "document/FormFile.h"
-#include "document/FormFileTexts.h"
+#include "app/batch/BatchForm.h"
+#include "app/batch/CommandLine.h"
 
 namespace {
 
 int runResave(const BatchArgs& args)
 {
     bool oldEncoding = false;
-    std::vector<std::string> files;
-    for (const std::string& a : args) {
-        if (a == "--old-encoding")
-            oldEncoding = true;
-        else if (!a.starts_with("--") && files.size() < 2)
-            files.push_back(a);
-        else
-            return batchFail("resave: unerwartetes Argument: " + a);
-    }
-    if (files.size() != 2)
+    const std::optional<BatchArgs> files =
+        readCommandLine(args, {.messagePrefix = "resave: ",
+                               .options = {switchOption("--old-encoding", oldEncoding)},
+                               .maxOperands = 2});
+    if (!files)
+        return 1;
+    if (files->size() != 2)
         return batchFail("resave: Eingabe- und Ausgabedatei angeben");
+    const std::string& in = (*files)[0];
+    const std::string& out = (*files)[1];
 
-    FormReadResult result = readFormFile(files[0], oldEncoding, nullptr);
-    if (!result)
-        return batchFail("Formular " + files[0] + " konnte nicht geöffnet werden. " +
-                         FormFileTexts::reason(result.status));
-    FormDocument doc;
-    adoptForm(doc, std::move(*result.form));
-    const FormFileStatus status = writeFormFile(doc, files[1], nullptr);
-    if (status != FormFileStatus::Ok)
-        return batchFail("Formular konnte nicht unter " + files[1] + " gespeichert werden. " +
-                         FormFileTexts::reason(status));
-    return 0;
+    FormDocument form;
+    if (!openInputForm(in, oldEncoding, form))
+        return 1;
+    return writeOutputForm(form, out) ? 0 : 1;
 }
 
 } // namespace

@@ -6,39 +6,19 @@
 // OUT is written in the format of its extension, one of the formats of the save dialog.
 
 #include "app/batch/BatchCommands.h"
+#include "app/batch/BatchPictures.h"
+#include "app/batch/CommandLine.h"
 
 #include "acquire/SaneSession.h"
 #include "acquire/ScanDevice.h"
-#include "raster/ImageLibrary.h"
 
-#include "raster/ImageFiles.h"
-
-#include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
 namespace {
 
-bool writeImage(const Bitmap& d, const std::string& path, std::string& error)
-{
-    const int format = saveFormatForPath(path);
-    if (format == 0) {
-        error = "unbekanntes Zielformat: " + path + " (" + kSaveExtensionsHint + ")";
-        return false;
-    }
-    const EncodeResult written = saveImageFile(d, path, format, nullptr);
-    if (!written.ok()) {
-        error = path + ": " + imageErrorText(written.status);
-        return false;
-    }
-    return true;
-}
-
-int listDevices()
+int listScanners()
 {
     std::string error;
     auto session = SaneSession::acquire(&error);
@@ -47,46 +27,57 @@ int listDevices()
     const auto devices = session->devices(&error);
     if (!error.empty())
         return batchFail(error);
-    for (const ScanDeviceInfo& d : devices)
-        std::cout << d.name << "\t" << d.vendor << " " << d.model << " (" << d.type << ")\n";
+    for (const ScanDeviceInfo& device : devices)
+        std::cout << device.name << "\t" << device.vendor << " " << device.model << " (" << device.type << ")\n";
     return 0;
+}
+
+std::string takeMode(const std::string& value, std::optional<ScanColorMode>& mode)
+{
+    if (value == "Color")
+        mode = ScanColorMode::Color;
+    else if (value == "Gray")
+        mode = ScanColorMode::Gray;
+    else if (value == "Lineart")
+        mode = ScanColorMode::Lineart;
+    else
+        return "unbekannter Modus: " + value + " (Color, Gray oder Lineart)";
+    return {};
+}
+
+std::string takeResolution(const std::string& value, double& resolution)
+{
+    char* end = nullptr;
+    resolution = std::strtod(value.c_str(), &end);
+    if (*end != '\0' || !(resolution > 0 && resolution <= 100000))
+        return "ungültige Auflösung: " + value;
+    return {};
 }
 
 int runScan(const BatchArgs& args)
 {
+    // "--list" is a form of the command of its own, never an option among others.
     if (args.size() == 1 && args[0] == "--list")
-        return listDevices();
-    std::string device, out;
+        return listScanners();
+    std::string device;
     std::optional<ScanColorMode> mode;
     double resolution = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--device" && hasValue) {
-            device = args[++i];
-        } else if (a == "--mode" && hasValue) {
-            const std::string m = args[++i];
-            if (m == "Color")
-                mode = ScanColorMode::Color;
-            else if (m == "Gray")
-                mode = ScanColorMode::Gray;
-            else if (m == "Lineart")
-                mode = ScanColorMode::Lineart;
-            else
-                return batchFail("unbekannter Modus: " + m + " (Color, Gray oder Lineart)");
-        } else if (a == "--resolution" && hasValue) {
-            char* end = nullptr;
-            resolution = std::strtod(args[++i].c_str(), &end);
-            if (*end != '\0' || !(resolution > 0 && resolution <= 100000))
-                return batchFail("ungültige Auflösung: " + args[i]);
-        } else if (!a.empty() && a[0] != '-' && out.empty()) {
-            out = a;
-        } else {
-            return batchFail("unerwartetes Argument: " + a);
-        }
-    }
-    if (out.empty())
+    // A missing value makes the option an unexpected argument; an output name never starts with "-".
+    const CommandSyntax syntax{
+        .messagePrefix = "",
+        .options = {textOption("--device", "", device),
+                    valueOption("--mode", "", [&](const std::string& value) { return takeMode(value, mode); }),
+                    valueOption("--resolution", "",
+                                [&](const std::string& value) { return takeResolution(value, resolution); })},
+        .operands = OperandForm::NoLeadingDash,
+        .maxOperands = 1,
+    };
+    const std::optional<BatchArgs> files = readCommandLine(args, syntax);
+    if (!files)
+        return 1;
+    if (files->empty())
         return batchFail("keine Ausgabedatei angegeben");
+    const std::string& out = files->front();
 
     std::string error;
     if (device.empty()) {
@@ -108,9 +99,10 @@ int runScan(const BatchArgs& args)
     const ScanOutcome result = scanner->scan(nullptr);
     if (result.status != ScanStatus::Done)
         return batchFail(result.message);
-    if (!writeImage(result.image, out, error))
-        return batchFail(error);
-    return 0;
+    const std::optional<PictureDestination> destination = pictureDestination(out);
+    if (!destination)
+        return 1;
+    return savePicture(result.image, *destination) ? 0 : 1;
 }
 
 } // namespace

@@ -13,11 +13,11 @@
 // the records' values and the reference points with it, and names in `note` the fields it had to
 // keep inside the new picture (empty when none). False with `error` when it failed; the form is
 // then unchanged.
-struct ImageOp {
+struct ImageOperation {
     std::string word;
     std::function<bool(FormDocument& form, std::string& error, std::string& note)> apply;
 };
 // nullopt and an empty error: not an operation this parser knows; nullopt and an error: malformed.
-std::optional<ImageOp> parseTransformOp(const std::string& word, std::string& error);
+std::optional<ImageOperation> parseTransformOperation(const std::string& word, std::string& error);
 // depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours]
-std::optional<ImageOp> parseDepthOp(const std::string& word, std::string& error);
+std::optional<ImageOperation> parseDepthOperation(const std::string& word, std::string& error);
