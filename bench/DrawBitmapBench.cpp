@@ -83,8 +83,7 @@ void ours(benchmark::State& state, int bits)
     for (auto _ : state) {
         QPainter painter(&target);
         QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-        drawBitmap(dc, 0, 0, kViewWidth, kViewHeight, image, 0, 0, kImageWidth, kImageHeight, true, RasterOp::SrcCopy, true,
-                nullptr, dialogs);
+        drawBitmap(dc, {0, 0, kViewWidth, kViewHeight}, image, {0, 0, kImageWidth, kImageHeight}, {true}, dialogs);
         painter.end();
         benchmark::DoNotOptimize(target.constBits());
     }

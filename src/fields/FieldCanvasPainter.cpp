@@ -84,8 +84,7 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
     // out of the image, topmost first; and the image is drawn under a plain rectangle clip, which
     // the device does several times faster than under a clip with a hole for every field.
     dc.setClipRect(image);
-    drawBitmapInWindow(dc, image, 0, 0, drawnWidth, drawnHeight, doc.image, 0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image), true, RasterOp::SrcCopy,
-                  dialogs);
+    drawBitmapInWindow(dc, image, {0, 0, drawnWidth, drawnHeight}, doc.image, wholePicture(doc.image), {true}, dialogs);
     for (int32_t nr = 1; nr <= doc.fieldCount(); ++nr) {
         const FieldDef& field = doc.field(nr);
         const Rect r = fieldViewRect(field.box, fit.scaleX);

@@ -60,14 +60,12 @@ PageGeometry::ImagePlacement PageGeometry::imagePlacement(int32_t imageWidth, in
     const int64_t left = trunc32(paperCornerImageX * zoomx);
     const int64_t top = trunc32(paperCornerImageY * zoomy);
     ImagePlacement pl;
-    pl.x = saturate32(static_cast<double>(left + shiftXPixels - paperCornerDeviceX));
-    pl.y = saturate32(static_cast<double>(top + shiftYPixels - paperCornerDeviceY));
-    pl.w = saturate32(static_cast<double>(int64_t{trunc32(zoomx * imageWidth)} - left));
-    pl.h = saturate32(static_cast<double>(int64_t{trunc32(zoomy * imageHeight)} - top));
-    pl.sx = paperCornerImageX;
-    pl.sw = saturate32(static_cast<double>(int64_t{imageWidth} - paperCornerImageX));
-    pl.sh = saturate32(static_cast<double>(int64_t{imageHeight} - paperCornerImageY));
-    // From the bottom of the picture: height − top − source height, which is 0.
-    pl.sy = saturate32(static_cast<double>(int64_t{imageHeight} - paperCornerImageY - pl.sh));
+    const int32_t x = saturate32(static_cast<double>(left + shiftXPixels - paperCornerDeviceX));
+    const int32_t y = saturate32(static_cast<double>(top + shiftYPixels - paperCornerDeviceY));
+    const int32_t width = saturate32(static_cast<double>(int64_t{trunc32(zoomx * imageWidth)} - left));
+    const int32_t height = saturate32(static_cast<double>(int64_t{trunc32(zoomy * imageHeight)} - top));
+    pl.destination = {x, y, saturate32(static_cast<double>(int64_t{x} + width)),
+                      saturate32(static_cast<double>(int64_t{y} + height))};
+    pl.source = {paperCornerImageX, paperCornerImageY, imageWidth, imageHeight};
     return pl;
 }

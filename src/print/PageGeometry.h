@@ -47,8 +47,8 @@ struct PageGeometry {
     // its right and bottom edges, at the device scale, each image pixel where the field boxes put
     // it (the paper's corner at (shiftXPixels, shiftYPixels)).
     struct ImagePlacement {
-        int32_t x = 0, y = 0, w = 0, h = 0;     // destination
-        int32_t sx = 0, sy = 0, sw = 0, sh = 0; // source; sy counts from the bottom of the picture
+        Rect destination;  // device pixels
+        Rect source;       // picture pixels
     };
     ImagePlacement imagePlacement(int32_t imageWidth, int32_t imageHeight) const;
 };

@@ -40,8 +40,7 @@ void renderPage(DeviceContext& dc, const FormDocument& doc, const std::vector<Pa
 {
     if (withImage && doc.image.hasPixels()) {
         const auto pl = g.imagePlacement(bitmapWidth(doc.image), bitmapHeight(doc.image));
-        drawBitmap(dc, pl.x, pl.y, pl.w, pl.h, doc.image, pl.sx, pl.sy, pl.sw, pl.sh, false, RasterOp::SrcCopy, false,
-                nullptr, dialogs);
+        drawBitmap(dc, pl.destination, doc.image, pl.source, {false}, dialogs);
     }
     ProgressReporter reporter(progress);
     const int64_t n = static_cast<int64_t>(texts.size());

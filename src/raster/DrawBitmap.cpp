@@ -20,6 +20,9 @@ static_assert(std::endian::native == std::endian::little, "the row scalers write
 // Round to the nearest integer, halves to the even neighbour.
 int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+// A 64-bit difference of two rectangle edges, within 32 bits.
+int32_t saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 // a * b / c as a floating-point division of the integer product, rounded.
 int32_t scaleRound(int64_t a, int64_t b, int64_t c) { return roundEven(static_cast<double>(a * b) / static_cast<double>(c)); }
 
@@ -30,8 +33,8 @@ constexpr std::size_t kBandBytes = 256 * 1024;
 constexpr uint32_t kOpaque = 0xFF000000u;
 
 // The row-wise nearest-neighbour scaler behind stretchRows24 and stretchRows8. Each destination
-// row i takes source row (counted from the top) y1 + yw * i div height, each destination column ii
-// source column x1 + xw * ii div width. A source row outside the picture gives a black row; a
+// row i takes source row (counted from the top) sourceY + sourceHeight * i div destHeight, each destination column ii
+// source column sourceX + sourceWidth * ii div destWidth. A source row outside the picture gives a black row; a
 // source row equal to the previous copied one repeats the last row built, without reading the
 // source again. Columns whose source lies outside the picture stay black. The rows reach the
 // device as 32-bit pixels, which a true-colour device takes without conversion; for 8-bit images
@@ -40,16 +43,16 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 // are built and drawn, each exactly as the whole destination would have it.
 
 template <int SourceBits>
-void stretchRows(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const Bitmap& image, int32_t x1,
-                 int32_t y1, int32_t xw, int32_t yw, DestWindow win)
+void stretchRows(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image, int32_t sourceX,
+                 int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight, DestWindow win)
 {
     const int32_t W = bitmapWidth(image);
     const int32_t H = bitmapHeight(image);
     win.c0 = std::max(win.c0, 0);
     win.r0 = std::max(win.r0, 0);
-    win.c1 = std::min(win.c1, width);
-    win.r1 = std::min(win.r1, height);
-    if (!image.hasPixels() || width <= 0 || height <= 0 || W <= 0 || H <= 0 || win.c0 >= win.c1 || win.r0 >= win.r1)
+    win.c1 = std::min(win.c1, destWidth);
+    win.r1 = std::min(win.r1, destHeight);
+    if (!image.hasPixels() || destWidth <= 0 || destHeight <= 0 || W <= 0 || H <= 0 || win.c0 >= win.c1 || win.r0 >= win.r1)
         return;
     const int32_t outWidth = win.c1 - win.c0;
     const int32_t outHeight = win.r1 - win.r0;
@@ -59,7 +62,7 @@ void stretchRows(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int
     int32_t fx = outWidth;
     int32_t tx = 0;
     for (int32_t ii = 0; ii < outWidth; ++ii) {
-        const int64_t sx = int64_t{x1} + int64_t{xw} * (ii + win.c0) / width;
+        const int64_t sx = int64_t{sourceX} + int64_t{sourceWidth} * (ii + win.c0) / destWidth;
         columns[static_cast<std::size_t>(ii)] = static_cast<int32_t>(std::clamp<int64_t>(sx, -1, W));
         if (sx >= 0 && sx < W) {
             if (fx == outWidth)
@@ -100,7 +103,7 @@ void stretchRows(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int
 
     for (int32_t i = win.r0; i < win.r1; ++i) {
         auto* out = reinterpret_cast<uint32_t*>(band.data() + rowBytes * static_cast<std::size_t>(inBand));
-        const int64_t sourceRow = int64_t{H} - y1 - int64_t{yw} * i / height - 1;  // memory order
+        const int64_t sourceRow = int64_t{H} - sourceY - int64_t{sourceHeight} * i / destHeight - 1;  // memory order
         if (sourceRow < 0 || sourceRow > H - 1) {
             std::memset(out, 0, rowBytes);
         } else if (sourceRow != previousRow || !lastBuilt) {
@@ -129,7 +132,7 @@ void stretchRows(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int
 
         if (++inBand == bandRows || i == win.r1 - 1) {
             bandInfo.bmiHeader.biHeight = inBand;
-            dc.drawRows(xx1 + win.c0, yy1 + win.r0 + bandStart, outWidth, inBand, 0, 0, rows);
+            dc.drawRows(destX + win.c0, destY + win.r0 + bandStart, outWidth, inBand, 0, 0, rows);
             bandStart += inBand;
             inBand = 0;
         }
@@ -139,36 +142,36 @@ void stretchRows(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int
 // The device refused to stretch: sample the image at the destination's size ourselves and copy
 // that unscaled. A destination one pixel wide (or high) samples the first source column (row),
 // as column (row) 0 does at every other size. Returns whether the device took the copy.
-bool drawSampled(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
-                 int32_t yy1, int32_t xx2, int32_t yy2)
+bool drawSampled(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image, int32_t sourceX,
+                 int32_t sourceBottomRow, int32_t sourceWidth, int32_t sourceHeight)
 {
     const int bits = bitmapBitsPerPixel(image);
     const int32_t colors = bitmapColourCount(image);
-    Bitmap sampled = makeBitmap(x2, y2, bits, image.info.get(), colors <= 256 ? colors : 0);
+    Bitmap sampled = makeBitmap(destWidth, destHeight, bits, image.info.get(), colors <= 256 ? colors : 0);
     if (!sampled.hasPixels())
         return false;
 
-    std::vector<int32_t> columns(static_cast<std::size_t>(x2));
-    for (int32_t x = 0; x < x2; ++x)
+    std::vector<int32_t> columns(static_cast<std::size_t>(destWidth));
+    for (int32_t x = 0; x < destWidth; ++x)
         columns[static_cast<std::size_t>(x)] =
-            x2 == 1 ? xx1 : static_cast<int32_t>(int64_t{xx2 - 1} * x / (x2 - 1) + xx1);
+            destWidth == 1 ? sourceX : static_cast<int32_t>(int64_t{sourceWidth - 1} * x / (destWidth - 1) + sourceX);
 
-    for (int32_t y = 0; y < y2; ++y) {
-        const int32_t sy = y2 == 1 ? yy1 : static_cast<int32_t>(int64_t{yy2 - 1} * y / (y2 - 1) + yy1);
+    for (int32_t y = 0; y < destHeight; ++y) {
+        const int32_t sy = destHeight == 1 ? sourceBottomRow : static_cast<int32_t>(int64_t{sourceHeight - 1} * y / (destHeight - 1) + sourceBottomRow);
         const uint8_t* src = image.row(sy);
         uint8_t* dst = sampled.row(y);
         switch (bits) {
         case 1:
         case 4:
-            for (int32_t x = 0; x < x2; ++x)
+            for (int32_t x = 0; x < destWidth; ++x)
                 setPixel(sampled, x, y, getPixel(image, columns[static_cast<std::size_t>(x)], sy));
             break;
         case 8:
-            for (int32_t x = 0; x < x2; ++x)
+            for (int32_t x = 0; x < destWidth; ++x)
                 dst[x] = src[columns[static_cast<std::size_t>(x)]];
             break;
         case 24:
-            for (int32_t x = 0; x < x2; ++x)
+            for (int32_t x = 0; x < destWidth; ++x)
                 std::memcpy(dst + static_cast<std::ptrdiff_t>(x) * 3,
                             src + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(x)]) * 3, 3);
             break;
@@ -176,7 +179,7 @@ bool drawSampled(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t 
             break;
         }
     }
-    const bool copied = dc.drawRows(x1, y1, x2, y2, 0, 0, bitmapRows(sampled));
+    const bool copied = dc.drawRows(destX, destY, destWidth, destHeight, 0, 0, bitmapRows(sampled));
     releaseBitmap(sampled);
     return copied;
 }
@@ -185,8 +188,8 @@ void showDrawMessage(Dialogs& dialogs, const char* text) { dialogs.messageBox(te
 
 // The last resort: the whole image into a bitmap of the device's own kind, then a stretching
 // block copy from there.
-void drawThroughBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
-                       int32_t yy1, int32_t xx2, int32_t yy2, RasterOp mode, Dialogs& dialogs)
+void drawThroughBitmap(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image, int32_t sourceX,
+                       int32_t sourceBottomRow, int32_t sourceWidth, int32_t sourceHeight, RasterOp mode, Dialogs& dialogs)
 {
     const int32_t H = bitmapHeight(image);
     std::unique_ptr<DeviceBitmap> bitmap = dc.createCompatibleBitmap(bitmapWidth(image), H);
@@ -199,30 +202,30 @@ void drawThroughBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, in
         return;
     }
     // The bitmap holds the picture top row first, so the bottom-origin source y is turned round.
-    if (!dc.stretchBlt(x1, y1, x2, y2, *bitmap, xx1, H - yy1 - yy2, xx2, yy2, mode))
+    if (!dc.stretchBlt(destX, destY, destWidth, destHeight, *bitmap, sourceX, H - sourceBottomRow - sourceHeight, sourceWidth, sourceHeight, mode))
         showDrawMessage(dialogs, kDrawNoStretchBlt);
 }
 
 } // namespace
 
-void stretchRows24(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const Bitmap& image,
-                  int32_t x1, int32_t y1, int32_t xw, int32_t yw)
+void stretchRows24(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image,
+                  int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight)
 {
     if (bitmapBitsPerPixel(image) == 24)
-        stretchRows<24>(dc, xx1, yy1, width, height, image, x1, y1, xw, yw, DestWindow{0, width, 0, height});
+        stretchRows<24>(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceY, sourceWidth, sourceHeight, DestWindow{0, destWidth, 0, destHeight});
 }
 
-void stretchRows8(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const Bitmap& image,
-                 int32_t x1, int32_t y1, int32_t xw, int32_t yw)
+void stretchRows8(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image,
+                 int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight)
 {
     if (bitmapBitsPerPixel(image) == 8)
-        stretchRows<8>(dc, xx1, yy1, width, height, image, x1, y1, xw, yw, DestWindow{0, width, 0, height});
+        stretchRows<8>(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceY, sourceWidth, sourceHeight, DestWindow{0, destWidth, 0, destHeight});
 }
 
 namespace {
 
-void drawBitmapWindowed(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
-             int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode, Dialogs& dialogs, const Rect* window)
+void drawBitmapWindowed(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image, int32_t sourceX,
+             int32_t sourceBottomRow, int32_t sourceWidth, int32_t sourceHeight, bool halftone, RasterOp mode, Dialogs& dialogs, const Rect* window)
 {
     const bool printer = dc.technology() == DeviceTechnology::RasterPrinter;
     dc.setStretchMode(StretchMode::ColorOnColor);
@@ -235,57 +238,57 @@ void drawBitmapWindowed(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, i
 
     // Clip the source to the image and shrink the destination in proportion. An empty source or
     // one wholly outside the image draws nothing.
-    if (xx2 <= 0 || yy2 <= 0)
+    if (sourceWidth <= 0 || sourceHeight <= 0)
         return;
-    if (int64_t{xx1} + xx2 > W) {
-        const int32_t n = W - xx1;
+    if (int64_t{sourceX} + sourceWidth > W) {
+        const int32_t n = W - sourceX;
         if (n <= 0)
             return;
-        x2 = scaleRound(x2, n, xx2);
-        xx2 = n;
+        destWidth = scaleRound(destWidth, n, sourceWidth);
+        sourceWidth = n;
     }
-    if (yy1 < 0) {
-        if (yy2 + yy1 <= 0)
+    if (sourceBottomRow < 0) {
+        if (sourceHeight + sourceBottomRow <= 0)
             return;
-        y2 = scaleRound(int64_t{yy2} + yy1, y2, yy2);
-        yy2 = yy2 + yy1;
-        yy1 = 0;
+        destHeight = scaleRound(int64_t{sourceHeight} + sourceBottomRow, destHeight, sourceHeight);
+        sourceHeight = sourceHeight + sourceBottomRow;
+        sourceBottomRow = 0;
     }
-    if (int64_t{yy1} + yy2 > H) {
-        const int32_t n = H - yy1;
+    if (int64_t{sourceBottomRow} + sourceHeight > H) {
+        const int32_t n = H - sourceBottomRow;
         if (n <= 0)
             return;
-        const int32_t r = scaleRound(y2, n, yy2);
-        y1 = y1 + y2 - r;
-        y2 = r;
-        yy2 = n;
+        const int32_t r = scaleRound(destHeight, n, sourceHeight);
+        destY = destY + destHeight - r;
+        destHeight = r;
+        sourceHeight = n;
     }
-    if (xx1 < 0) {
-        if (xx2 + xx1 <= 0)
+    if (sourceX < 0) {
+        if (sourceWidth + sourceX <= 0)
             return;
-        const int32_t r = scaleRound(int64_t{xx2} + xx1, x2, xx2);
-        x1 = x1 + x2 - r;
-        x2 = r;
-        xx2 = xx2 + xx1;
-        xx1 = 0;
+        const int32_t r = scaleRound(int64_t{sourceWidth} + sourceX, destWidth, sourceWidth);
+        destX = destX + destWidth - r;
+        destWidth = r;
+        sourceWidth = sourceWidth + sourceX;
+        sourceX = 0;
     }
-    if (x2 <= 0 || y2 <= 0)
+    if (destWidth <= 0 || destHeight <= 0)
         return;
 
     if (bits == 24 && screenBitsPerPixel() <= 8 && halftone) {
-        if (x2 < xx2 || y2 < yy2) {
-            Bitmap copy = halftoneScaledCopy(image, scaleRound(W, x2, xx2), scaleRound(H, y2, yy2));
+        if (destWidth < sourceWidth || destHeight < sourceHeight) {
+            Bitmap copy = halftoneScaledCopy(image, scaleRound(W, destWidth, sourceWidth), scaleRound(H, destHeight, sourceHeight));
             if (copy.hasPixels()) {
-                const int32_t sx = scaleRound(bitmapWidth(copy), xx1, W);
-                const int32_t sy = scaleRound(bitmapHeight(copy), yy1, H);
-                dc.drawRowsScaled(x1, y1, x2, y2, sx, sy, x2, y2, bitmapRows(copy), mode);
+                const int32_t sx = scaleRound(bitmapWidth(copy), sourceX, W);
+                const int32_t sy = scaleRound(bitmapHeight(copy), sourceBottomRow, H);
+                dc.drawRowsScaled(destX, destY, destWidth, destHeight, sx, sy, destWidth, destHeight, bitmapRows(copy), mode);
                 releaseBitmap(copy);
                 return;
             }
         } else {
             Bitmap copy = halftoneCopy(image);
             if (copy.hasPixels()) {
-                dc.drawRowsScaled(x1, y1, x2, y2, xx1, yy1, xx2, yy2, bitmapRows(copy), mode);
+                dc.drawRowsScaled(destX, destY, destWidth, destHeight, sourceX, sourceBottomRow, sourceWidth, sourceHeight, bitmapRows(copy), mode);
                 releaseBitmap(copy);
                 return;
             }
@@ -293,52 +296,60 @@ void drawBitmapWindowed(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, i
         // No memory for the halftoned copy: draw the image as it is.
     }
 
-    DestWindow win{0, x2, 0, y2};
+    DestWindow win{0, destWidth, 0, destHeight};
     if (window && !printer) {
-        win = DestWindow{static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->left} - x1, 0, x2)),
-                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->right} - x1, 0, x2)),
-                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->top} - y1, 0, y2)),
-                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->bottom} - y1, 0, y2))};
+        win = DestWindow{static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->left} - destX, 0, destWidth)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->right} - destX, 0, destWidth)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->top} - destY, 0, destHeight)),
+                         static_cast<int32_t>(std::clamp<int64_t>(int64_t{window->bottom} - destY, 0, destHeight))};
     }
 
     // A reduced view averages the pixels it leaves out, wherever the device would otherwise drop
     // them: on screens and bitmaps, and on a page in memory (the print preview). A printer that
     // takes the picture whole and scales it on output gets it unreduced as before.
-    const bool reduced = x2 < xx2 || y2 < yy2;
+    const bool reduced = destWidth < sourceWidth || destHeight < sourceHeight;
     if (reduced && (!printer || !dc.rasterCaps().scalesAtOutput) &&
-        drawAveraged(dc, x1, y1, x2, y2, image, xx1, H - yy1 - yy2, xx2, yy2, win))
+        drawAveraged(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight, sourceWidth, sourceHeight, win))
         return;
 
     if ((bits == 24 || bits == 8) && !printer) {
         if (bits == 24)
-            stretchRows<24>(dc, x1, y1, x2, y2, image, xx1, H - yy1 - yy2, xx2, yy2, win);
+            stretchRows<24>(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight, sourceWidth, sourceHeight, win);
         else
-            stretchRows<8>(dc, x1, y1, x2, y2, image, xx1, H - yy1 - yy2, xx2, yy2, win);
+            stretchRows<8>(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight, sourceWidth, sourceHeight, win);
         return;
     }
 
     const bool canDrawRows = dc.rasterCaps().drawsRows;
-    if (dc.drawRowsScaled(x1, y1, x2, y2, xx1, yy1, xx2, yy2, bitmapRows(image), mode))
+    if (dc.drawRowsScaled(destX, destY, destWidth, destHeight, sourceX, sourceBottomRow, sourceWidth, sourceHeight, bitmapRows(image), mode))
         return;
-    if (canDrawRows && drawSampled(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2))
+    if (canDrawRows && drawSampled(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceBottomRow, sourceWidth, sourceHeight))
         return;
-    drawThroughBitmap(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2, mode, dialogs);
+    drawThroughBitmap(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceBottomRow, sourceWidth, sourceHeight, mode, dialogs);
+}
+
+// The rectangles as the drawing works with them: corner and size, the source's y counted in memory rows
+// from the bottom of the picture.
+void drawPlaced(DeviceContext& dc, const Rect& destination, const Bitmap& image, const Rect& source,
+                const DrawOptions& options, Dialogs& dialogs, const Rect* window)
+{
+    const int64_t H = bitmapHeight(image);
+    drawBitmapWindowed(dc, destination.left, destination.top, saturated(int64_t{destination.right} - destination.left),
+                       saturated(int64_t{destination.bottom} - destination.top), image, source.left,
+                       saturated(H - source.bottom), saturated(int64_t{source.right} - source.left),
+                       saturated(int64_t{source.bottom} - source.top), options.halftone, options.mode, dialogs, window);
 }
 
 } // namespace
 
-void drawBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
-             int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode, bool aktiv, const void* lpp,
-             Dialogs& dialogs)
+void drawBitmap(DeviceContext& dc, const Rect& destination, const Bitmap& image, const Rect& source,
+                const DrawOptions& options, Dialogs& dialogs)
 {
-    (void)aktiv;
-    (void)lpp;
-    drawBitmapWindowed(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2, halftone, mode, dialogs, nullptr);
+    drawPlaced(dc, destination, image, source, options, dialogs, nullptr);
 }
 
-void drawBitmapInWindow(DeviceContext& dc, const Rect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                   const Bitmap& image, int32_t xx1, int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode,
-                   Dialogs& dialogs)
+void drawBitmapInWindow(DeviceContext& dc, const Rect& window, const Rect& destination, const Bitmap& image,
+                        const Rect& source, const DrawOptions& options, Dialogs& dialogs)
 {
-    drawBitmapWindowed(dc, x1, y1, x2, y2, image, xx1, yy1, xx2, yy2, halftone, mode, dialogs, &window);
+    drawPlaced(dc, destination, image, source, options, dialogs, &window);
 }

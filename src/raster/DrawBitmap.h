@@ -8,32 +8,38 @@
 
 #include <cstdint>
 
-// Draws the source rectangle (xx1, yy1, xx2, yy2) of `image` into the destination (x1, y1, x2, y2).
-// The source y `yy1` counts rows from the bottom of the picture (memory order); to draw the top
-// part of a picture pass yy1 = height - top - yy2. A source reaching beyond the image is clipped,
-// shrinking the destination in proportion. With `halftone`, a true-colour image on a screen of 8 bits or
-// fewer is drawn through a halftoned copy. Otherwise a destination smaller than the source in
-// either direction shows the mean colour of the pixels each destination pixel covers
-// (AveragingScaler.h), on every device except a printer that scales pictures on output; drawn one
-// to one or enlarged, each pixel is the nearest source pixel. `aktiv` and `lpp` are kept for the
-// callers and have no effect. Messages go to `dialogs`; they appear only when a device refuses every
-// way of drawing.
-void drawBitmap(DeviceContext& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Bitmap& image, int32_t xx1,
-             int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode, bool aktiv, const void* lpp,
-             Dialogs& dialogs);
+// How a picture is put onto a device.
+struct DrawOptions {
+    // A true-colour picture on a screen of 8 bits or fewer is drawn through a halftoned copy.
+    bool halftone = false;
+    // How the picture's pixels combine with the device's.
+    RasterOp mode = RasterOp::SrcCopy;
+};
+
+// The whole picture as a source rectangle.
+inline Rect wholePicture(const Bitmap& image) { return {0, 0, bitmapWidth(image), bitmapHeight(image)}; }
+
+// Draws the `source` rectangle of `image` (picture pixels, top row 0) into the `destination` rectangle
+// of the device. A source reaching beyond the picture is clipped, shrinking the destination in
+// proportion. A destination smaller than the source in either direction shows the mean colour of the
+// pixels each destination pixel covers (AveragingScaler.h), on every device except a printer that
+// scales pictures on output; drawn one to one or enlarged, each pixel is the nearest source pixel.
+// Messages go to `dialogs`; they appear only when a device refuses every way of drawing.
+void drawBitmap(DeviceContext& dc, const Rect& destination, const Bitmap& image, const Rect& source,
+                const DrawOptions& options, Dialogs& dialogs);
 
 // drawBitmap where only the part of the destination inside `window` (device pixels) is wanted, as for
 // a view showing a small part of a large zoomed picture. On a screen, the pixels drawn there are
 // exactly those drawBitmap draws and no other rows or columns are built; other devices draw as drawBitmap
 // does and rely on their clipping.
-void drawBitmapInWindow(DeviceContext& dc, const Rect& window, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                   const Bitmap& image, int32_t xx1, int32_t yy1, int32_t xx2, int32_t yy2, bool halftone, RasterOp mode,
-                   Dialogs& dialogs);
+void drawBitmapInWindow(DeviceContext& dc, const Rect& window, const Rect& destination, const Bitmap& image,
+                        const Rect& source, const DrawOptions& options, Dialogs& dialogs);
 
-// The screen scalers: nearest neighbour row by row into the destination (xx1, yy1, width, height)
-// from the source (x1, y1, xw, yw), whose y1 counts from the top of the picture. Destination pixels
-// whose source lies outside the picture are black.
-void stretchRows24(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const Bitmap& image,
-                  int32_t x1, int32_t y1, int32_t xw, int32_t yw);
-void stretchRows8(DeviceContext& dc, int32_t xx1, int32_t yy1, int32_t width, int32_t height, const Bitmap& image,
-                 int32_t x1, int32_t y1, int32_t xw, int32_t yw);
+// The screen scalers: nearest neighbour row by row into the destination block (destX, destY,
+// destWidth, destHeight) from the source block (sourceX, sourceY, sourceWidth, sourceHeight), whose
+// sourceY counts from the top of the picture. Destination pixels whose source lies outside the
+// picture are black.
+void stretchRows24(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight,
+                  const Bitmap& image, int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight);
+void stretchRows8(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight,
+                  const Bitmap& image, int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight);

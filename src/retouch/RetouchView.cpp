@@ -94,8 +94,7 @@ void RetouchView::paint(DeviceContext& dc, const Rect& area)
     const Rect image = intersect(area, Rect{0, 0, drawnWidth_, drawnHeight_});
     if (!isEmpty(image)) {
         dc.setClipRect(image);
-        drawBitmapInWindow(dc, image, 0, 0, drawnWidth_, drawnHeight_, doc_.image, 0, 0, bitmapWidth(doc_.image), bitmapHeight(doc_.image),
-                      true, RasterOp::SrcCopy, dialogs_);
+        drawBitmapInWindow(dc, image, {0, 0, drawnWidth_, drawnHeight_}, doc_.image, wholePicture(doc_.image), {true}, dialogs_);
         dc.clearClip();
     }
     // The outline: white under the gaps, black dots.

@@ -3,6 +3,7 @@
 #include "raster/DrawBitmap.h"
 #include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SourceFromBottom.h"
 
 #include <QImage>
 #include <QPainter>
@@ -88,8 +89,7 @@ TEST_P(ScaledDrawingOnQImage, ScreenPixelsAreThoseOfTheRowRuleOrTheMeanOfTheirBl
     {
         QPainter painter(&target);
         QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-        drawBitmap(dc, c.x1, c.y1, c.destWidth, c.destHeight, image, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight, true, RasterOp::SrcCopy, true, nullptr,
-                dialogs);
+        drawBitmap(dc, {c.x1, c.y1, c.x1 + c.destWidth, c.y1 + c.destHeight}, image, sourceFromBottom(image, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight), {true}, dialogs);
     }
     const int32_t topRow = H - c.sourceY - c.sourceHeight;  // source y from the top
     for (int32_t y = 0; y < target.height(); ++y)
@@ -126,7 +126,7 @@ TEST(QtDeviceContext, EveryDepthLandsTheRightWayUp)
         {
             QPainter painter(&viaStretch);
             QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
-            drawBitmap(dc, 4, 5, W, H, image, 0, 0, W, H, false, RasterOp::SrcCopy, true, nullptr, dialogs);
+            drawBitmap(dc, {4, 5, 4 + W, 5 + H}, image, {0, 0, W, H}, {false}, dialogs);
         }
         {
             QPainter painter(&viaBitmap);
@@ -278,7 +278,7 @@ TEST(QtDeviceContext, APageInMemoryShowsTheThinLinesOfAReducedPictureAPrinterGet
         QPainter painter(&page);
         QtDeviceContext dc(painter, DeviceTechnology::RasterPrinter);
         EXPECT_FALSE(dc.rasterCaps().scalesAtOutput);
-        drawBitmap(dc, 0, 0, 21, 21, form, 0, 0, 84, 84, false, RasterOp::SrcCopy, false, nullptr, dialogs);
+        drawBitmap(dc, {0, 0, 21, 21}, form, {0, 0, 84, 84}, {false}, dialogs);
     }
     for (int32_t c = 0; c < 21; ++c) {
         const bool line = (4 * c + 6) / 7 * 7 < 4 * c + 4;

@@ -79,23 +79,23 @@ TEST(PageGeometry, TheImageStartsAtThePapersCorner)
     EXPECT_NEAR(p->paperCornerImageX, 40, 1);
     EXPECT_NEAR(p->paperCornerImageY, 100, 1);
     const auto pl = p->imagePlacement(900, 1300);
-    EXPECT_EQ(pl.sx, p->paperCornerImageX);
-    EXPECT_EQ(pl.sw, 900 - p->paperCornerImageX);
-    EXPECT_EQ(pl.sh, 1300 - p->paperCornerImageY);
-    EXPECT_EQ(pl.sy, 0);
+    EXPECT_EQ(pl.source.left, p->paperCornerImageX);
+    EXPECT_EQ(pl.source.width(), 900 - p->paperCornerImageX);
+    EXPECT_EQ(pl.source.height(), 1300 - p->paperCornerImageY);
+    EXPECT_EQ(pl.source.bottom, 1300);
     // The destination covers the source at the device scale; the pixel holding the corner starts
     // up to one image pixel before it.
-    EXPECT_LE(pl.x, 0);
-    EXPECT_GE(pl.x, -p->zoomx - 1.0);
-    EXPECT_LE(pl.y, 0);
-    EXPECT_GE(pl.y, -p->zoomy - 1.0);
-    EXPECT_NEAR(static_cast<double>(pl.w) / pl.sw, p->zoomx, 0.01);
-    EXPECT_NEAR(static_cast<double>(pl.h) / pl.sh, p->zoomy, 0.01);
+    EXPECT_LE(pl.destination.left, 0);
+    EXPECT_GE(pl.destination.left, -p->zoomx - 1.0);
+    EXPECT_LE(pl.destination.top, 0);
+    EXPECT_GE(pl.destination.top, -p->zoomy - 1.0);
+    EXPECT_NEAR(static_cast<double>(pl.destination.width()) / pl.source.width(), p->zoomx, 0.01);
+    EXPECT_NEAR(static_cast<double>(pl.destination.height()) / pl.source.height(), p->zoomy, 0.01);
     // Every image pixel lands where a field box at that pixel lands, to the device pixel.
     for (int32_t m : {0, 300, 800}) {
         const int32_t x = p->paperCornerImageX + m, y = p->paperCornerImageY + m;
-        const double imageX = pl.x + static_cast<double>(x - pl.sx) * pl.w / pl.sw;
-        const double imageY = pl.y + static_cast<double>(y - p->paperCornerImageY) * pl.h / pl.sh;
+        const double imageX = pl.destination.left + static_cast<double>(x - pl.source.left) * pl.destination.width() / pl.source.width();
+        const double imageY = pl.destination.top + static_cast<double>(y - p->paperCornerImageY) * pl.destination.height() / pl.source.height();
         const Rect box = p->fieldRect({x, y, x + 1, y + 1});
         EXPECT_NEAR(imageX, box.left, 1.0) << m;
         EXPECT_NEAR(imageY, box.top, 1.0) << m;

@@ -4,6 +4,7 @@
 #include "raster/RasterViewTexts.h"
 #include "support/RecordingDeviceContext.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SourceFromBottom.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,7 @@ TEST_P(DrawBitmapClipping, ShrinksTheDestinationWithTheSource)
     const ClipCase c = GetParam();
     Bitmap image = makeImage(100, 50, 8);
     RecordingDeviceContext printer(DeviceTechnology::RasterPrinter, 24, 300, 200);
-    drawBitmap(printer, c.x1, c.y1, c.x2, c.y2, image, c.xx1, c.yy1, c.xx2, c.yy2, true, RasterOp::SrcCopy, true, nullptr,
-            dialogs);
+    drawBitmap(printer, {c.x1, c.y1, c.x1 + c.x2, c.y1 + c.y2}, image, sourceFromBottom(image, c.xx1, c.yy1, c.xx2, c.yy2), {true}, dialogs);
     const DcCall* call = imageCall(printer);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->op, DcOp::DrawRowsScaled);
@@ -110,13 +110,13 @@ TEST_F(DrawBitmapTest, SourcesOutsideTheImageOrEmptyDrawNothing)
     for (const Case& c : cases) {
         for (DeviceTechnology tech : {DeviceTechnology::RasterDisplay, DeviceTechnology::RasterPrinter}) {
             RecordingDeviceContext dc(tech, 24);
-            drawBitmap(dc, 0, 0, 40, 40, image, c.xx1, c.yy1, c.xx2, c.yy2, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+            drawBitmap(dc, {0, 0, 40, 40}, image, sourceFromBottom(image, c.xx1, c.yy1, c.xx2, c.yy2), {true}, dialogs);
             EXPECT_EQ(imageCall(dc), nullptr) << c.xx1 << "," << c.yy1 << "," << c.xx2 << "," << c.yy2;
         }
     }
     Bitmap empty;
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24);
-    drawBitmap(dc, 0, 0, 40, 40, empty, 0, 0, 10, 10, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+    drawBitmap(dc, {0, 0, 40, 40}, empty, {0, 0, 10, 10}, {true}, dialogs);
     EXPECT_EQ(imageCall(dc), nullptr);
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -168,7 +168,7 @@ TEST_P(DrawBitmapBranch, TakesTheWayOfItsDepthAndDevice)
     setScreenDepthProvider(c.screenDepth == 8 ? ScreenDepthProvider{[] { return 8; }} : ScreenDepthProvider{nullptr});
     Bitmap image = makeImage(40, 30, c.bits);
     RecordingDeviceContext dc(c.technology, c.screenDepth);
-    drawBitmap(dc, 2, 3, 40, 30, image, 0, 0, 40, 30, c.halftone, RasterOp::SrcCopy, true, nullptr, dialogs);
+    drawBitmap(dc, {2, 3, 42, 33}, image, {0, 0, 40, 30}, {c.halftone}, dialogs);
 
     ASSERT_FALSE(dc.calls.empty());
     EXPECT_EQ(dc.calls.front().op, DcOp::SetStretchMode);
@@ -193,7 +193,7 @@ TEST_F(DrawBitmapTest, ReducedViewOnA256ColourScreenHalftonesAReducedCopy)
     Bitmap image = makeImage(200, 100, 24);
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 8);
     // The middle of the picture at a third of its size.
-    drawBitmap(dc, 10, 20, 40, 20, image, 30, 15, 120, 60, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+    drawBitmap(dc, {10, 20, 50, 40}, image, Rect{30, 25, 150, 85}, {true}, dialogs);
     const DcCall* call = imageCall(dc);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->op, DcOp::DrawRowsScaled);
@@ -206,7 +206,7 @@ TEST_F(DrawBitmapTest, ReducedViewOnA256ColourScreenHalftonesAReducedCopy)
 
     // Enlarged, the copy keeps the image's size and the source rectangle is stretched.
     RecordingDeviceContext big(DeviceTechnology::RasterDisplay, 8);
-    drawBitmap(big, 0, 0, 240, 120, image, 30, 15, 120, 60, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+    drawBitmap(big, {0, 0, 240, 120}, image, Rect{30, 25, 150, 85}, {true}, dialogs);
     ASSERT_NE(imageCall(big), nullptr);
     EXPECT_EQ(imageCall(big)->rowsSize, (DcSize{200, 100}));
     EXPECT_EQ(imageCall(big)->source, (Rect{30, 15, 150, 75}));
@@ -326,7 +326,7 @@ TEST_P(ReducedView, EveryThinLineStaysVisibleAsGrey)
     const int bits = GetParam();
     Bitmap image = linedImage(bits, 84, 7);
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 30, 30);
-    drawBitmap(dc, 2, 3, 21, 21, image, 0, 0, 84, 84, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+    drawBitmap(dc, {2, 3, 23, 24}, image, {0, 0, 84, 84}, {true}, dialogs);
     EXPECT_TRUE(dialogs.shown.empty());
     for (int32_t r = 0; r < 21; ++r) {
         for (int32_t c = 0; c < 21; ++c) {
@@ -368,7 +368,7 @@ TEST_P(ReducedView, SolidAreasKeepTheirExactColour)
             setPixel(image, x, y, x < 50 ? leftValue : rightValue);
 
     RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 40, 40);
-    drawBitmap(dc, 0, 0, 33, 17, image, 0, 0, 100, 60, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+    drawBitmap(dc, {0, 0, 33, 17}, image, {0, 0, 100, 60}, {true}, dialogs);
     int mixed = 0;
     for (int32_t c = 0; c < 33; ++c) {
         const int32_t begin = 100 * c / 33;
@@ -409,7 +409,7 @@ TEST_F(DrawBitmapTest, ReducedTrueColourAndPaletteColoursAreAveraged)
             }
         }
         RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 8, 8);
-        drawBitmap(dc, 1, 1, 2, 1, image, 0, 0, 6, 2, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+        drawBitmap(dc, {1, 1, 3, 2}, image, {0, 0, 6, 2}, {true}, dialogs);
         EXPECT_EQ(dc.pixel(1, 1), 0x3C5A78u);
         EXPECT_EQ(dc.pixel(2, 1), 0x800080u);
         EXPECT_EQ(dc.pixel(1, 2), RecordingDeviceContext::kUntouched);
@@ -429,7 +429,7 @@ TEST_F(DrawBitmapTest, OneToOneAndEnlargedDrawingTakesTheNearestPixelAsBefore)
         for (const Size s : {Size{20, 15}, Size{47, 38}, Size{20, 33}, Size{61, 15}}) {
             SCOPED_TRACE(::testing::Message() << bits << " bits to " << s.w << "x" << s.h);
             RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 24, 70, 50);
-            drawBitmap(dc, 1, 2, s.w, s.h, image, 0, 0, 20, 15, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+            drawBitmap(dc, {1, 2, 1 + s.w, 2 + s.h}, image, {0, 0, 20, 15}, {true}, dialogs);
             const DcCall* call = imageCall(dc);
             ASSERT_NE(call, nullptr);
             if (bits <= 4) {
@@ -452,7 +452,7 @@ TEST_F(DrawBitmapTest, APrinterGetsTheWholePictureAndAPageInMemoryAnAveragedOne)
     // in memory would drop the lines, so it gets the averaged picture as a screen does.
     Bitmap image = linedImage(1, 84, 7);
     RecordingDeviceContext printer(DeviceTechnology::RasterPrinter, 24, 30, 30);
-    drawBitmap(printer, 0, 0, 21, 21, image, 0, 0, 84, 84, false, RasterOp::SrcCopy, false, nullptr, dialogs);
+    drawBitmap(printer, {0, 0, 21, 21}, image, {0, 0, 84, 84}, {false}, dialogs);
     ASSERT_NE(imageCall(printer), nullptr);
     EXPECT_EQ(imageCall(printer)->op, DcOp::DrawRowsScaled);
     EXPECT_EQ(imageCall(printer)->bits, 1);
@@ -460,7 +460,7 @@ TEST_F(DrawBitmapTest, APrinterGetsTheWholePictureAndAPageInMemoryAnAveragedOne)
 
     RecordingDeviceContext page(DeviceTechnology::RasterPrinter, 24, 30, 30);
     page.caps.scalesAtOutput = false;
-    drawBitmap(page, 0, 0, 21, 21, image, 0, 0, 84, 84, false, RasterOp::SrcCopy, false, nullptr, dialogs);
+    drawBitmap(page, {0, 0, 21, 21}, image, {0, 0, 84, 84}, {false}, dialogs);
     ASSERT_NE(imageCall(page), nullptr);
     EXPECT_EQ(imageCall(page)->op, DcOp::DrawRows);
     EXPECT_EQ(imageCall(page)->bits, 32);
@@ -470,7 +470,7 @@ TEST_F(DrawBitmapTest, APrinterGetsTheWholePictureAndAPageInMemoryAnAveragedOne)
 
 TEST_F(DrawBitmapTest, AReducedWindowHasThePixelsOfTheWholeReducedPicture)
 {
-    // A part of the top of the picture (yy1 from the bottom) in a window: the same pixels as the
+    // A part of the top of the picture in a window: the same pixels as the
     // whole drawing has there, and nothing outside the window.
     for (int bits : {1, 4}) {
         SCOPED_TRACE(bits);
@@ -478,8 +478,8 @@ TEST_F(DrawBitmapTest, AReducedWindowHasThePixelsOfTheWholeReducedPicture)
         RecordingDeviceContext whole(DeviceTechnology::RasterDisplay, 24, 40, 40);
         RecordingDeviceContext part(DeviceTechnology::RasterDisplay, 24, 40, 40);
         const Rect window{9, 4, 27, 19};
-        drawBitmap(whole, 1, 2, 31, 23, image, 5, 10, 70, 50, true, RasterOp::SrcCopy, true, nullptr, dialogs);
-        drawBitmapInWindow(part, window, 1, 2, 31, 23, image, 5, 10, 70, 50, true, RasterOp::SrcCopy, dialogs);
+        drawBitmap(whole, {1, 2, 32, 25}, image, Rect{5, 1, 75, 51}, {true}, dialogs);
+        drawBitmapInWindow(part, window, {1, 2, 32, 25}, image, Rect{5, 1, 75, 51}, {true}, dialogs);
         for (int32_t y = 0; y < 40; ++y)
             for (int32_t x = 0; x < 40; ++x) {
                 const bool inside = x >= window.left && x < window.right && y >= window.top && y < window.bottom;
@@ -537,7 +537,7 @@ TEST_P(DrawBitmapRefusal, FallsBackStepByStep)
     for (int bits : {1, 4, 8, 24}) {
         SCOPED_TRACE(bits);
         ScriptedDialogs shownBoxes;
-        // The upper left quarter of the picture (yy1 counts from the bottom), shrunk to half.
+        // The upper left quarter of the picture, shrunk to half.
         const int32_t W = 40;
         const int32_t H = 30;
         Bitmap image = makeImage(W, H, bits);
@@ -548,7 +548,7 @@ TEST_P(DrawBitmapRefusal, FallsBackStepByStep)
         printer.refuseCreateBitmap = c.createBitmap;
         printer.refuseSetRows = c.setRows;
         printer.refuseStretchBlt = c.stretchBlt;
-        drawBitmap(printer, 3, 4, 10, 8, image, 0, 14, 20, 16, true, RasterOp::SrcCopy, true, nullptr, shownBoxes);
+        drawBitmap(printer, {3, 4, 13, 12}, image, Rect{0, 0, 20, 16}, {true}, shownBoxes);
 
         std::vector<DcOp> ops;
         for (const DcCall& call : printer.calls)
@@ -586,7 +586,7 @@ TEST_F(DrawBitmapTest, SampledCopyOfOnePixelTakesTheFirstSourcePixel)
     for (auto [w, h] : {std::pair{1, 1}, std::pair{1, 5}, std::pair{6, 1}}) {
         RecordingDeviceContext printer(DeviceTechnology::RasterPrinter, 24, 20, 20);
         printer.refuseDrawRowsScaled = true;
-        drawBitmap(printer, 0, 0, w, h, image, 4, 3, 12, 6, true, RasterOp::SrcCopy, true, nullptr, dialogs);
+        drawBitmap(printer, {0, 0, w, h}, image, Rect{4, 1, 16, 7}, {true}, dialogs);
         ASSERT_EQ(printer.callsOf(DcOp::DrawRows).size(), 1u);
         // The bottom-left destination pixel is the source's bottom-left pixel.
         EXPECT_EQ(printer.pixel(0, h - 1), colorAt(image, 4, 3)) << w << "x" << h;

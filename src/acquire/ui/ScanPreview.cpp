@@ -36,6 +36,5 @@ void ScanPreview::paintPreview(QPainter& painter)
     if (drawn.empty())
         return;
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-    drawBitmap(dc, 0, 0, drawn.drawnWidth, drawn.drawnHeight, *image_, 0, 0, imageWidth, imageHeight, true, RasterOp::SrcCopy, true,
-            nullptr, dialogs_);
+    drawBitmap(dc, {0, 0, drawn.drawnWidth, drawn.drawnHeight}, *image_, wholePicture(*image_), {true}, dialogs_);
 }
