@@ -126,7 +126,7 @@ void MainWindow::buildPages()
     sizePage = new SizePage(doc_, *dialogs_);
     connect(sizePage, &SizePage::formSizeTaken, this, [this] { tabs->setCurrentIndex(kPageFields); });
     fieldsPage = new FieldsPage(doc_, *dialogs_);
-    fieldsPage->setMmPerInchX([this] { return mmPerInchX; });
+    fieldsPage->setPrinterScale(&printerScale);
     recordsPage = new RecordsPage(doc_, *dialogs_);
     printPage = new PrintPage(doc_);
 
@@ -149,7 +149,7 @@ void MainWindow::buildPages()
 
     // The records page: the window's file dialogs and calibrated inch.
     recordsPage->chooseFile = [this](const FileRequest& request) { return chooseFile(request); };
-    recordsPage->mmPerInchX = [this] { return mmPerInchX; };
+    recordsPage->setPrinterScale(&printerScale);
     // The too-long check measures at the current printer's resolution (600 dpi without a printer).
     recordsPage->measuringDevice = [this] {
         const int dpi = printerResolution();
@@ -197,8 +197,7 @@ void MainWindow::connectPrintPage()
     wiring.progress = printProgress_.get();
     // Printing every record selects one after the other; the records page shows each.
     wiring.recordShown = [this] { recordsPage->showCurrentRecord(); };
-    wiring.mmPerInchX = &mmPerInchX;
-    wiring.mmPerInchY = &mmPerInchY;
+    wiring.printerScale = &printerScale;
     wiring.programFolder = programFolder;
     wiring.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     printPage->attach(wiring);
@@ -306,8 +305,7 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::takePrinterCalibration()
 {
     const Calibration calibration = printPage->currentCalibration();
-    mmPerInchX = calibration.mmPerInchX();
-    mmPerInchY = calibration.mmPerInchY();
+    printerScale = PrinterScale{calibration.mmPerInchX(), calibration.mmPerInchY()};
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

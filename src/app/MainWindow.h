@@ -15,6 +15,7 @@
 #include "app/MainSettings.h"
 #include "document/ChangeTracker.h"
 #include "document/FormDocument.h"
+#include "geometry/ReferenceGeometry.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/StoredProperties.h"
 #include "shell/UnsavedChanges.h"
@@ -69,10 +70,9 @@ public:
     ProgressPanel* progressPanel = nullptr;
     HelpWindow* helpWindow() const { return helpWindow_; }
 
-    // Millimetres per inch of the printer as the calibration corrects them; read again each time the
-    // window shows.
-    double mmPerInchX = 25.39995;
-    double mmPerInchY = 25.39995;
+    // The printer's inch as its calibration corrects it, the one value the field canvas, the too-long
+    // check and printing share; read again each time the window shows.
+    PrinterScale printerScale;
     // The folder of the program file, ending in '/'.
     QString programFolder;
     // The current printer's resolution in dots per inch (600 when no printer is installed): the
@@ -153,7 +153,7 @@ private:
     void connectColourDepth();
     void connectPrintPage();
     void connectRetouchPage();
-    // Reads the calibration of the current printer into mmPerInchX/Y.
+    // Reads the calibration of the current printer into printerScale.
     void takePrinterCalibration();
     void onTabChanged(int index);
     void onFieldsTabEntered();

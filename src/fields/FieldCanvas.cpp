@@ -119,7 +119,7 @@ double FieldCanvas::pixelsPerInch() const
     const std::optional<PixelMmMap> map = PixelMmMap::of(ReferenceGeometry::of(doc_));
     if (!map)
         return 1.0;
-    const double v = map->pixelsPerInchX(mmPerInchX ? mmPerInchX() : kMmPerInch) * fit().scaleX;
+    const double v = map->pixelsPerInchX(printerScale ? printerScale->mmPerInchX : kMmPerInch) * fit().scaleX;
     return std::isfinite(v) ? v : 1.0;
 }
 

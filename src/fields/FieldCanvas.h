@@ -12,6 +12,7 @@
 #include "fields/FieldCommands.h"
 #include "fields/FieldDialogs.h"
 #include "fields/FieldHistory.h"
+#include "geometry/ReferenceGeometry.h"
 #include "ports/DeviceContext.h"
 
 #include <cstdint>
@@ -72,8 +73,8 @@ public:
     FieldCanvas(FormDocument& doc, Dialogs& dialogs, FieldDialogs& fieldDialogs);
 
     void setHost(FieldCanvasHost* host) { host_ = host; }
-    // Millimetres per printer inch horizontally (the calibrated inch): the scale of the names.
-    std::function<double()> mmPerInchX = [] { return 25.39995; };
+    // The calibrated printer inch, the scale of the names; null: the plain inch.
+    const PrinterScale* printerScale = nullptr;
 
     // --- settings of the tab ---
     FieldTool tool() const { return tool_; }

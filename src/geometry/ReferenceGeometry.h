@@ -20,6 +20,13 @@ inline constexpr double kMmPerInch = 25.39995;
 // calibration square (`mmPerInchX` from its width, `mmPerInchY` from its height).
 inline double mmPerPrinterInch(double measuredMm) { return measuredMm * kMmPerInch / 100.0; }
 
+// The current printer's calibrated millimetres per inch, across and down. The window keeps the one
+// value; the field canvas, the too-long check and printing read it (printing also sets it).
+struct PrinterScale {
+    double mmPerInchX = kMmPerInch;
+    double mmPerInchY = kMmPerInch;
+};
+
 // The reference geometry as the document holds it.
 struct ReferenceGeometry {
     Point point1;

@@ -56,8 +56,8 @@ void drawPage(PrintContext& ctx, DeviceContext& dc, const PrintChoice& choice, c
 Calibration takeCalibration(PrintContext& ctx, const PrinterInfo& info)
 {
     const Calibration cal = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
-    ctx.mmPerInchX = cal.mmPerInchX();
-    ctx.mmPerInchY = cal.mmPerInchY();
+    if (ctx.printerScale)
+        *ctx.printerScale = PrinterScale{cal.mmPerInchX(), cal.mmPerInchY()};
     return cal;
 }
 

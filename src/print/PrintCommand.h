@@ -30,9 +30,8 @@ struct PrintContext {
     std::function<void()> recordShown;
     // Ask before a PDF file that exists is replaced (a command line names its output on purpose).
     bool askBeforeReplacing = true;
-    // The calibrated millimetres per inch of the last print (the main window's mmPerInchX/Y).
-    double mmPerInchX = kMmPerInch;
-    double mmPerInchY = kMmPerInch;
+    // Told the calibrated inch each print uses (the window's one value); null: nobody is told.
+    PrinterScale* printerScale = nullptr;
 };
 
 // The calibration a printer prints with: the override, none for a PDF file (it has no margins and

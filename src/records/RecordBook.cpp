@@ -177,7 +177,7 @@ std::optional<RecordBook::Measuring> RecordBook::measuring() const
     const int32_t dotsPerInchY = dc->dotsPerInchY();
     if (dotsPerInchX <= 0 || dotsPerInchY <= 0)
         return std::nullopt;
-    return Measuring{std::move(dc), horizontalZoom(OrderedGeometry(geometry), mmPerInchX(), dotsPerInchX), dotsPerInchY};
+    return Measuring{std::move(dc), horizontalZoom(OrderedGeometry(geometry), printerScale ? printerScale->mmPerInchX : kMmPerInch, dotsPerInchX), dotsPerInchY};
 }
 
 bool RecordBook::tooLong(const Measuring& m, const FieldValue& field, const std::string& text)

@@ -44,8 +44,8 @@ public:
     // The device the too-long check measures on: the current printer, or a page device of its
     // resolution; null skips the check (the value is stored all the same).
     std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
-    // Calibrated millimetres per inch of the paper's width direction.
-    std::function<double()> mmPerInchX = [] { return kMmPerInch; };
+    // The calibrated printer inch; null: the plain inch.
+    const PrinterScale* printerScale = nullptr;
     // Writes the whole text of the value box. The box's change handler calls valueBoxChanged, which
     // `writingValueBox` keeps from copying the program's own writing back into the record.
     std::function<void(const std::string&)> setValueBoxText;

@@ -184,9 +184,11 @@ TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
     printer.jobs.clear();
     ctx.calibrationOverride.reset();
     doc.printShiftRightMm = doc.printShiftDownMm = 0;
+    PrinterScale told{0, 0};
+    ctx.printerScale = &told;
     ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
     EXPECT_EQ(texts(*printer.jobs[0])[0].dest.left, static_cast<int32_t>(25.4 / mmPerPrinterInch(101) * 600));
-    EXPECT_DOUBLE_EQ(ctx.mmPerInchX, mmPerPrinterInch(101));
+    EXPECT_DOUBLE_EQ(told.mmPerInchX, mmPerPrinterInch(101));
 }
 
 TEST_F(PrintFixture, RefusalsPrintNothing)

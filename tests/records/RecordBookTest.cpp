@@ -472,13 +472,14 @@ TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
     EXPECT_EQ(b.notices.size(), 4u);
 
     // The calibrated inch widens the box: 80 × 25.39995 / 20 printer pixels hold the ten characters.
-    b.book.mmPerInchX = [] { return 20.0; };
+    const PrinterScale wideInch{20.0, 20.0};
+    b.book.printerScale = &wideInch;
     b.book.setCellText(1, 1, std::string(10, 'x'));
     EXPECT_FALSE(b.book.valueTooLong(1));
 
     // No printer to measure on: no warning, the value stored.
     b.device.reset();
-    b.book.mmPerInchX = [] { return kMmPerInch; };
+    b.book.printerScale = nullptr;
     b.book.setCellText(1, 1, std::string(40, 'y'));
     EXPECT_FALSE(b.book.valueTooLong(1));
     EXPECT_EQ(b.values(1)[0], std::string(40, 'y'));

@@ -210,7 +210,7 @@ private slots:
         QVERIFY(w->commandLineHandled);
         QCOMPARE(w->document().fieldCount(), 12);
         QVERIFY(dialogs.shown.empty());
-        QCOMPARE(w->mmPerInchX, 25.39995);
+        QCOMPARE(w->printerScale.mmPerInchX, 25.39995);
 
         // Shown again: the file is not read a second time.
         w->document().clearFields();

@@ -71,7 +71,7 @@ private:
         ScriptedDialogs dialogs;
         TempDir dir;
         ScriptedPrinter printer;
-        double mmPerInchX = 0, mmPerInchY = 0;
+        PrinterScale printerScale{0, 0};
         int shown = 0;
         PrintPage page{doc};
 
@@ -84,8 +84,7 @@ private:
             PrintPage::Wiring w;
             w.dialogs = &dialogs;
             w.recordShown = [this] { ++shown; };
-            w.mmPerInchX = &mmPerInchX;
-            w.mmPerInchY = &mmPerInchY;
+            w.printerScale = &printerScale;
             w.programFolder = QString::fromStdString(dir.path().string());
             page.setPrinter(&printer);
             page.attach(w);
@@ -125,7 +124,7 @@ private slots:
         const auto words = pdfWords(one);
         QVERIFY(!words.empty());
         QVERIFY(s.dialogs.shown.empty());
-        QCOMPARE(s.mmPerInchX, 25.39995);
+        QCOMPARE(s.printerScale.mmPerInchX, 25.39995);
 
         s.doc.selectRecord(9);
         QTest::mouseClick(s.page.printButton, Qt::LeftButton);

@@ -285,7 +285,7 @@ void FieldsPage::refresh() { canvas_.refresh(); }
 
 void FieldsPage::clearHistory() { canvas_.clearHistory(); }
 
-void FieldsPage::setMmPerInchX(std::function<double()> source) { canvas_.mmPerInchX = std::move(source); }
+void FieldsPage::setPrinterScale(const PrinterScale* scale) { canvas_.printerScale = scale; }
 
 // --- what the canvas asks for ---
 

@@ -35,8 +35,8 @@ public:
     void refresh();
     // Forgets the undo history of the fields ("Neu", a form file opened).
     void clearHistory();
-    // Where the calibrated millimetres per inch come from (MainWindow::mmPerInchX).
-    void setMmPerInchX(std::function<double()> source);
+    // The calibrated printer inch the window keeps.
+    void setPrinterScale(const PrinterScale* scale);
 
     FieldCanvas& canvas() { return canvas_; }
 

@@ -178,19 +178,8 @@ PrintContext PrintPage::context()
     PrintContext ctx{doc_, *printer_, *wiring_.dialogs, calibrations_, wiring_.progress};
     ctx.today = todayShortDate();
     ctx.recordShown = wiring_.recordShown;
-    if (wiring_.mmPerInchX && wiring_.mmPerInchY) {
-        ctx.mmPerInchX = *wiring_.mmPerInchX;
-        ctx.mmPerInchY = *wiring_.mmPerInchY;
-    }
+    ctx.printerScale = wiring_.printerScale;
     return ctx;
-}
-
-void PrintPage::afterPrint(const PrintContext& ctx)
-{
-    if (wiring_.mmPerInchX && wiring_.mmPerInchY) {
-        *wiring_.mmPerInchX = ctx.mmPerInchX;
-        *wiring_.mmPerInchY = ctx.mmPerInchY;
-    }
 }
 
 void PrintPage::printRecord()
@@ -200,7 +189,6 @@ void PrintPage::printRecord()
         return;
     PrintContext ctx = context();
     ::printRecord(ctx, choice());
-    afterPrint(ctx);
 }
 
 void PrintPage::printAllRecords()
@@ -209,7 +197,6 @@ void PrintPage::printAllRecords()
         return;
     PrintContext ctx = context();
     ::printAllRecords(ctx, choice());
-    afterPrint(ctx);
 }
 
 void PrintPage::setUpPrinter()
@@ -245,10 +232,9 @@ void PrintPage::calibratePrinter()
     calibrations_.measured(printer, calibrationDialog->values());
     calibrations_.save();
     // The new scale holds for the field canvas and the too-long check at once, as for the next print.
-    if (wiring_.mmPerInchX && wiring_.mmPerInchY) {
+    if (wiring_.printerScale) {
         const Calibration now = currentCalibration();
-        *wiring_.mmPerInchX = now.mmPerInchX();
-        *wiring_.mmPerInchY = now.mmPerInchY();
+        *wiring_.printerScale = PrinterScale{now.mmPerInchX(), now.mmPerInchY()};
     }
 }
 

@@ -39,8 +39,7 @@ public:
         Dialogs* dialogs = nullptr;
         ProgressSink* progress = nullptr;
         std::function<void()> recordShown;   // printing all records selected another record
-        double* mmPerInchX = nullptr;          // the main window's calibrated millimetres per inch
-        double* mmPerInchY = nullptr;
+        PrinterScale* printerScale = nullptr;  // the window's calibrated printer inch
         QString programFolder;               // where options.dat lives when it may be written there
         QString userFolder;                  // otherwise here
     };
@@ -80,7 +79,6 @@ public:
 
 private:
     PrintContext context();
-    void afterPrint(const PrintContext& ctx);
     void printCalibrationSquare();
 
     FormDocument& doc_;

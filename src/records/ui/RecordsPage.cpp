@@ -42,7 +42,6 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
         auto device = std::make_shared<PageDevice>(PageDevice::kDefaultDpi, PageDevice::kDefaultDpi);
         return std::shared_ptr<DeviceContext>(device, &device->dc());
     };
-    mmPerInchX = [] { return kMmPerInch; };
     chooseFile = qtFileChooser(this);
     gridFont_.name = RecordTexts::kGridFontName;
     gridFont_.height = RecordTexts::kGridFontHeight;
@@ -51,7 +50,6 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     book_->measuringDevice = [this]() -> std::shared_ptr<DeviceContext> {
         return measuringDevice ? measuringDevice() : nullptr;
     };
-    book_->mmPerInchX = [this] { return mmPerInchX ? mmPerInchX() : kMmPerInch; };
     book_->showNotice = [this](const std::string& text) { emit notice(qs(text)); };
     buildControls();
     book_->setValueBoxText = [this](const std::string& text) {
@@ -343,3 +341,5 @@ void RecordsPage::copyValueFromPreviousRecord()
     book_->copyValueFromPreviousRecord();
     showBook();
 }
+
+void RecordsPage::setPrinterScale(const PrinterScale* scale) { book_->printerScale = scale; }

@@ -4,6 +4,7 @@
 // the fields over, append and delete records, import and export CSV files and choose the grid's
 // display font. The page only forwards events to the book and shows what it holds.
 
+#include "geometry/ReferenceGeometry.h"
 #include "platform/widgets/FileDialogs.h"
 #include "ports/FieldFont.h"
 #include "ui/PageFrame.h"
@@ -41,8 +42,8 @@ public:
     // The device the too-long check measures on; by default a page device of 600 dots per inch,
     // as when no printer is installed. Null skips the check.
     std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
-    // Calibrated millimetres per inch of the paper's width direction.
-    std::function<double()> mmPerInchX;
+    // The calibrated printer inch the window keeps (the too-long check's scale).
+    void setPrinterScale(const PrinterScale* scale);
     // The open and save dialogs of import and export; tests replace it.
     FileChooser chooseFile;
 
