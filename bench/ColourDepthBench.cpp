@@ -67,7 +67,7 @@ void BM_DepthFile(benchmark::State& state, const DepthCase& c)
     const std::string in = inputFile().string();
     const std::string out = benchFile("-feldwerk-out.bmp").string();
     for (auto _ : state) {
-        Bitmap d = openImageFile(in, 0, nullptr);
+        Bitmap d = openImageFile(in, nullptr);
         if (!lowerDepth(d, c.bits, c.settings, nullptr) || !saveImageFile(d, out, 3, nullptr).ok())
             state.SkipWithError("conversion failed");
     }

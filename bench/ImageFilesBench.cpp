@@ -47,7 +47,7 @@ void BM_Read(benchmark::State& state, int formatNumber, const char* ext)
     if (!std::filesystem::exists(path))
         formatNumber ? writeFile(formatNumber, ext) : writePngFile();
     for (auto _ : state) {
-        Bitmap d = openImageFile(path.string(), 0, nullptr);
+        Bitmap d = openImageFile(path.string(), nullptr);
         if (!d.hasPixels())
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(d.pixelData);

@@ -19,7 +19,7 @@ class Dialogs;
 struct AcquireActions {
     // The second route's device list; the chosen name or nothing (cancelled).
     std::function<std::optional<std::string>(const std::vector<ScanDeviceInfo>&)> chooseDevice;
-    // Reads an image file (the image library's openImageFile(path, 0, nullptr)); no pixels on failure.
+    // Reads an image file (the image library's openImageFile(path, nullptr)); no pixels on failure.
     std::function<Bitmap(const std::string& path)> loadImage;
     // showScannedImage.
     std::function<void(Bitmap)> adoptImage;

@@ -9,7 +9,7 @@
 
 bool openPicture(FormDocument& doc, const std::string& path, Dialogs& dialogs, ProgressSink* progress)
 {
-    Bitmap picture = openImageFile(path, 0, progress);
+    Bitmap picture = openImageFile(path, progress);
     if (progress)
         progress->showProgress(0);
     if (!picture.hasPixels()) {

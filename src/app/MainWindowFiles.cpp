@@ -227,7 +227,7 @@ void MainWindow::connectScanning()
 {
     scanController_ = new ScanController(this, *dialogs_, this);
     scanController_->setSettingsFile(settings_->fileName());
-    scanController_->setImageLoader([](const std::string& path) { return openImageFile(path, 0, nullptr); });
+    scanController_->setImageLoader([](const std::string& path) { return openImageFile(path, nullptr); });
     scanController_->setImageAdopter([this](Bitmap image) { showScannedImage(std::move(image)); });
     // The scanning library's image arrives as a message to the window.
     connect(scanController_, &ScanController::scannedImageReady, this,

@@ -118,8 +118,8 @@ private:
         return true;
     }
 
-    // Items a to l of a field or value block. The point size is set after the height, as the font
-    // of the original program did, so the size decides the height.
+    // Items a to l of a field or value block. The point size is set after the height, so the size
+    // decides the height: a stored height that disagrees with the size is replaced.
     bool readBlock(std::string& name, Rect& box, FieldFont& font, int32_t& reserved1, int32_t& reserved2,
                    int32_t& multiline, int32_t& alignment)
     {

@@ -28,8 +28,6 @@ enum class DeviceTechnology {
 
 // What a device can do with images.
 struct RasterCaps {
-    bool bitBlt = true;      // copies blocks between compatible bitmaps and the device
-    bool stretchBlt = true;  // and with scaling
     bool drawsRows = true;    // copies DIB rows unscaled (drawRows)
     bool drawsRowsScaled = true;  // stretches DIB rows (drawRowsScaled)
     // A printer (or print file) keeps every pixel of a stretched picture and scales it only when

@@ -24,7 +24,6 @@ struct PaletteEntry {
 
 // The colour table as a logical palette of 256 entries.
 struct LogicalPalette {
-    uint16_t version = 0x300;
     uint16_t entryCount = 0;
     std::array<PaletteEntry, 256> entries{};
 };

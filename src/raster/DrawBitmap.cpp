@@ -180,7 +180,7 @@ bool drawSampled(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWi
         }
     }
     const bool copied = dc.drawRows(destX, destY, destWidth, destHeight, 0, 0, bitmapRows(sampled));
-    releaseBitmap(sampled);
+    releasePixels(sampled);
     return copied;
 }
 
@@ -282,14 +282,14 @@ void drawBitmapWindowed(DeviceContext& dc, int32_t destX, int32_t destY, int32_t
                 const int32_t sx = scaleRound(bitmapWidth(copy), sourceX, W);
                 const int32_t sy = scaleRound(bitmapHeight(copy), sourceBottomRow, H);
                 dc.drawRowsScaled(destX, destY, destWidth, destHeight, sx, sy, destWidth, destHeight, bitmapRows(copy), mode);
-                releaseBitmap(copy);
+                releasePixels(copy);
                 return;
             }
         } else {
             Bitmap copy = halftoneCopy(image);
             if (copy.hasPixels()) {
                 dc.drawRowsScaled(destX, destY, destWidth, destHeight, sourceX, sourceBottomRow, sourceWidth, sourceHeight, bitmapRows(copy), mode);
-                releaseBitmap(copy);
+                releasePixels(copy);
                 return;
             }
         }

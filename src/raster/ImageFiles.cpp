@@ -290,7 +290,7 @@ DecodeResult readImageFile(const std::string& path, ProgressSink* progress)
     return decodeImage(file.bytes(), progress, imageFormatForPath(path));
 }
 
-Bitmap openImageFile(const std::string& path, int /*option*/, ProgressSink* progress)
+Bitmap openImageFile(const std::string& path, ProgressSink* progress)
 {
     DecodeResult r = readImageFile(path, progress);
     if (!r.ok())

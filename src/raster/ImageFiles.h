@@ -64,8 +64,8 @@ EncodeResult encodeImage(const Bitmap& image, int formatNumber, ByteSink& out, P
 // Reads a picture file with the reason of a failure.
 DecodeResult readImageFile(const std::string& path, ProgressSink* progress);
 
-// The image library's interface. `option` is reserved (0). On failure the result has no pixels.
-Bitmap openImageFile(const std::string& path, int option, ProgressSink* progress);
+// The image library's interface. On failure the result has no pixels.
+Bitmap openImageFile(const std::string& path, ProgressSink* progress);
 // Writes `image` in the format `formatNumber` (3..14, see `kSaveFormats`) through replaceFile: a file is
 // written beside the target under a temporary name and renamed into place only when complete, so a
 // failed save leaves an existing file as it was; a link stays a link, and a named pipe or a device

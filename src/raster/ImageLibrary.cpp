@@ -71,8 +71,6 @@ Bitmap makeBitmap(int32_t width, int32_t height, int bits, const BitmapInfo* col
     return d;
 }
 
-void releaseBitmap(Bitmap& d) { releasePixels(d); }
-
 uint32_t getPixel(const Bitmap& d, int32_t x, int32_t y)
 {
     if (!d.pixelData || x < 0 || y < 0 || x >= bitmapWidth(d) || y >= bitmapHeight(d))

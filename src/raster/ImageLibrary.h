@@ -19,8 +19,6 @@ Bitmap makeBitmap(int32_t width, int32_t height, int bits, const BitmapInfo* col
 // Entry `index` of that standard table at `bits` (1, 4 or 8) per pixel.
 RgbQuad standardColor(int bits, int index);
 
-// Releases an image made by the library; the same as `releasePixels`.
-void releaseBitmap(Bitmap& d);
 
 // A pixel at column x of memory row y (row 0 is the bottom row of the picture): the colour index at
 // 1, 4 and 8 bits, at 24 bits red in bits 0-7, green in 8-15 and blue in 16-23. 0 outside the image.

@@ -9,7 +9,7 @@ struct StoredProperties {
     double formHeightMm = 297.0;           // "FHochEd.Value": form height, mm
     bool keepFormAspect = true;            // "AutoSverhCheck.Checked": keep the aspect ratio
     bool useScanimage = false;             // "ScanUsingWIAChecked.Checked": scan through the second route
-    // --- retouching: the rotation and resize dialogs ---
+    // The rotation and resize dialogs:
     bool rotateRight = false;              // "RotRightCheck.Checked": "Rechts", else "Links"
     int rotationChoice = 3;                // "WinkelGroup.ItemIndex": 0 "90", 1 "180", 2 "270", 3 "Frei:"
     double freeAngleDegrees = 45.0;        // "GradEdit.Value": the free angle, degrees
@@ -24,7 +24,7 @@ inline constexpr const char* kFormWidth = "FBreitEd.Value";
 inline constexpr const char* kFormHeight = "FHochEd.Value";
 inline constexpr const char* kKeepAspect = "AutoSverhCheck.Checked";
 inline constexpr const char* kScanWithScanimage = "ScanUsingWIAChecked.Checked";
-// --- retouching ---
+// The rotation and resize dialogs:
 inline constexpr const char* kRotateGroup = "TRotateForm";
 inline constexpr const char* kRotateRight = "RotRightCheck.Checked";
 inline constexpr const char* kRotateAngle = "WinkelGroup.ItemIndex";

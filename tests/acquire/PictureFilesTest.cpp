@@ -98,7 +98,7 @@ TEST_F(PictureFiles, SavingWritesTheFormatOfTheChosenFilterEntry)
     EXPECT_EQ(firstBytes(dir.file("vorlage2.gif"), 3), "GIF");
     ASSERT_TRUE(savePicture(doc.image, dir.file("vorlage3").string(), 12, dialogs, nullptr));
     EXPECT_EQ(firstBytes(dir.file("vorlage3.png"), 4), "\x89PNG");
-    EXPECT_EQ(exactDifference(doc.image, openImageFile(dir.file("vorlage3.png").string(), 0, nullptr)), "");
+    EXPECT_EQ(exactDifference(doc.image, openImageFile(dir.file("vorlage3.png").string(), nullptr)), "");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

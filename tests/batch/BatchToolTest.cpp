@@ -79,7 +79,7 @@ TEST(BatchTool, ConvertWritesTheFormatOfTheExtension)
     const auto out = dir.file("bild.tif");
     const PeerRun run = batch({"convert", in.string(), out.string()});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const Bitmap back = openImageFile(out.string(), 0, nullptr);
+    const Bitmap back = openImageFile(out.string(), nullptr);
     ASSERT_TRUE(back.hasPixels());
     EXPECT_EQ(sniffImageFormat(bytes(out)), ImageFormat::Tiff);
     EXPECT_EQ(getPixel(back, 16, 8), 200u);

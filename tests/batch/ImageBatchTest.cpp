@@ -68,7 +68,7 @@ TEST(ImageBatch, OperationsRunLeftToRight)
         expected = rotate180(expected, nullptr);
         expected = rotateRight(expected, nullptr);
 
-        const Bitmap back = openImageFile(out.string(), 0, nullptr);
+        const Bitmap back = openImageFile(out.string(), nullptr);
         ASSERT_TRUE(back.hasPixels());
         EXPECT_TRUE(samePixels(back, expected));
         if (bits == 8) {
@@ -94,7 +94,7 @@ TEST(ImageBatch, ColourDepthIsOneOfTheOperations)
         ASSERT_TRUE(request) << error;
         Bitmap expected = flipHorizontally(start, nullptr);
         ASSERT_TRUE(applyDepthRequest(expected, *request, error)) << error;
-        const Bitmap back = openImageFile(out.string(), 0, nullptr);
+        const Bitmap back = openImageFile(out.string(), nullptr);
         EXPECT_TRUE(samePixels(back, expected));
     }
     for (const char* bad : {"depth:3", "depth:8:halftone", "depth:24:fs", "depth:4:sepia"}) {
@@ -215,7 +215,7 @@ TEST(ImageBatch, AFormGivesItsPictureButAPictureGivesNoForm)
     const PeerRun run = batch({"image", frm.string(), bmp.string(), "flip-h"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(run.errors.empty()) << run.errors;
-    EXPECT_TRUE(samePixels(openImageFile(bmp.string(), 0, nullptr), flipHorizontally(form.image, nullptr)));
+    EXPECT_TRUE(samePixels(openImageFile(bmp.string(), nullptr), flipHorizontally(form.image, nullptr)));
 
     const auto made = dir.file("made.frm");
     expectBatchFailure({"image", bmp.string(), made.string(), "flip-h"});

@@ -55,7 +55,7 @@ void clickInDialogWhenShown(const QString& text, std::function<void(T*)> before 
     timer->start(20);
 }
 
-Bitmap loadWithImageLibrary(const std::string& path) { return openImageFile(path, 0, nullptr); }
+Bitmap loadWithImageLibrary(const std::string& path) { return openImageFile(path, nullptr); }
 
 // The editor of a setting in the dialog's first group, found by its label.
 template <typename T>

@@ -4,7 +4,7 @@
 //
 // Wiring (in the page / main window):
 //   controller = new ScanController(mainWindow, dialogs, mainWindow);
-//   controller->setImageLoader([](const std::string& p) { return openImageFile(p, 0, nullptr); });
+//   controller->setImageLoader([](const std::string& p) { return openImageFile(p, nullptr); });
 //   controller->setImageAdopter([this](Bitmap d) { showScannedImage(std::move(d)); });       // second route
 //   connect(controller, &ScanController::scannedImageReady, this, &X::scannedImageArrived);          // $0401
 //   connect(controller, &ScanController::progressChanged, this, &X::showProgress);       // $0400

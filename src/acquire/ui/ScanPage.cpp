@@ -37,7 +37,7 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     savePictureButton->setObjectName(QStringLiteral("SaveBtn"));
     savePictureButton->setToolTip(qs(AcquireTexts::kSavePicHint));
 
-    // --- retouching ---
+    // "Größe..." resizes the picture; "Farben..." changes its colour depth.
     resizeButton = new QPushButton(qs(RetouchTexts::kSizeButton));
     resizeButton->setObjectName(QStringLiteral("SizeBtn"));
     resizeButton->setToolTip(qs(RetouchTexts::kSizeButtonHint));
@@ -69,7 +69,6 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     buttons->addWidget(openPictureButton);
     buttons->addWidget(savePictureButton);
     buttons->addSpacing(12);
-    // --- retouching ---
     buttons->addWidget(resizeButton);
     buttons->addSpacing(12);
     auto* readOuts = new QFormLayout;
@@ -77,7 +76,6 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     readOuts->addRow(QStringLiteral("Höhe:"), heightReadout);
     readOuts->addRow(QStringLiteral("Farben:"), coloursReadout);
     buttons->addLayout(readOuts);
-    // --- colour depth ---
     coloursButton = new QPushButton(qs(DepthTexts::kColoursButton));
     coloursButton->setObjectName(QStringLiteral("FTiefeBtn"));
     coloursButton->setToolTip(qs(DepthTexts::kColoursHint));

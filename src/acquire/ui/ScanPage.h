@@ -24,13 +24,13 @@ public:
     PictureButton* scanButton = nullptr;
     QPushButton* openPictureButton = nullptr;
     QPushButton* savePictureButton = nullptr;
-    // --- retouching: "&Größe..." opens the resize dialog ---
+    // "&Größe..." opens the resize dialog.
     QPushButton* resizeButton = nullptr;
     QCheckBox* useScanimage = nullptr;
     QLineEdit* widthReadout = nullptr;
     QLineEdit* heightReadout = nullptr;
     QLineEdit* coloursReadout = nullptr;
-    // --- colour depth ---
+    // "Farben..." opens the colour depth dialog.
     QPushButton* coloursButton = nullptr;
     ScanPreview* preview = nullptr;
 

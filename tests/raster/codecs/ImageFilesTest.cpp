@@ -68,7 +68,7 @@ TEST(OpenImageFile, TheContentDecidesTheFormatAndTheExtensionHelpsTga)
     ASSERT_TRUE(encodeImage(image, 13, tiff, nullptr).ok());
     std::ofstream(dir.file("really-a-tiff.bmp"), std::ios::binary)
         .write(reinterpret_cast<const char*>(tiff.bytes().data()), static_cast<std::streamsize>(tiff.bytes().size()));
-    EXPECT_EQ(exactDifference(image, openImageFile(dir.file("really-a-tiff.bmp").string(), 0, nullptr)), "");
+    EXPECT_EQ(exactDifference(image, openImageFile(dir.file("really-a-tiff.bmp").string(), nullptr)), "");
 
     // A TGA without its footer has no signature: the extension names it.
     VectorSink tga;
@@ -76,12 +76,12 @@ TEST(OpenImageFile, TheContentDecidesTheFormatAndTheExtensionHelpsTga)
     std::vector<uint8_t> bare(tga.bytes().begin(), tga.bytes().end() - 26);
     std::ofstream(dir.file("bare.tga"), std::ios::binary)
         .write(reinterpret_cast<const char*>(bare.data()), static_cast<std::streamsize>(bare.size()));
-    EXPECT_EQ(exactDifference(image, openImageFile(dir.file("bare.tga").string(), 0, nullptr)), "");
+    EXPECT_EQ(exactDifference(image, openImageFile(dir.file("bare.tga").string(), nullptr)), "");
 
-    EXPECT_FALSE(openImageFile(dir.file("missing.png").string(), 0, nullptr).hasPixels());
-    EXPECT_FALSE(openImageFile(dir.path().string(), 0, nullptr).hasPixels());   // a folder
+    EXPECT_FALSE(openImageFile(dir.file("missing.png").string(), nullptr).hasPixels());
+    EXPECT_FALSE(openImageFile(dir.path().string(), nullptr).hasPixels());   // a folder
     std::ofstream(dir.file("empty.png")).close();
-    EXPECT_FALSE(openImageFile(dir.file("empty.png").string(), 0, nullptr).hasPixels());
+    EXPECT_FALSE(openImageFile(dir.file("empty.png").string(), nullptr).hasPixels());
     std::ofstream(dir.file("text.bmp")) << "Dies ist kein Bild, sondern ein Text.";
     const DecodeResult text = readImageFile(dir.file("text.bmp").string(), nullptr);
     EXPECT_FALSE(text.image.hasPixels());
@@ -105,7 +105,7 @@ TEST(SaveImageFile, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
 
     const Bitmap image = makeTestImage(9, 7, 4);
     ASSERT_TRUE(saveImageFile(image, target.string(), 3, nullptr).ok());
-    EXPECT_EQ(exactDifference(image, openImageFile(target.string(), 0, nullptr)), "");
+    EXPECT_EQ(exactDifference(image, openImageFile(target.string(), nullptr)), "");
     // No temporary file is left behind, either way.
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
