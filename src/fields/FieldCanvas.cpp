@@ -2,43 +2,22 @@
 
 #include "fields/FieldTexts.h"
 #include "geometry/FormSizeCheck.h"
-#include "geometry/ImageFit.h"
 #include "geometry/ReferenceGeometry.h"
-#include "geometry/Trunc.h"
 #include "ports/Dialogs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
-int32_t sum32(int64_t a, int64_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 int64_t distance(int32_t a, int32_t b) { return std::llabs(int64_t{a} - b); }
 
-void shift(Rect& r, int64_t dx, int64_t dy)
+// The scroll position moved by (dx, dy), kept within the scroll range.
+Point scrolledBy(const CanvasScroll& s, int64_t dx, int64_t dy)
 {
-    r.left = sum32(r.left, dx);
-    r.right = sum32(r.right, dx);
-    r.top = sum32(r.top, dy);
-    r.bottom = sum32(r.bottom, dy);
-}
-
-Rect unite(const Rect& a, const Rect& b)
-{
-    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                  std::max(a.bottom, b.bottom)};
-}
-
-Rect inflate(const Rect& r, int32_t by)
-{
-    return Rect{sum32(r.left, -by), sum32(r.top, -by), sum32(r.right, by), sum32(r.bottom, by)};
+    return Point{static_cast<int32_t>(std::clamp<int64_t>(s.x + dx, 0, std::max(s.maxX, 0))),
+                 static_cast<int32_t>(std::clamp<int64_t>(s.y + dy, 0, std::max(s.maxY, 0)))};
 }
 
 // How far an edge scroll goes in one step at most, view pixels.
@@ -71,7 +50,7 @@ void FieldCanvas::recordSince(FieldSnapshot before)
 }
 
 FieldCanvas::FieldCanvas(FormDocument& doc, Dialogs& dialogs, FieldDialogs& fieldDialogs)
-    : doc_(doc), dialogs_(dialogs), fieldDialogs_(fieldDialogs)
+    : doc_(doc), dialogs_(dialogs), fieldDialogs_(fieldDialogs), zoomableView_(doc.image)
 {
 }
 
@@ -85,32 +64,24 @@ void FieldCanvas::applyZoomAndGrid(double zoom, int32_t grid)
 
 void FieldCanvas::setZoom(double zoom)
 {
-    if (!std::isfinite(zoom))
-        zoom = 1.0;
-    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    zoomableView_.setZoom(zoom);
     if (host_)
-        host_->showZoom(zoom_);
-    resizeView();
+        host_->showZoom(zoomableView_.zoom());
+    resizePaintBox();
     repaint();
 }
 
 void FieldCanvas::setViewportSize(int32_t clientWidth, int32_t clientHeight)
 {
-    clientWidth_ = clientWidth;
-    clientHeight_ = clientHeight;
-    resizeView();
+    zoomableView_.setViewportSize(clientWidth, clientHeight);
+    resizePaintBox();
 }
 
-void FieldCanvas::resizeView()
+void FieldCanvas::resizePaintBox()
 {
-    const ViewSize s = zoomedViewSize(zoom_, clientWidth_, clientHeight_);
-    viewWidth_ = s.width;
-    viewHeight_ = s.height;
     if (host_)
-        host_->resizeView(viewWidth_, viewHeight_);
+        host_->resizeView(zoomableView_.width(), zoomableView_.height());
 }
-
-ImageFit FieldCanvas::fit() const { return fitImage(viewWidth_, viewHeight_, bitmapWidth(doc_.image), bitmapHeight(doc_.image)); }
 
 double FieldCanvas::pixelsPerInch() const
 {
@@ -123,7 +94,10 @@ double FieldCanvas::pixelsPerInch() const
     return std::isfinite(v) ? v : 1.0;
 }
 
-FieldCanvasView FieldCanvas::view() const { return FieldCanvasView{viewWidth_, viewHeight_, fit(), pixelsPerInch()}; }
+FieldCanvasView FieldCanvas::view() const
+{
+    return FieldCanvasView{zoomableView_.width(), zoomableView_.height(), fit(), pixelsPerInch()};
+}
 
 void FieldCanvas::paintCanvas(DeviceContext& dc, const Rect& area)
 {
@@ -145,8 +119,6 @@ void FieldCanvas::refresh()
 // --- geometry of the pointer ---
 
 int32_t FieldCanvas::snap(int32_t v) const { return (v / grid_) * grid_; }
-int32_t FieldCanvas::toImageX(int32_t x) const { return trunc32(x / fit().scaleX); }
-int32_t FieldCanvas::toImageY(int32_t y) const { return trunc32(y / fit().scaleY); }
 
 void FieldCanvas::setEdgeFlags(const Rect& box, int32_t imageX, int32_t imageY)
 {
@@ -229,7 +201,7 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         return;
     }
     if (tool_ == FieldTool::Zoom) {
-        setZoom(button == CanvasButton::Left ? zoom_ * 1.2 : zoom_ / 1.2);
+        setZoom(button == CanvasButton::Left ? zoom() * 1.2 : zoom() / 1.2);
         return;
     }
 
@@ -238,8 +210,8 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         grid_ = kMinGrid;
     if (fit().empty())
         return;
-    const int32_t imageX = toImageX(x);
-    const int32_t imageY = toImageY(y);
+    const int32_t imageX = zoomableView_.imageX(x);
+    const int32_t imageY = zoomableView_.imageY(y);
     if (dragging_)
         return;
 
@@ -281,8 +253,7 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         // The selection (and the stacking) is one step; the command chosen is the next.
         recordSince(std::move(pressSnapshot_));
         repaint();
-        const ImageFit f = fit();
-        showPopup(Point{trunc32(imageX * f.scaleX), trunc32(imageY * f.scaleY)});
+        showPopup(Point{zoomableView_.viewX(imageX), zoomableView_.viewY(imageY)});
         return;
     }
 
@@ -315,20 +286,20 @@ void FieldCanvas::dragStep(int32_t snappedX, int32_t snappedY)
         return;
     Rect& r = f->box;
     if (movingField_) {
-        shift(r, int64_t{snappedX} - lastDragX_, int64_t{snappedY} - lastDragY_);
+        r = translated(r, int64_t{snappedX} - lastDragX_, int64_t{snappedY} - lastDragY_);
         lastDragX_ = snappedX;
         lastDragY_ = snappedY;
         return;
     }
     const int32_t g = grid_;
     if (dragRightEdge_)
-        r.right = distance(snappedX, r.left) < g ? sum32(snappedX, g) : snappedX;
+        r.right = distance(snappedX, r.left) < g ? saturatingSum(snappedX, g) : snappedX;
     else if (dragLeftEdge_)
-        r.left = distance(snappedX, r.right) < g ? sum32(snappedX, -g) : snappedX;
+        r.left = distance(snappedX, r.right) < g ? saturatingSum(snappedX, -g) : snappedX;
     if (dragBottomEdge_)
-        r.bottom = distance(snappedY, r.top) < g ? sum32(snappedY, g) : snappedY;
+        r.bottom = distance(snappedY, r.top) < g ? saturatingSum(snappedY, g) : snappedY;
     else if (dragTopEdge_)
-        r.top = distance(snappedY, r.bottom) < g ? sum32(snappedY, -g) : snappedY;
+        r.top = distance(snappedY, r.bottom) < g ? saturatingSum(snappedY, -g) : snappedY;
     normaliseDraggedBox();
 }
 
@@ -355,15 +326,13 @@ void FieldCanvas::normaliseDraggedBox()
 void FieldCanvas::mouseMoved(int32_t x, int32_t y)
 {
     if (panning_ && host_) {
-        const CanvasScroll s = host_->scroll();
-        const int32_t nx = static_cast<int32_t>(std::clamp<int64_t>(int64_t{s.x} + panGrabX_ - x, 0, std::max(s.maxX, 0)));
-        const int32_t ny = static_cast<int32_t>(std::clamp<int64_t>(int64_t{s.y} + panGrabY_ - y, 0, std::max(s.maxY, 0)));
-        host_->setScroll(nx, ny);
+        const Point to = scrolledBy(host_->scroll(), int64_t{panGrabX_} - x, int64_t{panGrabY_} - y);
+        host_->setScroll(to.x, to.y);
     }
     if (fit().empty())
         return;
-    const int32_t imageX = toImageX(x);
-    const int32_t imageY = toImageY(y);
+    const int32_t imageX = zoomableView_.imageX(x);
+    const int32_t imageY = zoomableView_.imageY(y);
     if (!dragging_) {
         chooseCursor(imageX, imageY);
         return;
@@ -378,7 +347,7 @@ void FieldCanvas::mouseMoved(int32_t x, int32_t y)
     dragStep(snap(imageX), snap(imageY));
     // The first step also shows the new selection and stacking; later ones only what moved.
     if (movedSincePress_)
-        repaint(inflate(unite(before, fieldViewRect(f->box, zoomx)), 2));
+        repaint(inflated(boundingRect(before, fieldViewRect(f->box, zoomx)), 2));
     else
         repaint();
     movedSincePress_ = true;
@@ -389,20 +358,20 @@ void FieldCanvas::keepOnImage(Rect& r) const
     const int32_t W = bitmapWidth(doc_.image);
     const int32_t H = bitmapHeight(doc_.image);
     if (r.left > W - 5)
-        shift(r, int64_t{W} - 5 - r.left, 0);
+        r = translated(r, int64_t{W} - 5 - r.left, 0);
     if (r.top > H - 5)
-        shift(r, 0, int64_t{H} - 5 - r.top);
+        r = translated(r, 0, int64_t{H} - 5 - r.top);
     if (r.right < 5)
-        shift(r, int64_t{5} - r.right, 0);
+        r = translated(r, int64_t{5} - r.right, 0);
     if (r.bottom < 5)
-        shift(r, 0, int64_t{5} - r.bottom);
+        r = translated(r, 0, int64_t{5} - r.bottom);
 }
 
 void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
 {
     const ImageFit f = fit();
-    const int32_t snappedX = f.empty() ? 0 : snap(toImageX(x));
-    const int32_t snappedY = f.empty() ? 0 : snap(toImageY(y));
+    const int32_t snappedX = f.empty() ? 0 : snap(zoomableView_.imageX(x));
+    const int32_t snappedY = f.empty() ? 0 : snap(zoomableView_.imageY(y));
     if (panning_) {
         panning_ = false;
         return;
@@ -431,11 +400,11 @@ void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
         dragStep(snappedX, snappedY);
         Rect& r = field->box;
         if (!edgesMoved_ && r.left == r.right && r.top == r.bottom) {
-            r.right = sum32(r.left, 120);
-            r.bottom = sum32(r.top, 20);
+            r.right = saturatingSum(r.left, 120);
+            r.bottom = saturatingSum(r.top, 20);
         }
-        r.right = std::max(r.right, sum32(r.left, 8));
-        r.bottom = std::max(r.bottom, sum32(r.top, 6));
+        r.right = std::max(r.right, saturatingSum(r.left, 8));
+        r.bottom = std::max(r.bottom, saturatingSum(r.top, 6));
         if (newFieldPressed_) {
             newFieldPressed_ = false;
             if (std::abs(int64_t{x} - newFieldPressX_) <= 2 && std::abs(int64_t{y} - newFieldPressY_) <= 2) {
@@ -462,7 +431,8 @@ bool FieldCanvas::dragAutoScroll(int32_t viewportX, int32_t viewportY, int32_t v
     if (dx == 0 && dy == 0)
         return false;
     const CanvasScroll s = host_->scroll();
-    host_->setScroll(std::clamp(s.x + dx, 0, std::max(s.maxX, 0)), std::clamp(s.y + dy, 0, std::max(s.maxY, 0)));
+    const Point to = scrolledBy(s, dx, dy);
+    host_->setScroll(to.x, to.y);
     const CanvasScroll now = host_->scroll();
     if (now.x == s.x && now.y == s.y)
         return false;
@@ -514,7 +484,7 @@ bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
     doc_.fieldsChangedSinceTakeOver = true;
     change([&] {
         Rect& r = doc_.selectedField()->box;
-        shift(r, dx, dy);
+        r = translated(r, dx, dy);
         keepOnImage(r);
     });
     return true;

@@ -5,7 +5,8 @@
 // their events, and this class tells them through FieldCanvasHost what to show.
 //
 // Field boxes are image pixels; the canvas converts view pixels (X, Y) to image pixels with the
-// view scales of the fitted image: imageX = trunc(X / zoomx), imageY = trunc(Y / zoomy).
+// view scales of the fitted image (its ZoomableView): imageX = trunc(X / scaleX),
+// imageY = trunc(Y / scaleY).
 
 #include "document/FormDocument.h"
 #include "fields/FieldCanvasPainter.h"
@@ -13,6 +14,7 @@
 #include "fields/FieldDialogs.h"
 #include "fields/FieldHistory.h"
 #include "geometry/ReferenceGeometry.h"
+#include "geometry/ZoomableView.h"
 #include "ports/DeviceContext.h"
 
 #include <cstdint>
@@ -65,8 +67,6 @@ public:
 
 class FieldCanvas {
 public:
-    static constexpr double kMinZoom = 0.1;
-    static constexpr double kMaxZoom = 10.0;
     static constexpr int32_t kMinGrid = 1;
     static constexpr int32_t kMaxGrid = 50;
 
@@ -79,20 +79,19 @@ public:
     // --- settings of the tab ---
     FieldTool tool() const { return tool_; }
     void setTool(FieldTool tool) { tool_ = tool; }
-    double zoom() const { return zoom_; }
+    double zoom() const { return zoomableView_.zoom(); }
     int32_t grid() const { return grid_; }
     bool bringUp() const { return bringUp_; }
     void setBringUp(bool on) { bringUp_ = on; }
-    // zoomBox or gridBox changed: the canvas takes the new size and is drawn again. The zoom is
-    // kept between 0.1 and 10, the grid between 1 and 50.
+    // The zoom or the grid changed: the canvas takes the new size and is drawn again. The zoom is
+    // kept between ZoomableView::kMinZoom and kMaxZoom (0.1 and 10), the grid between 1 and 50.
     void applyZoomAndGrid(double zoom, int32_t grid);
     // The visible area of the scroll box changed: the canvas follows it (no repaint).
     void setViewportSize(int32_t clientWidth, int32_t clientHeight);
 
     // --- view ---
-    int32_t viewWidth() const { return viewWidth_; }
-    int32_t viewHeight() const { return viewHeight_; }
-    ImageFit fit() const;
+    const ZoomableView& zoomableView() const { return zoomableView_; }
+    ImageFit fit() const { return zoomableView_.fit(); }
     // View pixels per printer inch for the names: from the reference geometry when it passes the
     // check, else 1.
     double pixelsPerInch() const;
@@ -147,8 +146,6 @@ public:
 
 private:
     int32_t snap(int32_t v) const;
-    int32_t toImageX(int32_t x) const;
-    int32_t toImageY(int32_t y) const;
     void setEdgeFlags(const Rect& box, int32_t imageX, int32_t imageY);
     void normaliseDraggedBox();
     void dragStep(int32_t snappedX, int32_t snappedY);
@@ -156,7 +153,8 @@ private:
     void startDrag();
     void endCapture();
     void setZoom(double zoom);
-    void resizeView();
+    // Tells the widgets the size of the paint box.
+    void resizePaintBox();
     void chooseCursor(int32_t imageX, int32_t imageY);
     void repaint(std::optional<Rect> area = std::nullopt);
     // Runs a change of the fields as one step of the history and repaints.
@@ -173,14 +171,10 @@ private:
     FieldCanvasHost* host_ = nullptr;
     FieldHistory history_;
 
+    ZoomableView zoomableView_;
     FieldTool tool_ = FieldTool::Field;
-    double zoom_ = 1.0;
     int32_t grid_ = 1;
     bool bringUp_ = true;
-    int32_t clientWidth_ = 0;
-    int32_t clientHeight_ = 0;
-    int32_t viewWidth_ = 0;
-    int32_t viewHeight_ = 0;
 
     // The drag.
     bool dragging_ = false;

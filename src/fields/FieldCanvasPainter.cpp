@@ -15,14 +15,6 @@ constexpr uint32_t kBlack = 0x000000;
 // The font heights of fields are screen pixels at this resolution.
 constexpr double kFontPixelsPerInch = 96.0;
 
-Rect intersect(const Rect& a, const Rect& b)
-{
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                  std::min(a.bottom, b.bottom)};
-}
-
-bool isEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
-
 void line(DeviceContext& dc, uint32_t color, Point a, Point b, Point c)
 {
     dc.setPen(DcPen{PenStyle::Solid, 1, color});
@@ -69,14 +61,14 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
     const int32_t drawnHeight = std::max(fit.drawnHeight, 0);
     dc.clearClip();
     // The margins right of and below the image.
-    const Rect right = intersect(area, Rect{drawnWidth, 0, view.width, view.height});
-    const Rect below = intersect(area, Rect{0, drawnHeight, drawnWidth, view.height});
+    const Rect right = intersection(area, Rect{drawnWidth, 0, view.width, view.height});
+    const Rect below = intersection(area, Rect{0, drawnHeight, drawnWidth, view.height});
     if (!isEmpty(right))
         dc.fillRect(right, kCanvasWorkspaceColor);
     if (!isEmpty(below))
         dc.fillRect(below, kCanvasWorkspaceColor);
 
-    const Rect image = intersect(area, Rect{0, 0, drawnWidth, drawnHeight});
+    const Rect image = intersection(area, Rect{0, 0, drawnWidth, drawnHeight});
     if (isEmpty(image) || fit.empty())
         return;
     // Every field box is painted over its whole area (frame, filled inside, name), so the image first
@@ -88,7 +80,7 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
     for (int32_t nr = 1; nr <= doc.fieldCount(); ++nr) {
         const FieldDef& field = doc.field(nr);
         const Rect r = fieldViewRect(field.box, fit.scaleX);
-        if (isEmpty(intersect(r, image)))
+        if (isEmpty(intersection(r, image)))
             continue;
         paintField(dc, field, nr == doc.selectedFieldNumber(), r, view.pixelsPerInch);
     }

@@ -1,20 +1,5 @@
 #include "fields/FieldCommands.h"
 
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-int32_t sum32(int64_t a, int64_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-int32_t diff32(int32_t a, int32_t b) { return sum32(a, -int64_t{b}); }
-
-}  // namespace
-
 PopupChecks popupChecks(const FieldDef& field)
 {
     return PopupChecks{field.alignment == 0, field.alignment == 1, field.alignment == 2, field.multiline != 0};
@@ -40,8 +25,7 @@ void duplicateSelectedField(FormDocument& doc, const std::string& nameBox)
     const FieldDef& source = doc.field(doc.selectedFieldNumber());
     FieldDef& copy = doc.field(doc.fieldCount());
     copy.font = source.font;
-    copy.box = Rect{sum32(source.box.left, 8), sum32(source.box.top, 8), sum32(source.box.right, 8),
-                     sum32(source.box.bottom, 8)};
+    copy.box = translated(source.box, 8, 8);
     takeOverNameBox(doc, nameBox);
     doc.selectField(doc.fieldCount());
 }
@@ -60,7 +44,8 @@ void toggleMultiline(FormDocument& doc)
 
 PosSize posSizeOf(const Rect& box)
 {
-    return PosSize{box.left, box.top, diff32(box.right, box.left), diff32(box.bottom, box.top)};
+    return PosSize{box.left, box.top, saturatingSum(box.right, -int64_t{box.left}),
+                   saturatingSum(box.bottom, -int64_t{box.top})};
 }
 
 void applyPosSize(FormDocument& doc, const PosSize& values)
@@ -68,15 +53,9 @@ void applyPosSize(FormDocument& doc, const PosSize& values)
     FieldDef* f = doc.selectedField();
     if (!f)
         return;
-    f->box.left = values.left;
-    f->box.top = values.top;
-    f->box.right = sum32(values.left, values.width);
-    f->box.bottom = sum32(values.top, values.height);
     // A box is kept with left <= right and top <= bottom.
-    if (f->box.right < f->box.left)
-        std::swap(f->box.left, f->box.right);
-    if (f->box.bottom < f->box.top)
-        std::swap(f->box.top, f->box.bottom);
+    f->box = normalized(Rect{values.left, values.top, saturatingSum(values.left, values.width),
+                             saturatingSum(values.top, values.height)});
 }
 
 std::string posSizeText(const Rect& box)

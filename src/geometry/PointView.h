@@ -4,7 +4,7 @@
 // forwards events and draws what this says.
 
 #include "ports/Rect.h"
-#include "geometry/ImageFit.h"
+#include "raster/ImageFit.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "platform/QtDeviceContext.h"
 
+#include "platform/QtRect.h"
+
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPaintDevice>
@@ -67,8 +69,6 @@ QVector<QRgb> colorTable(const BitmapRows& rows, int entries)
     }
     return table;
 }
-
-QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 QString toQString(const std::string& text)
 {
@@ -494,6 +494,5 @@ int32_t QtDeviceContext::drawText(const std::string& text, const Rect& r, uint32
 Rect QtDeviceContext::measureText(const std::string& text, const Rect& r, uint32_t flags)
 {
     const QFontMetrics fm(font_, painter_.device());
-    const QRect b = fm.boundingRect(toQRect(r), qtTextFlags(flags), toQString(text));
-    return {b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+    return fromQRect(fm.boundingRect(toQRect(r), qtTextFlags(flags), toQString(text)));
 }

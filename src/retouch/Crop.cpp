@@ -9,10 +9,7 @@
 
 Rect clampToImage(Rect sel, int32_t width, int32_t height)
 {
-    if (sel.left > sel.right)
-        std::swap(sel.left, sel.right);
-    if (sel.top > sel.bottom)
-        std::swap(sel.top, sel.bottom);
+    sel = normalized(sel);
     sel.left = std::clamp(sel.left, 0, width);
     sel.right = std::clamp(sel.right, 0, width);
     sel.top = std::clamp(sel.top, 0, height);

@@ -150,16 +150,11 @@ Rect PictureChange::moveBox(Rect r) const
         const long double h = static_cast<long double>(r.bottom) - r.top;
         const int32_t left = roundEdge(c.x - w / 2);
         const int32_t top = roundEdge(c.y - h / 2);
-        Rect out{left, top, roundEdge(left + w), roundEdge(top + h)};
-        if (out.left > out.right)
-            std::swap(out.left, out.right);
-        if (out.top > out.bottom)
-            std::swap(out.top, out.bottom);
-        return out;
+        return normalized(Rect{left, top, roundEdge(left + w), roundEdge(top + h)});
     }
     const Point a = movePoint(Point{r.left, r.top});
     const Point b = movePoint(Point{r.right, r.bottom});
-    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return normalized(Rect{a.x, a.y, b.x, b.y});
 }
 
 Rect keepInside(Rect r, int32_t width, int32_t height)

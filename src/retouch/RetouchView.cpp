@@ -1,7 +1,5 @@
 #include "retouch/RetouchView.h"
 
-#include "geometry/ImageFit.h"
-#include "geometry/Trunc.h"
 #include "raster/DrawBitmap.h"
 
 #include <algorithm>
@@ -13,66 +11,42 @@ constexpr uint32_t kWorkspaceColor = 0x8000000C;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-Rect intersect(const Rect& a, const Rect& b)
-{
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                  std::min(a.bottom, b.bottom)};
-}
-
-bool isEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
-
-// round(v × drawn / whole), the product in integers, the division in floating point.
-int32_t toView(int32_t v, int32_t drawn, int32_t whole)
-{
-    return round32(static_cast<double>(static_cast<int64_t>(v) * drawn) / whole);
-}
-
 } // namespace
 
 void RetouchView::setZoom(double zoom)
 {
-    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
-    resizeToZoom();
+    zoomableView_.setZoom(zoom);
+    resizePaintBox();
     repaint();
 }
 
 void RetouchView::setViewportSize(int32_t clientWidth, int32_t clientHeight)
 {
-    clientWidth_ = clientWidth;
-    clientHeight_ = clientHeight;
-    resizeToZoom();
+    zoomableView_.setViewportSize(clientWidth, clientHeight);
+    resizePaintBox();
 }
 
-void RetouchView::resizeToZoom()
+void RetouchView::resizePaintBox()
 {
-    const ViewSize size = zoomedViewSize(zoom_, clientWidth_, clientHeight_);
-    viewWidth_ = size.width;
-    viewHeight_ = size.height;
     if (host_)
-        host_->resizeView(viewWidth_, viewHeight_);
+        host_->resizeView(zoomableView_.width(), zoomableView_.height());
     layout();
 }
 
 void RetouchView::layout()
 {
-    const int32_t W = bitmapWidth(doc_.image);
-    const int32_t H = bitmapHeight(doc_.image);
-    const ImageFit fit = fitImage(viewWidth_, viewHeight_, W, H);
+    const ImageFit fit = zoomableView_.fit();
     drawnWidth_ = fit.empty() ? 0 : fit.drawnWidth;
     drawnHeight_ = fit.empty() ? 0 : fit.drawnHeight;
-    if (fit.empty() || W <= 0 || H <= 0) {
-        scaleX_ = scaleY_ = 1.0;
-        maxViewX_ = maxViewY_ = -1;
+    maxViewX_ = drawnWidth_ - 1;
+    maxViewY_ = drawnHeight_ - 1;
+    if (fit.empty()) {
         selectionInView_ = Rect{};
         return;
     }
-    scaleX_ = static_cast<double>(drawnWidth_) / W;
-    scaleY_ = static_cast<double>(drawnHeight_) / H;
-    maxViewX_ = drawnWidth_ - 1;
-    maxViewY_ = drawnHeight_ - 1;
     const Rect& c = doc_.retouchSelection;
-    selectionInView_ = Rect{toView(c.left, drawnWidth_, W), toView(c.top, drawnHeight_, H), toView(c.right, drawnWidth_, W),
-                     toView(c.bottom, drawnHeight_, H)};
+    const ZoomableView& v = zoomableView_;
+    selectionInView_ = Rect{v.nearestViewX(c.left), v.nearestViewY(c.top), v.nearestViewX(c.right), v.nearestViewY(c.bottom)};
     selectionInView_.right = std::min(selectionInView_.right, maxViewX_);
     selectionInView_.bottom = std::min(selectionInView_.bottom, maxViewY_);
 }
@@ -81,17 +55,17 @@ void RetouchView::paint(DeviceContext& dc, const Rect& area)
 {
     layout();
     dc.clearClip();
-    const int32_t right0 = std::max(viewWidth_, area.right);
-    const int32_t bottom0 = std::max(viewHeight_, area.bottom);
-    const Rect right = intersect(area, Rect{drawnWidth_, 0, right0, bottom0});
-    const Rect below = intersect(area, Rect{0, drawnHeight_, drawnWidth_, bottom0});
+    const int32_t right0 = std::max(zoomableView_.width(), area.right);
+    const int32_t bottom0 = std::max(zoomableView_.height(), area.bottom);
+    const Rect right = intersection(area, Rect{drawnWidth_, 0, right0, bottom0});
+    const Rect below = intersection(area, Rect{0, drawnHeight_, drawnWidth_, bottom0});
     if (!isEmpty(right))
         dc.fillRect(right, kWorkspaceColor);
     if (!isEmpty(below))
         dc.fillRect(below, kWorkspaceColor);
     if (drawnWidth_ <= 0 || drawnHeight_ <= 0)
         return;
-    const Rect image = intersect(area, Rect{0, 0, drawnWidth_, drawnHeight_});
+    const Rect image = intersection(area, Rect{0, 0, drawnWidth_, drawnHeight_});
     if (!isEmpty(image)) {
         dc.setClipRect(image);
         drawBitmapInWindow(dc, image, {0, 0, drawnWidth_, drawnHeight_}, doc_.image, wholePicture(doc_.image), {true}, dialogs_);
@@ -160,8 +134,8 @@ void RetouchView::mousePressed(int32_t x, int32_t y)
     selectionInView_ = Rect{x, y, x, y};
     dragLeft_ = dragTop_ = false;
     dragRight_ = dragBottom_ = true;
-    const int32_t ix = round32(x / scaleX_);
-    const int32_t iy = round32(y / scaleY_);
+    const int32_t ix = zoomableView_.nearestImageX(x);
+    const int32_t iy = zoomableView_.nearestImageY(y);
     doc_.retouchSelection = Rect{ix, iy, ix, iy};
     layout();
     repaint();
@@ -192,10 +166,10 @@ void RetouchView::mouseMoved(int32_t x, int32_t y)
     c.bottom = std::clamp(c.bottom, 0, maxY);
 
     Rect& s = doc_.retouchSelection;
-    s.left = round32(c.left / scaleX_);
-    s.right = round32(c.right / scaleX_);
-    s.top = round32(c.top / scaleY_);
-    s.bottom = round32(c.bottom / scaleY_);
+    s.left = zoomableView_.nearestImageX(c.left);
+    s.right = zoomableView_.nearestImageX(c.right);
+    s.top = zoomableView_.nearestImageY(c.top);
+    s.bottom = zoomableView_.nearestImageY(c.bottom);
     if (s.left > s.right) {
         std::swap(s.left, s.right);
         std::swap(dragLeft_, dragRight_);

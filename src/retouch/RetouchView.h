@@ -6,9 +6,11 @@
 // show what this class asks for through RetouchViewHost.
 //
 // The selection lives in the document in image pixels (`retouchSelection`), so it survives zooming; the view
-// keeps it in view pixels (`selectionInView`) for drawing and for finding the edges.
+// keeps it in view pixels (`selectionInView`) for drawing and for finding the edges. Between the two
+// the view rounds with halves to the even neighbour (ZoomableView::nearestImageX, nearestViewX).
 
 #include "document/FormDocument.h"
+#include "geometry/ZoomableView.h"
 #include "ports/DeviceContext.h"
 
 #include <cstdint>
@@ -31,22 +33,20 @@ public:
 
 class RetouchView {
 public:
-    static constexpr double kMinZoom = 0.1;
-    static constexpr double kMaxZoom = 10.0;
     // An edge is grabbed within this distance minus one.
     static constexpr int32_t kTolerance = 5;
 
-    RetouchView(FormDocument& doc, Dialogs& dialogs) : doc_(doc), dialogs_(dialogs) {}
+    RetouchView(FormDocument& doc, Dialogs& dialogs) : doc_(doc), dialogs_(dialogs), zoomableView_(doc.image) {}
     void setHost(RetouchViewHost* host) { host_ = host; }
 
     // --- size of the view ---
-    // "Zoom:" changed: the paint box becomes zoom × the visible area and is drawn again.
+    // "Zoom:" changed: the paint box becomes zoom × the visible area and is drawn again. The zoom
+    // is kept between ZoomableView::kMinZoom and kMaxZoom.
     void setZoom(double zoom);
     // The visible area of the scroll box changed: the paint box follows it.
     void setViewportSize(int32_t clientWidth, int32_t clientHeight);
-    int32_t viewWidth() const { return viewWidth_; }
-    int32_t viewHeight() const { return viewHeight_; }
-    double zoom() const { return zoom_; }
+    const ZoomableView& zoomableView() const { return zoomableView_; }
+    double zoom() const { return zoomableView_.zoom(); }
 
     // --- painting ---
     // Draws `area` of the view: the image fitted at the top left, the work space around it, and the
@@ -66,17 +66,17 @@ public:
     const Rect& selectionInView() const { return selectionInView_; }
     bool overEdge() const { return overEdge_; }
     int32_t dragMode() const { return dragMode_; }
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
+    double scaleX() const { return zoomableView_.scaleX(); }
+    double scaleY() const { return zoomableView_.scaleY(); }
     int32_t maxViewX() const { return maxViewX_; }
     int32_t maxViewY() const { return maxViewY_; }
     RetouchCursor cursor() const { return cursor_; }
 
 private:
-    // Fit of the image, scales and the selection in view pixels, as a paint computes them.
+    // The drawn size of the image and the selection in view pixels, as a paint computes them.
     void layout();
-    // The paint box becomes zoom × the visible area.
-    void resizeToZoom();
+    // Tells the widgets the size of the paint box and lays the view out again.
+    void resizePaintBox();
     void hitTest(int32_t x, int32_t y);
     void changeCursor(RetouchCursor cur);
     void repaint();
@@ -85,11 +85,7 @@ private:
     Dialogs& dialogs_;
     RetouchViewHost* host_ = nullptr;
 
-    double zoom_ = 1.0;
-    int32_t clientWidth_ = 0;
-    int32_t clientHeight_ = 0;
-    int32_t viewWidth_ = 0;
-    int32_t viewHeight_ = 0;
+    ZoomableView zoomableView_;
     int32_t drawnWidth_ = 0;
     int32_t drawnHeight_ = 0;
 
@@ -97,8 +93,6 @@ private:
     bool overEdge_ = false;
     int32_t dragMode_ = 0;
     bool dragLeft_ = false, dragRight_ = false, dragTop_ = false, dragBottom_ = false;
-    double scaleX_ = 1.0;
-    double scaleY_ = 1.0;
     int32_t maxViewX_ = -1;
     int32_t maxViewY_ = -1;
     RetouchCursor cursor_ = RetouchCursor::Default;

@@ -1,5 +1,4 @@
 #include "document/FormDocument.h"
-#include "geometry/ImageFit.h"
 #include "geometry/PointView.h"
 #include "geometry/ReferencePointEditor.h"
 #include "raster/ImageLibrary.h"
@@ -9,14 +8,6 @@
 #include <cmath>
 
 namespace {
-
-TEST(ImageFit, ZoomedViewSizeRoundsHalvesToEven)
-{
-    EXPECT_EQ(zoomedViewSize(0.5, 101, 103), (ViewSize{50, 52}));
-    EXPECT_EQ(zoomedViewSize(1.5, 3, 5), (ViewSize{4, 8}));
-    EXPECT_EQ(zoomedViewSize(1.0, 640, 480), (ViewSize{640, 480}));
-    EXPECT_EQ(zoomedViewSize(2.0, -5, 10), (ViewSize{0, 20}));
-}
 
 TEST(PointView, PaintPlacesImageMarkerAndGreyAreaAndLeavesTheScale)
 {

@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
-#include "geometry/ImageFit.h"
+#include "geometry/ZoomableView.h"
 #include "geometry/ui/SizePage.h"
 #include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"

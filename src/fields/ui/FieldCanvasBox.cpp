@@ -2,6 +2,7 @@
 
 #include "fields/FieldCanvas.h"
 #include "platform/QtDeviceContext.h"
+#include "platform/QtRect.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,8 +40,7 @@ void FieldCanvasBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-    const QRect r = event->rect();
-    canvas_.paintCanvas(dc, Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    canvas_.paintCanvas(dc, fromQRect(event->rect()));
 }
 
 void FieldCanvasBox::mousePressEvent(QMouseEvent* event)

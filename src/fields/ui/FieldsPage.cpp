@@ -194,7 +194,7 @@ QWidget* FieldsPage::buildToolBar()
 
     zoomBox = new QDoubleSpinBox;
     zoomBox->setObjectName(QStringLiteral("ZoomEd"));
-    zoomBox->setRange(FieldCanvas::kMinZoom, FieldCanvas::kMaxZoom);
+    zoomBox->setRange(ZoomableView::kMinZoom, ZoomableView::kMaxZoom);
     zoomBox->setSingleStep(0.1);
     zoomBox->setDecimals(2);
     zoomBox->setValue(1.0);

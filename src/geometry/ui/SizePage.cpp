@@ -3,7 +3,7 @@
 #include "document/FormDocument.h"
 #include "geometry/FormSizeCheck.h"
 #include "geometry/GeometryTexts.h"
-#include "geometry/ImageFit.h"
+#include "geometry/ZoomableView.h"
 #include "geometry/ui/PointViewBox.h"
 
 #include <QCheckBox>
@@ -165,7 +165,7 @@ QWidget* SizePage::buildProfiPage()
     topMmEdit = mmEdit("AbstYED");
     zoomEdit = new QDoubleSpinBox;
     zoomEdit->setObjectName(QStringLiteral("ZoomEd2"));
-    zoomEdit->setRange(0.1, 10.0);
+    zoomEdit->setRange(ZoomableView::kMinZoom, ZoomableView::kMaxZoom);
     zoomEdit->setSingleStep(0.1);
     zoomEdit->setDecimals(2);
     zoomEdit->setValue(1.0);

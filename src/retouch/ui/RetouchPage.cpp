@@ -57,7 +57,7 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 {
     zoomEdit = new QDoubleSpinBox;
     zoomEdit->setObjectName(QStringLiteral("RetZoomED"));
-    zoomEdit->setRange(RetouchView::kMinZoom, RetouchView::kMaxZoom);
+    zoomEdit->setRange(ZoomableView::kMinZoom, ZoomableView::kMaxZoom);
     zoomEdit->setSingleStep(0.1);
     zoomEdit->setDecimals(1);
     zoomEdit->setValue(1.0);

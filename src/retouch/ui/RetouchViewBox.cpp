@@ -1,6 +1,7 @@
 #include "retouch/ui/RetouchViewBox.h"
 
 #include "platform/QtDeviceContext.h"
+#include "platform/QtRect.h"
 #include "retouch/RetouchView.h"
 
 #include <QMouseEvent>
@@ -18,8 +19,7 @@ void RetouchViewBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-    const QRect r = event->rect();
-    view_.paint(dc, Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    view_.paint(dc, fromQRect(event->rect()));
 }
 
 void RetouchViewBox::mousePressEvent(QMouseEvent* event)
