@@ -61,7 +61,8 @@ const DcCall* imageCall(const RecordingDeviceContext& dc)
 
 struct ClipCase {
     const char* name;
-    int32_t x1, y1, x2, y2, xx1, yy1, xx2, yy2;  // as passed
+    int32_t destX, destY, destWidth, destHeight;                      // as passed
+    int32_t sourceX, sourceRowsBelow, sourceWidth, sourceHeight;    // rows counted from the bottom
     Rect dest;                                  // as drawn
     Rect source;
 };
@@ -92,7 +93,7 @@ TEST_P(DrawBitmapClipping, ShrinksTheDestinationWithTheSource)
     const ClipCase c = GetParam();
     Bitmap image = makeImage(100, 50, 8);
     RecordingDeviceContext printer(DeviceTechnology::RasterPrinter, 24, 300, 200);
-    drawBitmap(printer, {c.x1, c.y1, c.x1 + c.x2, c.y1 + c.y2}, image, sourceFromBottom(image, c.xx1, c.yy1, c.xx2, c.yy2), {true}, dialogs);
+    drawBitmap(printer, {c.destX, c.destY, c.destX + c.destWidth, c.destY + c.destHeight}, image, sourceFromBottom(image, c.sourceX, c.sourceRowsBelow, c.sourceWidth, c.sourceHeight), {true}, dialogs);
     const DcCall* call = imageCall(printer);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->op, DcOp::DrawRowsScaled);
@@ -103,15 +104,15 @@ TEST_P(DrawBitmapClipping, ShrinksTheDestinationWithTheSource)
 TEST_F(DrawBitmapTest, SourcesOutsideTheImageOrEmptyDrawNothing)
 {
     struct Case {
-        int32_t xx1, yy1, xx2, yy2;
+        int32_t sourceX, sourceRowsBelow, sourceWidth, sourceHeight;
     };
     const Case cases[] = {{100, 0, 10, 10}, {-20, 0, 10, 10}, {0, 50, 10, 10}, {0, -30, 10, 10}, {0, 0, 0, 10}, {0, 0, 10, 0}};
     Bitmap image = makeImage(100, 50, 24);
     for (const Case& c : cases) {
         for (DeviceTechnology tech : {DeviceTechnology::RasterDisplay, DeviceTechnology::RasterPrinter}) {
             RecordingDeviceContext dc(tech, 24);
-            drawBitmap(dc, {0, 0, 40, 40}, image, sourceFromBottom(image, c.xx1, c.yy1, c.xx2, c.yy2), {true}, dialogs);
-            EXPECT_EQ(imageCall(dc), nullptr) << c.xx1 << "," << c.yy1 << "," << c.xx2 << "," << c.yy2;
+            drawBitmap(dc, {0, 0, 40, 40}, image, sourceFromBottom(image, c.sourceX, c.sourceRowsBelow, c.sourceWidth, c.sourceHeight), {true}, dialogs);
+            EXPECT_EQ(imageCall(dc), nullptr) << c.sourceX << "," << c.sourceRowsBelow << "," << c.sourceWidth << "," << c.sourceHeight;
         }
     }
     Bitmap empty;
@@ -218,7 +219,7 @@ struct ScaleCase {
     const char* name;
     int bits;
     int32_t width, height;         // destination
-    int32_t x1, y1, xw, yw;        // source, y from the top
+    int32_t sourceX, sourceY, sourceWidth, sourceHeight;  // y from the top
 };
 
 class ScreenScaler : public DrawBitmapTest, public ::testing::WithParamInterface<ScaleCase> {};
@@ -243,14 +244,14 @@ TEST_P(ScreenScaler, EveryPixelComesFromItsRowAndColumnRule)
     const int32_t left = 4;
     const int32_t top = 6;
     if (c.bits == 24)
-        stretchRows24(dc, left, top, c.width, c.height, image, c.x1, c.y1, c.xw, c.yw);
+        stretchRows24(dc, left, top, c.width, c.height, image, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight);
     else
-        stretchRows8(dc, left, top, c.width, c.height, image, c.x1, c.y1, c.xw, c.yw);
+        stretchRows8(dc, left, top, c.width, c.height, image, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight);
 
     for (int32_t i = 0; i < c.height; ++i) {
-        const int32_t fromTop = c.y1 + c.yw * i / c.height;
+        const int32_t fromTop = c.sourceY + c.sourceHeight * i / c.height;
         for (int32_t ii = 0; ii < c.width; ++ii) {
-            const int32_t sx = c.x1 + c.xw * ii / c.width;
+            const int32_t sx = c.sourceX + c.sourceWidth * ii / c.width;
             const bool inside = fromTop >= 0 && fromTop < H && sx >= 0 && sx < W;
             const uint32_t expected = inside ? colorAt(image, sx, H - 1 - fromTop) : 0u;
             ASSERT_EQ(dc.pixel(left + ii, top + i), expected) << "row " << i << " column " << ii;
