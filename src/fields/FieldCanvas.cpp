@@ -291,15 +291,15 @@ void FieldCanvas::dragStep(int32_t snappedX, int32_t snappedY)
         lastDragY_ = snappedY;
         return;
     }
-    const int32_t g = grid_;
+    const int32_t grid = grid_;
     if (dragRightEdge_)
-        r.right = distance(snappedX, r.left) < g ? saturatingSum(snappedX, g) : snappedX;
+        r.right = distance(snappedX, r.left) < grid ? saturatingSum(snappedX, grid) : snappedX;
     else if (dragLeftEdge_)
-        r.left = distance(snappedX, r.right) < g ? saturatingSum(snappedX, -g) : snappedX;
+        r.left = distance(snappedX, r.right) < grid ? saturatingSum(snappedX, -grid) : snappedX;
     if (dragBottomEdge_)
-        r.bottom = distance(snappedY, r.top) < g ? saturatingSum(snappedY, g) : snappedY;
+        r.bottom = distance(snappedY, r.top) < grid ? saturatingSum(snappedY, grid) : snappedY;
     else if (dragTopEdge_)
-        r.top = distance(snappedY, r.bottom) < g ? saturatingSum(snappedY, -g) : snappedY;
+        r.top = distance(snappedY, r.bottom) < grid ? saturatingSum(snappedY, -grid) : snappedY;
     normaliseDraggedBox();
 }
 

@@ -14,10 +14,10 @@ namespace {
 // Printers whose two resolutions differ get the page composed at this resolution and stretched.
 constexpr int32_t kUnequalDpi = 200;
 
-bool recordOk(PrintContext& ctx, const PrintChoice& choice)
+bool currentRecordExists(PrintContext& ctx, const PrintChoice& choice)
 {
-    const int32_t nr = ctx.doc.currentRecordNumber();
-    if (choice.data == PrintData::CurrentRecord && (nr < 1 || nr > ctx.doc.recordCount())) {
+    const int32_t recordNumber = ctx.doc.currentRecordNumber();
+    if (choice.data == PrintData::CurrentRecord && (recordNumber < 1 || recordNumber > ctx.doc.recordCount())) {
         ctx.dialogs.messageBox(PrintTexts::kInvalidRecord, "", MsgIcon::Error, MsgButtons::Ok);
         return false;
     }
@@ -25,40 +25,40 @@ bool recordOk(PrintContext& ctx, const PrintChoice& choice)
 }
 
 // Draws the selected record's page onto a job's page.
-void drawPage(PrintContext& ctx, DeviceContext& dc, const PrintChoice& choice, const Calibration& cal,
+void drawPage(PrintContext& ctx, DeviceContext& device, const PrintChoice& choice, const Calibration& calibration,
               const PrinterInfo& info)
 {
     const std::vector<PageText> texts = pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today);
-    const int32_t dotsPerInchX = dc.dotsPerInchX();
-    const int32_t dotsPerInchY = dc.dotsPerInchY();
+    const int32_t dotsPerInchX = device.dotsPerInchX();
+    const int32_t dotsPerInchY = device.dotsPerInchY();
     if (dotsPerInchX == dotsPerInchY) {
-        if (const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc), pageSetup(ctx.doc, cal, info.landscape, dotsPerInchX, dotsPerInchY)))
-            renderPage(dc, ctx.doc, texts, choice.withImage, *g, dotsPerInchY, ctx.progress, ctx.dialogs);
+        if (const auto geometry = PageGeometry::of(ReferenceGeometry::of(ctx.doc), pageSetup(ctx.doc, calibration, info.landscape, dotsPerInchX, dotsPerInchY)))
+            renderPage(device, ctx.doc, texts, choice.withImage, *geometry, dotsPerInchY, ctx.progress, ctx.dialogs);
         return;
     }
     // Composed once at one resolution and stretched onto the printer in a single operation.
-    const DcSize page = dc.size();
-    const int32_t w = static_cast<int32_t>(int64_t{page.width} * kUnequalDpi / dotsPerInchX);
-    const int32_t h = static_cast<int32_t>(int64_t{page.height} * kUnequalDpi / dotsPerInchY);
-    if (w <= 0 || h <= 0)
+    const DcSize page = device.size();
+    const int32_t pageWidth = static_cast<int32_t>(int64_t{page.width} * kUnequalDpi / dotsPerInchX);
+    const int32_t pageHeight = static_cast<int32_t>(int64_t{page.height} * kUnequalDpi / dotsPerInchY);
+    if (pageWidth <= 0 || pageHeight <= 0)
         return;
-    auto bitmap = ctx.printer.pageBitmap(w, h, kUnequalDpi);
-    const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc),
-                                    pageSetup(ctx.doc, cal, info.landscape, kUnequalDpi, kUnequalDpi));
-    if (!bitmap || !g)
+    auto bitmap = ctx.printer.pageBitmap(pageWidth, pageHeight, kUnequalDpi);
+    const auto geometry = PageGeometry::of(ReferenceGeometry::of(ctx.doc),
+                                    pageSetup(ctx.doc, calibration, info.landscape, kUnequalDpi, kUnequalDpi));
+    if (!bitmap || !geometry)
         return;
-    renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage, *g, kUnequalDpi, ctx.progress, ctx.dialogs);
-    dc.drawRowsScaled(0, 0, static_cast<int32_t>(int64_t{w} * dotsPerInchX / kUnequalDpi),
-                     static_cast<int32_t>(int64_t{h} * dotsPerInchY / kUnequalDpi), 0, 0, w, h, bitmap->rows(),
+    renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage, *geometry, kUnequalDpi, ctx.progress, ctx.dialogs);
+    device.drawRowsScaled(0, 0, static_cast<int32_t>(int64_t{pageWidth} * dotsPerInchX / kUnequalDpi),
+                     static_cast<int32_t>(int64_t{pageHeight} * dotsPerInchY / kUnequalDpi), 0, 0, pageWidth, pageHeight, bitmap->rows(),
                      RasterOp::SrcCopy);
 }
 
 Calibration takeCalibration(PrintContext& ctx, const PrinterInfo& info)
 {
-    const Calibration cal = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
+    const Calibration calibration = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
     if (ctx.printerScale)
-        *ctx.printerScale = PrinterScale{cal.mmPerInchX(), cal.mmPerInchY()};
-    return cal;
+        *ctx.printerScale = PrinterScale{calibration.mmPerInchX(), calibration.mmPerInchY()};
+    return calibration;
 }
 
 // Whether the job may go on: a PDF file that exists is replaced only when the user agrees (unless
@@ -77,10 +77,10 @@ bool mayWriteOutput(Printer& printer, Dialogs& dialogs, bool ask)
 
 DeviceContext* startJob(Printer& printer, Dialogs& dialogs, const char* title)
 {
-    DeviceContext* dc = printer.beginJob(title);
-    if (!dc)
+    DeviceContext* device = printer.beginJob(title);
+    if (!device)
         dialogs.messageBox(PrintTexts::kJobFailed, "", MsgIcon::Error, MsgButtons::Ok);
-    return dc;
+    return device;
 }
 
 bool finishJob(Printer& printer, Dialogs& dialogs, ProgressSink* progress)
@@ -102,17 +102,17 @@ bool finishJob(PrintContext& ctx) { return finishJob(ctx.printer, ctx.dialogs, c
 bool printJob(PrintContext& ctx, const PrintChoice& choice)
 {
     const PrinterInfo info = ctx.printer.info();
-    const Calibration cal = takeCalibration(ctx, info);
-    DeviceContext* dc = startJob(ctx, PrintTexts::kJobTitle);
-    if (!dc)
+    const Calibration calibration = takeCalibration(ctx, info);
+    DeviceContext* device = startJob(ctx, PrintTexts::kJobTitle);
+    if (!device)
         return false;
-    drawPage(ctx, *dc, choice, cal, info);
+    drawPage(ctx, *device, choice, calibration, info);
     return finishJob(ctx);
 }
 
-void selectRecord(PrintContext& ctx, int32_t nr)
+void selectRecord(PrintContext& ctx, int32_t recordNumber)
 {
-    ctx.doc.selectRecord(nr);
+    ctx.doc.selectRecord(recordNumber);
     if (ctx.recordShown)
         ctx.recordShown();
 }
@@ -129,24 +129,24 @@ Calibration calibrationFor(const PrinterInfo& printer, const CalibrationStore& s
     return store.forPrinter(printer.name);
 }
 
-PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscape, int32_t dotsPerInchX, int32_t dotsPerInchY)
+PageSetup pageSetup(const FormDocument& doc, const Calibration& calibration, bool landscape, int32_t dotsPerInchX, int32_t dotsPerInchY)
 {
-    PageSetup s;
-    s.mmPerInchX = c.mmPerInchX();
-    s.mmPerInchY = c.mmPerInchY();
-    s.marginLeftMm = c.marginLeftMm;
-    s.marginTopMm = c.marginTopMm;
-    s.landscape = landscape;
-    s.dotsPerInchX = dotsPerInchX;
-    s.dotsPerInchY = dotsPerInchY;
-    s.printShiftRightMm = doc.printShiftRightMm;
-    s.printShiftDownMm = doc.printShiftDownMm;
-    return s;
+    PageSetup setup;
+    setup.mmPerInchX = calibration.mmPerInchX();
+    setup.mmPerInchY = calibration.mmPerInchY();
+    setup.marginLeftMm = calibration.marginLeftMm;
+    setup.marginTopMm = calibration.marginTopMm;
+    setup.landscape = landscape;
+    setup.dotsPerInchX = dotsPerInchX;
+    setup.dotsPerInchY = dotsPerInchY;
+    setup.printShiftRightMm = doc.printShiftRightMm;
+    setup.printShiftDownMm = doc.printShiftDownMm;
+    return setup;
 }
 
 bool printRecord(PrintContext& ctx, const PrintChoice& choice)
 {
-    if (!recordOk(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
+    if (!currentRecordExists(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return false;
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
         return false;
@@ -164,20 +164,20 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
     const PrinterInfo info = ctx.printer.info();
     int pages = 0;
     if (!info.writesPdfFile) {
-        for (int32_t nr = 1; nr <= count; ++nr) {
-            selectRecord(ctx, nr);
+        for (int32_t recordNumber = 1; recordNumber <= count; ++recordNumber) {
+            selectRecord(ctx, recordNumber);
             if (!printJob(ctx, choice))
                 break;
             ++pages;
         }
-    } else if (DeviceContext* dc = startJob(ctx, PrintTexts::kJobTitle)) {
+    } else if (DeviceContext* device = startJob(ctx, PrintTexts::kJobTitle)) {
         // A PDF file is written anew by every job: all records go into one job, one page each.
-        const Calibration cal = takeCalibration(ctx, info);
-        for (int32_t nr = 1; nr <= count; ++nr) {
-            selectRecord(ctx, nr);
-            if (nr > 1 && !ctx.printer.newPage())
+        const Calibration calibration = takeCalibration(ctx, info);
+        for (int32_t recordNumber = 1; recordNumber <= count; ++recordNumber) {
+            selectRecord(ctx, recordNumber);
+            if (recordNumber > 1 && !ctx.printer.newPage())
                 break;
-            drawPage(ctx, *dc, choice, cal, info);
+            drawPage(ctx, *device, choice, calibration, info);
             ++pages;
         }
         if (!finishJob(ctx))
@@ -191,23 +191,23 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
 std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice& choice)
 {
     ctx.printer.setupDialog();
-    if (!recordOk(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
+    if (!currentRecordExists(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return nullptr;
     const PrinterInfo info = ctx.printer.info();
-    const Calibration cal = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
-    const auto g = PageGeometry::of(ReferenceGeometry::of(ctx.doc),
-                                    pageSetup(ctx.doc, cal, info.landscape, kPreviewDpi, kPreviewDpi));
-    if (!g || info.dotsPerInchX <= 0 || info.dotsPerInchY <= 0)
+    const Calibration calibration = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
+    const auto geometry = PageGeometry::of(ReferenceGeometry::of(ctx.doc),
+                                    pageSetup(ctx.doc, calibration, info.landscape, kPreviewDpi, kPreviewDpi));
+    if (!geometry || info.dotsPerInchX <= 0 || info.dotsPerInchY <= 0)
         return nullptr;
-    const int32_t w = static_cast<int32_t>(int64_t{info.printable.width} * kPreviewDpi / info.dotsPerInchX);
-    const int32_t h = static_cast<int32_t>(int64_t{info.printable.height} * kPreviewDpi / info.dotsPerInchY);
-    if (w <= 0 || h <= 0)
+    const int32_t pageWidth = static_cast<int32_t>(int64_t{info.printable.width} * kPreviewDpi / info.dotsPerInchX);
+    const int32_t pageHeight = static_cast<int32_t>(int64_t{info.printable.height} * kPreviewDpi / info.dotsPerInchY);
+    if (pageWidth <= 0 || pageHeight <= 0)
         return nullptr;
-    auto bitmap = ctx.printer.pageBitmap(w, h, kPreviewDpi);
+    auto bitmap = ctx.printer.pageBitmap(pageWidth, pageHeight, kPreviewDpi);
     if (!bitmap)
         return nullptr;
     renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today), choice.withImage,
-               *g, kPreviewDpi, nullptr, ctx.dialogs);
+               *geometry, kPreviewDpi, nullptr, ctx.dialogs);
     return bitmap;
 }
 
@@ -217,12 +217,12 @@ bool printTestSquare(Printer& printer, Dialogs& dialogs)
 {
     if (!printer.printDialog() || !mayWriteOutput(printer, dialogs, true))
         return false;
-    DeviceContext* dc = startJob(printer, dialogs, PrintTexts::kTestJobTitle);
-    if (!dc)
+    DeviceContext* device = startJob(printer, dialogs, PrintTexts::kTestJobTitle);
+    if (!device)
         return false;
-    dc->setBrush(DcBrush{BrushStyle::Solid, 0x00C0C0C0});
-    dc->setPen(DcPen{PenStyle::Solid, 1, 0});
-    dc->setDrawMode(DrawMode::CopyPen);
-    dc->rectangle(Rect{0, 0, testSquarePixels(dc->dotsPerInchX()), testSquarePixels(dc->dotsPerInchY())});
+    device->setBrush(DcBrush{BrushStyle::Solid, 0x00C0C0C0});
+    device->setPen(DcPen{PenStyle::Solid, 1, 0});
+    device->setDrawMode(DrawMode::CopyPen);
+    device->rectangle(Rect{0, 0, testSquarePixels(device->dotsPerInchX()), testSquarePixels(device->dotsPerInchY())});
     return finishJob(printer, dialogs, nullptr);
 }
