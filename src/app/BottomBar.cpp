@@ -33,9 +33,9 @@ BottomBar::BottomBar(QWidget* parent) : QWidget(parent)
     auto* panel = new QWidget;
     panel->setFixedSize(342, 33);
     const QColor base(160, 40, 40);
-    aboutButton = new PictureButton(QStringLiteral("Info"), QSize(101, 30), base, panel);
-    helpButton = new PictureButton(QStringLiteral("Hilfe"), QSize(101, 30), base, panel);
-    quitButton = new PictureButton(QStringLiteral("Ende"), QSize(101, 30), base, panel);
+    aboutButton = new PictureButton(qs(ShellTexts::kAboutCaption), QSize(101, 30), base, panel);
+    helpButton = new PictureButton(qs(ShellTexts::kHelpCaption), QSize(101, 30), base, panel);
+    quitButton = new PictureButton(qs(ShellTexts::kQuitCaption), QSize(101, 30), base, panel);
     const struct {
         PictureButton* button;
         const char* objectName;

@@ -1,5 +1,7 @@
 #include "app/HelpWindow.h"
 
+#include "shell/ShellTexts.h"
+
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -8,13 +10,13 @@
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser)
 {
-    setWindowTitle(QStringLiteral("Feldwerk - Hilfe"));
+    setWindowTitle(QString::fromUtf8(ShellTexts::kHelpWindowTitle));
     setObjectName(QStringLiteral("HelpWindow"));
     resize(720, 640);
     browser_->setOpenExternalLinks(true);
     browser_->setSource(QUrl(QStringLiteral("qrc:/help/feldwerkger.html")));
 
-    auto* close = new QPushButton(QStringLiteral("Schließen"));
+    auto* close = new QPushButton(QString::fromUtf8(ShellTexts::kCloseCaption));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_, 1);

@@ -46,7 +46,7 @@ void MainWindow::chooseAndOpenForm()
 {
     if (!settleUnsavedChanges(FormReplacement::OpenForm))
         return;
-    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Formular öffnen"),
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, qs(ShellTexts::kOpenFormTitle),
                                           qs(FormFileTexts::kFilter), QString()});
     if (!choice.cancelled())
         openForm(choice.path, false);
@@ -56,7 +56,7 @@ void MainWindow::chooseAndOpenOldForm()
 {
     if (!settleUnsavedChanges(FormReplacement::OpenForm))
         return;
-    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Alte Formulardatei öffnen"),
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, qs(ShellTexts::kOpenOldFormTitle),
                                           qs(FormFileTexts::kFilter), QString()});
     if (!choice.cancelled())
         openForm(choice.path, true);
@@ -75,7 +75,7 @@ bool MainWindow::saveForm()
 
 bool MainWindow::saveFormAs()
 {
-    const FileChoice choice = chooseFile({FileRequest::Kind::Save, QStringLiteral("Formular speichern unter"),
+    const FileChoice choice = chooseFile({FileRequest::Kind::Save, qs(ShellTexts::kSaveFormTitle),
                                           qs(FormFileTexts::kFilter), QStringLiteral("frm")});
     if (choice.cancelled())
         return false;
@@ -204,7 +204,7 @@ void MainWindow::openDroppedFile(const QString& path)
 
 void MainWindow::openPicture()
 {
-    const FileChoice choice = chooseFile({FileRequest::Kind::Open, QStringLiteral("Bild öffnen"),
+    const FileChoice choice = chooseFile({FileRequest::Kind::Open, qs(ShellTexts::kOpenPictureTitle),
                                           QString::fromUtf8(imageOpenFilter()), QString()});
     if (choice.cancelled())
         return;
@@ -215,7 +215,7 @@ void MainWindow::openPicture()
 
 void MainWindow::savePicture()
 {
-    const FileChoice choice = chooseFile({FileRequest::Kind::Save, QStringLiteral("Bild speichern unter"),
+    const FileChoice choice = chooseFile({FileRequest::Kind::Save, qs(ShellTexts::kSavePictureTitle),
                                           QString::fromUtf8(imageSaveFilter()), QString()});
     if (choice.cancelled())
         return;

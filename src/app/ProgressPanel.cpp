@@ -1,5 +1,7 @@
 #include "app/ProgressPanel.h"
 
+#include "shell/ShellTexts.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -7,7 +9,7 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
 {
     setFixedWidth(50);
     setObjectName(QStringLiteral("StatusPanel"));
-    setToolTip(QStringLiteral("Fortschritt"));
+    setToolTip(QString::fromUtf8(ShellTexts::kProgressHint));
 }
 
 void ProgressPanel::showProgress(int percent)

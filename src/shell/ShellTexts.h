@@ -31,6 +31,20 @@ inline constexpr const char* kHeadlineRecords =
     "Daten eingeben - Auf \"Formularfelder übernehmen\" klicken und die Daten eingeben";
 inline constexpr const char* kHeadlinePrint = "Drucken - Letzte Einstellungen treffen und mit Go! den Ausdruck starten";
 
+// The bar at the bottom, the help window and the progress display.
+inline constexpr const char* kHelpCaption = "Hilfe";
+inline constexpr const char* kQuitCaption = "Ende";
+inline constexpr const char* kHelpWindowTitle = "Feldwerk - Hilfe";
+inline constexpr const char* kCloseCaption = "Schließen";
+inline constexpr const char* kProgressHint = "Fortschritt";
+
+// Titles of the file choosers.
+inline constexpr const char* kOpenFormTitle = "Formular öffnen";
+inline constexpr const char* kOpenOldFormTitle = "Alte Formulardatei öffnen";
+inline constexpr const char* kSaveFormTitle = "Formular speichern unter";
+inline constexpr const char* kOpenPictureTitle = "Bild öffnen";
+inline constexpr const char* kSavePictureTitle = "Bild speichern unter";
+
 // The window's title: the form's file name, a change marker where Qt puts "[*]", the program.
 inline constexpr const char* kUntitled = "Unbenannt";
 inline std::string windowTitle(const std::string& fileName)
