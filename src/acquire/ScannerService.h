@@ -28,8 +28,8 @@ public:
     virtual bool finished() const = 0;
 };
 
-// What the library needs of the window that asks for a scan. The first group is called on the calling thread, the second from the worker thread
-// and must only queue work for the window's thread.
+// What the library needs of the window that asks for a scan. The first group is called on the
+// calling thread, the second from the worker thread and must only queue work for the window's thread.
 class ScanHost {
 public:
     virtual ~ScanHost() = default;

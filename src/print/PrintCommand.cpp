@@ -32,7 +32,9 @@ void drawPage(PrintContext& ctx, DeviceContext& device, const PrintChoice& choic
     const int32_t dotsPerInchX = device.dotsPerInchX();
     const int32_t dotsPerInchY = device.dotsPerInchY();
     if (dotsPerInchX == dotsPerInchY) {
-        if (const auto geometry = PageGeometry::of(ReferenceGeometry::of(ctx.doc), pageSetup(ctx.doc, calibration, info.landscape, dotsPerInchX, dotsPerInchY)))
+        if (const auto geometry =
+                PageGeometry::of(ReferenceGeometry::of(ctx.doc),
+                                 pageSetup(ctx.doc, calibration, info.landscape, dotsPerInchX, dotsPerInchY)))
             renderPage(device, ctx.doc, texts, choice.withImage, *geometry, dotsPerInchY, ctx.progress, ctx.dialogs);
         return;
     }
@@ -49,8 +51,8 @@ void drawPage(PrintContext& ctx, DeviceContext& device, const PrintChoice& choic
         return;
     renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage, *geometry, kUnequalDpi, ctx.progress, ctx.dialogs);
     device.drawRowsScaled(0, 0, static_cast<int32_t>(int64_t{pageWidth} * dotsPerInchX / kUnequalDpi),
-                     static_cast<int32_t>(int64_t{pageHeight} * dotsPerInchY / kUnequalDpi), 0, 0, pageWidth, pageHeight, bitmap->rows(),
-                     RasterOp::SrcCopy);
+                          static_cast<int32_t>(int64_t{pageHeight} * dotsPerInchY / kUnequalDpi), 0, 0, pageWidth,
+                          pageHeight, bitmap->rows(), RasterOp::SrcCopy);
 }
 
 Calibration takeCalibration(PrintContext& ctx, const PrinterInfo& info)
@@ -129,7 +131,8 @@ Calibration calibrationFor(const PrinterInfo& printer, const CalibrationStore& s
     return store.forPrinter(printer.name);
 }
 
-PageSetup pageSetup(const FormDocument& doc, const Calibration& calibration, bool landscape, int32_t dotsPerInchX, int32_t dotsPerInchY)
+PageSetup pageSetup(const FormDocument& doc, const Calibration& calibration, bool landscape, int32_t dotsPerInchX,
+                    int32_t dotsPerInchY)
 {
     PageSetup setup;
     setup.mmPerInchX = calibration.mmPerInchX();
@@ -206,8 +209,8 @@ std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice&
     auto bitmap = ctx.printer.pageBitmap(pageWidth, pageHeight, kPreviewDpi);
     if (!bitmap)
         return nullptr;
-    renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today), choice.withImage,
-               *geometry, kPreviewDpi, nullptr, ctx.dialogs);
+    renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today),
+               choice.withImage, *geometry, kPreviewDpi, nullptr, ctx.dialogs);
     return bitmap;
 }
 

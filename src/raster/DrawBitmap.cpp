@@ -24,7 +24,10 @@ int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 int32_t saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // a * b / c as a floating-point division of the integer product, rounded.
-int32_t scaleRound(int64_t a, int64_t b, int64_t c) { return roundEven(static_cast<double>(a * b) / static_cast<double>(c)); }
+int32_t scaleRound(int64_t a, int64_t b, int64_t c)
+{
+    return roundEven(static_cast<double>(a * b) / static_cast<double>(c));
+}
 
 // The scaled rows are built in bands of about this many bytes and handed to the device band by
 // band: few device calls, and the band stays in the cache between being written and being drawn.
@@ -43,8 +46,9 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 // are built and drawn, each exactly as the whole destination would have it.
 
 template <int SourceBits>
-void stretchRows(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image, int32_t sourceX,
-                 int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight, DestWindow win)
+void stretchRows(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight,
+                 const Bitmap& image, int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight,
+                 DestWindow win)
 {
     const int32_t W = bitmapWidth(image);
     const int32_t H = bitmapHeight(image);
@@ -52,7 +56,8 @@ void stretchRows(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWi
     win.r0 = std::max(win.r0, 0);
     win.c1 = std::min(win.c1, destWidth);
     win.r1 = std::min(win.r1, destHeight);
-    if (!image.hasPixels() || destWidth <= 0 || destHeight <= 0 || W <= 0 || H <= 0 || win.c0 >= win.c1 || win.r0 >= win.r1)
+    if (!image.hasPixels() || destWidth <= 0 || destHeight <= 0 || W <= 0 || H <= 0 || win.c0 >= win.c1 ||
+        win.r0 >= win.r1)
         return;
     const int32_t outWidth = win.c1 - win.c0;
     const int32_t outHeight = win.r1 - win.r0;
@@ -142,8 +147,9 @@ void stretchRows(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWi
 // The device refused to stretch: sample the image at the destination's size ourselves and copy
 // that unscaled. A destination one pixel wide (or high) samples the first source column (row),
 // as column (row) 0 does at every other size. Returns whether the device took the copy.
-bool drawSampled(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image, int32_t sourceX,
-                 int32_t sourceBottomRow, int32_t sourceWidth, int32_t sourceHeight)
+bool drawSampled(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight,
+                 const Bitmap& image, int32_t sourceX, int32_t sourceBottomRow, int32_t sourceWidth,
+                 int32_t sourceHeight)
 {
     const int bits = bitmapBitsPerPixel(image);
     const int32_t colors = bitmapColourCount(image);
@@ -157,7 +163,9 @@ bool drawSampled(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWi
             destWidth == 1 ? sourceX : static_cast<int32_t>(int64_t{sourceWidth - 1} * x / (destWidth - 1) + sourceX);
 
     for (int32_t y = 0; y < destHeight; ++y) {
-        const int32_t sy = destHeight == 1 ? sourceBottomRow : static_cast<int32_t>(int64_t{sourceHeight - 1} * y / (destHeight - 1) + sourceBottomRow);
+        const int32_t sy =
+            destHeight == 1 ? sourceBottomRow
+                            : static_cast<int32_t>(int64_t{sourceHeight - 1} * y / (destHeight - 1) + sourceBottomRow);
         const uint8_t* src = image.row(sy);
         uint8_t* dst = sampled.row(y);
         switch (bits) {
@@ -184,12 +192,16 @@ bool drawSampled(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWi
     return copied;
 }
 
-void showDrawMessage(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, "", MsgIcon::None, MsgButtons::Ok); }
+void showDrawMessage(Dialogs& dialogs, const char* text)
+{
+    dialogs.messageBox(text, "", MsgIcon::None, MsgButtons::Ok);
+}
 
 // The last resort: the whole image into a bitmap of the device's own kind, then a stretching
 // block copy from there.
-void drawThroughBitmap(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image, int32_t sourceX,
-                       int32_t sourceBottomRow, int32_t sourceWidth, int32_t sourceHeight, RasterOp mode, Dialogs& dialogs)
+void drawThroughBitmap(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight,
+                       const Bitmap& image, int32_t sourceX, int32_t sourceBottomRow, int32_t sourceWidth,
+                       int32_t sourceHeight, RasterOp mode, Dialogs& dialogs)
 {
     const int32_t H = bitmapHeight(image);
     std::unique_ptr<DeviceBitmap> bitmap = dc.createCompatibleBitmap(bitmapWidth(image), H);
@@ -202,30 +214,34 @@ void drawThroughBitmap(DeviceContext& dc, int32_t destX, int32_t destY, int32_t 
         return;
     }
     // The bitmap holds the picture top row first, so the bottom-origin source y is turned round.
-    if (!dc.stretchBlt(destX, destY, destWidth, destHeight, *bitmap, sourceX, H - sourceBottomRow - sourceHeight, sourceWidth, sourceHeight, mode))
+    if (!dc.stretchBlt(destX, destY, destWidth, destHeight, *bitmap, sourceX, H - sourceBottomRow - sourceHeight,
+                       sourceWidth, sourceHeight, mode))
         showDrawMessage(dialogs, kDrawNoStretchBlt);
 }
 
 } // namespace
 
-void stretchRows24(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image,
-                  int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight)
+void stretchRows24(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight,
+                   const Bitmap& image, int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight)
 {
     if (bitmapBitsPerPixel(image) == 24)
-        stretchRows<24>(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceY, sourceWidth, sourceHeight, DestWindow{0, destWidth, 0, destHeight});
+        stretchRows<24>(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceY, sourceWidth, sourceHeight,
+                        DestWindow{0, destWidth, 0, destHeight});
 }
 
-void stretchRows8(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image,
-                 int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight)
+void stretchRows8(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight,
+                  const Bitmap& image, int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight)
 {
     if (bitmapBitsPerPixel(image) == 8)
-        stretchRows<8>(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceY, sourceWidth, sourceHeight, DestWindow{0, destWidth, 0, destHeight});
+        stretchRows<8>(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceY, sourceWidth, sourceHeight,
+                       DestWindow{0, destWidth, 0, destHeight});
 }
 
 namespace {
 
-void drawBitmapWindowed(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight, const Bitmap& image, int32_t sourceX,
-             int32_t sourceBottomRow, int32_t sourceWidth, int32_t sourceHeight, bool halftone, RasterOp mode, Dialogs& dialogs, const Rect* window)
+void drawBitmapWindowed(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight,
+                        const Bitmap& image, int32_t sourceX, int32_t sourceBottomRow, int32_t sourceWidth,
+                        int32_t sourceHeight, bool halftone, RasterOp mode, Dialogs& dialogs, const Rect* window)
 {
     const bool printer = dc.technology() == DeviceTechnology::RasterPrinter;
     dc.setStretchMode(StretchMode::ColorOnColor);
@@ -277,18 +293,21 @@ void drawBitmapWindowed(DeviceContext& dc, int32_t destX, int32_t destY, int32_t
 
     if (bits == 24 && screenBitsPerPixel() <= 8 && halftone) {
         if (destWidth < sourceWidth || destHeight < sourceHeight) {
-            Bitmap copy = halftoneScaledCopy(image, scaleRound(W, destWidth, sourceWidth), scaleRound(H, destHeight, sourceHeight));
+            Bitmap copy = halftoneScaledCopy(image, scaleRound(W, destWidth, sourceWidth),
+                                             scaleRound(H, destHeight, sourceHeight));
             if (copy.hasPixels()) {
                 const int32_t sx = scaleRound(bitmapWidth(copy), sourceX, W);
                 const int32_t sy = scaleRound(bitmapHeight(copy), sourceBottomRow, H);
-                dc.drawRowsScaled(destX, destY, destWidth, destHeight, sx, sy, destWidth, destHeight, bitmapRows(copy), mode);
+                dc.drawRowsScaled(destX, destY, destWidth, destHeight, sx, sy, destWidth, destHeight, bitmapRows(copy),
+                                  mode);
                 releasePixels(copy);
                 return;
             }
         } else {
             Bitmap copy = halftoneCopy(image);
             if (copy.hasPixels()) {
-                dc.drawRowsScaled(destX, destY, destWidth, destHeight, sourceX, sourceBottomRow, sourceWidth, sourceHeight, bitmapRows(copy), mode);
+                dc.drawRowsScaled(destX, destY, destWidth, destHeight, sourceX, sourceBottomRow, sourceWidth,
+                                  sourceHeight, bitmapRows(copy), mode);
                 releasePixels(copy);
                 return;
             }
@@ -309,23 +328,29 @@ void drawBitmapWindowed(DeviceContext& dc, int32_t destX, int32_t destY, int32_t
     // takes the picture whole and scales it on output gets it unreduced as before.
     const bool reduced = destWidth < sourceWidth || destHeight < sourceHeight;
     if (reduced && (!printer || !dc.rasterCaps().scalesAtOutput) &&
-        drawAveraged(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight, sourceWidth, sourceHeight, win))
+        drawAveraged(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight,
+                     sourceWidth, sourceHeight, win))
         return;
 
     if ((bits == 24 || bits == 8) && !printer) {
         if (bits == 24)
-            stretchRows<24>(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight, sourceWidth, sourceHeight, win);
+            stretchRows<24>(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight,
+                            sourceWidth, sourceHeight, win);
         else
-            stretchRows<8>(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight, sourceWidth, sourceHeight, win);
+            stretchRows<8>(dc, destX, destY, destWidth, destHeight, image, sourceX, H - sourceBottomRow - sourceHeight,
+                           sourceWidth, sourceHeight, win);
         return;
     }
 
     const bool canDrawRows = dc.rasterCaps().drawsRows;
-    if (dc.drawRowsScaled(destX, destY, destWidth, destHeight, sourceX, sourceBottomRow, sourceWidth, sourceHeight, bitmapRows(image), mode))
+    if (dc.drawRowsScaled(destX, destY, destWidth, destHeight, sourceX, sourceBottomRow, sourceWidth, sourceHeight,
+                          bitmapRows(image), mode))
         return;
-    if (canDrawRows && drawSampled(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceBottomRow, sourceWidth, sourceHeight))
+    if (canDrawRows && drawSampled(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceBottomRow,
+                                   sourceWidth, sourceHeight))
         return;
-    drawThroughBitmap(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceBottomRow, sourceWidth, sourceHeight, mode, dialogs);
+    drawThroughBitmap(dc, destX, destY, destWidth, destHeight, image, sourceX, sourceBottomRow, sourceWidth,
+                      sourceHeight, mode, dialogs);
 }
 
 // The rectangles as the drawing works with them: corner and size, the source's y counted in memory rows

@@ -68,7 +68,8 @@ void RetouchView::paint(DeviceContext& dc, const Rect& area)
     const Rect image = intersection(area, Rect{0, 0, drawnWidth_, drawnHeight_});
     if (!isEmpty(image)) {
         dc.setClipRect(image);
-        drawBitmapInWindow(dc, image, {0, 0, drawnWidth_, drawnHeight_}, doc_.image, wholePicture(doc_.image), {true}, dialogs_);
+        drawBitmapInWindow(dc, image, {0, 0, drawnWidth_, drawnHeight_}, doc_.image, wholePicture(doc_.image), {true},
+                           dialogs_);
         dc.clearClip();
     }
     // The outline: white under the gaps, black dots.

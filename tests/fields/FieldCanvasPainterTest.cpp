@@ -105,7 +105,8 @@ TEST(drawBitmapInWindow, DrawsExactlyThePixelsOfTheWholeDrawingInsideTheWindow)
             RecordingDeviceContext whole(DeviceTechnology::RasterDisplay, 32, 160, 100);
             RecordingDeviceContext part(DeviceTechnology::RasterDisplay, 32, 160, 100);
             drawBitmap(whole, {c.x1, c.y1, c.x1 + c.x2, c.y1 + c.y2}, image, {0, 0, 37, 23}, {true}, dialogs);
-            drawBitmapInWindow(part, c.window, {c.x1, c.y1, c.x1 + c.x2, c.y1 + c.y2}, image, {0, 0, 37, 23}, {true}, dialogs);
+            drawBitmapInWindow(part, c.window, {c.x1, c.y1, c.x1 + c.x2, c.y1 + c.y2}, image, {0, 0, 37, 23}, {true},
+                               dialogs);
             for (int32_t y = 0; y < 100; ++y)
                 for (int32_t x = 0; x < 160; ++x) {
                     const bool inside = x >= c.window.left && x < c.window.right && y >= c.window.top && y < c.window.bottom;

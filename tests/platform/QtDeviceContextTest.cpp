@@ -89,7 +89,8 @@ TEST_P(ScaledDrawingOnQImage, ScreenPixelsAreThoseOfTheRowRuleOrTheMeanOfTheirBl
     {
         QPainter painter(&target);
         QtDeviceContext dc(painter, DeviceTechnology::RasterDisplay);
-        drawBitmap(dc, {c.x1, c.y1, c.x1 + c.destWidth, c.y1 + c.destHeight}, image, sourceFromBottom(image, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight), {true}, dialogs);
+        drawBitmap(dc, {c.x1, c.y1, c.x1 + c.destWidth, c.y1 + c.destHeight}, image,
+                   sourceFromBottom(image, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight), {true}, dialogs);
     }
     const int32_t topRow = H - c.sourceY - c.sourceHeight;  // source y from the top
     for (int32_t y = 0; y < target.height(); ++y)

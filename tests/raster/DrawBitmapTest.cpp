@@ -93,7 +93,8 @@ TEST_P(DrawBitmapClipping, ShrinksTheDestinationWithTheSource)
     const ClipCase c = GetParam();
     Bitmap image = makeImage(100, 50, 8);
     RecordingDeviceContext printer(DeviceTechnology::RasterPrinter, 24, 300, 200);
-    drawBitmap(printer, {c.destX, c.destY, c.destX + c.destWidth, c.destY + c.destHeight}, image, sourceFromBottom(image, c.sourceX, c.sourceRowsBelow, c.sourceWidth, c.sourceHeight), {true}, dialogs);
+    drawBitmap(printer, {c.destX, c.destY, c.destX + c.destWidth, c.destY + c.destHeight}, image,
+               sourceFromBottom(image, c.sourceX, c.sourceRowsBelow, c.sourceWidth, c.sourceHeight), {true}, dialogs);
     const DcCall* call = imageCall(printer);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->op, DcOp::DrawRowsScaled);
@@ -111,7 +112,9 @@ TEST_F(DrawBitmapTest, SourcesOutsideTheImageOrEmptyDrawNothing)
     for (const Case& c : cases) {
         for (DeviceTechnology tech : {DeviceTechnology::RasterDisplay, DeviceTechnology::RasterPrinter}) {
             RecordingDeviceContext dc(tech, 24);
-            drawBitmap(dc, {0, 0, 40, 40}, image, sourceFromBottom(image, c.sourceX, c.sourceRowsBelow, c.sourceWidth, c.sourceHeight), {true}, dialogs);
+            drawBitmap(dc, {0, 0, 40, 40}, image,
+                       sourceFromBottom(image, c.sourceX, c.sourceRowsBelow, c.sourceWidth, c.sourceHeight), {true},
+                       dialogs);
             EXPECT_EQ(imageCall(dc), nullptr) << c.sourceX << "," << c.sourceRowsBelow << "," << c.sourceWidth << "," << c.sourceHeight;
         }
     }

@@ -63,7 +63,8 @@ void PointViewBox::paintEvent(QPaintEvent*)
     QtDeviceContext dc(p, DeviceTechnology::RasterDisplay);
     const PointViewPaint plan = editor_.paintPlan(width(), height());
     if (!plan.fit.empty())
-        drawBitmap(dc, {0, 0, plan.fit.drawnWidth, plan.fit.drawnHeight}, doc_.image, wholePicture(doc_.image), {true}, dialogs_);
+        drawBitmap(dc, {0, 0, plan.fit.drawnWidth, plan.fit.drawnHeight}, doc_.image, wholePicture(doc_.image), {true},
+                   dialogs_);
     if (plan.marker)
         drawMarker(dc, markerShape(*plan.marker));
     dc.fillRect(plan.fillRight, kWorkspaceColor);
