@@ -1,5 +1,6 @@
 #include "app/ProgressPanel.h"
 
+#include "platform/QtRect.h"
 #include "shell/ShellTexts.h"
 
 #include <QPainter>
@@ -15,11 +16,9 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
 void ProgressPanel::showProgress(int percent)
 {
     lastPaint_ = progress_.showProgress(percent);
-    const Rect r{0, 0, width(), height()};
     if (lastPaint_ == StatusProgress::Paint::More) {
         // Paint only the filled part over what is shown.
-        const Rect f = progress_.filled(r);
-        repaint(QRect(f.left, f.top, f.right - f.left, f.bottom - f.top));
+        repaint(toQRect(progress_.filled(Rect{0, 0, width(), height()})));
     } else {
         repaint();
     }
@@ -27,10 +26,8 @@ void ProgressPanel::showProgress(int percent)
 
 void ProgressPanel::paintEvent(QPaintEvent* event)
 {
-    QPainter p(this);
-    const Rect r{0, 0, width(), height()};
-    const Rect f = progress_.filled(r);
-    const QRect filled(f.left, f.top, f.right - f.left, f.bottom - f.top);
-    p.fillRect(event->rect(), palette().color(QPalette::Button));
-    p.fillRect(filled.intersected(event->rect()), QColor(0, 0, 128));
+    QPainter painter(this);
+    const QRect filled = toQRect(progress_.filled(Rect{0, 0, width(), height()}));
+    painter.fillRect(event->rect(), palette().color(QPalette::Button));
+    painter.fillRect(filled.intersected(event->rect()), QColor(0, 0, 128));
 }

@@ -122,14 +122,14 @@ void RetouchView::mousePressed(int32_t x, int32_t y)
 {
     layout();
     if (overEdge_) {
-        dragMode_ = 1;
+        dragging_ = true;
         if (host_)
             host_->captureMouse();
         return;
     }
     if (x < 0 || x > maxViewX_ || y < 0 || y > maxViewY_)
         return;
-    dragMode_ = 1;
+    dragging_ = true;
     if (host_)
         host_->captureMouse();
     selectionInView_ = Rect{x, y, x, y};
@@ -145,7 +145,7 @@ void RetouchView::mousePressed(int32_t x, int32_t y)
 void RetouchView::mouseMoved(int32_t x, int32_t y)
 {
     layout();
-    if (dragMode_ != 1) {
+    if (!dragging_) {
         hitTest(x, y);
         return;
     }
@@ -185,10 +185,10 @@ void RetouchView::mouseMoved(int32_t x, int32_t y)
 
 void RetouchView::mouseReleased(int32_t, int32_t)
 {
-    if (dragMode_ == 1) {
+    if (dragging_) {
         if (host_)
             host_->releaseMouse();
-        dragMode_ = 0;
+        dragging_ = false;
     }
 }
 

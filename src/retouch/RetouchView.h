@@ -65,7 +65,8 @@ public:
     // The state, for the page and for tests.
     const Rect& selectionInView() const { return selectionInView_; }
     bool overEdge() const { return overEdge_; }
-    int32_t dragMode() const { return dragMode_; }
+    // A selection is being dragged (the button went down on the view and is still down).
+    bool dragging() const { return dragging_; }
     double scaleX() const { return zoomableView_.scaleX(); }
     double scaleY() const { return zoomableView_.scaleY(); }
     int32_t maxViewX() const { return maxViewX_; }
@@ -91,7 +92,7 @@ private:
 
     Rect selectionInView_;
     bool overEdge_ = false;
-    int32_t dragMode_ = 0;
+    bool dragging_ = false;
     bool dragLeft_ = false, dragRight_ = false, dragTop_ = false, dragBottom_ = false;
     int32_t maxViewX_ = -1;
     int32_t maxViewY_ = -1;

@@ -43,12 +43,12 @@ TEST_F(RetouchViewFixture, SpanningASelectionOnTheImage)
     view.mouseMoved(100, 60);   // inside, on no edge
     EXPECT_FALSE(view.overEdge());
     view.mousePressed(100, 60);
-    EXPECT_EQ(view.dragMode(), 1);
+    EXPECT_TRUE(view.dragging());
     EXPECT_EQ(doc.retouchSelection, (Rect{50, 30, 50, 30}));
     view.mouseMoved(161, 121);
     EXPECT_EQ(doc.retouchSelection, (Rect{50, 30, 80, 60}));   // 80.5 rounds to even
     view.mouseReleased(161, 121);
-    EXPECT_EQ(view.dragMode(), 0);
+    EXPECT_FALSE(view.dragging());
 }
 
 TEST_F(RetouchViewFixture, EdgesAndCornersUnderThePointer)
@@ -108,7 +108,7 @@ TEST_F(RetouchViewFixture, APressBesideTheImageStartsNothing)
     view.refresh();
     view.mouseMoved(200, 250);
     view.mousePressed(200, 250);   // below the drawn image
-    EXPECT_EQ(view.dragMode(), 0);
+    EXPECT_FALSE(view.dragging());
     EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 200, 100}));
 }
 
