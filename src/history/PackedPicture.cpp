@@ -12,8 +12,27 @@ namespace {
 // Rows per band: about a megabyte of a 600-dpi A4 scan, enough for zlib to find its repeats and
 // small enough for every core to get bands.
 constexpr int32_t kBandBytes = 1 << 20;
-// zlib's fastest level: a step is recorded while the user waits.
+// zlib's fastest level with runs only (no search for earlier repeats): a step is recorded while
+// the user waits, and a scan's rows are runs of paper and ink with noise between, which repeats
+// elsewhere would hardly shorten.
 constexpr int kPackLevel = 1;
+
+// Packs `size` bytes at `source` into `target` (room for compressBound(size) bytes); the packed
+// size, or 0 when zlib lacks memory.
+uLong packBytes(const uint8_t* source, uLong size, uint8_t* target, uLong room)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, kPackLevel, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
+        return 0;
+    stream.next_in = const_cast<Bytef*>(source);
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = target;
+    stream.avail_out = static_cast<uInt>(room);
+    const int result = deflate(&stream, Z_FINISH);
+    const uLong packed = stream.total_out;
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? packed : 0;
+}
 
 int32_t rowsPerBand(int32_t stride)
 {
@@ -47,8 +66,8 @@ std::shared_ptr<const PackedPicture> PackedPicture::pack(const Bitmap& picture)
             return [&, scratch = std::vector<uint8_t>()](int32_t begin, int32_t end) mutable {
                 const auto rowBytes = static_cast<uLong>(picture.stride) * static_cast<uLong>(end - begin);
                 scratch.resize(compressBound(rowBytes));
-                uLongf size = static_cast<uLongf>(scratch.size());
-                if (compress2(scratch.data(), &size, picture.row(begin), rowBytes, kPackLevel) != Z_OK)
+                const uLong size = packBytes(picture.row(begin), rowBytes, scratch.data(), static_cast<uLong>(scratch.size()));
+                if (size == 0)
                     throw std::bad_alloc();   // zlib fails here only for want of memory
                 packed->bands_[static_cast<std::size_t>(begin / band)].assign(scratch.begin(),
                                                                               scratch.begin() + static_cast<std::ptrdiff_t>(size));
