@@ -12,6 +12,8 @@ packages=(
   qt6-translations-l10n
   # image codecs
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
+  # the undo history keeps earlier pictures compressed
+  zlib1g-dev
   # scanning
   libsane-dev sane-utils libsane-common
   # metric twins of Arial, Times New Roman and Courier New
