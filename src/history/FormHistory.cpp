@@ -203,6 +203,26 @@ bool applyStep(FormDocument& doc, FormHistory::Step& step, bool undoing)
     return true;
 }
 
+// Applies the last step of `from` to the document and moves it to `to` (from the undo list to the redo
+// list or back); the page it was made on, or nothing when it could not be applied (`failed` is told
+// and the step stays where it was).
+template <class From, class To, class Apply, class Failed>
+std::optional<FormPage> moveLastStep(From& from, To& to, Apply&& apply, Failed&& failed)
+{
+    try {
+        if (!apply(from.back())) {
+            failed();
+            return std::nullopt;
+        }
+    } catch (const std::bad_alloc&) {
+        failed();
+        return std::nullopt;
+    }
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return to.back().page;
+}
+
 } // namespace
 
 FormHistory::FormHistory() = default;
@@ -403,19 +423,11 @@ std::optional<FormPage> FormHistory::undo(FormDocument& doc)
     if (undo_.empty())
         return std::nullopt;
     lastStepOpenForMerge_ = false;
-    try {
-        if (!applyStep(doc, undo_.back(), true)) {
-            notify(HistoryNotice::UndoFailed);
-            return std::nullopt;
-        }
-    } catch (const std::bad_alloc&) {
-        notify(HistoryNotice::UndoFailed);
-        return std::nullopt;
-    }
-    redo_.push_back(std::move(undo_.back()));
-    undo_.pop_back();
-    const FormPage page = redo_.back().page;
-    keepWithinLimit();
+    const std::optional<FormPage> page = moveLastStep(
+        undo_, redo_, [&](FormHistory::Step& step) { return applyStep(doc, step, true); },
+        [this] { notify(HistoryNotice::UndoFailed); });
+    if (page)
+        keepWithinLimit();
     return page;
 }
 
@@ -424,19 +436,9 @@ std::optional<FormPage> FormHistory::redo(FormDocument& doc)
     if (redo_.empty())
         return std::nullopt;
     lastStepOpenForMerge_ = false;
-    try {
-        if (!applyStep(doc, redo_.back(), false)) {
-            notify(HistoryNotice::UndoFailed);
-            return std::nullopt;
-        }
-    } catch (const std::bad_alloc&) {
-        notify(HistoryNotice::UndoFailed);
-        return std::nullopt;
-    }
-    undo_.push_back(std::move(redo_.back()));
-    redo_.pop_back();
-    const FormPage page = undo_.back().page;
-    return page;
+    return moveLastStep(
+        redo_, undo_, [&](FormHistory::Step& step) { return applyStep(doc, step, false); },
+        [this] { notify(HistoryNotice::UndoFailed); });
 }
 
 std::string FormHistory::undoLabel() const { return undo_.empty() ? std::string() : undo_.back().label; }
