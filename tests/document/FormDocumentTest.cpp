@@ -29,9 +29,9 @@ std::string order(const FormDocument& doc)
     return s;
 }
 
-TEST(FormDocument, StartsEmptyWithTheBlankImage)
+// No fields, no records, nothing selected, the blank white 320 × 200 page, both points at (0, 0).
+void expectEmptyWithTheBlankImage(const FormDocument& doc)
 {
-    FormDocument doc;
     EXPECT_EQ(doc.fieldCount(), 0);
     EXPECT_EQ(doc.recordCount(), 0);
     EXPECT_EQ(doc.selectedFieldNumber(), 0);
@@ -45,6 +45,12 @@ TEST(FormDocument, StartsEmptyWithTheBlankImage)
     EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 319, 199}));
     EXPECT_EQ(doc.point1, Point{});
     EXPECT_EQ(doc.point2, Point{});
+}
+
+TEST(FormDocument, StartsEmptyWithTheBlankImage)
+{
+    FormDocument doc;
+    expectEmptyWithTheBlankImage(doc);
     EXPECT_DOUBLE_EQ(doc.point2LeftMm, 210.0);
     EXPECT_DOUBLE_EQ(doc.point2TopMm, 297.0);
     EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
@@ -235,19 +241,7 @@ protected:
 TEST_F(NewCommand, EmptiesTheDocumentButKeepsShiftAndDefaultFont)
 {
     doc.resetToNew();
-    EXPECT_EQ(doc.fieldCount(), 0);
-    EXPECT_EQ(doc.selectedFieldNumber(), 0);
-    EXPECT_EQ(doc.recordCount(), 0);
-    EXPECT_EQ(bitmapWidth(doc.image), 320);
-    EXPECT_EQ(bitmapHeight(doc.image), 200);
-    EXPECT_EQ(bitmapBitsPerPixel(doc.image), 8);
-    // A white page, not a black picture.
-    for (const Point p : {Point{0, 0}, Point{319, 199}, Point{160, 100}})
-        EXPECT_EQ(getPixel(doc.image, p.x, p.y), 255u);
-    EXPECT_EQ(doc.image.info->bmiColors[255], (RgbQuad{255, 255, 255, 0}));
-    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, 319, 199}));
-    EXPECT_EQ(doc.point1, Point{});
-    EXPECT_EQ(doc.point2, Point{});
+    expectEmptyWithTheBlankImage(doc);
     for (double mm : {doc.point1LeftMm, doc.point1TopMm, doc.point2LeftMm, doc.point2TopMm})
         EXPECT_DOUBLE_EQ(mm, 1.0);
     EXPECT_DOUBLE_EQ(doc.printShiftRightMm, 1.5);
