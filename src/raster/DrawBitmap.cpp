@@ -20,9 +20,6 @@ static_assert(std::endian::native == std::endian::little, "the row scalers write
 // Round to the nearest integer, halves to the even neighbour.
 int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-// A 64-bit difference of two rectangle edges, within 32 bits.
-int32_t saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 // a * b / c as a floating-point division of the integer product, rounded.
 int32_t scaleRound(int64_t a, int64_t b, int64_t c)
 {
@@ -359,10 +356,12 @@ void drawPlaced(DeviceContext& dc, const Rect& destination, const Bitmap& image,
                 const DrawOptions& options, Dialogs& dialogs, const Rect* window)
 {
     const int64_t H = bitmapHeight(image);
-    drawBitmapWindowed(dc, destination.left, destination.top, saturated(int64_t{destination.right} - destination.left),
-                       saturated(int64_t{destination.bottom} - destination.top), image, source.left,
-                       saturated(H - source.bottom), saturated(int64_t{source.right} - source.left),
-                       saturated(int64_t{source.bottom} - source.top), options.halftone, options.mode, dialogs, window);
+    drawBitmapWindowed(dc, destination.left, destination.top,
+                       saturatingSum(destination.right, -int64_t{destination.left}),
+                       saturatingSum(destination.bottom, -int64_t{destination.top}), image, source.left,
+                       saturatingSum(H, -int64_t{source.bottom}), saturatingSum(source.right, -int64_t{source.left}),
+                       saturatingSum(source.bottom, -int64_t{source.top}), options.halftone, options.mode, dialogs,
+                       window);
 }
 
 } // namespace
