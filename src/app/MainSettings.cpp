@@ -7,8 +7,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace {
 constexpr const char* kGeometryKey = "Placement";
+constexpr const char* kHistoryGroup = "Verlauf";
+constexpr const char* kHistoryMegabytes = "SpeicherMB";
+constexpr qulonglong kDefaultHistoryMegabytes = 1024;
 
 QString defaultSettingsFile()
 {
@@ -86,5 +91,25 @@ void MainSettings::save(const StoredProperties& properties, const QByteArray& wi
     settings.setValue(kResizeKeepAspect, properties.resizeKeepsAspect);
     settings.setValue(kInterpolate, properties.resizeInterpolates);
     settings.endGroup();
+    // The undo history's memory is no control of the window; written once, so that it can be found.
+    settings.beginGroup(QLatin1String(kHistoryGroup));
+    if (!settings.contains(QLatin1String(kHistoryMegabytes)))
+        settings.setValue(QLatin1String(kHistoryMegabytes), kDefaultHistoryMegabytes);
+    settings.endGroup();
     settings.sync();
+}
+
+std::size_t MainSettings::undoMemoryLimit() const
+{
+    QSettings settings(fileName_, QSettings::IniFormat);
+    settings.beginGroup(QLatin1String(kHistoryGroup));
+    bool ok = false;
+    qulonglong megabytes = settings.value(QLatin1String(kHistoryMegabytes)).toULongLong(&ok);
+    if (!ok || megabytes < 1)
+        megabytes = kDefaultHistoryMegabytes;
+    // Beyond what the machine can count, the limit is no limit.
+    constexpr qulonglong kMegabyte = 1024 * 1024;
+    if (megabytes > std::numeric_limits<std::size_t>::max() / kMegabyte)
+        return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(megabytes * kMegabyte);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The main window's settings between runs: an INI file named after the program file in the user's
 // configuration folder (e.g. ~/.config/feldwerk.ini): the window's placement and properties in the
-// group "TMainForm", the rotation and resize dialogs' choices in "TRotateForm" and "TResizeForm".
+// group "TMainForm", the rotation and resize dialogs' choices in "TRotateForm" and "TResizeForm",
+// the memory of the undo history in "Verlauf".
 
 #include "shell/StoredProperties.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <cstddef>
 
 class MainSettings {
 public:
@@ -19,6 +22,11 @@ public:
     // Reads what is there; unreadable or missing values keep the values of `properties`.
     void load(StoredProperties& properties, QByteArray& windowGeometry) const;
     void save(const StoredProperties& properties, const QByteArray& windowGeometry) const;
+
+    // The most the undo history may hold, in bytes: "SpeicherMB" of "Verlauf", in megabytes (1024
+    // when missing or not a whole number of at least 1); `save` writes it when missing, so that it
+    // can be found and changed.
+    std::size_t undoMemoryLimit() const;
 
 private:
     QString fileName_;

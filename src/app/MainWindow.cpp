@@ -22,6 +22,8 @@
 #include "print/ui/PrintPage.h"
 #include "records/ui/RecordsPage.h"
 #include "retouch/DepthCommand.h"
+#include "retouch/DepthDialogs.h"
+#include "history/HistoryTexts.h"
 #include "retouch/ui/QtDepthDialogs.h"
 #include "retouch/ui/RetouchPage.h"
 #include "shell/ShellTexts.h"
@@ -95,6 +97,7 @@ MainWindow::MainWindow(QStringList arguments, Dialogs* dialogs, std::unique_ptr<
     connectPrintPage();
     connectRetouchPage();
     loadSettings();
+    connectHistory();
     refreshViews();
     setAcceptDrops(true);
     // Every event of the program passes eventFilter: the change marker's check and the drops.
@@ -183,6 +186,20 @@ void MainWindow::connectCommands()
     connect(quit, &QShortcut::activated, this, &MainWindow::quitProgram);
 }
 
+void MainWindow::connectHistory()
+{
+    history_.setByteLimit(settings_->undoMemoryLimit());
+    retouchPage->setHistory(&history_);
+    sizePage->setHistory(&history_);
+    fieldsPage->setHistory(&history_);
+    recordsPage->setHistory(&history_);
+    printPage->setHistory(&history_);
+    history_.changed = [this] { showHistory(); };
+    connect(toolStrip->undoButton, &QToolButton::clicked, this, &MainWindow::undoStep);
+    connect(toolStrip->redoButton, &QToolButton::clicked, this, &MainWindow::redoStep);
+    showHistory();
+}
+
 void MainWindow::connectColourDepth()
 {
     depthDialogs_ = std::make_unique<QtDepthDialogs>(this);
@@ -217,7 +234,6 @@ void MainWindow::connectRetouchPage()
             sizePage->showFormSize();
         refreshViews();
     });
-    connect(retouchPage, &RetouchPage::fieldsFollowedPicture, fieldsPage, &FieldsPage::clearHistory);
 }
 
 int MainWindow::printerResolution() const { return printPage->printerResolution(); }
@@ -241,14 +257,120 @@ void MainWindow::updateTitle()
     setWindowModified(hasUnsavedChanges());
 }
 
+namespace {
+
+int pageIndex(FormPage page)
+{
+    switch (page) {
+    case FormPage::Scan: return kPageScan;
+    case FormPage::Retouch: return kPageRetouch;
+    case FormPage::FormSize: return kPageSize;
+    case FormPage::Fields: return kPageFields;
+    case FormPage::Records: return kPageRecords;
+    case FormPage::Print: return kPagePrint;
+    }
+    return kPageScan;
+}
+
+// The questions of "Farben...": the first answered begins the step, so that the picture before is
+// kept only once the user has chosen.
+class DepthDialogsBeginningStep : public DepthDialogs {
+public:
+    DepthDialogsBeginningStep(DepthDialogs& dialogs, std::function<void()> chosen)
+        : dialogs_(dialogs), chosen_(std::move(chosen))
+    {
+    }
+    bool askColourDepth(int& itemIndex) override
+    {
+        const bool ok = dialogs_.askColourDepth(itemIndex);
+        if (ok)
+            chosen_();
+        return ok;
+    }
+    std::optional<DepthReductionSettings> askDepthReduction(int targetBits) override
+    {
+        return dialogs_.askDepthReduction(targetBits);
+    }
+
+private:
+    DepthDialogs& dialogs_;
+    std::function<void()> chosen_;
+};
+
+} // namespace
+
 void MainWindow::changeColourDepth()
 {
     QtProgressSink progress(this);
+    bool begun = false;
+    DepthDialogsBeginningStep dialogs(*depthDialogs_, [&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        history_.begin(doc_, HistoryTexts::kColourDepth, FormPage::Scan, PictureEdit::Other);
+        QApplication::restoreOverrideCursor();
+        begun = true;
+    });
     // The size, the selection and the page stay; every view shows the new colours.
-    if (::changeColourDepth(doc_.image, *depthDialogs_, &progress))
+    const bool changed = ::changeColourDepth(doc_.image, dialogs, &progress);
+    if (begun) {
+        if (changed)
+            history_.commit(doc_);
+        else
+            history_.abandon();
+    }
+    if (changed)
         refreshViews();
     else
         scanPage->refresh();
+}
+
+void MainWindow::undoStep() { moveThroughHistory(true); }
+void MainWindow::redoStep() { moveThroughHistory(false); }
+
+void MainWindow::moveThroughHistory(bool back)
+{
+    // A value being typed is a step of its own, before the one taken back; a field being dragged
+    // is no step yet.
+    recordsPage->finishTyping();
+    if (fieldsPage->canvas().dragging())
+        return;
+    std::optional<FormPage> page;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        page = back ? history_.undo(doc_) : history_.redo(doc_);
+        QApplication::restoreOverrideCursor();
+    }
+    if (!page) {
+        showHistory();
+        return;
+    }
+    refreshViews();
+    tabs->setCurrentIndex(pageIndex(*page));
+}
+
+void MainWindow::showHistory()
+{
+    toolStrip->showHistoryLabels(qs(history_.undoLabel()), qs(history_.redoLabel()));
+    if (titleTimer_)
+        titleTimer_->start();
+    const char* message = nullptr;
+    switch (history_.takeNotice()) {
+    case HistoryNotice::None:
+        break;
+    case HistoryNotice::OldStepsDropped:
+        message = HistoryTexts::kStepsDropped;
+        break;
+    case HistoryNotice::StepNotRecorded:
+        message = HistoryTexts::kStepNotRecorded;
+        break;
+    case HistoryNotice::UndoFailed:
+        message = HistoryTexts::kUndoFailed;
+        break;
+    }
+    // Shown once the command that made it has ended, not in its middle.
+    if (message)
+        QTimer::singleShot(0, this, [this, message] {
+            dialogs_->messageBox(message, "", MsgIcon::Information, MsgButtons::Ok);
+        });
 }
 
 void MainWindow::showAbout()

@@ -16,6 +16,7 @@
 #include "document/ChangeTracker.h"
 #include "document/FormDocument.h"
 #include "geometry/ReferenceGeometry.h"
+#include "history/FormHistory.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/StoredProperties.h"
 #include "shell/UnsavedChanges.h"
@@ -57,6 +58,8 @@ public:
     // ---- The window and its tabs (MainWindow.cpp) ----
 
     FormDocument& document() { return doc_; }
+    // The form's one undo history: every page records its changes in it.
+    FormHistory& history() { return history_; }
 
     ToolStrip* toolStrip = nullptr;
     QTabWidget* tabs = nullptr;
@@ -85,6 +88,11 @@ public:
     void refreshViews();
     // Shows the file name and whether the form has changes in the title.
     void updateTitle();
+
+    // "Rückgängig" and "Wiederholen" of the tool strip (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z on every tab):
+    // take the last step back or do it again, and show the tab it was made on.
+    void undoStep();
+    void redoStep();
 
     // "Farben..." of the "Scannen" tab: asks for the new number of colours and converts the image.
     void changeColourDepth();
@@ -150,6 +158,7 @@ private:
     // ---- The window and its tabs ----
     void buildPages();
     void connectCommands();
+    void connectHistory();
     void connectColourDepth();
     void connectPrintPage();
     void connectRetouchPage();
@@ -157,8 +166,13 @@ private:
     void takePrinterCalibration();
     void onTabChanged(int index);
     void onFieldsTabEntered();
+    // Undo (`back`) or redo: what was being typed is kept first; the views show the result.
+    void moveThroughHistory(bool back);
+    // The undo and redo buttons show what they would do; the history's message, if any, is shown.
+    void showHistory();
 
     FormDocument doc_;
+    FormHistory history_;
     QStringList arguments_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;

@@ -12,6 +12,7 @@
 #include "document/FormFile.h"
 #include "document/FormFileCommands.h"
 #include "document/FormFileTexts.h"
+#include "history/HistoryTexts.h"
 #include "fields/ui/FieldsPage.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
@@ -37,7 +38,7 @@ void MainWindow::newForm()
     if (!settleUnsavedChanges(FormReplacement::NewForm))
         return;
     doc_.resetToNew();
-    fieldsPage->clearHistory();
+    history_.clear();
     refreshViews();
     formIsInFile({}, false);
 }
@@ -118,7 +119,7 @@ void MainWindow::openCommandLineForm()
 
 void MainWindow::showOpenedForm()
 {
-    fieldsPage->clearHistory();
+    history_.clear();
     scanPage->refresh();
     sizePage->showFormSize();
     refreshViews();
@@ -196,7 +197,12 @@ void MainWindow::openDroppedFile(const QString& path)
         return;
     }
     QtProgressSink progress(this);
-    if (::openPicture(doc_, ss(path), *dialogs_, &progress))
+    bool opened = false;
+    {
+        RecordedStep step(&history_, doc_, HistoryTexts::kOpenPicture, FormPage::Scan, PictureEdit::Other);
+        opened = ::openPicture(doc_, ss(path), *dialogs_, &progress);
+    }
+    if (opened)
         showNewPicture(true);
 }
 
@@ -209,7 +215,12 @@ void MainWindow::openPicture()
     if (choice.cancelled())
         return;
     QtProgressSink progress(this);
-    if (::openPicture(doc_, ss(choice.path), *dialogs_, &progress))
+    bool opened = false;
+    {
+        RecordedStep step(&history_, doc_, HistoryTexts::kOpenPicture, FormPage::Scan, PictureEdit::Other);
+        opened = ::openPicture(doc_, ss(choice.path), *dialogs_, &progress);
+    }
+    if (opened)
         showNewPicture(true);
 }
 
@@ -257,7 +268,12 @@ void MainWindow::scannedImageArrived(uint32_t token) { showScannedImage(takeScan
 
 void MainWindow::showScannedImage(Bitmap image)
 {
-    if (adoptScannedImage(doc_, std::move(image)))
+    bool adopted = false;
+    {
+        RecordedStep step(&history_, doc_, HistoryTexts::kScanPicture, FormPage::Scan, PictureEdit::Other);
+        adopted = adoptScannedImage(doc_, std::move(image));
+    }
+    if (adopted)
         showNewPicture(false);
 }
 

@@ -1,6 +1,7 @@
 #include "app/ToolStrip.h"
 
 #include "document/DocumentTexts.h"
+#include "history/HistoryTexts.h"
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
 #include "ui/Pictures.h"
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 
 ToolStrip::ToolStrip(QWidget* parent) : QWidget(parent)
@@ -48,5 +50,44 @@ ToolStrip::ToolStrip(QWidget* parent) : QWidget(parent)
                             121, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SpeedButton2");
     openOldButton = makeTool(qs(ShellTexts::kOpenOldCaption), qs(ShellTexts::kOpenOldHint),
                              Pictures::Tool::OpenOld, 152, QKeySequence(), "SpeedButton3");
+    row->addSpacing(12);
+
+    // Undo and redo: their shortcuts work on every tab, except inside a text box, which takes back
+    // its own typing.
+    auto makeHistoryTool = [&](const char* caption, QStyle::StandardPixmap icon, const char* objectName) {
+        auto* button = new QToolButton;
+        button->setObjectName(QString::fromLatin1(objectName));
+        button->setText(qs(caption));
+        button->setIcon(style()->standardIcon(icon));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAutoRaise(true);
+        button->setFixedSize(27, 25);
+        button->setEnabled(false);
+        row->addWidget(button);
+        return button;
+    };
+    undoButton = makeHistoryTool(ShellTexts::kUndoCaption, QStyle::SP_ArrowBack, "UndoBtn");
+    redoButton = makeHistoryTool(ShellTexts::kRedoCaption, QStyle::SP_ArrowForward, "RedoBtn");
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, undoButton, &QToolButton::click);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        auto* redo = new QShortcut(key, this);
+        connect(redo, &QShortcut::activated, redoButton, &QToolButton::click);
+    }
+    showHistoryLabels({}, {});
     row->addStretch(1);
+}
+
+void ToolStrip::showHistoryLabels(const QString& undoLabel, const QString& redoLabel)
+{
+    auto show = [](QToolButton* button, const char* caption, const char* prefix, const QString& label,
+                   const QString& key) {
+        button->setEnabled(!label.isEmpty());
+        const QString tip = label.isEmpty() ? qs(caption) : qs(prefix) + label;
+        button->setToolTip(tip + QStringLiteral(" (") + key + QLatin1Char(')'));
+    };
+    show(undoButton, ShellTexts::kUndoCaption, HistoryTexts::kUndoPrefix, undoLabel,
+         QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    show(redoButton, ShellTexts::kRedoCaption, HistoryTexts::kRedoPrefix, redoLabel,
+         QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The strip above the tabs with the form file commands: "Neu", "Öffnen...", "Speichern",
-// "Speichern unter..." and "Alte Dateien öffnen...". Each button's tip names its keyboard shortcut,
-// which clicks it from anywhere in the window; the window connects the clicks to its commands.
+// "Speichern unter..." and "Alte Dateien öffnen...", then "Rückgängig" and "Wiederholen". Each
+// button's tip names its keyboard shortcut, which clicks it from anywhere in the window; the window
+// connects the clicks to its commands.
 
 #include <QWidget>
 
@@ -17,4 +18,10 @@ public:
     QToolButton* saveButton = nullptr;
     QToolButton* saveAsButton = nullptr;
     QToolButton* openOldButton = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* redoButton = nullptr;
+
+    // The undo and redo buttons name the step they would take ("Rückgängig: Zuschneiden"); an
+    // empty label disables the button.
+    void showHistoryLabels(const QString& undoLabel, const QString& redoLabel);
 };

@@ -3,6 +3,7 @@
 #include "fields/FieldTexts.h"
 #include "geometry/FormSizeCheck.h"
 #include "geometry/ReferenceGeometry.h"
+#include "history/HistoryTexts.h"
 #include "ports/Dialogs.h"
 
 #include <algorithm>
@@ -34,19 +35,30 @@ int32_t autoScrollDelta(int32_t pos, int32_t size)
 
 }  // namespace
 
-template <class F> void FieldCanvas::change(F&& f)
+template <class F> void FieldCanvas::change(const char* label, F&& f, std::string mergeKey)
 {
-    FieldSnapshot before = FieldSnapshot::of(doc_);
-    f();
-    recordSince(std::move(before));
+    {
+        RecordedStep step(history, doc_, label, FormPage::Fields, PictureEdit::None, std::move(mergeKey));
+        f();
+    }
     repaint();
 }
 
-void FieldCanvas::recordSince(FieldSnapshot before)
+void FieldCanvas::recordDrag()
 {
-    history_.record(std::move(before), doc_);
-    if (host_)
-        host_->historyChanged();
+    if (!history)
+        return;
+    // The history takes the fields as they were at the press, then as they are now.
+    std::vector<FieldDef> fieldsNow = std::move(doc_.fields);
+    const int32_t selectedNow = doc_.selectedFieldNumber();
+    const bool changedSinceTakeOverNow = doc_.fieldsChangedSinceTakeOver;
+    doc_.fields = fieldsAtPress_;
+    doc_.selectField(selectedAtPress_);
+    doc_.fieldsChangedSinceTakeOver = changedSinceTakeOverAtPress_;
+    RecordedStep step(history, doc_, dragLabel_, FormPage::Fields);
+    doc_.fields = std::move(fieldsNow);
+    doc_.selectField(selectedNow);
+    doc_.fieldsChangedSinceTakeOver = changedSinceTakeOverNow;
 }
 
 FieldCanvas::FieldCanvas(FormDocument& doc, Dialogs& dialogs, FieldDialogs& fieldDialogs)
@@ -205,7 +217,6 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         return;
     }
 
-    doc_.fieldsChangedSinceTakeOver = true;
     if (grid_ < kMinGrid)
         grid_ = kMinGrid;
     if (fit().empty())
@@ -215,7 +226,10 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
     if (dragging_)
         return;
 
-    pressSnapshot_ = FieldSnapshot::of(doc_);
+    fieldsAtPress_ = doc_.fields;
+    selectedAtPress_ = doc_.selectedFieldNumber();
+    changedSinceTakeOverAtPress_ = doc_.fieldsChangedSinceTakeOver;
+    doc_.fieldsChangedSinceTakeOver = true;
     const int32_t i = doc_.fieldNumberAt(imageX, imageY);
     const bool onField = i >= 1 && i <= doc_.fieldCount();
 
@@ -233,7 +247,9 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         updateNameBox();
         if (dragLeftEdge_ || dragRightEdge_ || dragTopEdge_ || dragBottomEdge_) {
             movingField_ = false;
+            dragLabel_ = HistoryTexts::kResizeField;
         } else {
+            dragLabel_ = HistoryTexts::kMoveField;
             movingField_ = true;
             lastDragX_ = snap(imageX);
             lastDragY_ = snap(imageY);
@@ -251,7 +267,8 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
         }
         updateNameBox();
         // The selection (and the stacking) is one step; the command chosen is the next.
-        recordSince(std::move(pressSnapshot_));
+        dragLabel_ = HistoryTexts::kBringFieldToTop;
+        recordDrag();
         repaint();
         showPopup(Point{zoomableView_.viewX(imageX), zoomableView_.viewY(imageY)});
         return;
@@ -260,6 +277,7 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
     if (!onField && button == CanvasButton::Left) {
         edgesMoved_ = false;
         newFieldPressed_ = true;
+        dragLabel_ = HistoryTexts::kDrawField;
         newFieldPressX_ = x;
         newFieldPressY_ = y;
         startDrag();
@@ -383,7 +401,7 @@ void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
 
     FieldDef* field = doc_.selectedField();
     if (!field) {
-        recordSince(std::move(pressSnapshot_));
+        recordDrag();
         repaint();
         return;
     }
@@ -411,14 +429,14 @@ void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
                 // A plain click on empty canvas leaves no field behind.
                 deleteSelectedField(doc_);
                 updateNameBox();
-                recordSince(std::move(pressSnapshot_));
+                recordDrag();
                 repaint();
                 return;
             }
         }
     }
     keepOnImage(field->box);
-    recordSince(std::move(pressSnapshot_));
+    recordDrag();
     repaint();
 }
 
@@ -449,7 +467,7 @@ bool FieldCanvas::nameBoxKeyPress(char key)
         return false;
     if (!doc_.selectedField())
         return true;
-    change([&] { takeOverNameBox(doc_, nameBox()); });
+    change(HistoryTexts::kRenameField, [&] { takeOverNameBox(doc_, nameBox()); });
     return true;
 }
 
@@ -461,7 +479,9 @@ bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
         dragging_ = false;
         newFieldPressed_ = false;
         endCapture();
-        pressSnapshot_.restoreInto(doc_);
+        doc_.fields = fieldsAtPress_;
+        doc_.selectField(selectedAtPress_);
+        doc_.fieldsChangedSinceTakeOver = changedSinceTakeOverAtPress_;
         updateNameBox();
         repaint();
         return true;
@@ -481,12 +501,16 @@ bool FieldCanvas::keyPress(CanvasKey key, bool shiftDown)
     case CanvasKey::Down: dy = step; break;
     default: return false;
     }
-    doc_.fieldsChangedSinceTakeOver = true;
-    change([&] {
-        Rect& r = doc_.selectedField()->box;
-        r = translated(r, dx, dy);
-        keepOnImage(r);
-    });
+    // Nudges of one field in a row are one step.
+    change(
+        HistoryTexts::kMoveField,
+        [&] {
+            doc_.fieldsChangedSinceTakeOver = true;
+            Rect& r = doc_.selectedField()->box;
+            r = translated(r, dx, dy);
+            keepOnImage(r);
+        },
+        "nudge field " + std::to_string(doc_.selectedFieldNumber()));
     return true;
 }
 
@@ -505,7 +529,7 @@ void FieldCanvas::showPopup(std::optional<Point> at)
 
 void FieldCanvas::deleteField()
 {
-    change([&] {
+    change(HistoryTexts::kDeleteField, [&] {
         deleteSelectedField(doc_);
         updateNameBox();
     });
@@ -513,7 +537,7 @@ void FieldCanvas::deleteField()
 
 void FieldCanvas::duplicateField()
 {
-    change([&] {
+    change(HistoryTexts::kDuplicateField, [&] {
         duplicateSelectedField(doc_, nameBox());
         updateNameBox();
     });
@@ -533,7 +557,7 @@ void FieldCanvas::editFieldBox()
     values.height = std::clamp(values.height, 0, maxH);
     if (!fieldDialogs_.askFieldBox(values, maxW, maxH))
         return;
-    change([&] { applyPosSize(doc_, values); });
+    change(HistoryTexts::kFieldPosition, [&] { applyPosSize(doc_, values); });
 }
 
 void FieldCanvas::chooseFieldFont()
@@ -544,7 +568,7 @@ void FieldCanvas::chooseFieldFont()
     FieldFont font = f->font;
     if (!dialogs_.chooseFont(font, FieldTexts::kFontDialogCaption))
         return;
-    change([&] { doc_.selectedField()->font = font; });
+    change(HistoryTexts::kFieldFont, [&] { doc_.selectedField()->font = font; });
 }
 
 void FieldCanvas::renameField()
@@ -555,7 +579,7 @@ void FieldCanvas::renameField()
     std::string name = f->name;
     if (!fieldDialogs_.askFieldName(name))
         return;
-    change([&] {
+    change(HistoryTexts::kRenameField, [&] {
         doc_.selectedField()->name = name;
         updateNameBox();
     });
@@ -563,22 +587,22 @@ void FieldCanvas::renameField()
 
 void FieldCanvas::alignFieldLeft()
 {
-    change([&] { setAlignment(doc_, 0); });
+    change(HistoryTexts::kFieldAlignment, [&] { setAlignment(doc_, 0); });
 }
 
 void FieldCanvas::alignFieldCenter()
 {
-    change([&] { setAlignment(doc_, 1); });
+    change(HistoryTexts::kFieldAlignment, [&] { setAlignment(doc_, 1); });
 }
 
 void FieldCanvas::alignFieldRight()
 {
-    change([&] { setAlignment(doc_, 2); });
+    change(HistoryTexts::kFieldAlignment, [&] { setAlignment(doc_, 2); });
 }
 
 void FieldCanvas::toggleFieldMultiline()
 {
-    change([&] { toggleMultiline(doc_); });
+    change(HistoryTexts::kFieldMultiline, [&] { toggleMultiline(doc_); });
 }
 
 void FieldCanvas::openFieldList()
@@ -591,7 +615,7 @@ void FieldCanvas::openFieldList()
     fieldDialogs_.showFieldList(objectListRows(doc_), [this](int32_t r) {
         if (r < 1 || r > doc_.fieldCount())
             return;
-        change([&] {
+        change(HistoryTexts::kBringFieldToTop, [&] {
             takeOverNameBox(doc_, nameBox());
             doc_.bringToTop(r);
             doc_.selectField(doc_.fieldCount());
@@ -604,6 +628,7 @@ void FieldCanvas::openFieldList()
 void FieldCanvas::chooseDefaultFont()
 {
     FieldFont font = doc_.defaultFont;
+    // A setting of the program for new fields, kept between runs; no part of the form.
     if (dialogs_.chooseFont(font, FieldTexts::kDefaultFontDialogCaption))
         doc_.defaultFont = font;
 }
@@ -613,35 +638,4 @@ void FieldCanvas::useAsDateField()
     if (host_)
         host_->setNameBoxText(kDateFieldName);
     nameBoxKeyPress('\r');
-}
-
-// --- undo ---
-
-void FieldCanvas::undo()
-{
-    if (!dragging_ && history_.undo(doc_))
-        historyMoved();
-}
-
-void FieldCanvas::redo()
-{
-    if (!dragging_ && history_.redo(doc_))
-        historyMoved();
-}
-
-void FieldCanvas::historyMoved()
-{
-    // The fields are no longer those taken over into the records, whatever they were before.
-    doc_.fieldsChangedSinceTakeOver = true;
-    updateNameBox();
-    if (host_)
-        host_->historyChanged();
-    repaint();
-}
-
-void FieldCanvas::clearHistory()
-{
-    history_.clear();
-    if (host_)
-        host_->historyChanged();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The field editor of the tab "Formularfelder": the canvas with the form image and its fields, the
 // three tools (draw and edit fields, zoom, pan), the name box, zoom and grid, and the field
-// commands with their undo history. Everything here is the program's rule; the widgets forward
+// commands, each a step of the form's undo history. Everything here is the program's rule; the widgets forward
 // their events, and this class tells them through FieldCanvasHost what to show.
 //
 // Field boxes are image pixels; the canvas converts view pixels (X, Y) to image pixels with the
@@ -12,9 +12,9 @@
 #include "fields/FieldCanvasPainter.h"
 #include "fields/FieldCommands.h"
 #include "fields/FieldDialogs.h"
-#include "fields/FieldHistory.h"
 #include "geometry/ReferenceGeometry.h"
 #include "geometry/ZoomableView.h"
+#include "history/FormHistory.h"
 #include "ports/DeviceContext.h"
 
 #include <cstdint>
@@ -61,8 +61,6 @@ public:
     // chosen calls back into the canvas.
     virtual void popupAtView(int32_t x, int32_t y, PopupChecks checks) = 0;
     virtual void popupAtPointer(PopupChecks checks) = 0;
-    // Undo or redo became possible or impossible.
-    virtual void historyChanged() {}
 };
 
 class FieldCanvas {
@@ -75,6 +73,8 @@ public:
     void setHost(FieldCanvasHost* host) { host_ = host; }
     // The calibrated printer inch, the scale of the names; null: the plain inch.
     const PrinterScale* printerScale = nullptr;
+    // The form's undo history, which records every change of the fields; null records nothing.
+    FormHistory* history = nullptr;
 
     // --- settings of the tab ---
     FieldTool tool() const { return tool_; }
@@ -126,14 +126,6 @@ public:
     void chooseDefaultFont();
     void useAsDateField();
 
-    // --- undo ---
-    bool canUndo() const { return history_.canUndo(); }
-    bool canRedo() const { return history_.canRedo(); }
-    void undo();
-    void redo();
-    // Forgets the history ("Neu", a form file opened).
-    void clearHistory();
-
     // The name box shows the selected field's name and is enabled; without a selection it is empty
     // and disabled.
     void updateNameBox();
@@ -157,11 +149,10 @@ private:
     void resizePaintBox();
     void chooseCursor(int32_t imageX, int32_t imageY);
     void repaint(std::optional<Rect> area = std::nullopt);
-    // Runs a change of the fields as one step of the history and repaints.
-    template <class F> void change(F&& f);
-    void recordSince(FieldSnapshot before);
-    // Undo or redo changed the fields: show them.
-    void historyMoved();
+    // Runs a change of the fields as one step of the history, called `label`, and repaints.
+    template <class F> void change(const char* label, F&& f, std::string mergeKey = {});
+    // Records what the drag changed since the press as one step.
+    void recordDrag();
     std::string nameBox() const;
     void showPopup(std::optional<Point> at);
 
@@ -169,7 +160,6 @@ private:
     Dialogs& dialogs_;
     FieldDialogs& fieldDialogs_;
     FieldCanvasHost* host_ = nullptr;
-    FieldHistory history_;
 
     ZoomableView zoomableView_;
     FieldTool tool_ = FieldTool::Field;
@@ -188,6 +178,10 @@ private:
     bool panning_ = false;
     int32_t panGrabX_ = 0, panGrabY_ = 0;
     bool movedSincePress_ = false;
-    // The fields as they were when the drag began: its history step, and what Escape restores.
-    FieldSnapshot pressSnapshot_;
+    // The fields and the selection as they were when the drag began: its history step, and what
+    // Escape restores.
+    std::vector<FieldDef> fieldsAtPress_;
+    int32_t selectedAtPress_ = 0;
+    bool changedSinceTakeOverAtPress_ = false;
+    const char* dragLabel_ = "";
 };

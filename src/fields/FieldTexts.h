@@ -18,12 +18,6 @@ inline constexpr const char* kDateField = "Als Datumsfeld benutzen";
 inline constexpr const char* kObjectList = "&Liste der Objekte";
 inline constexpr const char* kDefaultFont = "&Standardschrift festlegen...";
 
-// Our own additions: taking back and redoing field changes.
-inline constexpr const char* kUndo = "Rückgängig";
-inline constexpr const char* kRedo = "Wiederholen";
-inline constexpr const char* kUndoHint = "Macht die letzte Änderung an den Feldern rückgängig";
-inline constexpr const char* kRedoHint = "Stellt die zuletzt rückgängig gemachte Änderung wieder her";
-
 // The field pop-up menu, in its order.
 inline constexpr const char* kDelete = "&Löschen";
 inline constexpr const char* kDeleteHint = "Entfernt das Objekt";

@@ -1,6 +1,7 @@
 #include "geometry/ReferencePointEditor.h"
 
 #include "document/FormDocument.h"
+#include "history/HistoryTexts.h"
 
 void ReferencePointEditor::selectFirstPoint() { select(SelectedPoint::First); }
 void ReferencePointEditor::selectSecondPoint() { select(SelectedPoint::Second); }
@@ -36,7 +37,7 @@ void ReferencePointEditor::leftMmEdited(double mm)
     if (fillingEdits)
         return;
     leftMm_ = mm;
-    writeMirrorToPoint();
+    writeMirrorToPoint("left");
 }
 
 void ReferencePointEditor::topMmEdited(double mm)
@@ -44,11 +45,14 @@ void ReferencePointEditor::topMmEdited(double mm)
     if (fillingEdits)
         return;
     topMm_ = mm;
-    writeMirrorToPoint();
+    writeMirrorToPoint("top");
 }
 
-void ReferencePointEditor::writeMirrorToPoint()
+void ReferencePointEditor::writeMirrorToPoint(const char* edit)
 {
+    const bool first = selected_ == SelectedPoint::First;
+    RecordedStep step(history, doc_, HistoryTexts::kReferenceMillimetres, FormPage::FormSize, PictureEdit::None,
+                      std::string("millimetres ") + (first ? "1 " : "2 ") + edit);
     if (selected_ == SelectedPoint::First) {
         doc_.point1LeftMm = leftMm_;
         doc_.point1TopMm = topMm_;
@@ -69,6 +73,7 @@ bool ReferencePointEditor::pressAt(int32_t x, int32_t y, int32_t viewWidth, int3
         view_.pressAt(x, y, viewWidth, viewHeight, bitmapWidth(doc_.image), bitmapHeight(doc_.image));
     if (!p)
         return false;
+    RecordedStep step(history, doc_, HistoryTexts::kReferencePoint, FormPage::FormSize);
     selectedPoint() = *p;
     return true;
 }

@@ -7,13 +7,12 @@
 // While `fillingEdits` is true the program itself is filling the edits, and their changes are not
 // copied back into the point.
 
-#include "ports/Rect.h"
 #include "geometry/PointView.h"
+#include "history/FormHistory.h"
+#include "ports/Rect.h"
 
 #include <functional>
 #include <optional>
-
-class FormDocument;
 
 enum class SelectedPoint { First, Second };   // "1. / 2. markanten Punkt festlegen"
 
@@ -50,9 +49,12 @@ public:
 
     bool fillingEdits = false;
     std::function<void(double, double)> showMirror;   // set leftMm and topMm to these values
+    // The form's undo history: a placed point is a step, the changes of one millimetre edit in a
+    // row are one; null records nothing.
+    FormHistory* history = nullptr;
 
 private:
-    void writeMirrorToPoint();
+    void writeMirrorToPoint(const char* edit);
 
     FormDocument& doc_;
     SelectedPoint selected_ = SelectedPoint::First;

@@ -54,11 +54,11 @@ bool sameTable(const ColourTable& a, const ColourTable& b)
            a.logicalPalette.entries == b.logicalPalette.entries;
 }
 
-// A change of the fields is one of the definitions or of the mark that they differ from the records'
-// structure; another selected field alone is none.
+// A change of the fields is one of their definitions; another selected field alone is none, nor is the mark that they differ from the records' structure (any click on a field
+// sets it), which a step keeps only when something else changed with it.
 bool fieldsDiffer(const FieldsPart& a, const FieldsPart& b)
 {
-    return a.fields != b.fields || a.fieldsChangedSinceTakeOver != b.fieldsChangedSinceTakeOver;
+    return a.fields != b.fields;
 }
 
 bool geometryDiffers(const GeometryPart& a, const GeometryPart& b)
@@ -232,6 +232,7 @@ void FormHistory::setByteLimit(std::size_t bytes)
 {
     byteLimit_ = bytes;
     keepWithinLimit();
+    tellChanged();
 }
 
 std::size_t FormHistory::heldBytes() const
@@ -263,6 +264,8 @@ bool FormHistory::mergesWithLastStep(const std::string& mergeKey) const
 void FormHistory::begin(const FormDocument& doc, std::string label, FormPage page, PictureEdit picture,
                         std::string mergeKey)
 {
+    if (openChanges_++ > 0)
+        return;
     pending_.reset();
     try {
         Pending p;
@@ -290,12 +293,23 @@ void FormHistory::begin(const FormDocument& doc, std::string label, FormPage pag
     }
 }
 
-void FormHistory::abandon() { pending_.reset(); }
+void FormHistory::abandon()
+{
+    if (openChanges_ > 0 && --openChanges_ > 0)
+        return;
+    pending_.reset();
+}
 
 bool FormHistory::commit(const FormDocument& doc)
 {
+    if (openChanges_ > 0 && --openChanges_ > 0)
+        return false;
     if (!pending_)
         return false;
+    struct TellAtEnd {
+        const FormHistory& history;
+        ~TellAtEnd() { history.tellChanged(); }
+    } tell{*this};
     Pending pending = std::move(*pending_);
     pending_.reset();
     if (pending.failed) {
@@ -318,8 +332,8 @@ bool FormHistory::commitPending(const FormDocument& doc, Pending& pending)
     step.mergeKey = std::move(pending.mergeKey);
 
     FieldsPart fields = fieldsOf(doc);
-    if (fieldsDiffer(pending.fields, fields))
-        step.fields = Change<FieldsPart>{std::move(pending.fields), std::move(fields)};
+    const bool fieldsChanged = fieldsDiffer(pending.fields, fields);
+    const bool takeOverMarkChanged = pending.fields.fieldsChangedSinceTakeOver != fields.fieldsChangedSinceTakeOver;
     const bool recordsChanged = pending.records.records != doc.records;
     if (recordsChanged)
         step.records = Change<RecordsPart>{std::move(pending.records), recordsOf(doc)};
@@ -360,8 +374,10 @@ bool FormHistory::commitPending(const FormDocument& doc, Pending& pending)
         step.picture = std::move(p);
     }
 
-    if (!step.fields && !step.records && !step.geometry && !step.picture)
+    if (!fieldsChanged && !step.records && !step.geometry && !step.picture)
         return false;
+    if (fieldsChanged || takeOverMarkChanged)
+        step.fields = Change<FieldsPart>{std::move(pending.fields), std::move(fields)};
 
     redo_.clear();
     Step* last = mergesWithLastStep(step.mergeKey) ? &undo_.back() : nullptr;
@@ -420,25 +436,30 @@ bool FormHistory::commitPending(const FormDocument& doc, Pending& pending)
 
 std::optional<FormPage> FormHistory::undo(FormDocument& doc)
 {
-    if (undo_.empty())
+    if (undo_.empty() || recording())
         return std::nullopt;
     lastStepOpenForMerge_ = false;
     const std::optional<FormPage> page = moveLastStep(
         undo_, redo_, [&](FormHistory::Step& step) { return applyStep(doc, step, true); },
         [this] { notify(HistoryNotice::UndoFailed); });
-    if (page)
+    if (page) {
         keepWithinLimit();
+        tellChanged();
+    }
     return page;
 }
 
 std::optional<FormPage> FormHistory::redo(FormDocument& doc)
 {
-    if (redo_.empty())
+    if (redo_.empty() || recording())
         return std::nullopt;
     lastStepOpenForMerge_ = false;
-    return moveLastStep(
+    const std::optional<FormPage> page = moveLastStep(
         redo_, undo_, [&](FormHistory::Step& step) { return applyStep(doc, step, false); },
         [this] { notify(HistoryNotice::UndoFailed); });
+    if (page)
+        tellChanged();
+    return page;
 }
 
 std::string FormHistory::undoLabel() const { return undo_.empty() ? std::string() : undo_.back().label; }
@@ -449,13 +470,21 @@ void FormHistory::clear()
     undo_.clear();
     redo_.clear();
     pending_.reset();
+    openChanges_ = 0;
     lastStepOpenForMerge_ = false;
     toldOfDroppedSteps_ = false;
+    tellChanged();
 }
 
 HistoryNotice FormHistory::takeNotice() { return std::exchange(notice_, HistoryNotice::None); }
 
 void FormHistory::notify(HistoryNotice notice) { notice_ = notice; }
+
+void FormHistory::tellChanged() const
+{
+    if (changed)
+        changed();
+}
 
 void FormHistory::forgetBecauseOfMemory()
 {

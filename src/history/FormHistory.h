@@ -8,7 +8,8 @@
 // Recording: `begin` before a change, `commit` after it. A step is made only when something changed
 // (a new selection alone is no step), and it forgets whatever had been taken back. Consecutive steps
 // with the same non-empty merge key become one (a drag, arrow-key nudges of one field, the live
-// preview of a dialog).
+// preview of a dialog). A change made while another is being recorded (a command that runs another)
+// is part of the outer step: `begin` and `commit` nest.
 //
 // Memory: fields, records and geometry are small; a step keeps them as they were before and after.
 // Picture changes that can be inverted exactly (mirroring, quarter and half turns, a new colour
@@ -27,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,16 +74,25 @@ public:
     // Bytes it holds now: the kept pictures and the copies of fields, records and geometry.
     std::size_t heldBytes() const;
 
+    // Called whenever the steps changed: one recorded, undone, redone or forgotten (the window
+    // shows the labels and whether the form has changes).
+    std::function<void()> changed;
+
     // Before a change of `doc` described by `label`, made on `page`. `picture` says what the change
     // does to the picture; for `Other` the current picture is packed here (unless the step merges into
-    // the previous one, which holds the picture before it already). A `begin` without `commit`
-    // is replaced by the next `begin`.
+    // the previous one, which holds the picture before it already). Inside another `begin` (before its
+    // `commit` or `abandon`) it only counts: the change belongs to the outer step.
     void begin(const FormDocument& doc, std::string label, FormPage page, PictureEdit picture = PictureEdit::None,
                std::string mergeKey = {});
     // After the change: records the step when something changed; true when it did (or merged).
     bool commit(const FormDocument& doc);
     // Forgets a begun change (nothing was changed after all).
     void abandon();
+    // A change is being recorded (between `begin` and `commit`): undo and redo wait for its end.
+    bool recording() const { return openChanges_ > 0; }
+    // The next step starts anew even when its merge key is the last one's (another cell was chosen
+    // between two edits of one cell).
+    void endMerging() { lastStepOpenForMerge_ = false; }
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
@@ -89,8 +100,8 @@ public:
     std::string undoLabel() const;
     std::string redoLabel() const;
 
-    // Takes the last step back and returns its page; nothing when there is no step or the memory
-    // for it is lacking (then `takeNotice` says UndoFailed and nothing has changed).
+    // Takes the last step back and returns its page; nothing when there is no step, a change is
+    // being recorded, or the memory for it is lacking (then `takeNotice` says UndoFailed and nothing has changed).
     std::optional<FormPage> undo(FormDocument& doc);
     // Does the last step taken back again; likewise.
     std::optional<FormPage> redo(FormDocument& doc);
@@ -168,12 +179,45 @@ private:
     void forgetBecauseOfMemory();
     void keepWithinLimit();
     void notify(HistoryNotice notice);
+    void tellChanged() const;
 
     std::deque<Step> undo_;
     std::vector<Step> redo_;   // the next step to redo last
     std::optional<Pending> pending_;
+    int openChanges_ = 0;   // begun and not yet committed or abandoned
     std::size_t byteLimit_ = kDefaultByteLimit;
     bool lastStepOpenForMerge_ = false;
     bool toldOfDroppedSteps_ = false;
     HistoryNotice notice_ = HistoryNotice::None;
+};
+
+// One change recorded as a step of `history` (none when it is null) from construction to the end
+// of its scope, when it is committed; `abandon` forgets it (nothing changed after all).
+class RecordedStep {
+public:
+    RecordedStep(FormHistory* history, const FormDocument& doc, std::string label, FormPage page,
+                 PictureEdit picture = PictureEdit::None, std::string mergeKey = {})
+        : history_(history), doc_(doc)
+    {
+        if (history_)
+            history_->begin(doc, std::move(label), page, picture, std::move(mergeKey));
+    }
+    ~RecordedStep()
+    {
+        if (history_)
+            history_->commit(doc_);
+    }
+    RecordedStep(const RecordedStep&) = delete;
+    RecordedStep& operator=(const RecordedStep&) = delete;
+
+    void abandon()
+    {
+        if (history_)
+            history_->abandon();
+        history_ = nullptr;
+    }
+
+private:
+    FormHistory* history_;
+    const FormDocument& doc_;
 };

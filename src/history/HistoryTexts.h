@@ -32,6 +32,8 @@ inline constexpr const char* kRenameField = "Feld umbenennen";
 inline constexpr const char* kFieldFont = "Schrift ändern";
 inline constexpr const char* kFieldPosition = "Größe und Position ändern";
 inline constexpr const char* kBringFieldToTop = "Feld nach vorn bringen";
+inline constexpr const char* kFieldAlignment = "Ausrichtung ändern";
+inline constexpr const char* kFieldMultiline = "Mehrzeilig ändern";
 
 // The records.
 inline constexpr const char* kEditValue = "Eintrag ändern";

@@ -3,6 +3,7 @@
 #include "geometry/FormSizeCheck.h"
 #include "geometry/ReferenceGeometry.h"
 #include "geometry/Trunc.h"
+#include "history/HistoryTexts.h"
 #include "print/PageGeometry.h"
 #include "raster/FieldText.h"
 #include "records/RecordTexts.h"
@@ -99,6 +100,7 @@ void RecordBook::takeOverFields()
         if (doc_.recordCount() > 0)
             answer = dialogs_.messageBox(RecordTexts::kKeepRecordsQuestion, RecordTexts::kTakeOverQuestionCaption,
                                          MsgIcon::Information, MsgButtons::YesNoCancel);
+        RecordedStep step(history, doc_, HistoryTexts::kTakeOverFields, FormPage::Records);
         if (answer == MsgResult::No) {
             doc_.clearRecords();
             doc_.records.push_back(recordFromFields(doc_.fields));
@@ -127,6 +129,8 @@ void RecordBook::showCurrentRecord()
 
 void RecordBook::selectRecord(int32_t nr)
 {
+    if (nr != doc_.currentRecordNumber() && history)
+        history->endMerging();
     doc_.selectRecord(nr);
     showCurrentRecord();
 }
@@ -137,6 +141,7 @@ void RecordBook::appendRecord()
         dialogs_.messageBox(RecordTexts::kCreateFieldsFirst, "", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
+    RecordedStep step(history, doc_, HistoryTexts::kNewRecord, FormPage::Records);
     doc_.records.push_back(emptyRecordLike(doc_.record(1)));
     selectRecord(doc_.recordCount());
 }
@@ -158,6 +163,7 @@ void RecordBook::deleteRecord()
     // The question ran the event loop: the record asked about is the one that goes.
     if (n > doc_.recordCount() || doc_.recordCount() < 2)
         return;
+    RecordedStep step(history, doc_, HistoryTexts::kDeleteRecord, FormPage::Records);
     doc_.records.erase(doc_.records.begin() + (n - 1));
     // The former next record takes the number; after the last one the new last is shown.
     showCurrentRecord();
@@ -241,7 +247,12 @@ void RecordBook::setCellText(int32_t col, int32_t row, const std::string& text)
         const auto i = static_cast<std::size_t>(row - 1);
         FieldValue& value = doc_.record(n).values[i];
         const bool wasTooLong = valueTooLong(row);
-        value.text = text;
+        {
+            // The keystrokes into one cell in a row are one step.
+            RecordedStep step(history, doc_, HistoryTexts::kEditValue, FormPage::Records, PictureEdit::None,
+                              "value " + std::to_string(n) + " " + std::to_string(row));
+            value.text = text;
+        }
         const std::optional<Measuring> m = value.multiline == 0 ? measuring() : std::nullopt;
         const bool nowTooLong = m && tooLong(*m, value, text);
         if (i < tooLong_.size())
@@ -257,6 +268,9 @@ void RecordBook::setCellText(int32_t col, int32_t row, const std::string& text)
 void RecordBook::selectCell(int32_t col, int32_t row)
 {
     (void)col;
+    // Typing into the cell chosen again later is a step of its own.
+    if (row != row_ && history)
+        history->endMerging();
     row_ = row;
     clampRow();
     mirrorSelectedCell();
@@ -281,7 +295,10 @@ void RecordBook::copyValueFromPreviousRecord()
     if (row_ < 1 || row_ > previous.valueCount() || row_ > current.valueCount())
         return;
     const std::size_t i = static_cast<std::size_t>(row_ - 1);
-    current.values[i].text = previous.values[i].text;
+    {
+        RecordedStep step(history, doc_, HistoryTexts::kValueFromLastRecord, FormPage::Records);
+        current.values[i].text = previous.values[i].text;
+    }
     remeasure();
     // The value box shows the cell it mirrors, so a keystroke in it cannot undo the copy.
     mirrorSelectedCell();

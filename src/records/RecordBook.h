@@ -13,6 +13,7 @@
 
 #include "document/FormDocument.h"
 #include "geometry/ReferenceGeometry.h"
+#include "history/FormHistory.h"
 #include "ports/Dialogs.h"
 #include "ports/DeviceContext.h"
 
@@ -46,6 +47,9 @@ public:
     std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
     // The calibrated printer inch; null: the plain inch.
     const PrinterScale* printerScale = nullptr;
+    // The form's undo history: every command and every cell edit (the keystrokes into one cell
+    // in a row) is a step; null records nothing.
+    FormHistory* history = nullptr;
     // Writes the whole text of the value box. The box's change handler calls valueBoxChanged, which
     // `writingValueBox` keeps from copying the program's own writing back into the record.
     std::function<void(const std::string&)> setValueBoxText;

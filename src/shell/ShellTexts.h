@@ -16,6 +16,8 @@ inline constexpr const char* kSaveHint = "Formular speichern";
 inline constexpr const char* kSaveAsCaption = "Speichern &unter...";
 inline constexpr const char* kSaveAsHint = "Formular speichern unter...";
 inline constexpr const char* kOpenOldCaption = "Alte Dateien ö&ffnen...";
+inline constexpr const char* kUndoCaption = "Rückgängig";
+inline constexpr const char* kRedoCaption = "Wiederholen";
 inline constexpr const char* kOpenOldHint =
     "Dateien welche in einer früheren Version ohne UTF8-Kodierung gespeichert wurden öffnen. Nutzen Sie diese "
     "Funktion, falls die Umlaute nicht korrekt geöffnet werden.";

@@ -120,7 +120,20 @@ protected:
     {
         doc.image = makeBitmap(400, 300, 8, nullptr, 0);
         canvas.setHost(&host);
+        canvas.history = &history;
         canvas.setViewportSize(400, 300);
+    }
+
+    // Undo and redo as the window runs them: the form's history, then the canvas shows the fields.
+    void undo()
+    {
+        history.undo(doc);
+        canvas.refresh();
+    }
+    void redo()
+    {
+        history.redo(doc);
+        canvas.refresh();
     }
 
     // Adds a field with this box; returns its number.
@@ -140,6 +153,7 @@ protected:
     void setGrid(int32_t g) { canvas.applyZoomAndGrid(canvas.zoom(), g); }
 
     FormDocument doc;
+    FormHistory history;
     ScriptedDialogs dialogs;
     ScriptedFieldDialogs fieldDialogs;
     RecordingCanvasHost host;

@@ -282,7 +282,7 @@ TEST_F(FieldCanvasTest, EscapeCancelsADragAndRestoresTheField)
     canvas.mouseReleased(CanvasButton::Left, 10, 10);
     EXPECT_EQ(doc.field(1).box, box(100, 100, 200, 150));
     EXPECT_EQ(doc.selectedFieldNumber(), 2);
-    EXPECT_FALSE(canvas.canUndo());
+    EXPECT_FALSE(history.canUndo());
 
     // A new field being drawn disappears.
     canvas.mousePressed(CanvasButton::Left, 20, 20);
@@ -303,8 +303,9 @@ TEST_F(FieldCanvasTest, ArrowKeysMoveTheSelectedFieldByGridSteps)
     for (int i = 0; i < 20; ++i)
         canvas.keyPress(CanvasKey::Left, true);
     EXPECT_EQ(doc.field(1).box.right, 5) << "kept on the image";
-    canvas.undo();
-    EXPECT_EQ(doc.field(1).box.right, 55);
+    // The nudges of one field in a row are one step.
+    undo();
+    EXPECT_EQ(doc.field(1).box, box(100, 100, 200, 150));
     EXPECT_TRUE(canvas.keyPress(CanvasKey::Delete, false));
     EXPECT_EQ(doc.fieldCount(), 0);
     EXPECT_FALSE(canvas.keyPress(CanvasKey::Up, false)) << "nothing selected";

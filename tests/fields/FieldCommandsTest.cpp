@@ -114,7 +114,10 @@ TEST_F(FieldCanvasTest, TheDefaultFontGoesToFieldsDrawnAfterwardsOnly)
     drag(10, 100, 100, 140);
     EXPECT_EQ(doc.field(1).font.name, "Arial");
     EXPECT_EQ(doc.field(2).font.name, "Courier New");
-    EXPECT_FALSE(canvas.canRedo());
+    // A setting of the program, not of the form: no step.
+    history.undo(doc);
+    EXPECT_EQ(doc.fieldCount(), 1);
+    EXPECT_EQ(doc.defaultFont.name, "Courier New");
 }
 
 TEST_F(FieldCanvasTest, DateFieldButtonNamesTheSelectedFieldOnly)
@@ -167,7 +170,7 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     EXPECT_EQ(doc.field(3).alignment, 1);
 }
 
-// Every kind of change is one step back and one step forward.
+// Every kind of change is one step of the form's history, labelled, back and forward.
 TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
 {
     fieldDialogs.names = {std::string("Name"), std::string("Name")};
@@ -175,84 +178,84 @@ TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
     FieldFont bold;
     bold.style = FieldFont::Bold;
     dialogs.fonts = {bold};
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"draw", [&] { drag(250, 200, 300, 240); }},
-        {"move", [&] { drag(50, 40, 70, 60); }},
-        {"resize", [&] { drag(99, 79, 150, 120); }},
-        {"delete", [&] { canvas.deleteField(); }},
-        {"duplicate", [&] { canvas.duplicateField(); }},
-        {"rename", [&] { canvas.renameField(); }},
+    struct Change {
+        const char* what;
+        std::function<void()> run;
+        std::string label;
+    };
+    const std::vector<Change> changes = {
+        {"draw", [&] { drag(250, 200, 300, 240); }, "Feld zeichnen"},
+        {"move", [&] { drag(50, 40, 70, 60); }, "Feld verschieben"},
+        {"resize", [&] { drag(99, 79, 150, 120); }, "Feldgröße ändern"},
+        {"delete", [&] { canvas.deleteField(); }, "Feld löschen"},
+        {"duplicate", [&] { canvas.duplicateField(); }, "Feld duplizieren"},
+        {"rename", [&] { canvas.renameField(); }, "Feld umbenennen"},
         {"name box", [&] {
              host.nameText = "getippt";
              canvas.nameBoxKeyPress('\r');
-         }},
-        {"date field", [&] { canvas.useAsDateField(); }},
-        {"font", [&] { canvas.chooseFieldFont(); }},
-        {"alignment", [&] { canvas.alignFieldRight(); }},
-        {"line mode", [&] { canvas.toggleFieldMultiline(); }},
-        {"position dialog", [&] { canvas.editFieldBox(); }},
-        {"arrow key", [&] { canvas.keyPress(CanvasKey::Down, false); }},
+         }, "Feld umbenennen"},
+        {"date field", [&] { canvas.useAsDateField(); }, "Feld umbenennen"},
+        {"font", [&] { canvas.chooseFieldFont(); }, "Schrift ändern"},
+        {"alignment", [&] { canvas.alignFieldRight(); }, "Ausrichtung ändern"},
+        {"line mode", [&] { canvas.toggleFieldMultiline(); }, "Mehrzeilig ändern"},
+        {"position dialog", [&] { canvas.editFieldBox(); }, "Größe und Position ändern"},
+        {"arrow key", [&] { canvas.keyPress(CanvasKey::Down, false); }, "Feld verschieben"},
     };
-    for (const auto& [what, run] : changes) {
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
         doc.clearFields();
-        canvas.clearHistory();
+        history.clear();
         addField(Rect{10, 10, 100, 80}, "erstes");
         addField(Rect{120, 10, 200, 80}, "zweites");
         doc.selectField(1);
         host.nameText = "erstes";
-        const FieldSnapshot before = FieldSnapshot::of(doc);
-        run();
-        const FieldSnapshot after = FieldSnapshot::of(doc);
-        ASSERT_NE(after.fields, before.fields) << what;
-        ASSERT_TRUE(canvas.canUndo()) << what;
-        doc.fieldsChangedSinceTakeOver = false;
-        canvas.undo();
-        EXPECT_EQ(doc.fields, before.fields) << what;
-        EXPECT_EQ(doc.selectedFieldNumber(), before.selectedFieldNumber) << what;
-        EXPECT_TRUE(doc.fieldsChangedSinceTakeOver) << what;
-        EXPECT_FALSE(canvas.canUndo()) << what << ": one step";
-        canvas.redo();
-        EXPECT_EQ(doc.fields, after.fields) << what;
-        EXPECT_EQ(doc.selectedFieldNumber(), after.selectedFieldNumber) << what;
-        EXPECT_FALSE(canvas.canRedo()) << what;
+        const std::vector<FieldDef> fieldsBefore = doc.fields;
+        const int32_t selectedBefore = doc.selectedFieldNumber();
+        change.run();
+        const std::vector<FieldDef> fieldsAfter = doc.fields;
+        const int32_t selectedAfter = doc.selectedFieldNumber();
+        ASSERT_NE(fieldsAfter, fieldsBefore);
+        ASSERT_TRUE(history.canUndo());
+        EXPECT_EQ(history.undoLabel(), change.label);
+        undo();
+        EXPECT_EQ(doc.fields, fieldsBefore);
+        EXPECT_EQ(doc.selectedFieldNumber(), selectedBefore);
+        EXPECT_EQ(host.nameText, "erstes") << "the name box shows the field selected again";
+        EXPECT_FALSE(history.canUndo()) << "one step";
+        redo();
+        EXPECT_EQ(doc.fields, fieldsAfter);
+        EXPECT_EQ(doc.selectedFieldNumber(), selectedAfter);
+        EXPECT_FALSE(history.canRedo());
     }
 }
 
-TEST(FieldHistory, ANewStepForgetsWhatWasTakenBackAndClearForgetsAll)
+// A drag is one step however far it goes, and a click that changes nothing is none; nudges of one
+// field in a row are one step, of another field a new one.
+TEST_F(FieldCanvasTest, DragsAndNudgesInARowAreOneStep)
 {
-    FormDocument doc;
-    FieldHistory history;
-    for (int i = 0; i < 3; ++i) {
-        const FieldSnapshot before = FieldSnapshot::of(doc);
-        doc.appendField();
-        history.record(before, doc);
-    }
-    // A change of the selection alone is no step.
-    const FieldSnapshot before = FieldSnapshot::of(doc);
-    doc.selectField(2);
-    history.record(before, doc);
-    EXPECT_TRUE(history.undo(doc));
-    EXPECT_TRUE(history.undo(doc));
-    EXPECT_EQ(doc.fieldCount(), 1);
-    const FieldSnapshot b2 = FieldSnapshot::of(doc);
-    doc.fields[0].name = "anders";
-    history.record(b2, doc);
-    EXPECT_FALSE(history.redo(doc));
-    EXPECT_TRUE(history.undo(doc));
-    EXPECT_EQ(doc.fields[0].name, "Kein Name");
-    history.clear();
-    EXPECT_FALSE(history.undo(doc));
-    EXPECT_FALSE(history.redo(doc));
-
-    for (std::size_t i = 0; i < FieldHistory::kMaxSteps + 10; ++i) {
-        const FieldSnapshot b = FieldSnapshot::of(doc);
-        doc.appendField();
-        history.record(b, doc);
-    }
-    std::size_t undone = 0;
-    while (history.undo(doc))
-        ++undone;
-    EXPECT_EQ(undone, FieldHistory::kMaxSteps);
+    addField(Rect{10, 10, 100, 80}, "erstes");
+    addField(Rect{120, 10, 200, 80}, "zweites");
+    canvas.setBringUp(false);
+    canvas.mousePressed(CanvasButton::Left, 50, 40);
+    for (int x = 51; x < 90; ++x)
+        canvas.mouseMoved(x, 40);
+    canvas.mouseReleased(CanvasButton::Left, 90, 40);
+    canvas.mousePressed(CanvasButton::Left, 150, 40);
+    canvas.mouseReleased(CanvasButton::Left, 150, 40);
+    EXPECT_EQ(doc.selectedFieldNumber(), 2);
+    for (int i = 0; i < 5; ++i)
+        canvas.keyPress(CanvasKey::Right, false);
+    doc.selectField(1);
+    canvas.keyPress(CanvasKey::Up, false);
+    EXPECT_EQ(doc.field(1).box, (Rect{50, 9, 140, 79}));
+    EXPECT_EQ(doc.field(2).box, (Rect{125, 10, 205, 80}));
+    undo();
+    EXPECT_EQ(doc.field(1).box, (Rect{50, 10, 140, 80}));
+    undo();
+    EXPECT_EQ(doc.field(2).box, (Rect{120, 10, 200, 80}));
+    undo();
+    EXPECT_EQ(doc.field(1).box, (Rect{10, 10, 100, 80}));
+    EXPECT_FALSE(history.canUndo());
 }
 
 }  // namespace

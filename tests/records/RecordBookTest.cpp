@@ -4,7 +4,7 @@
 #include "document/ChangeTracker.h"
 #include "document/FormFile.h"
 #include "fields/FieldCommands.h"
-#include "fields/FieldHistory.h"
+#include "history/FormHistory.h"
 #include "geometry/ReferenceGeometry.h"
 #include "raster/FieldText.h"
 #include "raster/ImageLibrary.h"
@@ -186,10 +186,10 @@ TEST(RecordBook, TakeOverKeepsEveryValueWithItsField)
          },
          {"F1", "F2", "F3", "F4", "Kein Name"}, {{"a1", "a2", "a3", "a4", ""}, {"b1", "b2", "b3", "b4", ""}}},
         {"deleted and taken back", [](FormDocument& d) {
-             FieldHistory history;
-             const FieldSnapshot before = FieldSnapshot::of(d);
+             FormHistory history;
+             history.begin(d, "", FormPage::Fields);
              d.removeField(1);
-             history.record(before, d);
+             history.commit(d);
              history.undo(d);
          },
          {"F1", "F2", "F3", "F4"}, {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}}},

@@ -2,6 +2,7 @@
 // mouse and the keyboard, taken back with Ctrl+Z, saved into the form file and read again.
 
 #include "app/MainWindow.h"
+#include "app/ToolStrip.h"
 #include "document/FormFile.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/FieldsPage.h"
@@ -112,7 +113,10 @@ private slots:
         QCOMPARE(doc.field(1).box, moved);
         QTest::keyClick(box, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(doc.field(1).box, resized);
-        QVERIFY(page->undoButton->isEnabled());
+        // The tool strip's buttons name the steps they would take.
+        QVERIFY(w.toolStrip->undoButton->isEnabled());
+        QVERIFY(w.toolStrip->undoButton->toolTip().startsWith(QStringLiteral("Rückgängig: Feldgröße ändern")));
+        QVERIFY(w.toolStrip->redoButton->toolTip().startsWith(QStringLiteral("Wiederholen: Feld verschieben")));
 
         // Saved into the form file and read back: the field is there as drawn, the history is gone.
         const QString path = dir_.filePath(QStringLiteral("felder.frm"));
@@ -122,8 +126,9 @@ private slots:
         doc.clearFields();
         QVERIFY(w.openForm(path, false));
         QCOMPARE(doc.fields, drawn);
-        QVERIFY(!page->canvas().canUndo());
-        QVERIFY(!page->undoButton->isEnabled());
+        QVERIFY(!w.history().canUndo());
+        QVERIFY(!w.toolStrip->undoButton->isEnabled());
+        QVERIFY(w.toolStrip->undoButton->toolTip().startsWith(QStringLiteral("Rückgängig (")));
     }
 
     void objectListRightClickOpensTheMenuOfThatField()

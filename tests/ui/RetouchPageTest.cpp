@@ -131,7 +131,7 @@ private slots:
             doc.selectField(1);
             w.refreshViews();
             w.fieldsPage->canvas().toggleFieldMultiline();
-            QVERIFY(w.fieldsPage->canvas().canUndo());
+            QCOMPARE(w.history().undoLabel(), std::string("Mehrzeilig ändern"));
 
             // The aspect lock: width 150 gives height 200.
             ResizeDialog* resize = page->resizeDialog();
@@ -144,11 +144,19 @@ private slots:
             w.scanPage->resizeButton->click();
             QCOMPARE(bitmapWidth(doc.image), 150);
             QCOMPARE(bitmapHeight(doc.image), 200);
-            // "Größe..." of "Scannen" takes the field and its value along; the field editor's old
-            // steps, made on the picture of before, are gone.
+            // "Größe..." of "Scannen" takes the field and its value along, as one step that puts
+            // picture, field and value back together.
             QCOMPARE(doc.fields[0].box, (Rect{15, 20, 45, 30}));
             QCOMPARE(doc.records[0].values[0].box, (Rect{15, 20, 45, 30}));
-            QVERIFY(!w.fieldsPage->canvas().canUndo());
+            QCOMPARE(w.history().undoLabel(), std::string("Größe ändern"));
+            w.undoStep();
+            QCOMPARE(bitmapWidth(doc.image), 300);
+            QCOMPARE(doc.fields[0].box, (Rect{30, 40, 90, 60}));
+            QCOMPARE(doc.records[0].values[0].box, (Rect{30, 40, 90, 60}));
+            QCOMPARE(w.tabs->currentIndex(), kPageRetouch);
+            w.redoStep();
+            QCOMPARE(bitmapWidth(doc.image), 150);
+            QCOMPARE(doc.fields[0].box, (Rect{15, 20, 45, 30}));
 
             // A preview, then Cancel: exactly the image of before.
             const Bitmap before = doc.image.clone();

@@ -93,19 +93,11 @@ FieldsPage::FieldsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 
     buildPopup();
 
-    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(undo, &QShortcut::activated, this, [this] { canvas_.undo(); });
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-        auto* redo = new QShortcut(key, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(redo, &QShortcut::activated, this, [this] { canvas_.redo(); });
-    }
-
     connect(fieldListButton, &QPushButton::clicked, this, [this] { canvas_.openFieldList(); });
     connect(defaultFontButton, &QPushButton::clicked, this, [this] { canvas_.chooseDefaultFont(); });
 
     canvas_.setHost(this);
     canvas_.updateNameBox();
-    historyChanged();
 }
 
 FieldsPage::~FieldsPage() { canvas_.setHost(nullptr); }
@@ -150,24 +142,6 @@ QWidget* FieldsPage::buildToolBar()
             canvas_.setTool(FieldTool::Hand);
     });
 
-    auto command = [&](const char* text, const char* hint, const QKeySequence& key, QStyle::StandardPixmap icon,
-                       const char* name) {
-        auto* b = new QToolButton;
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(qs(text));
-        b->setIcon(style()->standardIcon(icon));
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setToolTip(qs(hint) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
-        return b;
-    };
-    undoButton = command(FieldTexts::kUndo, FieldTexts::kUndoHint, QKeySequence(Qt::CTRL | Qt::Key_Z),
-                      QStyle::SP_ArrowBack, "UndoBtn");
-    redoButton = command(FieldTexts::kRedo, FieldTexts::kRedoHint, QKeySequence(Qt::CTRL | Qt::Key_Y),
-                      QStyle::SP_ArrowForward, "RedoBtn");
-    connect(undoButton, &QToolButton::clicked, this, [this] { canvas_.undo(); });
-    connect(redoButton, &QToolButton::clicked, this, [this] { canvas_.redo(); });
-
     nameEdit = new QLineEdit;
     nameEdit->setObjectName(QStringLiteral("NameEd"));
     nameEdit->setEnabled(false);
@@ -185,9 +159,6 @@ QWidget* FieldsPage::buildToolBar()
     first->addWidget(fieldToolButton);
     first->addWidget(zoomToolButton);
     first->addWidget(handToolButton);
-    first->addSpacing(8);
-    first->addWidget(undoButton);
-    first->addWidget(redoButton);
     first->addSpacing(8);
     first->addWidget(nameLabel);
     first->addWidget(nameEdit, 1);
@@ -283,7 +254,7 @@ void FieldsPage::applyZoomAndGrid() { canvas_.applyZoomAndGrid(zoomBox->value(),
 
 void FieldsPage::refresh() { canvas_.refresh(); }
 
-void FieldsPage::clearHistory() { canvas_.clearHistory(); }
+void FieldsPage::setHistory(FormHistory* history) { canvas_.history = history; }
 
 void FieldsPage::setPrinterScale(const PrinterScale* scale) { canvas_.printerScale = scale; }
 
@@ -368,12 +339,6 @@ void FieldsPage::showPopupAt(const QPoint& global, PopupChecks checks)
     alignRightAction->setChecked(checks.right);
     multilineAction->setChecked(checks.multiline);
     fieldMenu->exec(global);
-}
-
-void FieldsPage::historyChanged()
-{
-    undoButton->setEnabled(canvas_.canUndo());
-    redoButton->setEnabled(canvas_.canRedo());
 }
 
 // --- the dialogs ---

@@ -24,6 +24,7 @@ class QToolButton;
 class RenameFieldDialog;
 class FieldBoxDialog;
 class FieldListDialog;
+class FormHistory;
 
 class FieldsPage : public PageFrame, private FieldCanvasHost, private FieldDialogs {
     Q_OBJECT
@@ -33,8 +34,8 @@ public:
 
     // Shows the document as it is now.
     void refresh();
-    // Forgets the undo history of the fields ("Neu", a form file opened).
-    void clearHistory();
+    // The form's undo history, which records every change of the fields.
+    void setHistory(FormHistory* history);
     // The calibrated printer inch the window keeps.
     void setPrinterScale(const PrinterScale* scale);
 
@@ -43,8 +44,6 @@ public:
     QToolButton* fieldToolButton = nullptr;
     QToolButton* zoomToolButton = nullptr;
     QToolButton* handToolButton = nullptr;
-    QToolButton* undoButton = nullptr;
-    QToolButton* redoButton = nullptr;
     QLineEdit* nameEdit = nullptr;
     QDoubleSpinBox* zoomBox = nullptr;
     QSpinBox* gridBox = nullptr;
@@ -92,7 +91,6 @@ private:
     void setNameBoxEnabled(bool enabled) override;
     void popupAtView(int32_t x, int32_t y, PopupChecks checks) override;
     void popupAtPointer(PopupChecks checks) override;
-    void historyChanged() override;
     void showPopupAt(const QPoint& global, PopupChecks checks);
 
     // FieldDialogs

@@ -5,6 +5,7 @@
 #include "geometry/GeometryTexts.h"
 #include "geometry/ZoomableView.h"
 #include "geometry/ui/PointViewBox.h"
+#include "history/HistoryTexts.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -136,7 +137,10 @@ QWidget* SizePage::buildEasyPage()
     connect(keepAspectCheck, &QCheckBox::clicked, this,
             [this](bool checked) { size_.keepAspectClicked(checked, imageWidth(), imageHeight()); });
     connect(applySizeButton, &QPushButton::clicked, this, [this] {
-        size_.applyFormSize(doc_);
+        {
+            RecordedStep step(history_, doc_, HistoryTexts::kFormSize, FormPage::FormSize);
+            size_.applyFormSize(doc_);
+        }
         // Keep the mirror edits on the new millimetres: a stale mirror would write its old other
         // value back into the point at the next edit.
         editor_.loadMirror();
@@ -255,6 +259,12 @@ void SizePage::refresh()
     editor_.loadMirror();
     size_.showFormSize(doc_);
     pointView->imageChanged();
+}
+
+void SizePage::setHistory(FormHistory* history)
+{
+    history_ = history;
+    editor_.history = history;
 }
 
 void SizePage::showFormSize() { size_.showFormSize(doc_); }

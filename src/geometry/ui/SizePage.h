@@ -34,6 +34,8 @@ public:
     // The form's own size on "Easy Modus", as refresh shows it; the main window asks for it after
     // a form file or an image file was opened, after cutting and after resizing.
     void showFormSize();
+    // The form's undo history: the form size, each placed point and the millimetres are steps.
+    void setHistory(FormHistory* history);
 
     // The geometry check of the document, with its messages when `show`.
     bool checkReferenceGeometry(bool show);
@@ -72,6 +74,7 @@ private:
     Dialogs& dialogs_;
     FormSizeCoupling size_;
     ReferencePointEditor editor_;
+    FormHistory* history_ = nullptr;
 
     QTabWidget* tabs_ = nullptr;
     QDoubleSpinBox* formWidthEdit = nullptr;

@@ -1,6 +1,8 @@
 #include "print/ui/PrintPage.h"
 
 #include "document/FormDocument.h"
+#include "history/FormHistory.h"
+#include "history/HistoryTexts.h"
 #include "platform/QtDate.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtText.h"
@@ -75,12 +77,18 @@ PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
     shiftLayout->addWidget(shiftDownBox, 1, 1);
     shiftLayout->addWidget(new QLabel(qs(PrintTexts::kMm)), 1, 2);
     connect(shiftRightBox, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (!updating_)
-            doc_.printShiftRightMm = v;
+        if (updating_)
+            return;
+        RecordedStep step(history_, doc_, HistoryTexts::kPrintShift, FormPage::Print, PictureEdit::None,
+                          "print shift right");
+        doc_.printShiftRightMm = v;
     });
     connect(shiftDownBox, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (!updating_)
-            doc_.printShiftDownMm = v;
+        if (updating_)
+            return;
+        RecordedStep step(history_, doc_, HistoryTexts::kPrintShift, FormPage::Print, PictureEdit::None,
+                          "print shift down");
+        doc_.printShiftDownMm = v;
     });
 
     const QColor buttonColor(40, 110, 60);

@@ -25,6 +25,8 @@ class CalibrationDialog;
 class PrintPreviewDialog;
 struct PrintContext;
 
+class FormHistory;
+
 class PrintPage : public PageFrame {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ public:
 
     // Shows the document as it is now.
     void refresh();
+    // The form's undo history: the changes of one shift box in a row are one step.
+    void setHistory(FormHistory* history) { history_ = history; }
 
     // What the page needs of the main window.
     struct Wiring {
@@ -88,4 +92,5 @@ private:
     QtPrinter* printer_ = nullptr;
     CalibrationStore calibrations_;
     bool updating_ = false;
+    FormHistory* history_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "records/ui/RecordsPage.h"
 
 #include "document/FormDocument.h"
+#include "history/HistoryTexts.h"
 #include "platform/PageDevice.h"
 #include "platform/QtFont.h"
 #include "platform/QtText.h"
@@ -316,10 +317,15 @@ std::string RecordsPage::choosePath(bool save)
     return choice.cancelled() ? std::string() : ss(choice.path);
 }
 
+void RecordsPage::setHistory(FormHistory* history) { book_->history = history; }
+
 void RecordsPage::importRecords()
 {
     finishEditing();
-    ::importRecords(doc_, *book_, dialogs_, [this] { return choosePath(false); });
+    {
+        RecordedStep step(book_->history, doc_, HistoryTexts::kImportCsv, FormPage::Records);
+        ::importRecords(doc_, *book_, dialogs_, [this] { return choosePath(false); });
+    }
     showBook();
 }
 

@@ -18,6 +18,7 @@
 class DeviceContext;
 class Dialogs;
 class FormDocument;
+class FormHistory;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -44,6 +45,10 @@ public:
     std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
     // The calibrated printer inch the window keeps (the too-long check's scale).
     void setPrinterScale(const PrinterScale* scale);
+    // The form's undo history, which records every change of the records.
+    void setHistory(FormHistory* history);
+    // What is being typed goes into the record now and the cell editor closes (before an undo).
+    void finishTyping() { finishEditing(); }
     // The open and save dialogs of import and export; tests replace it.
     FileChooser chooseFile;
 

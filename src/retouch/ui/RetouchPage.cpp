@@ -1,6 +1,7 @@
 #include "retouch/ui/RetouchPage.h"
 
 #include "document/FormDocument.h"
+#include "history/HistoryTexts.h"
 #include "platform/QtText.h"
 #include "retouch/RetouchCommands.h"
 #include "retouch/RetouchTexts.h"
@@ -198,43 +199,73 @@ void RetouchPage::resizeView(int32_t width, int32_t height)
 
 // --- the commands ---
 
-void RetouchPage::runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges)
+void RetouchPage::runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges,
+                             const char* label, PictureEdit edit)
 {
     bool done = false;
     {
         BusyCursor busy;
         BoxesWithoutBusyCursor dialogs(dialogs_);
+        RecordedStep step(history_, doc_, label, FormPage::Retouch, edit);
         done = command(doc_, dialogs, progress_);
     }
-    if (done) {
+    if (done)
         emit imageChanged(sizeChanges);
-        emit fieldsFollowedPicture();
-    }
 }
 
-void RetouchPage::cropToSelection() { runCommand(::cropToSelection, true); }
-void RetouchPage::flipPictureHorizontally() { runCommand(::flipPictureHorizontally, false); }
-void RetouchPage::flipPictureVertically() { runCommand(::flipPictureVertically, false); }
+void RetouchPage::beginStep(const char* label, PictureEdit edit)
+{
+    if (!history_ || stepBegun_)
+        return;
+    BusyCursor busy;
+    history_->begin(doc_, label, FormPage::Retouch, edit);
+    stepBegun_ = true;
+}
+
+void RetouchPage::endStep(bool done)
+{
+    if (!stepBegun_)
+        return;
+    stepBegun_ = false;
+    if (done)
+        history_->commit(doc_);
+    else
+        history_->abandon();
+}
+
+void RetouchPage::cropToSelection() { runCommand(::cropToSelection, true, HistoryTexts::kCrop, PictureEdit::Other); }
+
+void RetouchPage::flipPictureHorizontally()
+{
+    runCommand(::flipPictureHorizontally, false, HistoryTexts::kFlipHorizontally, PictureEdit::FlipHorizontally);
+}
+
+void RetouchPage::flipPictureVertically()
+{
+    runCommand(::flipPictureVertically, false, HistoryTexts::kFlipVertically, PictureEdit::FlipVertically);
+}
 
 void RetouchPage::rotatePicture()
 {
-    if (::rotatePicture(doc_, dialogs_, *this, rotateSettings, progress_)) {
+    const bool done = ::rotatePicture(doc_, dialogs_, *this, rotateSettings, progress_);
+    endStep(done);
+    if (done)
         emit imageChanged(false);
-        emit fieldsFollowedPicture();
-    }
 }
 
 void RetouchPage::resizePicture()
 {
-    if (::resizePicture(doc_, dialogs_, *this, interpolate, progress_)) {
+    const bool done = ::resizePicture(doc_, dialogs_, *this, interpolate, progress_);
+    endStep(done);
+    if (done)
         emit imageChanged(true);
-        emit fieldsFollowedPicture();
-    }
 }
 
 void RetouchPage::adjustBrightnessContrast()
 {
-    ::adjustBrightnessContrast(doc_, dialogs_, *this, progress_, [this] { emit imageChanged(false); });
+    const bool done = ::adjustBrightnessContrast(doc_, dialogs_, *this, progress_, [this] { emit imageChanged(false); });
+    // Cancelled, the picture is the one before, byte for byte: no step.
+    endStep(done);
     emit imageChanged(false);
 }
 
@@ -266,17 +297,45 @@ void RetouchPage::setKeepAspect(bool on) { resizeDialog()->keepAspectCheck->setC
 
 bool RetouchPage::askRotation(RotateChoice& choice)
 {
-    return rotateDialog()->edit(choice);
+    if (!rotateDialog()->edit(choice))
+        return false;
+    // Quarter and half turns are undone by turning back; a free turn keeps the picture before.
+    switch (choice.angle) {
+    case RotateAngle::Deg90:
+        if (choice.right)
+            beginStep(HistoryTexts::kTurnRight, PictureEdit::TurnRight);
+        else
+            beginStep(HistoryTexts::kTurnLeft, PictureEdit::TurnLeft);
+        break;
+    case RotateAngle::Deg270:
+        if (choice.right)
+            beginStep(HistoryTexts::kTurnLeft, PictureEdit::TurnLeft);
+        else
+            beginStep(HistoryTexts::kTurnRight, PictureEdit::TurnRight);
+        break;
+    case RotateAngle::Deg180:
+        beginStep(HistoryTexts::kTurnHalf, PictureEdit::TurnHalf);
+        break;
+    case RotateAngle::Free:
+        beginStep(HistoryTexts::kFreeTurn, PictureEdit::Other);
+        break;
+    }
+    return true;
 }
 
 bool RetouchPage::askNewSize(ResizeChoice& choice, int32_t oldWidth, int32_t oldHeight, bool interpolationEnabled)
 {
-    return resizeDialog()->edit(choice, oldWidth, oldHeight, interpolationEnabled);
+    if (!resizeDialog()->edit(choice, oldWidth, oldHeight, interpolationEnabled))
+        return false;
+    beginStep(HistoryTexts::kResize, PictureEdit::Other);
+    return true;
 }
 
 bool RetouchPage::askBrightnessContrast(const std::function<void(int32_t brightness, int32_t contrast)>& preview)
 {
+    // Every preview until OK is one step: it begins with the first.
     return brightnessContrastDialog()->run([&](int32_t h, int32_t k) {
+        beginStep(HistoryTexts::kBrightnessContrast, PictureEdit::Other);
         BusyCursor busy;
         preview(h, k);
     });

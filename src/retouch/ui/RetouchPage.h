@@ -3,6 +3,7 @@
 // "Retusche", and the view of the image with the selection. The rules are the core's RetouchView
 // and retouch commands; this page shows what they ask for and shows their dialogs.
 
+#include "history/FormHistory.h"
 #include "retouch/RetouchDialogs.h"
 #include "retouch/RetouchView.h"
 #include "ui/PageFrame.h"
@@ -30,6 +31,8 @@ public:
     void refresh();
     // Where the commands report their progress (the main window's status bar).
     void setProgress(ProgressSink* progress) { progress_ = progress; }
+    // The form's undo history, which records every command as a step; null records nothing.
+    void setHistory(FormHistory* history) { history_ = history; }
     RetouchView& view() { return view_; }
 
     // The commands.
@@ -71,16 +74,18 @@ signals:
     // The image was replaced or changed; `sizeChanged` when its size changed by a crop or a resize
     // (the form size of "Easy Modus" follows).
     void imageChanged(bool sizeChanged);
-    // A crop, flip, turn or resize moved the fields and reference points with the picture; steps
-    // taken back in the field editor would put them where the old picture had them.
-    void fieldsFollowedPicture();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs a command on the document image with the busy cursor; shows the image it made.
-    void runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges);
+    // Runs a command on the document image with the busy cursor as the step `label`; shows the
+    // image it made.
+    void runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges, const char* label,
+                    PictureEdit edit);
+    // A dialog was answered: the change it asks for begins here and ends (recorded when it changed
+    // the form) with `endStep`.
+    void beginStep(const char* label, PictureEdit edit);
+    void endStep(bool done);
     // RetouchViewHost
     void repaintView() override;
     void captureMouse() override {}
@@ -96,6 +101,8 @@ private:
     Dialogs& dialogs_;
     RetouchView view_;
     ProgressSink* progress_ = nullptr;
+    FormHistory* history_ = nullptr;
+    bool stepBegun_ = false;
     RotateDialog* rotateDialog_ = nullptr;
     ResizeDialog* resizeDialog_ = nullptr;
     BrightnessContrastDialog* brightnessContrastDialog_ = nullptr;
