@@ -136,3 +136,34 @@ TEST_F(ReferencePointEditorTest, NewDocumentReloadsTheMirror)
 }
 
 }  // namespace
+
+// A placed point is a step; the changes of one millimetre edit in a row (the keys typed into it)
+// are one; the other edit or the other point starts a new one.
+TEST_F(ReferencePointEditorTest, PlacedPointsAndMillimetreEditsAreStepsOfTheHistory)
+{
+    FormHistory history;
+    editor.history = &history;
+    editor.selectSecondPoint();
+    ASSERT_TRUE(editor.pressAt(100, 50, 400, 300));
+    EXPECT_EQ(history.undoLabel(), "Bezugspunkt setzen");
+    for (double mm : {1.0, 15.0, 150.0})
+        editor.leftMmEdited(mm);
+    editor.topMmEdited(99.0);
+    editor.selectFirstPoint();
+    editor.leftMmEdited(7.0);
+    EXPECT_EQ(history.undoLabel(), "Bezugsmaß ändern");
+
+    history.undo(doc);
+    EXPECT_DOUBLE_EQ(doc.point1LeftMm, 10.5);
+    history.undo(doc);
+    EXPECT_DOUBLE_EQ(doc.point2TopMm, 280.0625);
+    EXPECT_DOUBLE_EQ(doc.point2LeftMm, 150.0);
+    history.undo(doc);
+    EXPECT_DOUBLE_EQ(doc.point2LeftMm, 200.125);
+    history.undo(doc);
+    EXPECT_EQ(doc.point2, (Point{0, 0}));
+    EXPECT_FALSE(history.canUndo());
+    // The page shows the point's millimetres again as the window refreshes it.
+    editor.selectSecondPoint();
+    EXPECT_DOUBLE_EQ(editor.leftMm(), 200.125);
+}

@@ -373,6 +373,89 @@ TEST(FormHistory, NewStepForgetsWhatWasUndoneAndClearForgetsAll)
     EXPECT_FALSE(history.undo(doc));
 }
 
+// A command that runs another (an import that types values, a take-over on a tab change) is one
+// step: the inner change belongs to the outer one, and nothing can be undone while it runs. Whoever
+// shows the buttons hears of every change of the steps.
+TEST(FormHistory, ChangesInsideAChangeAreOneStepAndTheWindowHearsOfEach)
+{
+    FormDocument doc = sampleForm(8);
+    FormHistory history;
+    int told = 0;
+    history.changed = [&] { ++told; };
+    const DocumentState start = DocumentState::of(doc);
+    {
+        RecordedStep outer(&history, doc, HistoryTexts::kImportCsv, FormPage::Records);
+        doc.records.pop_back();
+        {
+            RecordedStep inner(&history, doc, HistoryTexts::kEditValue, FormPage::Records, PictureEdit::None, "cell");
+            doc.record(1).values[0].text = "neu";
+        }
+        EXPECT_TRUE(history.recording());
+        EXPECT_FALSE(history.canUndo()) << "nothing recorded before the outer change ends";
+        EXPECT_FALSE(history.undo(doc));
+        {
+            RecordedStep abandoned(&history, doc, HistoryTexts::kMoveField, FormPage::Fields);
+            abandoned.abandon();
+        }
+        EXPECT_TRUE(history.recording()) << "an inner change given up leaves the outer one open";
+    }
+    EXPECT_FALSE(history.recording());
+    EXPECT_EQ(history.undoLabel(), HistoryTexts::kImportCsv);
+    EXPECT_EQ(told, 1);
+    const DocumentState end = DocumentState::of(doc);
+    ASSERT_TRUE(history.undo(doc));
+    EXPECT_EQ(difference(DocumentState::of(doc), start), "");
+    EXPECT_FALSE(history.canUndo());
+    ASSERT_TRUE(history.redo(doc));
+    EXPECT_EQ(difference(DocumentState::of(doc), end), "");
+    history.clear();
+    EXPECT_EQ(told, 4);
+
+    // No history: the change is made and nothing is recorded.
+    RecordedStep nowhere(nullptr, doc, HistoryTexts::kMoveField, FormPage::Fields);
+    doc.field(1).box.left = 3;
+}
+
+// Typing into a cell, then another, then the first again: three steps, though the first and the
+// last have one merge key.
+TEST(FormHistory, EndOfMergingStartsANewStepWithTheSameKey)
+{
+    FormDocument doc = sampleForm(8);
+    FormHistory history;
+    auto type = [&](const char* key, int field, const char* text) {
+        RecordedStep step(&history, doc, HistoryTexts::kEditValue, FormPage::Records, PictureEdit::None, key);
+        doc.record(1).values[static_cast<std::size_t>(field)].text += text;
+    };
+    type("cell 1", 0, "a");
+    type("cell 1", 0, "b");
+    history.endMerging();
+    type("cell 2", 1, "c");
+    history.endMerging();
+    type("cell 1", 0, "d");
+    int steps = 0;
+    while (history.undo(doc))
+        ++steps;
+    EXPECT_EQ(steps, 3);
+}
+
+// The mark that fields differ from the records' structure is set by any click on a field; alone it
+// is no step, but a step that changes it with something else puts it back.
+TEST(FormHistory, TakeOverMarkAloneIsNoStepButTravelsWithOne)
+{
+    FormDocument doc = sampleForm(8);
+    doc.fieldsChangedSinceTakeOver = false;
+    FormHistory history;
+    history.begin(doc, HistoryTexts::kMoveField, FormPage::Fields);
+    doc.fieldsChangedSinceTakeOver = true;
+    EXPECT_FALSE(history.commit(doc));
+    history.begin(doc, HistoryTexts::kTakeOverFields, FormPage::Records);
+    doc.records.pop_back();
+    doc.fieldsChangedSinceTakeOver = false;
+    ASSERT_TRUE(history.commit(doc));
+    history.undo(doc);
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+}
+
 // A noisy true-colour picture packs badly, so each kept copy costs about its own size.
 Bitmap noisyPicture(uint32_t seed) { return patterned(200, 150, 24, seed); }
 

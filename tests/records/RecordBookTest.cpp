@@ -413,6 +413,83 @@ TEST(RecordBook, CopyFromThePreviousRecordTakesTheSelectedRowOnly)
     EXPECT_EQ(b.memo, "c2");
 }
 
+// Every command of the page is one step of the form's history, and the keystrokes into one cell in
+// a row are one; undone, the records and the record shown are as before.
+TEST(RecordBook, EveryCommandAndEveryCellEditIsOneStep)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Book&)> run;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {"typing into one cell", [](Book& b) {
+             b.book.selectCell(1, 2);
+             b.type("b");
+             b.type("be");
+             b.type("bei");
+         }, "Eintrag ändern"},
+        {"typing into the grid's cell", [](Book& b) { b.book.setCellText(1, 1, "neu"); }, "Eintrag ändern"},
+        {"new record", [](Book& b) { b.book.appendRecord(); }, "Neuer Datensatz"},
+        {"deleted record", [](Book& b) { b.book.deleteRecord(); }, "Datensatz löschen"},
+        {"value of the record before", [](Book& b) {
+             b.book.selectCell(1, 2);
+             b.book.copyValueFromPreviousRecord();
+         }, "Eintrag vom letzten Datensatz übernehmen"},
+        {"fields taken over, values kept", [](Book& b) {
+             b.doc.field(1).name = "Neu";
+             b.book.takeOverFields();
+         }, "Felder übernehmen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormDocument doc = documentWithFields(2);
+        fill(doc, {{"a1", "a2"}, {"b1", "b2"}, {"c1", "c2"}});
+        doc.selectRecord(2);
+        FormHistory history;
+        Book b(doc);
+        b.book.history = &history;
+        const std::vector<Record> before = doc.records;
+        c.run(b);
+        ASSERT_NE(doc.records, before);
+        const std::vector<Record> after = doc.records;
+        const int32_t shownAfter = doc.currentRecordNumber();
+        EXPECT_EQ(history.undoLabel(), c.label);
+        ASSERT_TRUE(history.undo(doc));
+        EXPECT_FALSE(history.canUndo()) << "one step";
+        EXPECT_EQ(doc.records, before);
+        EXPECT_EQ(doc.currentRecordNumber(), 2);
+        ASSERT_TRUE(history.redo(doc));
+        EXPECT_EQ(doc.records, after);
+        EXPECT_EQ(doc.currentRecordNumber(), shownAfter);
+    }
+}
+
+// Another cell or record chosen between two edits of one cell: two steps.
+TEST(RecordBook, ChoosingAnotherCellEndsTheStepOfTheLast)
+{
+    FormDocument doc = documentWithFields(2);
+    fill(doc, {{"a1", "a2"}, {"b1", "b2"}});
+    FormHistory history;
+    Book b(doc);
+    b.book.history = &history;
+    b.book.selectCell(1, 1);
+    b.type("a1x");
+    b.book.selectCell(1, 2);
+    b.book.selectCell(1, 1);
+    b.type("a1xy");
+    b.book.selectRecord(2);
+    b.book.selectRecord(1);
+    b.type("a1xyz");
+    history.undo(doc);
+    EXPECT_EQ(b.values(1)[0], "a1xy");
+    history.undo(doc);
+    EXPECT_EQ(b.values(1)[0], "a1x");
+    history.undo(doc);
+    EXPECT_EQ(b.values(1)[0], "a1");
+    EXPECT_FALSE(history.canUndo());
+}
+
 TEST(RecordBook, InvalidRecordOneRefusesValues)
 {
     FormDocument doc = documentWithFields(1);

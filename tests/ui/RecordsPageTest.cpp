@@ -11,6 +11,7 @@
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
 #include "records/ui/RecordGrid.h"
+#include "history/FormHistory.h"
 #include "records/ui/RecordsPage.h"
 #include "shell/TabWarnings.h"
 #include "platform/widgets/QtDialogs.h"
@@ -387,6 +388,8 @@ private slots:
         doc.record(2).values[2].text = "Zeile 1\nZeile 2 mit 12,50 €; Ärger";
         ScriptedDialogs dialogs;
         RecordsPage page(doc, dialogs);
+        FormHistory history;
+        page.setHistory(&history);
         const QString file = dir_.filePath(QStringLiteral("termine.csv"));
         QList<FileRequest> asked;
         page.chooseFile = [&](const FileRequest& r) {
@@ -420,6 +423,15 @@ private slots:
         QCOMPARE(value(doc, 5, 3), std::string("C:\\x"));
         QCOMPARE(cellText(page, 1), QStringLiteral("neu"));
         QVERIFY(dialogs.shown.empty());
+
+        // The import is one step: undone, the two records of before are back.
+        QCOMPARE(history.undoLabel(), std::string("CSV-Datei importieren"));
+        const std::vector<Record> imported = doc.records;
+        QVERIFY(history.undo(doc));
+        QVERIFY(!history.canUndo());
+        QCOMPARE(doc.recordCount(), 2);
+        QVERIFY(history.redo(doc));
+        QVERIFY(doc.records == imported);
     }
 };
 
