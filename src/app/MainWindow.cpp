@@ -36,6 +36,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QAbstractSpinBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -344,7 +349,11 @@ void MainWindow::moveThroughHistory(bool back)
         return;
     }
     refreshViews();
+    // The tab comes to the front without the reminders of a tab the user chose: they would stop
+    // a run of undos in its middle, and the mark they answer stays for the next visit.
+    remindersQuiet_ = true;
     tabs->setCurrentIndex(pageIndex(*page));
+    remindersQuiet_ = false;
 }
 
 void MainWindow::showHistory()
@@ -448,16 +457,48 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (titleTimer_ && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease))
         titleTimer_->start();
+    if (type == QEvent::ShortcutOverride && leaveHistoryKeysToTheForm(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (takeDragOverChild(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool MainWindow::leaveHistoryKeysToTheForm(QObject* watched, QKeyEvent* event) const
+{
+    const bool undoKey = event->matches(QKeySequence::Undo);
+    const bool redoKey = event->matches(QKeySequence::Redo) ||
+                         QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if ((!undoKey && !redoKey) || !widget || widget->window() != this)
+        return false;
+    // What is typed into the records is stored as it is typed, one step per cell: the form's
+    // history takes it back.
+    if (recordsPage->isAncestorOf(widget))
+        return true;
+    // Any other text box takes back its own typing first; with nothing of its own to take back,
+    // the keys undo the form, so that they work wherever the focus happens to be.
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (!line && qobject_cast<QAbstractSpinBox*>(widget))
+        line = widget->findChild<QLineEdit*>();
+    if (line)
+        return undoKey ? !line->isUndoAvailable() : !line->isRedoAvailable();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+        return undoKey ? !text->document()->isUndoAvailable() : !text->document()->isRedoAvailable();
+    return false;
+}
+
 void MainWindow::onTabChanged(int index)
 {
+    if (remindersQuiet_)
+        return;
     ::onTabChanged(doc_, *dialogs_, index);
     if (index == kPageFields)
         onFieldsTabEntered();
 }
 
-void MainWindow::onFieldsTabEntered() { ::onFieldsTabEntered(doc_, *dialogs_); }
+void MainWindow::onFieldsTabEntered()
+{
+    if (!remindersQuiet_)
+        ::onFieldsTabEntered(doc_, *dialogs_);
+}

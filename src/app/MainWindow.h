@@ -37,6 +37,7 @@ class FieldsPage;
 class PrintPage;
 class ProgressSink;
 class ProgressPanel;
+class QKeyEvent;
 class QTabWidget;
 class QTimer;
 class RecordsPage;
@@ -173,6 +174,8 @@ private:
 
     FormDocument doc_;
     FormHistory history_;
+    // Set while an undo or redo shows its tab: no reminders about taking the fields over.
+    bool remindersQuiet_ = false;
     QStringList arguments_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
@@ -199,6 +202,9 @@ private:
     bool settleUnsavedChanges(FormReplacement replacement, const QString& fileName = {});
     // The form as it is now is the one in `file` (empty: in no file yet).
     void formIsInFile(const QString& file, bool oldEncoding);
+    // The undo and redo keys pressed in a text box: true when they are to undo the form rather than
+    // the box's own typing (then the box does not claim them and the tool strip's shortcuts run).
+    bool leaveHistoryKeysToTheForm(QObject* watched, QKeyEvent* event) const;
     // A drag over a widget of the window that carries a local file: taken as a drag onto the window.
     bool takeDragOverChild(QObject* watched, QEvent* event);
 

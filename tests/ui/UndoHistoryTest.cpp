@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/ToolStrip.h"
 #include "fields/ui/FieldsPage.h"
+#include <QLineEdit>
 #include "geometry/ui/SizePage.h"
 #include "raster/ImageLibrary.h"
 #include "records/ui/RecordsPage.h"
@@ -164,8 +165,10 @@ private slots:
         QVERIFY(changed != opened);
         QVERIFY(!w.hasUnsavedChanges());
 
-        // Undone one by one, each on its own tab; then nothing is left to undo.
+        // Undone one by one, each on its own tab, without the reminders of a tab chosen by hand;
+        // then nothing is left to undo.
         w.tabs->setCurrentIndex(kPagePrint);
+        const std::size_t boxesShown = dialogs.shown.size();
         for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
             QVERIFY(w.toolStrip->undoButton->isEnabled());
             QVERIFY(w.toolStrip->undoButton->toolTip().startsWith(QStringLiteral("Rückgängig: ") + step->label));
@@ -189,6 +192,7 @@ private slots:
             QTest::keyClick(w.tabs, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(!w.toolStrip->redoButton->isEnabled());
         QCOMPARE(savedAs(w, QStringLiteral("wieder.frm")), changed);
+        QCOMPARE(dialogs.shown.size(), boxesShown);
     }
 
     // The print shift typed into its box is one step, the other box another; undone from another
@@ -218,6 +222,51 @@ private slots:
         QCOMPARE(right->value(), 0.0);
         QVERIFY(!w.history().canUndo());
         QVERIFY(!w.hasUnsavedChanges());
+    }
+
+    // Ctrl+Z with the focus in a text box: the records' value box hands it to the form (what it
+    // holds is stored as typed); the field name box undoes its own typing first, then the form.
+    void undoKeysReachTheFormFromTextBoxes()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("k.ini"))));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.openForm(kExample, false));
+        FormDocument& doc = w.document();
+        const std::string first = doc.record(1).values[0].text;
+
+        w.tabs->setCurrentIndex(kPageRecords);
+        QPlainTextEdit* valueBox = w.recordsPage->valueBox;
+        valueBox->setFocus();
+        valueBox->moveCursor(QTextCursor::End);
+        QTest::keyClicks(valueBox, QStringLiteral("xyz"));
+        QApplication::processEvents();
+        QCOMPARE(doc.record(1).values[0].text, first + "xyz");
+        QTest::keyClick(valueBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc.record(1).values[0].text, first);
+        QCOMPARE(valueBox->toPlainText(), QString::fromStdString(first));
+        QTest::keyClick(valueBox, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(doc.record(1).values[0].text, first + "xyz");
+
+        w.tabs->setCurrentIndex(kPageFields);
+        doc.selectField(2);
+        w.fieldsPage->canvas().keyPress(CanvasKey::Down, false);
+        const Rect moved = doc.field(2).box;
+        w.fieldsPage->canvas().updateNameBox();
+        QLineEdit* nameBox = w.fieldsPage->nameEdit;
+        nameBox->setFocus();
+        nameBox->end(false);
+        QTest::keyClicks(nameBox, QStringLiteral("abc"));
+        QTest::keyClick(nameBox, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!nameBox->text().endsWith(QStringLiteral("abc")));
+        QCOMPARE(doc.field(2).box, moved);
+        while (nameBox->isUndoAvailable())
+            nameBox->undo();
+        QTest::keyClick(nameBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc.field(2).box.top, moved.top - 1);
     }
 
     void newAndOpeningClearTheHistory()
