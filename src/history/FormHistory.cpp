@@ -162,7 +162,7 @@ bool holdsPixels(const FormHistory::Step& step) { return step.picture && (step.p
 // Applies one side of `step` to `doc`: the picture first (the only part that can fail for want of
 // memory, before anything has changed), then the small parts. False when the picture could not be
 // made; `doc` is then untouched.
-bool applyStep(FormDocument& doc, FormHistory::Step& step, bool undoing)
+bool applyStep(FormDocument& doc, FormHistory::Step& step, bool undoing, const FormHistory::PictureKeeper& keep)
 {
     if (step.picture) {
         FormHistory::PictureStep& p = *step.picture;
@@ -174,7 +174,7 @@ bool applyStep(FormDocument& doc, FormHistory::Step& step, bool undoing)
             break;
         case PictureEdit::Other: {
             if (undoing && !p.after)
-                p.after = PackedPicture::pack(doc.image);   // throws std::bad_alloc: nothing changed yet
+                p.after = keep(doc.image);   // throws std::bad_alloc: nothing changed yet
             const PackedPicture& kept = undoing ? *p.before : *p.after;
             Bitmap picture = kept.unpack();
             if (kept.hasPixels() && !picture.hasPixels())
@@ -225,7 +225,7 @@ std::optional<FormPage> moveLastStep(From& from, To& to, Apply&& apply, Failed&&
 
 } // namespace
 
-FormHistory::FormHistory() = default;
+FormHistory::FormHistory() : keepPicture(&PackedPicture::pack) {}
 FormHistory::~FormHistory() = default;
 
 void FormHistory::setByteLimit(std::size_t bytes)
@@ -284,7 +284,7 @@ void FormHistory::begin(const FormDocument& doc, std::string label, FormPage pag
             const Step* last = mergesWithLastStep(p.mergeKey) ? &undo_.back() : nullptr;
             p.mergesPicture = last && last->picture && last->picture->edit == PictureEdit::Other;
             if (!p.mergesPicture)
-                p.packedBefore = PackedPicture::pack(doc.image);
+                p.packedBefore = keepPicture(doc.image);
         }
         pending_ = std::move(p);
     } catch (const std::bad_alloc&) {
@@ -440,7 +440,7 @@ std::optional<FormPage> FormHistory::undo(FormDocument& doc)
         return std::nullopt;
     lastStepOpenForMerge_ = false;
     const std::optional<FormPage> page = moveLastStep(
-        undo_, redo_, [&](FormHistory::Step& step) { return applyStep(doc, step, true); },
+        undo_, redo_, [&](FormHistory::Step& step) { return applyStep(doc, step, true, keepPicture); },
         [this] { notify(HistoryNotice::UndoFailed); });
     if (page) {
         keepWithinLimit();
@@ -455,7 +455,7 @@ std::optional<FormPage> FormHistory::redo(FormDocument& doc)
         return std::nullopt;
     lastStepOpenForMerge_ = false;
     const std::optional<FormPage> page = moveLastStep(
-        redo_, undo_, [&](FormHistory::Step& step) { return applyStep(doc, step, false); },
+        redo_, undo_, [&](FormHistory::Step& step) { return applyStep(doc, step, false, keepPicture); },
         [this] { notify(HistoryNotice::UndoFailed); });
     if (page)
         tellChanged();

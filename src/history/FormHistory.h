@@ -74,6 +74,11 @@ public:
     // Bytes it holds now: the kept pictures and the copies of fields, records and geometry.
     std::size_t heldBytes() const;
 
+    // How a picture is kept: packed (PackedPicture::pack), throwing std::bad_alloc when memory lacks.
+    // Tests replace it to run out of memory.
+    using PictureKeeper = std::function<std::shared_ptr<const PackedPicture>(const Bitmap&)>;
+    PictureKeeper keepPicture;
+
     // Called whenever the steps changed: one recorded, undone, redone or forgotten (the window
     // shows the labels and whether the form has changes).
     std::function<void()> changed;

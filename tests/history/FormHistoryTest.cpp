@@ -552,6 +552,49 @@ TEST(FormHistory, PictureChangeItWasNotToldOfEndsTheHistory)
     EXPECT_TRUE(sameImage(doc.image, patterned(5, 5, 8, 3)));
 }
 
+// Memory that runs out while a picture is kept never costs the current picture: a change that
+// cannot be recorded is made all the same and the history says it can no longer undo; an undo that
+// cannot keep the later picture leaves document and steps as they were.
+TEST(FormHistory, LackOfMemoryKeepsTheCurrentPicture)
+{
+    FormDocument doc = sampleForm(24);
+    FormHistory history;
+    bool memoryLacks = false;
+    history.keepPicture = [&](const Bitmap& picture) {
+        if (memoryLacks)
+            throw std::bad_alloc();
+        return PackedPicture::pack(picture);
+    };
+    history.begin(doc, HistoryTexts::kPrintShift, FormPage::Print);
+    doc.printShiftDownMm = 1.0;
+    history.commit(doc);
+
+    memoryLacks = true;
+    {
+        RecordedStep step(&history, doc, HistoryTexts::kCrop, FormPage::Retouch, PictureEdit::Other);
+        doc.image = patterned(7, 5, 24, 9);
+    }
+    EXPECT_TRUE(sameImage(doc.image, patterned(7, 5, 24, 9)));
+    EXPECT_EQ(history.takeNotice(), HistoryNotice::StepNotRecorded);
+    EXPECT_FALSE(history.canUndo());
+
+    // A crop recorded with memory to spare; its undo must keep the cropped picture for the redo.
+    memoryLacks = false;
+    {
+        RecordedStep step(&history, doc, HistoryTexts::kCrop, FormPage::Retouch, PictureEdit::Other);
+        doc.image = patterned(3, 3, 24, 4);
+    }
+    const DocumentState cropped = DocumentState::of(doc);
+    memoryLacks = true;
+    EXPECT_FALSE(history.undo(doc));
+    EXPECT_EQ(history.takeNotice(), HistoryNotice::UndoFailed);
+    EXPECT_EQ(difference(DocumentState::of(doc), cropped), "");
+    EXPECT_EQ(history.undoLabel(), HistoryTexts::kCrop);
+    memoryLacks = false;
+    EXPECT_TRUE(history.undo(doc));
+    EXPECT_TRUE(sameImage(doc.image, patterned(7, 5, 24, 9)));
+}
+
 // A packed picture unpacks to the same bytes, padding included, at every depth and across bands.
 TEST(PackedPicture, UnpacksToTheSameBytes)
 {

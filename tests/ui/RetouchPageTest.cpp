@@ -169,6 +169,22 @@ private slots:
             });
             page->brightnessContrastItem->trigger();
             QCOMPARE(std::memcmp(doc.image.pixelData, before.pixelData, static_cast<std::size_t>(before.stride) * 200), 0);
+            QCOMPARE(w.history().undoLabel(), std::string("Größe ändern"));
+
+            // Two previews, then OK: one step, which brings the picture of before back.
+            whenShown(hk, [](BrightnessContrastDialog* d) {
+                d->brightnessSlider->setValue(60);
+                d->previewButton->click();
+                d->brightnessSlider->setValue(90);
+                d->previewButton->click();
+                d->accept();
+            });
+            page->brightnessContrastItem->trigger();
+            QCOMPARE(w.history().undoLabel(), std::string("Helligkeit und Kontrast"));
+            QVERIFY(std::memcmp(doc.image.pixelData, before.pixelData, static_cast<std::size_t>(before.stride) * 200) != 0);
+            w.undoStep();
+            QCOMPARE(std::memcmp(doc.image.pixelData, before.pixelData, static_cast<std::size_t>(before.stride) * 200), 0);
+            QCOMPARE(w.history().undoLabel(), std::string("Größe ändern"));
             dialogs = ScriptedDialogs({MsgResult::No});   // the changes are let go at the end
             w.close();
         }

@@ -9,7 +9,9 @@
 #include "fields/ui/FieldsPage.h"
 #include <QLineEdit>
 #include "geometry/ui/SizePage.h"
+#include "raster/ImageFiles.h"
 #include "raster/ImageLibrary.h"
+#include "retouch/RetouchFixtures.h"
 #include "records/ui/RecordsPage.h"
 #include "retouch/ui/ColourDepthDialog.h"
 #include "retouch/ui/RetouchDialogsUi.h"
@@ -26,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -267,6 +270,46 @@ private slots:
             nameBox->undo();
         QTest::keyClick(nameBox, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.field(2).box.top, moved.top - 1);
+    }
+
+    // A picture opened or scanned is a step that brings the one before back. With little memory
+    // for the history ("SpeicherMB" of "Verlauf") the oldest picture steps go, and the user is told
+    // once.
+    void newPicturesAreStepsAndTheMemoryLimitIsToldOnce()
+    {
+        const QString ini = dir_.filePath(QStringLiteral("m.ini"));
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Verlauf/SpeicherMB"), 2);
+        }
+        ScriptedDialogs dialogs;
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(ini));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.openForm(kExample, false));
+        FormDocument& doc = w.document();
+
+        // Noise packs badly: each kept picture costs about its 1.44 MB.
+        const QString dropped = dir_.filePath(QStringLiteral("rauschen.bmp"));
+        const Bitmap noise = patterned(800, 600, 24, 1);
+        QVERIFY(saveImageFile(noise, dropped.toStdString(), 3, nullptr).ok());
+        w.openDroppedFile(dropped);
+        QCOMPARE(w.history().undoLabel(), std::string("Bild öffnen"));
+        w.showScannedImage(patterned(800, 600, 24, 2));
+        QCOMPARE(w.history().undoLabel(), std::string("Scannen"));
+        QApplication::processEvents();
+        QVERIFY(dialogs.shown.empty());
+
+        // A third picture: beyond 2 MB the opening and the first scan go.
+        w.showScannedImage(patterned(800, 600, 24, 3));
+        w.showScannedImage(patterned(800, 600, 24, 4));
+        QApplication::processEvents();
+        QCOMPARE(dialogs.shownTexts(),
+                 std::vector<std::string>{"Der Speicher für das Rückgängigmachen ist voll: die ältesten Änderungen "
+                                          "am Bild können nicht mehr rückgängig gemacht werden."});
+        w.undoStep();
+        QVERIFY(sameImage(doc.image, patterned(800, 600, 24, 3)));
+        QVERIFY(!w.history().canUndo());
     }
 
     void newAndOpeningClearTheHistory()
