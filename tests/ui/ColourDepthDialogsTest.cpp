@@ -7,6 +7,7 @@
 #include "retouch/ui/ColourDepthDialog.h"
 #include "retouch/ui/DepthReductionDialog.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WhenModalShown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,22 +22,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `act` on the modal dialog of type T as soon as it is shown.
-template <typename T>
-void whenShown(std::function<void(T*)> act)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start(20);
-}
 
 void clickButton(QWidget* dialog, const QString& text)
 {

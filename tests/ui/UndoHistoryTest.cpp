@@ -18,6 +18,7 @@
 #include "retouch/ui/RetouchPage.h"
 #include "shell/TabWarnings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WhenModalShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,22 +43,6 @@
 namespace {
 
 const QString kExample = QStringLiteral(FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm");
-
-// Runs `act` on the modal dialog of type T as soon as it is shown.
-template <typename T>
-void whenShown(std::function<void(T*)> act)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start(20);
-}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -189,8 +174,9 @@ private slots:
         QVERIFY(!w.hasUnsavedChanges());
 
         // Ctrl+Y on any tab does all again, the random palette of the raised depth included.
+        // The window has the keys (a dialog closed a moment ago may still count as active).
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
         for (std::size_t i = 0; i < steps.size(); ++i)
             QTest::keyClick(w.tabs, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(!w.toolStrip->redoButton->isEnabled());
@@ -235,8 +221,9 @@ private slots:
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("k.ini"))));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The window has the keys (a dialog closed a moment ago may still count as active).
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
         QVERIFY(w.openForm(kExample, false));
         FormDocument& doc = w.document();
         const std::string first = doc.record(1).values[0].text;
