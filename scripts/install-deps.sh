@@ -14,6 +14,8 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
   # the undo history keeps earlier pictures compressed
   zlib1g-dev
+  # spreadsheets (.ods, .xlsx) are zip files
+  libquazip1-qt6-dev
   # scanning
   libsane-dev sane-utils libsane-common
   # metric twins of Arial, Times New Roman and Courier New
