@@ -77,4 +77,84 @@ inline std::string askUtf8(int record, int field, const std::string& fieldName)
            "Bei „Nein“ wird nichts gespeichert.";
 }
 
+// Tables from other programs: what was recognised, for a dialog to show and change.
+inline constexpr const char* kEncodingUtf8 = "UTF-8";
+inline constexpr const char* kEncodingUtf16LittleEndian = "UTF-16 (Little Endian)";
+inline constexpr const char* kEncodingUtf16BigEndian = "UTF-16 (Big Endian)";
+inline constexpr const char* kEncodingWindows1252 = "Windows-1252 (westeuropäisch)";
+inline constexpr const char* kSeparatorComma = "Komma";
+inline constexpr const char* kSeparatorSemicolon = "Semikolon";
+inline constexpr const char* kSeparatorTab = "Tabulator";
+inline constexpr const char* kSeparatorBar = "Senkrechter Strich";
+inline constexpr const char* kFormatProgramExport = "Export von Feldwerk (alle Werte in Anführungszeichen)";
+inline constexpr const char* kFormatSemicolonLines = "Zeilen mit Semikolons, ohne Anführungszeichen";
+inline constexpr const char* kFormatSpreadsheet = "CSV einer Tabellenkalkulation";
+inline constexpr const char* kLineEndCrLf = "CR LF (Windows)";
+inline constexpr const char* kLineEndLf = "LF (Linux, macOS)";
+inline constexpr const char* kLineEndCr = "CR (älteres macOS)";
+
+// The summary of which column went into which field.
+inline constexpr const char* kTableHeaderFound = "Die erste Zeile ist eine Kopfzeile: Die Spalten gehen in die Felder ihres Namens.";
+inline constexpr const char* kTableWithoutHeader = "Ohne Kopfzeile: Die Spalten gehen der Reihe nach in die Felder.";
+inline constexpr const char* kColumnsWithoutField = "Spalten ohne Feld: ";
+inline constexpr const char* kFieldsWithoutColumn = "Felder ohne Spalte: ";
+// Column 2, or column 2 with its header „IBAN“.
+inline std::string tableColumn(int column, const std::string& header)
+{
+    std::string text = "Spalte " + std::to_string(column);
+    return header.empty() ? text : text + " („" + header + "“)";
+}
+inline std::string columnToField(const std::string& column, const std::string& quotedField)
+{
+    return column + " → Feld " + quotedField;
+}
+inline std::string headerNamesNoField(int columns, int fields)
+{
+    return "Die Kopfzeile nennt kein Feld des Formulars, und die Datei hat " + std::to_string(columns) +
+           " Spalten, das Formular aber " + std::to_string(fields) +
+           " Felder. Es ist nicht klar, welche Spalte in welches Feld gehört.";
+}
+inline std::string firstRowNamesNoField(int columns, int fields)
+{
+    return "Die erste Zeile nennt kein Feld des Formulars, und die Datei hat " + std::to_string(columns) +
+           " Spalten, das Formular aber " + std::to_string(fields) +
+           " Felder. Es ist nicht klar, ob die erste Zeile eine Kopfzeile ist und welche Spalte in welches "
+           "Feld gehört.";
+}
+inline std::string columnsNameOneField(const std::string& column, const std::string& quotedField)
+{
+    return column + " nennt das Feld " + quotedField + ", das schon eine andere Spalte füllt.";
+}
+
+// Choices of columns and rows that cannot be read.
+inline std::string overrideWithoutEqualsSign(const std::string& text)
+{
+    return "Die Zuordnung „" + text + "“ ist nicht in der Form Spalte=Feld geschrieben.";
+}
+inline std::string overrideUnknownColumn(const std::string& text)
+{
+    return "Die Zuordnung „" + text + "“ nennt keine Spalte der Datei (Name der Kopfzeile oder Nummer ab 1).";
+}
+inline std::string overrideUnknownField(const std::string& text)
+{
+    return "Die Zuordnung „" + text + "“ nennt kein Feld des Formulars (Name oder Nummer ab 1).";
+}
+inline constexpr const char* kRowRangesEmpty = "Es sind keine Zeilen angegeben (z. B. „2-5,9“).";
+inline std::string rowRangeBadSyntax(const std::string& piece)
+{
+    return "„" + piece + "“ ist keine Zeilenangabe: Erwartet werden Zeilennummern und Bereiche wie „2-5,9“.";
+}
+inline std::string rowRangeZero(const std::string& piece)
+{
+    return "„" + piece + "“: Die Zeilen werden ab 1 gezählt.";
+}
+inline std::string rowRangeReversed(const std::string& piece)
+{
+    return "„" + piece + "“: Ein Bereich beginnt mit der kleineren Zeilennummer.";
+}
+inline std::string rowRangeTooLarge(const std::string& piece)
+{
+    return "„" + piece + "“: Die Zeilennummer ist zu groß.";
+}
+
 } // namespace RecordTexts
