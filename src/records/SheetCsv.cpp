@@ -14,7 +14,7 @@ bool needsQuotes(std::string_view value, char separator)
     if (isBlank(value.front()) || isBlank(value.back()))
         return true;
     for (char c : value) {
-        if (c == separator || c == '"' || c == '\r' || c == '\n')
+        if (c == separator || c == '"' || c == '\r' || c == '\n' || c == ',' || c == ';' || c == '\t' || c == '|')
             return true;
     }
     // A no-break space at an end (U+00A0, in UTF-8 C2 A0).

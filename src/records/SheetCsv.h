@@ -1,8 +1,9 @@
 #pragma once
 // The records as spreadsheets read CSV, for people who go on working with them in a spreadsheet:
 // a header row of the field names, then one row per record; a cell in double quotes only where it
-// holds the separator, a double quote, a line break or blanks at its start or end (which some
-// programs would drop), a quote inside written as two; line breaks inside values as they are, and
+// holds a separator (any of those a reader might take: comma, semicolon, tab, bar, so that the
+// separator of the file is never in doubt), a double quote, a line break or blanks at its start or
+// end (which some programs would drop), a quote inside written as two; line breaks inside values as they are, and
 // backslashes plain. UTF-8 with a byte-order mark (so that spreadsheets take it for UTF-8), CR LF
 // after every row. readTableText gives every value back exactly.
 //

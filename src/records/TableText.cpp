@@ -175,24 +175,28 @@ bool anyValueBeginsWithQuote(std::string_view text, char separator)
     return false;
 }
 
-// The separator that gives the most of the first rows the same number of cells (more than one).
+// The separator that splits the first rows most alike: the largest share of them into the same
+// number of cells (more than one); of equal shares, the one that does so for more rows.
 std::optional<char> findSeparator(std::string_view text)
 {
     std::optional<char> best;
-    std::size_t bestRows = 0;
+    std::size_t bestAlike = 0, bestRows = 1;
     for (char separator : kTableSeparators) {
         SpreadsheetReader reader(text, separator);
         std::map<std::size_t, std::size_t> rowsOfCount;
-        std::size_t count = 0;
-        for (std::size_t row = 0; row < kSeparatorSampleRows && reader.next(nullptr, count); ++row) {
+        std::size_t rows = 0, count = 0;
+        for (; rows < kSeparatorSampleRows && reader.next(nullptr, count); ++rows) {
             if (count > 1)
                 ++rowsOfCount[count];
         }
-        std::size_t rows = 0;
+        std::size_t alike = 0;
         for (const auto& [cells, n] : rowsOfCount)
-            rows = std::max(rows, n);
-        if (rows > bestRows) {
+            alike = std::max(alike, n);
+        // alike / rows against bestAlike / bestRows, then alike against bestAlike.
+        const std::size_t share = alike * bestRows, bestShare = bestAlike * std::max<std::size_t>(rows, 1);
+        if (alike > 0 && (share > bestShare || (share == bestShare && alike > bestAlike))) {
             best = separator;
+            bestAlike = alike;
             bestRows = rows;
         }
     }
@@ -210,19 +214,28 @@ LineEnd lineEndAt(std::string_view text, std::size_t end)
 
 TableDialect recognizeTableDialect(std::string_view text, const TableDialectChoice& choice)
 {
-    const std::optional<char> forcedSeparator =
-        choice.separator && isUsableSeparator(*choice.separator) ? choice.separator : std::nullopt;
+    // 0: no separator given (or none that can separate).
+    const char forcedSeparator = choice.separator && isUsableSeparator(*choice.separator) ? *choice.separator : '\0';
+    const auto separatorOf = [&]() -> char {
+        if (forcedSeparator != '\0')
+            return forcedSeparator;
+        const std::optional<char> found = findSeparator(text);
+        return found ? *found : '\0';
+    };
     TableDialect dialect;
     if (choice.format) {
         dialect.format = *choice.format;
-    } else if (isProgramExport(text) && forcedSeparator.value_or(',') == ',') {
+        if (dialect.format == TableFormat::Spreadsheet) {
+            const char separator = separatorOf();
+            dialect.separator = separator != '\0' ? separator : ',';
+        }
+    } else if ((forcedSeparator == '\0' || forcedSeparator == ',') && isProgramExport(text)) {
         dialect.format = TableFormat::ProgramExport;
     } else {
-        const std::optional<char> separator = forcedSeparator ? forcedSeparator : findSeparator(text);
-        dialect.format = separator.value_or(';') == ';' && !anyValueBeginsWithQuote(text, ';')
-                             ? TableFormat::SemicolonLines
-                             : TableFormat::Spreadsheet;
-        dialect.separator = separator.value_or(',');
+        const char separator = separatorOf();
+        const bool plainLines = (separator == '\0' || separator == ';') && !anyValueBeginsWithQuote(text, ';');
+        dialect.format = plainLines ? TableFormat::SemicolonLines : TableFormat::Spreadsheet;
+        dialect.separator = separator != '\0' ? separator : ',';
     }
     switch (dialect.format) {
     case TableFormat::ProgramExport:
@@ -234,8 +247,6 @@ TableDialect recognizeTableDialect(std::string_view text, const TableDialectChoi
         dialect.lineEnd = lineEndAt(text, std::min(text.find_first_of("\r\n"), text.size()));
         break;
     case TableFormat::Spreadsheet: {
-        if (choice.format)
-            dialect.separator = forcedSeparator ? *forcedSeparator : findSeparator(text).value_or(',');
         SpreadsheetReader reader(text, dialect.separator);
         std::size_t cells = 0;
         dialect.lineEnd = reader.next(nullptr, cells) ? lineEndAt(text, reader.rowEnd()) : LineEnd::CrLf;

@@ -18,9 +18,10 @@
 //   closing quote up to the separator is kept with that quote (`"a"b` is `a"b`), blanks there are
 //   dropped; a quote never closed takes the rest of the text, without its last line end.
 //
-// The separator of a spreadsheet's text is the one of `,` `;` tab `|` that gives the most of the
-// first rows the same number of cells (more than one), counted outside quotes; on a tie tab goes
-// before semicolon before comma before bar (values hold commas far more often than semicolons).
+// The separator of a spreadsheet's text is the one of `,` `;` tab `|` that splits the largest share
+// of the first rows into the same number of cells (more than one), counted outside quotes; of
+// equal shares the one that does so for more rows; on a tie tab goes before semicolon before comma
+// before bar (values hold commas far more often than semicolons).
 
 #include "records/TableEncoding.h"
 
@@ -45,8 +46,12 @@ struct TableDialect {
 // The separators the recognition chooses from, in the order it prefers them on a tie.
 inline constexpr std::array<char, 4> kTableSeparators = {'\t', ';', ',', '|'};
 
-// Whether a character can separate cells: any but the double quote and the line ends.
-inline bool isUsableSeparator(char c) { return c != '"' && c != '\r' && c != '\n' && c != '\0'; }
+// Whether a character can separate cells: any ASCII character but the double quote, the line ends
+// and NUL (a byte of a multi-byte character would split characters).
+inline bool isUsableSeparator(char c)
+{
+    return c > '\0' && static_cast<unsigned char>(c) < 0x80 && c != '"' && c != '\r' && c != '\n';
+}
 
 // What the caller decides instead of the recognition. A forced format comes with its own separator
 // (the program's export: comma, semicolon lines: semicolon); a forced separator other than the

@@ -133,6 +133,7 @@ TEST(ColumnMapping, OverridesComeFirst)
                                  {{1, 2}, {3, kNoField}});
     EXPECT_EQ(m.fieldOfColumn, (Indices{0, 2, kNone, kNone}));
     EXPECT_EQ(m.fieldsWithoutColumn, (Indices{1, 3}));
+    EXPECT_EQ(m.problem, MappingProblem::None);   // the user's choice is no conflict
 
     // Two columns name one field until the user says where one of them goes.
     const TableRow twice = {"Betrag", "Betrag"};

@@ -30,10 +30,12 @@ TEST(SheetCsv, QuotesOnlyWhereNeeded)
     EXPECT_EQ(text, "Name,\"Betrag, €\",Notiz\r\n"
                     "Müller,\"12,50\",C:\\temp\\new\r\n"
                     "\"sag \"\"hallo\"\"\",,\"Zeile 1\r\nZeile 2\"\r\n"
-                    "\" vorn\",\"hinten\t\",a;b\r\n");
+                    "\" vorn\",\"hinten\t\",\"a;b\"\r\n");
     EXPECT_EQ(sheetCsvFileBytes("a\r\n"), "\xEF\xBB\xBF" "a\r\n");
-    // With semicolons the semicolon needs quotes and the comma none.
-    EXPECT_EQ(sheetCsvText({"A", "B"}, {recordOf({"a;b", "1,5"})}, ';'), "A;B\r\n\"a;b\";1,5\r\n");
+    // With semicolons as well; a value holding another separator is quoted all the same, so that a
+    // table of one column does not look like one of more.
+    EXPECT_EQ(sheetCsvText({"A", "B"}, {recordOf({"a;b", "1|5"})}, ';'), "A;B\r\n\"a;b\";\"1|5\"\r\n");
+    EXPECT_EQ(sheetCsvText({"A"}, {recordOf({"a;b"}), recordOf({"c"})}), "A\r\n\"a;b\"\r\nc\r\n");
     // A record of one empty value is still a row.
     EXPECT_EQ(sheetCsvText({"A"}, {recordOf({""}), recordOf({"x"})}), "A\r\n\"\"\r\nx\r\n");
 }

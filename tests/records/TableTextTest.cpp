@@ -229,6 +229,8 @@ TEST(TableText, SeparatorIsTheOneThatSplitsTheRowsAlike)
         {"Name\tBetrag\nMeier, Hans\t12,50\n", '\t'},
         {"a|b|c\nx,y|z|w\n", '|'},
         {"\"Name\",\"Alter\"\n\"Hans\",,12\n\"Eva\",31\n", ','},
+        // Tabs inside a quoted cell of several lines: split by tabs, the lines would not be alike.
+        {"A,B\r\nx,\"a\nb\tc\nd\te\"\r\n", ','},
     };
     for (const Case& c : cases)
         EXPECT_EQ(recognizeTableDialect(c.text).separator, c.separator) << c.text;
@@ -265,6 +267,7 @@ TEST(TableText, TheCallerCanForceEncodingFormAndSeparator)
     EXPECT_EQ(readTableText("\"a\";\"b\"", {.format = TableFormat::ProgramExport}).rows, (Rows{{"a", "b"}}));
     // A character that cannot separate is no choice.
     EXPECT_EQ(readTableText("a,b", {.separator = '"'}).dialect.separator, ',');
+    EXPECT_EQ(readTableText("\xC3\xA4,b", {.separator = '\xC3'}).rows, (Rows{{"ä", "b"}}));
 }
 
 TEST(TableText, EncodingsDecodeAsTheRecordExchangeDecidesAndUtf16Whole)
