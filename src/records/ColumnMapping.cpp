@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 namespace {
 
@@ -47,9 +48,8 @@ ColumnMapping mapColumns(const TableRow& firstRow, std::size_t columnCount, cons
     std::vector<std::string> cellKeys(columnCount);
     for (std::size_t c = 0; c < columnCount && c < firstRow.size(); ++c)
         cellKeys[c] = fieldNameKey(firstRow[c]);
-    const auto namesAField = [&](std::size_t c) {
-        return !cellKeys[c].empty() && std::find(fieldKeys.begin(), fieldKeys.end(), cellKeys[c]) != fieldKeys.end();
-    };
+    const std::unordered_set<std::string> knownKeys(fieldKeys.begin(), fieldKeys.end());
+    const auto namesAField = [&](std::size_t c) { return !cellKeys[c].empty() && knownKeys.contains(cellKeys[c]); };
 
     ColumnMapping mapping;
     mapping.fieldOfColumn.assign(columnCount, kNoField);
@@ -134,9 +134,13 @@ ColumnMapping mapColumns(const TableRow& firstRow, std::size_t columnCount, cons
         if (mapping.fieldOfColumn[c] == kNoField)
             mapping.columnsWithoutField.push_back(static_cast<int32_t>(c));
     }
+    std::vector<bool> hasColumn(fieldCount, false);
+    for (int32_t f : mapping.fieldOfColumn) {
+        if (f != kNoField)
+            hasColumn[static_cast<std::size_t>(f)] = true;
+    }
     for (std::size_t f = 0; f < fieldCount; ++f) {
-        if (std::find(mapping.fieldOfColumn.begin(), mapping.fieldOfColumn.end(), static_cast<int32_t>(f)) ==
-            mapping.fieldOfColumn.end())
+        if (!hasColumn[f])
             mapping.fieldsWithoutColumn.push_back(static_cast<int32_t>(f));
     }
     return mapping;

@@ -91,7 +91,7 @@ inline constexpr const char* kFormatSemicolonLines = "Zeilen mit Semikolons, ohn
 inline constexpr const char* kFormatSpreadsheet = "CSV einer Tabellenkalkulation";
 inline constexpr const char* kLineEndCrLf = "CR LF (Windows)";
 inline constexpr const char* kLineEndLf = "LF (Linux, macOS)";
-inline constexpr const char* kLineEndCr = "CR (älteres macOS)";
+inline constexpr const char* kLineEndCr = "CR (altes Mac OS)";
 
 // The summary of which column went into which field.
 inline constexpr const char* kTableHeaderFound = "Die erste Zeile ist eine Kopfzeile: Die Spalten gehen in die Felder ihres Namens.";
