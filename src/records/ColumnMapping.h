@@ -15,6 +15,7 @@
 // - with the header recognised automatically, a spreadsheet's first row that names no field while
 //   the numbers of columns and fields differ: the row may be a header of other names (the
 //   program's own export and plain semicolon lines have never had a header and go by order);
+//   only saying whether there is a header settles it;
 // - more columns naming a field than the form has fields of that name.
 // The mapping that is given nonetheless (by order, or the first of the columns) is a suggestion.
 
