@@ -52,43 +52,60 @@ void showError(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, ""
 
 } // namespace
 
-CsvImportResult appendCsvRecords(FormDocument& doc, std::string_view text)
+std::vector<std::string> recordFieldNames(const FormDocument& doc)
+{
+    std::vector<std::string> names;
+    if (doc.recordCount() < 1)
+        return names;
+    for (const FieldValue& value : doc.record(1).values)
+        names.push_back(value.name);
+    return names;
+}
+
+CsvImportResult appendCsvRecords(FormDocument& doc, std::string_view bytes, const CsvImportChoice& choice)
 {
     if (doc.recordCount() < 1)
         return {};
-    const Record& model = doc.record(1);
-    const Record empty = emptyRecordLike(model);
+    TableText table = readTableText(bytes, choice.read);
+    const std::vector<std::string> fieldNames = recordFieldNames(doc);
+    const ColumnMapping mapping = mapTableColumns(table, fieldNames, choice.header);
+    CsvImportResult result;
+    result.summary =
+        columnMappingSummary(mapping, table.rows.empty() ? TableRow{} : table.rows.front(), fieldNames);
+    result.mapping = mapping;
+    if (mapping.ambiguous()) {
+        result.status = CsvImportStatus::UnclearColumns;
+        return result;
+    }
+    const Record empty = emptyRecordLike(doc.record(1));
     std::vector<Record> added;
-    CsvReader reader(text);
-    std::vector<std::string> values;
-    while (reader.next(values)) {
+    for (std::size_t r = mapping.header ? 1 : 0; r < table.rows.size(); ++r) {
         if (static_cast<int64_t>(doc.recordCount()) + static_cast<int64_t>(added.size()) >= kMaxFormRecords)
-            return {CsvImportStatus::TooMuchData, 0};
+            return {CsvImportStatus::TooMuchData, 0, std::move(result.summary), mapping};
+        std::vector<std::string> values = fieldValuesOfRow(std::move(table.rows[r]), mapping, empty.values.size());
         Record record = empty;
-        const std::size_t kept = std::min(values.size(), record.values.size());
-        for (std::size_t k = 0; k < kept; ++k) {
+        for (std::size_t k = 0; k < values.size() && k < record.values.size(); ++k) {
             if (values[k].size() > kMaxFormTextBytes)
-                return {CsvImportStatus::TooMuchData, 0};
+                return {CsvImportStatus::TooMuchData, 0, std::move(result.summary), mapping};
             record.values[k].text = std::move(values[k]);
         }
         added.push_back(std::move(record));
     }
     doc.records.insert(doc.records.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-    return {CsvImportStatus::Ok, static_cast<int32_t>(added.size())};
+    result.added = static_cast<int32_t>(added.size());
+    return result;
 }
 
-CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& file)
+CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& file, const CsvImportChoice& choice)
 {
     try {
         std::string bytes;
         const CsvImportStatus read = readCsvFile(file, bytes);
         if (read != CsvImportStatus::Ok)
-            return {read, 0};
-        const std::string text = csvTextOfFile(bytes);
-        bytes = std::string();
-        return appendCsvRecords(doc, text);
+            return {read, 0, {}, {}};
+        return appendCsvRecords(doc, bytes, choice);
     } catch (const std::bad_alloc&) {
-        return {CsvImportStatus::NoMemory, 0};
+        return {CsvImportStatus::NoMemory, 0, {}, {}};
     }
 }
 
@@ -132,11 +149,30 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
     }
     const std::string path = choosePath();
     if (!path.empty()) {
-        const CsvImportResult result = importCsvFile(doc, path);
+        CsvImportResult result = importCsvFile(doc, path);
+        if (result.status == CsvImportStatus::UnclearColumns &&
+            result.mapping.problem == MappingProblem::FirstRowNamesNoField) {
+            // Only the user can say whether the first row names the columns.
+            const MsgResult answer = dialogs.messageBox(RecordTexts::askWhetherFirstRowIsHeader(result.summary.back()),
+                                                        RecordTexts::kImportTitle, MsgIcon::Question,
+                                                        MsgButtons::YesNoCancel);
+            if (answer == MsgResult::Cancel) {
+                book.showCurrentRecord();
+                return;
+            }
+            CsvImportChoice choice;
+            choice.header = answer == MsgResult::Yes ? HeaderChoice::Yes : HeaderChoice::No;
+            result = importCsvFile(doc, path, choice);
+        }
         switch (result.status) {
         case CsvImportStatus::Ok:
             if (result.added > 0)
                 doc.selectRecord(doc.recordCount());
+            // Columns matched by name, or columns or fields left over: the user sees where each went.
+            if (result.added > 0 && (result.mapping.header || !result.mapping.columnsWithoutField.empty() ||
+                                     !result.mapping.fieldsWithoutColumn.empty()))
+                dialogs.messageBox(RecordTexts::importSummary(result.added, result.summary), RecordTexts::kImportTitle,
+                                   MsgIcon::Information, MsgButtons::Ok);
             break;
         case CsvImportStatus::CannotOpen:
             showError(dialogs, RecordTexts::kCannotOpen);
@@ -146,6 +182,9 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
             break;
         case CsvImportStatus::NoMemory:
             showError(dialogs, RecordTexts::kNoMemory);
+            break;
+        case CsvImportStatus::UnclearColumns:
+            showError(dialogs, RecordTexts::importUnclear(result.summary).c_str());
             break;
         }
     }

@@ -2,6 +2,7 @@
 // The texts of the "Daten eingeben" tab, its record book and the CSV exchange.
 
 #include <string>
+#include <vector>
 
 namespace RecordTexts {
 
@@ -124,6 +125,31 @@ inline std::string firstRowNamesNoField(int columns, int fields)
 inline std::string columnsNameOneField(const std::string& column, const std::string& quotedField)
 {
     return column + " nennt das Feld " + quotedField + ", das schon eine andere Spalte füllt.";
+}
+
+// "&Importieren..." when the first row may or may not name the columns, and what it did.
+inline std::string askWhetherFirstRowIsHeader(const std::string& why)
+{
+    return why +
+           "\n\nIst die erste Zeile eine Kopfzeile mit den Namen der Spalten?\n"
+           "Ja: Sie wird übersprungen; Spalten mit dem Namen eines Feldes gehen in dieses Feld.\n"
+           "Nein: Sie ist ein Datensatz; die Spalten gehen der Reihe nach in die Felder.";
+}
+inline std::string joinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+inline std::string importSummary(int added, const std::vector<std::string>& summary)
+{
+    return (added == 1 ? std::string("1 Datensatz importiert.") : std::to_string(added) + " Datensätze importiert.") +
+           "\n\n" + joinedLines(summary);
+}
+inline std::string importUnclear(const std::vector<std::string>& summary)
+{
+    return "Es wurde nichts importiert.\n\n" + joinedLines(summary);
 }
 
 // Choices of columns and rows that cannot be read.

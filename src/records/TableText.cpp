@@ -126,8 +126,10 @@ private:
     std::size_t rowEnd_ = 0;
 };
 
-// Whether the text is the program's own export: every line that is not empty a sequence of
-// quoted values (quotes inside doubled, no line break inside) joined by `","`.
+// Whether the text is the program's own export: lines that are a sequence of quoted values (quotes
+// inside doubled, no line break inside) joined by `","` — and perhaps plain semicolon lines among
+// them, which people add to an exported file by hand and which the export's reader has always read
+// (a line that does not begin with a quote, with a semicolon or without a comma).
 bool isProgramExport(std::string_view text)
 {
     const std::size_t size = text.size();
@@ -138,8 +140,16 @@ bool isProgramExport(std::string_view text)
             ++pos;
             continue;
         }
-        if (text[pos] != '"')
-            return false;
+        if (text[pos] != '"') {
+            bool semicolon = false, comma = false;
+            for (; pos < size && !isLineBreak(text[pos]); ++pos) {
+                semicolon = semicolon || text[pos] == ';';
+                comma = comma || text[pos] == ',';
+            }
+            if (comma && !semicolon)
+                return false;
+            continue;
+        }
         for (;;) {   // at the opening quote of a value
             ++pos;
             for (;;) {

@@ -4,9 +4,10 @@
 //
 // Three forms are told apart:
 // - The program's own export (see CsvDialect): every value of every line in double quotes, the
-//   values joined by `","`, line breaks and backslashes inside values escaped. Recognised when
-//   every line that is not empty is exactly that, each line a whole record (the export never breaks
-//   a line inside a value).
+//   values joined by `","`, line breaks and backslashes inside values escaped. Recognised when a
+//   line is exactly that, each line a whole record (the export never breaks a line inside a value),
+//   and every other line that is not empty is a plain semicolon line (not beginning with a quote,
+//   with a semicolon or without a comma), as people add them to an exported file by hand.
 // - Plain semicolon lines: the separator is the semicolon and no value begins with a double quote.
 // These two are read by the record exchange's CsvReader, exactly as they always were.
 // - Any other text is read as spreadsheets and scripts write CSV (RFC 4180): cells separated by the

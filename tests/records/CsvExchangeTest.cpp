@@ -181,7 +181,40 @@ TEST(CsvExchange, ImportAppendsOneRecordPerLineAndSelectsTheLast)
     doc.selectRecord(3);
     ex.importFrom(dir.file("leer.csv"));
     EXPECT_EQ(doc.currentRecordNumber(), 3);   // an empty file leaves the selection
-    EXPECT_TRUE(ex.dialogs.shown.empty());
+    // The surplus values were named once, after the first import.
+    ASSERT_EQ(ex.dialogs.shown.size(), 1u);
+    EXPECT_EQ(ex.dialogs.shown[0].text.rfind("2 Datensätze importiert.", 0), 0u);
+    EXPECT_NE(ex.dialogs.shown[0].text.find("Spalten ohne Feld: Spalte 4, Spalte 5"), std::string::npos)
+        << ex.dialogs.shown[0].text;
+}
+
+// A spreadsheet's CSV with a header row, in another order than the fields and with a column the
+// form lacks, comes in by the names; a first row that may or may not be a header is asked about.
+TEST(CsvExchange, SpreadsheetFilesComeInByTheirHeaderNames)
+{
+    TempDir dir;
+    FormDocument doc = documentWith({{"1"}});
+    write(dir.file("kopf.csv"), "F3,Extra,f1\nc,x,\"a, mit Komma\"\n");
+    Exchange ex(doc);
+    ex.importFrom(dir.file("kopf.csv"));
+    ASSERT_EQ(doc.recordCount(), 2);
+    EXPECT_EQ(valuesOf(doc)[1], (Values{"a, mit Komma", "", "c"}));
+    ASSERT_EQ(ex.dialogs.shown.size(), 1u);
+    EXPECT_NE(ex.dialogs.shown[0].text.find("Spalten ohne Feld: Spalte 2 („Extra“)"), std::string::npos)
+        << ex.dialogs.shown[0].text;
+
+    // Four columns, three fields, no name of a field: "Nein" takes the first row as a record.
+    write(dir.file("unklar.csv"), "a,b,c,d\ne,f,g,h\n");
+    Exchange no(doc, {MsgResult::No});
+    no.importFrom(dir.file("unklar.csv"));
+    ASSERT_EQ(doc.recordCount(), 4);
+    EXPECT_EQ(valuesOf(doc)[2], (Values{"a", "b", "c"}));
+    EXPECT_EQ(no.dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
+    // "Abbrechen" imports nothing.
+    Exchange cancel(doc, {MsgResult::Cancel});
+    cancel.importFrom(dir.file("unklar.csv"));
+    EXPECT_EQ(doc.recordCount(), 4);
+    EXPECT_EQ(cancel.dialogs.shown.size(), 1u);
 }
 
 TEST(CsvExchange, MessagesOfTheCommands)
