@@ -65,7 +65,7 @@ SpreadsheetStatus readFile(const std::string& path, const std::string& sheetName
     if (!package.open())
         return startsWith(start, "PK\x03\x04", 4) ? SpreadsheetStatus::Damaged : SpreadsheetStatus::NotASpreadsheet;
     SpreadsheetStatus found = SpreadsheetStatus::Ok;
-    if (const auto workbook = findXlsxWorkbook(package, found))
+    if (const auto workbook = findXlsxWorkbook(package, limits, found))
         return readXlsxWorkbook(package, *workbook, sheetName, limits, result);
     if (found != SpreadsheetStatus::Ok)
         return found;

@@ -509,9 +509,8 @@ std::string renderNumber(const Section& section, double magnitude)
         case Part::Digit:
             if (i < pointAt) {
                 // Right-aligned: the first placeholder takes every digit beyond the others' count.
-                const std::size_t places_ = wholePlaces.size();
                 const std::size_t k = wholeIndex++;
-                const long first = static_cast<long>(whole.size()) - static_cast<long>(places_ - k);
+                const long first = static_cast<long>(whole.size()) - static_cast<long>(wholePlaces.size() - k);
                 if (k == 0)
                     putWholeDigits(0, first >= 0 ? static_cast<std::size_t>(first) + 1 : 0);
                 else if (first >= 0)
@@ -591,16 +590,16 @@ std::optional<std::string> renderDate(const Section& section, double value, Spre
 {
     if (!(value >= 0) || value >= dayNumberLimit(dates))
         return std::nullopt;  // a spreadsheet shows ###### there
-    int fractionDigits_ = 0;
+    int secondDigits = 0;
     bool twelveHours = false;
     for (const Token& t : section.tokens) {
         if (t.part == Part::SecondFraction)
-            fractionDigits_ = std::max(fractionDigits_, t.length);
+            secondDigits = std::max(secondDigits, t.length);
         if (t.part == Part::AmPm)
             twelveHours = true;
     }
     long long unit = 1;
-    for (int i = 0; i < fractionDigits_; ++i)
+    for (int i = 0; i < secondDigits; ++i)
         unit *= 10;
     const long long perDay = 86400 * unit;
     const long long ticks = std::llround(value * static_cast<double>(perDay));
@@ -651,7 +650,7 @@ std::optional<std::string> renderDate(const Section& section, double value, Spre
             out += padded(second, std::min(t.length, 2));
             break;
         case Part::SecondFraction:
-            out += ',' + padded(secondFraction, fractionDigits_).substr(0, static_cast<std::size_t>(t.length));
+            out += ',' + padded(secondFraction, secondDigits).substr(0, static_cast<std::size_t>(t.length));
             break;
         case Part::AmPm: {
             const bool morning = hour < 12;
@@ -783,7 +782,9 @@ SpreadsheetNumberFormat::SpreadsheetNumberFormat(std::string_view formatCode)
         formatCode = "dddd, d. mmmm yyyy";
     else if (containsNoCase(formatCode, "[$-f400]") || containsNoCase(formatCode, "[$-x-systime]"))
         formatCode = "hh:mm:ss";
-    general_ = std::all_of(formatCode.begin(), formatCode.end(), [](char c) { return c == ' '; }) ||
+    // Spreadsheets keep codes to 255 characters; a longer one is no format they wrote.
+    general_ = formatCode.size() > 1024 ||
+               std::all_of(formatCode.begin(), formatCode.end(), [](char c) { return c == ' '; }) ||
                (formatCode.size() == 7 && startsWithNoCase(formatCode, 0, "general"));
     if (!general_)
         sections_ = std::make_shared<const Sections>(Sections{parseFormatCode(formatCode)});

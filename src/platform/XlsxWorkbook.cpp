@@ -370,8 +370,8 @@ CellType cellType(QStringView t)
 SpreadsheetStatus cellText(const SheetContext& sheet, CellType type, std::size_t styleIndex, const QString* value,
                            const QString* inlineString, std::string& text)
 {
-    if (type == CellType::SharedString) {
-        const auto index = value ? parseUnsigned(*value) : std::nullopt;
+    if (type == CellType::SharedString && value) {
+        const auto index = parseUnsigned(*value);
         if (!index || *index >= sheet.strings.size())
             return SpreadsheetStatus::Damaged;
         text = sheet.strings.at(static_cast<std::size_t>(*index));
@@ -531,13 +531,13 @@ std::optional<std::size_t> chooseSheet(const std::vector<SheetEntry>& sheets, co
 
 } // namespace
 
-std::optional<QString> findXlsxWorkbook(SpreadsheetPackage& package, SpreadsheetStatus& status)
+std::optional<QString> findXlsxWorkbook(SpreadsheetPackage& package, const SpreadsheetLimits& limits, SpreadsheetStatus& status)
 {
     status = SpreadsheetStatus::Ok;
     if (!package.has(QStringLiteral("_rels/.rels")))
         return std::nullopt;
     std::vector<Relationship> relationships;
-    status = readRelationships(package, {}, SpreadsheetLimits{}, relationships);
+    status = readRelationships(package, {}, limits, relationships);
     if (status != SpreadsheetStatus::Ok)
         return std::nullopt;
     const Relationship* document = relationshipOfType(relationships, u"/officeDocument");

@@ -15,7 +15,8 @@ class SpreadsheetPackage;
 // The part name of the workbook the package's relationships name; nothing when the package has no
 // office document (then it is no Office file). `status` tells when the relationships themselves are
 // unreadable.
-std::optional<QString> findXlsxWorkbook(SpreadsheetPackage& package, SpreadsheetStatus& status);
+std::optional<QString> findXlsxWorkbook(SpreadsheetPackage& package, const SpreadsheetLimits& limits,
+                                        SpreadsheetStatus& status);
 
 // Reads the sheet `sheetName` (the first when empty) of the workbook into `result`.
 SpreadsheetStatus readXlsxWorkbook(SpreadsheetPackage& package, const QString& workbookPart,

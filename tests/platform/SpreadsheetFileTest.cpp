@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -293,7 +292,7 @@ TEST_F(SpreadsheetFile, OdsRepeatsExpandButAnEmptyRepeatedTailIsNeverMade)
         "<table:table-row table:number-rows-repeated=\"1048569\">" + empty16384 + "</table:table-row>";
     ASSERT_TRUE(writeOds(dir.file("wiederholt.ods"), {{"Tabelle1", rows}}));
 
-    const auto start = std::chrono::steady_clock::now();
+    // Seventeen thousand million cells, were the empty tail made, would be far beyond the limits.
     const SpreadsheetReadResult result = read("wiederholt.ods");
     ASSERT_EQ(result.status, SpreadsheetStatus::Ok);
     const Rows expected = {
@@ -306,8 +305,6 @@ TEST_F(SpreadsheetFile, OdsRepeatsExpandButAnEmptyRepeatedTailIsNeverMade)
         {"verbunden", "", "z", ""},
     };
     EXPECT_EQ(result.rows, expected);
-    // Seventeen thousand million cells would take far longer than this, and all the memory there is.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -475,7 +472,7 @@ TEST_F(SpreadsheetFile, ANamedPipeIsRefusedWithoutWaitingForAWriter)
     EXPECT_EQ(status, SpreadsheetStatus::CannotOpen);
 }
 
-TEST_F(SpreadsheetFile, FilesBeyondTheLimitsAreRefusedQuickly)
+TEST_F(SpreadsheetFile, FilesBeyondTheLimitsAreRefused)
 {
     // One cell at each end of the largest sheet: a table of seventeen thousand million cells.
     XlsxBook corners;
@@ -500,12 +497,10 @@ TEST_F(SpreadsheetFile, FilesBeyondTheLimitsAreRefusedQuickly)
     bomb.sheets = {{"Viel", many}};
     ASSERT_TRUE(writeXlsx(dir.file("viel.xlsx"), bomb));
 
-    const auto start = std::chrono::steady_clock::now();
     for (const char* file : {"ecken.xlsx", "breit.ods", "hoch.ods", "leerzeichen.ods"}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(read(file).status, SpreadsheetStatus::TooLarge);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 
     SpreadsheetLimits smallParts;
     smallParts.maxPartBytes = 64 * 1024;

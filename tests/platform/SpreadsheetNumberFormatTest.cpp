@@ -86,6 +86,11 @@ TEST(SpreadsheetNumberFormat, CurrencySectionsColoursAndPaddingAsTheCellShowsThe
         {-5, "0;(0);\"null\"", "(5)"},              // the negative section brings its own sign
         {0, "0;(0);\"null\"", "null"},
         {5, ";;;", ""},                             // hidden values stay hidden
+        // As LibreOffice writes its formats into .xlsx files.
+        {1, "\"WAHR\";\"WAHR\";\"FALSCH\"", "WAHR"},
+        {0, "\"WAHR\";\"WAHR\";\"FALSCH\"", "FALSCH"},
+        {-1234.5, "#,##0.00\\ [$€-407];[RED]\\-#,##0.00\\ [$€-407]", "-1.234,50 €"},
+        {45306.5, "[$-407]DD.MM.YY HH:MM", "15.01.24 12:00"},
         {1.5, "# ?/?", "1,5"},                      // fractions are shown as "General"
         {5, "[>100]0;0.00", "5"},                   // and conditions too
     };
