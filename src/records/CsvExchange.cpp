@@ -6,6 +6,7 @@
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -48,6 +49,20 @@ CsvImportStatus readCsvFile(const std::filesystem::path& file, std::string& byte
 }
 
 
+std::string columnOverrideError(ColumnOverrideError error, const std::string& text)
+{
+    switch (error) {
+    case ColumnOverrideError::None:
+        return {};
+    case ColumnOverrideError::NoEqualsSign:
+        return RecordTexts::overrideWithoutEqualsSign(text);
+    case ColumnOverrideError::UnknownColumn:
+        return RecordTexts::overrideUnknownColumn(text);
+    case ColumnOverrideError::UnknownField:
+        return RecordTexts::overrideUnknownField(text);
+    }
+    return RecordTexts::overrideWithoutEqualsSign(text);
+}
 void showError(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, "", MsgIcon::Error, MsgButtons::Ok); }
 
 } // namespace
@@ -66,10 +81,29 @@ CsvImportResult appendCsvRecords(FormDocument& doc, std::string_view bytes, cons
 {
     if (doc.recordCount() < 1)
         return {};
-    TableText table = readTableText(bytes, choice.read);
+    return appendTableRecords(doc, readTableText(bytes, choice.read), choice);
+}
+
+CsvImportResult appendTableRecords(FormDocument& doc, TableText table, const CsvImportChoice& choice)
+{
+    if (doc.recordCount() < 1)
+        return {};
     const std::vector<std::string> fieldNames = recordFieldNames(doc);
-    const ColumnMapping mapping = mapTableColumns(table, fieldNames, choice.header);
     CsvImportResult result;
+    std::vector<ColumnOverride> overrides;
+    if (!choice.columnOverrides.empty()) {
+        const TableRow* headerRow =
+            choice.header != HeaderChoice::No && !table.rows.empty() ? &table.rows.front() : nullptr;
+        const ColumnOverrideParse parsed =
+            parseColumnOverrides(choice.columnOverrides, headerRow, table.columnCount, fieldNames);
+        if (parsed.error != ColumnOverrideError::None) {
+            result.status = CsvImportStatus::BadChoice;
+            result.failure = columnOverrideError(parsed.error, parsed.faultyText);
+            return result;
+        }
+        overrides = parsed.overrides;
+    }
+    const ColumnMapping mapping = mapTableColumns(table, fieldNames, choice.header, overrides);
     result.summary =
         columnMappingSummary(mapping, table.rows.empty() ? TableRow{} : table.rows.front(), fieldNames);
     result.mapping = mapping;
@@ -79,7 +113,17 @@ CsvImportResult appendCsvRecords(FormDocument& doc, std::string_view bytes, cons
     }
     const Record empty = emptyRecordLike(doc.record(1));
     std::vector<Record> added;
-    for (std::size_t r = mapping.header ? 1 : 0; r < table.rows.size(); ++r) {
+    const std::size_t firstRecordRow = mapping.header ? 1 : 0;
+    std::vector<std::size_t> rowsToImport;
+    if (choice.rows.empty()) {
+        for (std::size_t r = firstRecordRow; r < table.rows.size(); ++r)
+            rowsToImport.push_back(r);
+    } else {
+        const std::size_t recordRows = table.rows.size() > firstRecordRow ? table.rows.size() - firstRecordRow : 0;
+        for (std::size_t r : selectRows(choice.rows, recordRows).rows)
+            rowsToImport.push_back(firstRecordRow + r);
+    }
+    for (const std::size_t r : rowsToImport) {
         if (static_cast<int64_t>(doc.recordCount()) + static_cast<int64_t>(added.size()) >= kMaxFormRecords)
             return {CsvImportStatus::TooMuchData, 0, std::move(result.summary), mapping};
         std::vector<std::string> values = fieldValuesOfRow(std::move(table.rows[r]), mapping, empty.values.size());
@@ -99,6 +143,23 @@ CsvImportResult appendCsvRecords(FormDocument& doc, std::string_view bytes, cons
 CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& file, const CsvImportChoice& choice)
 {
     try {
+        if (choice.tableFileReader) {
+            TableFileRead sheet = choice.tableFileReader(file, choice.sheet);
+            if (sheet.isTableFile) {
+                if (!sheet.failure.empty()) {
+                    CsvImportResult failed;
+                    failed.status = CsvImportStatus::CannotReadTable;
+                    failed.failure = std::move(sheet.failure);
+                    return failed;
+                }
+                TableText table;
+                table.dialect.format = TableFormat::Spreadsheet;
+                for (const TableRow& row : sheet.rows)
+                    table.columnCount = std::max(table.columnCount, row.size());
+                table.rows = std::move(sheet.rows);
+                return appendTableRecords(doc, std::move(table), choice);
+            }
+        }
         std::string bytes;
         const CsvImportStatus read = readCsvFile(file, bytes);
         if (read != CsvImportStatus::Ok)
@@ -141,7 +202,8 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
     }
 }
 
-void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath)
+void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath,
+                   const TableFileReader& tableFileReader)
 {
     if (doc.recordCount() < 1) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);
@@ -149,7 +211,9 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
     }
     const std::string path = choosePath();
     if (!path.empty()) {
-        CsvImportResult result = importCsvFile(doc, path);
+        CsvImportChoice choice;
+        choice.tableFileReader = tableFileReader;
+        CsvImportResult result = importCsvFile(doc, path, choice);
         if (result.status == CsvImportStatus::UnclearColumns &&
             result.mapping.problem == MappingProblem::FirstRowNamesNoField) {
             // Only the user can say whether the first row names the columns.
@@ -160,7 +224,6 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
                 book.showCurrentRecord();
                 return;
             }
-            CsvImportChoice choice;
             choice.header = answer == MsgResult::Yes ? HeaderChoice::Yes : HeaderChoice::No;
             result = importCsvFile(doc, path, choice);
         }
@@ -185,6 +248,10 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
             break;
         case CsvImportStatus::UnclearColumns:
             showError(dialogs, RecordTexts::importUnclear(result.summary).c_str());
+            break;
+        case CsvImportStatus::CannotReadTable:
+        case CsvImportStatus::BadChoice:
+            showError(dialogs, result.failure.c_str());
             break;
         }
     }

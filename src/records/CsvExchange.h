@@ -11,6 +11,7 @@
 #include "files/ReplaceFile.h"
 #include "ports/Dialogs.h"
 #include "records/ColumnMapping.h"
+#include "records/RowRanges.h"
 #include "records/TableText.h"
 
 #include <cstdint>
@@ -30,7 +31,18 @@ enum class CsvImportStatus {
     TooMuchData,   // more records, or a longer value, than a form file can hold
     NoMemory,
     UnclearColumns,   // which column goes into which field cannot be told (see ColumnMapping)
+    CannotReadTable,  // a spreadsheet file that could not be read (`failure` says why)
+    BadChoice,        // a column assignment of the caller names no column or field (`failure` says which)
 };
+
+// Tables in files other than text (spreadsheets) are read outside the core, by a reader the caller
+// hands in: it tells whether the file is such a table and gives its rows, or why it could not be read.
+struct TableFileRead {
+    bool isTableFile = false;      // false: the file is read as text
+    std::string failure;           // German, when it is one and could not be read
+    std::vector<TableRow> rows;
+};
+using TableFileReader = std::function<TableFileRead(const std::filesystem::path& file, const std::string& sheet)>;
 
 struct CsvImportResult {
     CsvImportStatus status = CsvImportStatus::Ok;
@@ -41,12 +53,21 @@ struct CsvImportResult {
     std::vector<std::string> summary;
     // How the columns were matched to the fields.
     ColumnMapping mapping;
+    // With CannotReadTable: why, in German.
+    std::string failure;
 };
 
 // What the caller decides instead of the recognition.
 struct CsvImportChoice {
     TableReadChoice read;
     HeaderChoice header = HeaderChoice::Auto;
+    // The reader of spreadsheet files and the sheet to read (empty: the first).
+    TableFileReader tableFileReader;
+    std::string sheet;
+    // Assignments "Column=Field" that come before the header names and the order (parseColumnOverrides).
+    std::vector<std::string> columnOverrides;
+    // The rows to import, counted from 1 after the header; empty: all.
+    std::vector<RowRange> rows;
 };
 
 // The names of the fields the records hold, in order: the field names of record 1.
@@ -57,6 +78,8 @@ std::vector<std::string> recordFieldNames(const FormDocument& doc);
 // the document must hold a record. Either every record is added or none: when the form could not
 // hold them, or when the columns cannot be matched unambiguously (UnclearColumns).
 CsvImportResult appendCsvRecords(FormDocument& doc, std::string_view bytes, const CsvImportChoice& choice = {});
+// The same for the rows of a table already read.
+CsvImportResult appendTableRecords(FormDocument& doc, TableText table, const CsvImportChoice& choice = {});
 // The same from a file.
 CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& file, const CsvImportChoice& choice = {});
 
@@ -71,4 +94,6 @@ using CsvPathChooser = std::function<std::string()>;
 void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath);
 // "&Importieren...": one new record per line of a chosen file; afterwards the book shows the
 // selected record, the last one imported.
-void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath);
+// Spreadsheet files are read by `tableFileReader` when one is given.
+void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath,
+                   const TableFileReader& tableFileReader = {});

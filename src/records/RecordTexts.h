@@ -59,6 +59,10 @@ inline constexpr const char* kExportTitle = "Datensätze exportieren";
 inline constexpr const char* kImportTitle = "Datensätze importieren";
 inline constexpr const char* kCsvExtension = "csv";
 inline constexpr const char* kCsvFilter = "CSV (Trennzeichen getrennt) (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
+// The import opens spreadsheets and text tables too.
+inline constexpr const char* kImportFilter =
+    "Tabellen (*.csv *.ods *.xlsx *.tsv *.txt)|*.csv;*.ods;*.xlsx;*.tsv;*.txt|CSV (Trennzeichen getrennt) (*.csv)|*.csv|"
+    "Tabellendokumente (*.ods *.xlsx)|*.ods;*.xlsx|Alle Dateien (*.*)|*.*";
 inline constexpr const char* kCannotCreate = "Fehler: Konnte die Datei nicht erstellen!";
 inline constexpr const char* kCannotOpen = "Fehler: Konnte die Datei nicht öffnen!";
 inline constexpr const char* kNoMemory = "Fehler: Es ist nicht genügend Arbeitsspeicher frei.";

@@ -25,6 +25,7 @@ extern const BatchCommand kScanCommand;
 extern const BatchCommand kPrintCommand;
 // Records as CSV files.
 extern const BatchCommand kExportCsvCommand;
+extern const BatchCommand kImportCommand;
 extern const BatchCommand kImportCsvCommand;
 // Flips, turns, free rotation, resizing, cropping, brightness, contrast and colour depth of a
 // picture or of a form's picture.

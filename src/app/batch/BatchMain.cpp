@@ -38,6 +38,7 @@ const std::vector<BatchCommand>& batchCommands()
         kScanCommand,
         kPrintCommand,
         kExportCsvCommand,
+        kImportCommand,
         kImportCsvCommand,
         kImageCommand,
     };

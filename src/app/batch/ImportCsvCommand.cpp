@@ -1,45 +1,55 @@
-// feldwerk-batch import-csv FORM.frm IN.csv OUT.frm: appends one record per line of a CSV file, as
-// "&Importieren..." does, and writes the form anew.
+// feldwerk-batch import FORM.frm DATA OUT.frm (also called import-csv): appends one record per row
+// of a table — CSV, tab-separated text, .ods or .xlsx — as "&Importieren..." does, and writes the
+// form anew. The columns go to the fields by the names of a header row, or in order; where that
+// cannot be told, the command refuses and says how to settle it. What went where goes to stderr.
 
 #include "app/batch/BatchCommands.h"
 #include "app/batch/BatchForm.h"
 #include "app/batch/CommandLine.h"
+#include "app/batch/TableImportOptions.h"
 #include "records/CsvExchange.h"
 
 namespace {
 
-int runImportCsv(const BatchArgs& args)
+int runImportAs(const BatchArgs& args, const std::string& name)
 {
-    const std::optional<BatchArgs> files = readCommandLine(args, {.messagePrefix = "import-csv: ", .maxOperands = 3});
+    const std::string prefix = name + ": ";
+    CsvImportChoice choice;
+    const std::optional<BatchArgs> files =
+        readCommandLine(args, {.messagePrefix = prefix, .options = tableImportOptions(prefix, choice), .maxOperands = 3});
     if (!files)
         return 1;
     if (files->size() != 3)
-        return batchFail("import-csv: Formular, CSV-Datei und Ausgabeformular angeben");
+        return batchFail(prefix + (name == "import-csv" ? "Formular, CSV-Datei und Ausgabeformular angeben"
+                                                        : "Formular, Datendatei und Ausgabeformular angeben"));
     const std::string& formFile = (*files)[0];
-    const std::string& csvFile = (*files)[1];
+    const std::string& dataFile = (*files)[1];
     const std::string& out = (*files)[2];
 
     FormDocument form;
     if (!openInputForm(formFile, false, form))
         return 1;
     if (form.recordCount() < 1)
-        return batchFail("import-csv: Das Formular " + formFile +
-                         " hat keinen Datensatz; zuerst die Formularfelder übernehmen.");
-    const CsvImportResult result = importCsvFile(form, csvFile);
-    switch (result.status) {
-    case CsvImportStatus::Ok:
-        break;
-    case CsvImportStatus::CannotOpen:
-        return batchFail("import-csv: Die Datei " + csvFile + " konnte nicht geöffnet werden.");
-    case CsvImportStatus::TooMuchData:
-        return batchFail("import-csv: Die Datei " + csvFile + " enthält mehr Daten, als ein Formular aufnehmen kann.");
-    case CsvImportStatus::NoMemory:
-        return batchFail("import-csv: Es ist nicht genügend Arbeitsspeicher frei.");
-    }
-    return writeOutputForm(form, out) ? 0 : 1;
+        return batchFail(prefix + "Das Formular " + formFile + " hat keinen Datensatz; zuerst die Formularfelder übernehmen.");
+    const CsvImportResult result = importCsvFile(form, dataFile, choice);
+    if (const std::string failure = tableImportFailure(result, dataFile, prefix); !failure.empty())
+        return batchFail(failure);
+    if (!writeOutputForm(form, out))
+        return 1;
+    reportColumnMapping(result);
+    return 0;
 }
+
+int runImport(const BatchArgs& args) { return runImportAs(args, "import"); }
+int runImportCsv(const BatchArgs& args) { return runImportAs(args, "import-csv"); }
 
 } // namespace
 
+extern const BatchCommand kImportCommand{
+    "import",
+    "import [--separator Z] [--encoding KODIERUNG] [--header yes|no|auto] [--sheet BLATT] [--rows 2-5,9] "
+    "[--map SPALTE=FELD]... FORM.frm DATEN OUT.frm   je Zeile einer Tabelle (CSV, TSV, .ods, .xlsx) einen "
+    "Datensatz anhängen",
+    runImport};
 extern const BatchCommand kImportCsvCommand{
-    "import-csv", "import-csv FORM.frm IN.csv OUT.frm   je Zeile einen Datensatz anhängen", runImportCsv};
+    "import-csv", "import-csv FORM.frm IN.csv OUT.frm   je Zeile einen Datensatz anhängen (wie import)", runImportCsv};

@@ -14,6 +14,7 @@
 #include "print/Calibration.h"
 #include "print/PrintCommand.h"
 #include "print/PrintTexts.h"
+#include "app/batch/TableImportOptions.h"
 #include "records/CsvExchange.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
@@ -64,6 +65,8 @@ std::string onOneLine(std::string text)
 
 struct PrintOptions {
     std::string formFile, pdfFile, printerName, csvFile;
+    // How the --csv file is read (the import's options).
+    CsvImportChoice table;
     int32_t record = 1;
     bool recordGiven = false;
     bool allRecords = false, fieldNames = false, withImage = false, landscape = false;
@@ -102,9 +105,7 @@ std::string takePaper(const std::string& value, PrintOptions& options)
 // Reads the arguments into `options`; false after the message when they make no sense.
 bool readPrintOptions(const BatchArgs& args, PrintOptions& options)
 {
-    const CommandSyntax syntax{
-        .messagePrefix = "print: ",
-        .options = {textOption("--pdf", "print: --pdf braucht einen Dateinamen", options.pdfFile),
+    std::vector<CommandOption> commandOptions{textOption("--pdf", "print: --pdf braucht einen Dateinamen", options.pdfFile),
                     textOption("--printer", "print: --printer braucht einen Druckernamen", options.printerName),
                     textOption("--csv", "print: --csv braucht einen Dateinamen", options.csvFile),
                     valueOption("--record", "print: --record braucht eine Nummer",
@@ -116,7 +117,12 @@ bool readPrintOptions(const BatchArgs& args, PrintOptions& options)
                     switchOption("--all", options.allRecords),
                     switchOption("--names", options.fieldNames),
                     switchOption("--with-image", options.withImage),
-                    switchOption("--landscape", options.landscape)},
+                    switchOption("--landscape", options.landscape)};
+    for (CommandOption& option : tableImportOptions("print: ", options.table))
+        commandOptions.push_back(std::move(option));
+    const CommandSyntax syntax{
+        .messagePrefix = "print: ",
+        .options = std::move(commandOptions),
         .maxOperands = 1,
     };
     const std::optional<BatchArgs> forms = readCommandLine(args, syntax);
@@ -152,7 +158,8 @@ std::string refusalOfIrregularFile(const std::string& file)
 // Replaces the form's records by the records of a CSV file, read as "&Importieren..." reads it
 // (within its limits), each with the layout of record 1 (or of the field definitions when the form
 // has no records). The message when that failed; the form is then as it was.
-std::string replaceRecordsWithCsv(FormDocument& form, const std::string& file)
+std::string replaceRecordsWithCsv(FormDocument& form, const std::string& file, const CsvImportChoice& choice,
+                                  CsvImportResult& result)
 {
     if (std::string refused = refusalOfIrregularFile(file); !refused.empty())
         return refused;
@@ -160,17 +167,11 @@ std::string replaceRecordsWithCsv(FormDocument& form, const std::string& file)
     // layout goes first into a form of its own, and out again after the import.
     FormDocument imported;
     imported.records.push_back(form.recordCount() > 0 ? emptyRecordLike(form.record(1)) : recordFromFields(form.fields));
-    const CsvImportResult result = importCsvFile(imported, file);
-    switch (result.status) {
-    case CsvImportStatus::Ok:
-        break;
-    case CsvImportStatus::CannotOpen:
+    result = importCsvFile(imported, file, choice);
+    if (result.status == CsvImportStatus::CannotOpen)
         return std::string(RecordTexts::kCannotOpen) + " " + file;
-    case CsvImportStatus::TooMuchData:
-        return "print: Die Datei " + file + " enthält mehr Daten, als ein Formular aufnehmen kann.";
-    case CsvImportStatus::NoMemory:
-        return "print: Es ist nicht genügend Arbeitsspeicher frei.";
-    }
+    if (std::string failure = tableImportFailure(result, file, "print: "); !failure.empty())
+        return failure;
     imported.records.erase(imported.records.begin());
     form.records = std::move(imported.records);
     return {};
@@ -185,8 +186,10 @@ int runPrint(const BatchArgs& args)
     FormDocument form;
     if (!openInputForm(options.formFile, false, form))
         return 1;
+    CsvImportResult imported;
     if (!options.csvFile.empty()) {
-        if (const std::string error = replaceRecordsWithCsv(form, options.csvFile); !error.empty())
+        if (const std::string error = replaceRecordsWithCsv(form, options.csvFile, options.table, imported);
+            !error.empty())
             return batchFail(error);
     }
 
@@ -243,6 +246,7 @@ int runPrint(const BatchArgs& args)
     }
     if (!printed)
         return batchFail(onOneLine(dialogs.firstMessage.empty() ? std::string(PrintTexts::kJobFailed) : dialogs.firstMessage));
+    reportColumnMapping(imported);
     return 0;
 }
 
@@ -251,6 +255,6 @@ int runPrint(const BatchArgs& args)
 extern const BatchCommand kPrintCommand{
     "print",
     "print FORMULAR.frm (--pdf AUS.pdf | --printer NAME) [--record N | --all] [--names] [--with-image] "
-    "[--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] [--paper A4|A5|Letter|Legal] [--csv DATEN.csv]   "
+    "[--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] [--paper A4|A5|Letter|Legal] [--csv DATEN] [Optionen von import]   "
     "Datensätze drucken",
     runPrint};

@@ -3,6 +3,7 @@
 #include "document/FormDocument.h"
 #include "history/HistoryTexts.h"
 #include "platform/PageDevice.h"
+#include "platform/SpreadsheetImport.h"
 #include "platform/QtFont.h"
 #include "platform/QtText.h"
 #include "records/CsvExchange.h"
@@ -312,7 +313,8 @@ std::string RecordsPage::choosePath(bool save)
 {
     const FileRequest request{save ? FileRequest::Kind::Save : FileRequest::Kind::Open,
                               qs(save ? RecordTexts::kExportTitle : RecordTexts::kImportTitle),
-                              qs(RecordTexts::kCsvFilter), qs(RecordTexts::kCsvExtension)};
+                              qs(save ? RecordTexts::kCsvFilter : RecordTexts::kImportFilter),
+                              qs(RecordTexts::kCsvExtension)};
     const FileChoice choice = chooseFile(request);
     return choice.cancelled() ? std::string() : ss(choice.path);
 }
@@ -324,7 +326,7 @@ void RecordsPage::importRecords()
     finishEditing();
     {
         RecordedStep step(book_->history, doc_, HistoryTexts::kImportCsv, FormPage::Records);
-        ::importRecords(doc_, *book_, dialogs_, [this] { return choosePath(false); });
+        ::importRecords(doc_, *book_, dialogs_, [this] { return choosePath(false); }, &readSpreadsheetForImport);
     }
     showBook();
 }
