@@ -159,12 +159,7 @@ SpreadsheetStatus readCellText(QXmlStreamReader& xml, const SpreadsheetLimits& l
     const QXmlStreamAttributes attributes = xml.attributes();
     QString shown;
     int paragraphs = 0;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            break;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    while (xml.readNextStartElement()) {
         if (isElement(xml, kText, "p") || isElement(xml, kText, "h")) {
             if (paragraphs++ > 0)
                 shown += u'\n';
@@ -190,12 +185,7 @@ SpreadsheetStatus readRow(QXmlStreamReader& xml, std::uint64_t& row, SheetGrid& 
     };
     std::vector<FilledRun> filled;  // empty cells are only counted
     std::uint64_t column = 0, textBytes = 0;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            break;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    while (xml.readNextStartElement()) {
         const bool cell = isElement(xml, kTable, "table-cell");
         if (!cell && !isElement(xml, kTable, "covered-table-cell")) {
             xml.skipCurrentElement();
@@ -271,12 +261,7 @@ SpreadsheetStatus readSpreadsheetBody(QXmlStreamReader& xml, const QString& want
     std::optional<SheetGrid> exact, caseless;
     QString exactName, caselessName;
     int caselessCount = 0;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            break;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    while (xml.readNextStartElement()) {
         if (!isElement(xml, kTable, "table")) {
             xml.skipCurrentElement();
             continue;

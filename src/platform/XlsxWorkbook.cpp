@@ -424,12 +424,7 @@ SpreadsheetStatus readCell(QXmlStreamReader& xml, const SheetContext& sheet, std
     const CellType type = cellType(xml.attributes().value(QLatin1StringView("t")));
     const auto styleIndex = static_cast<std::size_t>(parseUnsigned(xml.attributes().value(QLatin1StringView("s"))).value_or(0));
     std::optional<QString> value, inlineString;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            break;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    while (xml.readNextStartElement()) {
         if (xml.name() == u"v")
             value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (xml.name() == u"is")

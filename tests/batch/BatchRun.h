@@ -1,6 +1,7 @@
 #pragma once
 // Running feldwerk-batch from a test, as a script runs it.
 
+#include "document/FormFile.h"
 #include "support/PeerTool.h"
 
 #include <gtest/gtest.h>
@@ -27,4 +28,14 @@ inline void expectBatchFailure(const std::vector<std::string>& args)
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     EXPECT_EQ(run.errors.rfind("feldwerk-batch: ", 0), 0u) << run.errors;
     EXPECT_TRUE(run.output.empty());
+}
+
+// The form in a file as the program reads it; an empty form when it cannot be read.
+inline FormDocument readForm(const std::filesystem::path& p)
+{
+    FormReadResult read = readFormFile(p, false, nullptr);
+    FormDocument doc;
+    if (read)
+        adoptForm(doc, std::move(*read.form));
+    return doc;
 }

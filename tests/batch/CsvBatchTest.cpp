@@ -19,15 +19,6 @@ std::string contents(const std::filesystem::path& p)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-FormDocument readForm(const std::filesystem::path& p)
-{
-    FormReadResult read = readFormFile(p, false, nullptr);
-    FormDocument doc;
-    if (read)
-        adoptForm(doc, std::move(*read.form));
-    return doc;
-}
-
 std::size_t lines(const std::string& text)
 {
     std::size_t n = 0;

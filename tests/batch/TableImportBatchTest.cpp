@@ -14,15 +14,6 @@ namespace {
 
 const std::string kExample = FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm";
 
-FormDocument readForm(const std::filesystem::path& p)
-{
-    FormReadResult read = readFormFile(p, false, nullptr);
-    FormDocument doc;
-    if (read)
-        adoptForm(doc, std::move(*read.form));
-    return doc;
-}
-
 std::string valueOf(const FormDocument& doc, int32_t record, const std::string& field)
 {
     for (const FieldValue& v : doc.record(record).values)

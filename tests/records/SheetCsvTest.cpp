@@ -4,22 +4,13 @@
 #include "records/SheetCsv.h"
 #include "records/TableText.h"
 
+#include "support/RecordOfTexts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-Record recordOf(const Names& texts)
-{
-    Record r;
-    for (const std::string& text : texts) {
-        FieldValue f;
-        f.text = text;
-        r.values.push_back(f);
-    }
-    return r;
-}
 
 TEST(SheetCsv, QuotesOnlyWhereNeeded)
 {

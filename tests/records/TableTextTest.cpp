@@ -6,22 +6,13 @@
 #include "support/TestNames.h"
 #include "text/Utf8.h"
 
+#include "support/RecordOfTexts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Rows = std::vector<TableRow>;
-
-Record recordOf(const std::vector<std::string>& texts)
-{
-    Record r;
-    for (const std::string& text : texts) {
-        FieldValue f;
-        f.text = text;
-        r.values.push_back(f);
-    }
-    return r;
-}
 
 // UTF-8 text as UTF-16 bytes with a byte-order mark.
 std::string utf16(std::string_view text, bool bigEndian)
