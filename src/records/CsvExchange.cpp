@@ -203,7 +203,7 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
 }
 
 void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath,
-                   const TableFileReader& tableFileReader)
+                   const TableFileReader& tableFileReader, const std::function<void()>& showRecords)
 {
     if (doc.recordCount() < 1) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);
@@ -231,11 +231,16 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
         case CsvImportStatus::Ok:
             if (result.added > 0)
                 doc.selectRecord(doc.recordCount());
-            // Columns matched by name, or columns or fields left over: the user sees where each went.
+            // Columns matched by name, or columns or fields left over: the user sees where each went,
+            // beside the records as they arrived.
             if (result.added > 0 && (result.mapping.header || !result.mapping.columnsWithoutField.empty() ||
-                                     !result.mapping.fieldsWithoutColumn.empty()))
+                                     !result.mapping.fieldsWithoutColumn.empty())) {
+                book.showCurrentRecord();
+                if (showRecords)
+                    showRecords();
                 dialogs.messageBox(RecordTexts::importSummary(result.added, result.summary), RecordTexts::kImportTitle,
                                    MsgIcon::Information, MsgButtons::Ok);
+            }
             break;
         case CsvImportStatus::CannotOpen:
             showError(dialogs, RecordTexts::kCannotOpen);

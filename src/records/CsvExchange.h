@@ -94,6 +94,7 @@ using CsvPathChooser = std::function<std::string()>;
 void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath);
 // "&Importieren...": one new record per line of a chosen file; afterwards the book shows the
 // selected record, the last one imported.
-// Spreadsheet files are read by `tableFileReader` when one is given.
+// Spreadsheet files are read by `tableFileReader` when one is given. `showRecords` shows the records
+// imported before the summary of which column went where comes up.
 void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath,
-                   const TableFileReader& tableFileReader = {});
+                   const TableFileReader& tableFileReader = {}, const std::function<void()>& showRecords = {});

@@ -326,7 +326,8 @@ void RecordsPage::importRecords()
     finishEditing();
     {
         RecordedStep step(book_->history, doc_, HistoryTexts::kImportCsv, FormPage::Records);
-        ::importRecords(doc_, *book_, dialogs_, [this] { return choosePath(false); }, &readSpreadsheetForImport);
+        ::importRecords(doc_, *book_, dialogs_, [this] { return choosePath(false); }, &readSpreadsheetForImport,
+                        [this] { showBook(); });
     }
     showBook();
 }
