@@ -31,6 +31,7 @@ TableFileRead readSpreadsheetForImport(const std::filesystem::path& file, const 
     case SpreadsheetStatus::Ok:
         read.isTableFile = true;
         read.rows = std::move(result.rows);
+        read.sheetNames = std::move(result.sheetNames);
         return read;
     case SpreadsheetStatus::CannotOpen:
         // The text reader says so in its words.

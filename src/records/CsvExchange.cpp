@@ -65,6 +65,94 @@ std::string columnOverrideError(ColumnOverrideError error, const std::string& te
 }
 void showError(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, "", MsgIcon::Error, MsgButtons::Ok); }
 
+// The rows of a spreadsheet's sheet as a table.
+TableText tableOfSheet(std::vector<TableRow> rows)
+{
+    TableText table;
+    table.dialect.format = TableFormat::Spreadsheet;
+    for (const TableRow& row : rows)
+        table.columnCount = std::max(table.columnCount, row.size());
+    table.rows = std::move(rows);
+    return table;
+}
+
+// What an import did, told the user.
+void showImportResult(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvImportResult& result,
+                      const std::function<void()>& showRecords)
+{
+    switch (result.status) {
+    case CsvImportStatus::Ok:
+        if (result.added > 0)
+            doc.selectRecord(doc.recordCount());
+        // Columns matched by name, or columns or fields left over: the user sees where each went,
+        // beside the records as they arrived.
+        if (result.added > 0 && (result.mapping.header || !result.mapping.columnsWithoutField.empty() ||
+                                 !result.mapping.fieldsWithoutColumn.empty())) {
+            book.showCurrentRecord();
+            if (showRecords)
+                showRecords();
+            dialogs.messageBox(RecordTexts::importSummary(result.added, result.summary), RecordTexts::kImportTitle,
+                               MsgIcon::Information, MsgButtons::Ok);
+        }
+        break;
+    case CsvImportStatus::CannotOpen:
+        showError(dialogs, RecordTexts::kCannotOpen);
+        break;
+    case CsvImportStatus::TooMuchData:
+        showError(dialogs, RecordTexts::kTooMuchData);
+        break;
+    case CsvImportStatus::NoMemory:
+        showError(dialogs, RecordTexts::kNoMemory);
+        break;
+    case CsvImportStatus::UnclearColumns:
+        showError(dialogs, RecordTexts::importUnclear(result.summary).c_str());
+        break;
+    case CsvImportStatus::CannotReadTable:
+    case CsvImportStatus::BadChoice:
+        showError(dialogs, result.failure.c_str());
+        break;
+    }
+}
+
+// The import of a file the user has looked at and decided how to read.
+CsvImportResult importAskingTheUser(FormDocument& doc, const std::filesystem::path& file,
+                                    const TableFileReader& tableFileReader, const ImportChoiceAsker& askChoice,
+                                    bool& cancelled)
+{
+    CsvImportResult result;
+    try {
+        ImportSource source;
+        result.status = source.open(file, tableFileReader, result.failure);
+        if (result.status != CsvImportStatus::Ok)
+            return result;
+        ImportQuestion question;
+        question.source = &source;
+        question.fieldNames = recordFieldNames(doc);
+        question.choice.tableFileReader = tableFileReader;
+        std::optional<TableText> table = source.table(question.choice, result.failure);
+        if (!table) {
+            result.status = CsvImportStatus::CannotReadTable;
+            return result;
+        }
+        question.table = std::move(*table);
+        question.mapping = mapTableColumns(question.table, question.fieldNames, question.choice.header);
+        std::optional<CsvImportChoice> choice = askChoice(question);
+        if (!choice) {
+            cancelled = true;
+            return result;
+        }
+        choice->tableFileReader = tableFileReader;
+        table = source.table(*choice, result.failure);
+        if (!table) {
+            result.status = CsvImportStatus::CannotReadTable;
+            return result;
+        }
+        return appendTableRecords(doc, std::move(*table), *choice);
+    } catch (const std::bad_alloc&) {
+        return {CsvImportStatus::NoMemory, 0, {}, {}};
+    }
+}
+
 } // namespace
 
 std::vector<std::string> recordFieldNames(const FormDocument& doc)
@@ -102,6 +190,16 @@ CsvImportResult appendTableRecords(FormDocument& doc, TableText table, const Csv
             return result;
         }
         overrides = parsed.overrides;
+    }
+    for (const ColumnOverride& assigned : choice.columnFields) {
+        if (assigned.column < 0 || static_cast<std::size_t>(assigned.column) >= table.columnCount ||
+            assigned.field < kNoField || (assigned.field != kNoField && static_cast<std::size_t>(assigned.field) >= fieldNames.size())) {
+            result.status = CsvImportStatus::BadChoice;
+            result.failure = RecordTexts::overrideUnknownColumn(std::to_string(int64_t{assigned.column} + 1) + "=" +
+                                                                std::to_string(int64_t{assigned.field} + 1));
+            return result;
+        }
+        overrides.push_back(assigned);
     }
     const ColumnMapping mapping = mapTableColumns(table, fieldNames, choice.header, overrides);
     result.summary =
@@ -152,12 +250,7 @@ CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& fi
                     failed.failure = std::move(sheet.failure);
                     return failed;
                 }
-                TableText table;
-                table.dialect.format = TableFormat::Spreadsheet;
-                for (const TableRow& row : sheet.rows)
-                    table.columnCount = std::max(table.columnCount, row.size());
-                table.rows = std::move(sheet.rows);
-                return appendTableRecords(doc, std::move(table), choice);
+                return appendTableRecords(doc, tableOfSheet(std::move(sheet.rows)), choice);
             }
         }
         std::string bytes;
@@ -168,6 +261,41 @@ CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& fi
     } catch (const std::bad_alloc&) {
         return {CsvImportStatus::NoMemory, 0, {}, {}};
     }
+}
+
+CsvImportStatus ImportSource::open(const std::filesystem::path& file, const TableFileReader& tableFileReader,
+                                   std::string& failure)
+{
+    file_ = file;
+    tableFileReader_ = tableFileReader;
+    if (tableFileReader) {
+        TableFileRead sheet = tableFileReader(file, {});
+        if (sheet.isTableFile) {
+            if (!sheet.failure.empty()) {
+                failure = std::move(sheet.failure);
+                return CsvImportStatus::CannotReadTable;
+            }
+            spreadsheet_ = true;
+            sheetNames_ = std::move(sheet.sheetNames);
+            firstSheet_ = tableOfSheet(std::move(sheet.rows));
+            return CsvImportStatus::Ok;
+        }
+    }
+    return readCsvFile(file, bytes_);
+}
+
+std::optional<TableText> ImportSource::table(const CsvImportChoice& choice, std::string& failure) const
+{
+    if (!spreadsheet_)
+        return readTableText(bytes_, choice.read);
+    if (choice.sheet.empty() || (!sheetNames_.empty() && choice.sheet == sheetNames_.front()))
+        return firstSheet_;
+    TableFileRead sheet = tableFileReader_(file_, choice.sheet);
+    if (!sheet.failure.empty()) {
+        failure = std::move(sheet.failure);
+        return std::nullopt;
+    }
+    return tableOfSheet(std::move(sheet.rows));
 }
 
 ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_view bytes)
@@ -203,14 +331,20 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
 }
 
 void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath,
-                   const TableFileReader& tableFileReader, const std::function<void()>& showRecords)
+                   const TableFileReader& tableFileReader, const std::function<void()>& showRecords,
+                   const ImportChoiceAsker& askChoice)
 {
     if (doc.recordCount() < 1) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);
         return;
     }
     const std::string path = choosePath();
-    if (!path.empty()) {
+    if (!path.empty() && askChoice) {
+        bool cancelled = false;
+        const CsvImportResult result = importAskingTheUser(doc, path, tableFileReader, askChoice, cancelled);
+        if (!cancelled)
+            showImportResult(doc, book, dialogs, result, showRecords);
+    } else if (!path.empty()) {
         CsvImportChoice choice;
         choice.tableFileReader = tableFileReader;
         CsvImportResult result = importCsvFile(doc, path, choice);
@@ -227,38 +361,7 @@ void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const 
             choice.header = answer == MsgResult::Yes ? HeaderChoice::Yes : HeaderChoice::No;
             result = importCsvFile(doc, path, choice);
         }
-        switch (result.status) {
-        case CsvImportStatus::Ok:
-            if (result.added > 0)
-                doc.selectRecord(doc.recordCount());
-            // Columns matched by name, or columns or fields left over: the user sees where each went,
-            // beside the records as they arrived.
-            if (result.added > 0 && (result.mapping.header || !result.mapping.columnsWithoutField.empty() ||
-                                     !result.mapping.fieldsWithoutColumn.empty())) {
-                book.showCurrentRecord();
-                if (showRecords)
-                    showRecords();
-                dialogs.messageBox(RecordTexts::importSummary(result.added, result.summary), RecordTexts::kImportTitle,
-                                   MsgIcon::Information, MsgButtons::Ok);
-            }
-            break;
-        case CsvImportStatus::CannotOpen:
-            showError(dialogs, RecordTexts::kCannotOpen);
-            break;
-        case CsvImportStatus::TooMuchData:
-            showError(dialogs, RecordTexts::kTooMuchData);
-            break;
-        case CsvImportStatus::NoMemory:
-            showError(dialogs, RecordTexts::kNoMemory);
-            break;
-        case CsvImportStatus::UnclearColumns:
-            showError(dialogs, RecordTexts::importUnclear(result.summary).c_str());
-            break;
-        case CsvImportStatus::CannotReadTable:
-        case CsvImportStatus::BadChoice:
-            showError(dialogs, result.failure.c_str());
-            break;
-        }
+        showImportResult(doc, book, dialogs, result, showRecords);
     }
     book.showCurrentRecord();
 }

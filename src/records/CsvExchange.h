@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,7 @@ struct TableFileRead {
     bool isTableFile = false;      // false: the file is read as text
     std::string failure;           // German, when it is one and could not be read
     std::vector<TableRow> rows;
+    std::vector<std::string> sheetNames;   // every sheet of the file, in the order of its tabs
 };
 using TableFileReader = std::function<TableFileRead(const std::filesystem::path& file, const std::string& sheet)>;
 
@@ -68,6 +70,9 @@ struct CsvImportChoice {
     std::vector<std::string> columnOverrides;
     // The rows to import, counted from 1 after the header; empty: all.
     std::vector<RowRange> rows;
+    // Columns the user assigned by number (0-based column to 0-based field or kNoField), after those
+    // of `columnOverrides`.
+    std::vector<ColumnOverride> columnFields;
 };
 
 // The names of the fields the records hold, in order: the field names of record 1.
@@ -83,6 +88,43 @@ CsvImportResult appendTableRecords(FormDocument& doc, TableText table, const Csv
 // The same from a file.
 CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& file, const CsvImportChoice& choice = {});
 
+// A chosen file read once, so that it can be shown and read again in other ways before anything is
+// imported: the bytes of a text table stay in memory, a spreadsheet file is read again per sheet.
+class ImportSource {
+public:
+    // Reads the file (a spreadsheet when `tableFileReader` says it is one). Ok, CannotOpen,
+    // TooMuchData, NoMemory, or CannotReadTable with `failure` in German.
+    CsvImportStatus open(const std::filesystem::path& file, const TableFileReader& tableFileReader,
+                         std::string& failure);
+
+    const std::filesystem::path& file() const { return file_; }
+    bool isSpreadsheet() const { return spreadsheet_; }
+    // The sheets of a spreadsheet file, in the order of its tabs.
+    const std::vector<std::string>& sheetNames() const { return sheetNames_; }
+    // The table read with the choice's encoding and separator (text) or its sheet (spreadsheets);
+    // nothing, with `failure` in German, when the sheet cannot be read.
+    std::optional<TableText> table(const CsvImportChoice& choice, std::string& failure) const;
+
+private:
+    std::filesystem::path file_;
+    TableFileReader tableFileReader_;
+    bool spreadsheet_ = false;
+    std::string bytes_;
+    TableText firstSheet_;
+    std::vector<std::string> sheetNames_;
+};
+
+// What the import recognised in a chosen file, for the user to check and change.
+struct ImportQuestion {
+    const ImportSource* source = nullptr;
+    std::vector<std::string> fieldNames;
+    TableText table;          // read as recognised
+    CsvImportChoice choice;   // nothing decided: encoding, separator and header as recognised
+    ColumnMapping mapping;    // the columns as they would go with `choice`
+};
+// Asks the user how to import the file: the choice, or nothing when the user cancelled.
+using ImportChoiceAsker = std::function<std::optional<CsvImportChoice>(const ImportQuestion&)>;
+
 // Writes the bytes through a temporary file that replaces `file` only when everything was written.
 ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_view bytes);
 
@@ -95,6 +137,10 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
 // "&Importieren...": one new record per line of a chosen file; afterwards the book shows the
 // selected record, the last one imported.
 // Spreadsheet files are read by `tableFileReader` when one is given. `showRecords` shows the records
-// imported before the summary of which column went where comes up.
+// imported before the summary of which column went where comes up. With `askChoice` the user sees
+// what was recognised and decides how the file is read before anything is imported (cancelled:
+// nothing is); without it the recognised choice is taken, and only a first row that may or may not
+// be a header is asked about.
 void importRecords(FormDocument& doc, RecordBook& book, Dialogs& dialogs, const CsvPathChooser& choosePath,
-                   const TableFileReader& tableFileReader = {}, const std::function<void()>& showRecords = {});
+                   const TableFileReader& tableFileReader = {}, const std::function<void()>& showRecords = {},
+                   const ImportChoiceAsker& askChoice = {});

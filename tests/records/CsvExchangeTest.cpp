@@ -217,6 +217,137 @@ TEST(CsvExchange, SpreadsheetFilesComeInByTheirHeaderNames)
     EXPECT_EQ(cancel.dialogs.shown.size(), 1u);
 }
 
+// With an asker the user sees what was recognised before anything is imported, and the answer
+// decides how the file is read: header, separator, columns by number and rows.
+TEST(CsvExchange, TheAskersChoiceDecidesHowTheFileIsImported)
+{
+    TempDir dir;
+    write(dir.file("kopf.csv"), "F3;Extra;f1\nc;x;a\nd;y;b\ne;z;q\n");
+    const auto choiceWith = [](const std::function<void(CsvImportChoice&)>& change) {
+        return [change](CsvImportChoice c) {
+            change(c);
+            return c;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<CsvImportChoice(CsvImportChoice)> answer;
+        std::vector<Values> added;
+    };
+    const std::vector<Case> cases = {
+        {"as recognised", [](CsvImportChoice c) { return c; }, {{"a", "", "c"}, {"b", "", "d"}, {"q", "", "e"}}},
+        {"no header", choiceWith([](CsvImportChoice& c) { c.header = HeaderChoice::No; }),
+         {{"F3", "Extra", "f1"}, {"c", "x", "a"}, {"d", "y", "b"}, {"e", "z", "q"}}},
+        {"a column by number and rows",
+         choiceWith([](CsvImportChoice& c) {
+             c.columnFields = {{1, 1}, {2, kNoField}};
+             c.rows = {{2, 3}};
+         }),
+         {{"", "y", "d"}, {"", "z", "e"}}},
+        {"another separator", choiceWith([](CsvImportChoice& c) {
+             c.read.separator = ',';
+             c.header = HeaderChoice::No;
+         }),
+         {{"F3;Extra;f1", "", ""}, {"c;x;a", "", ""}, {"d;y;b", "", ""}, {"e;z;q", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormDocument doc = documentWith({{"1"}});
+        Exchange ex(doc);
+        std::vector<ImportQuestion> asked;
+        importRecords(
+            doc, ex.book, ex.dialogs, [&] { return dir.file("kopf.csv").string(); }, {}, {},
+            [&](const ImportQuestion& q) -> std::optional<CsvImportChoice> {
+                asked.push_back(q);
+                return c.answer(q.choice);
+            });
+        ASSERT_EQ(asked.size(), 1u);
+        const ImportQuestion& q = asked[0];
+        EXPECT_EQ(q.fieldNames, (Values{"F1", "F2", "F3"}));
+        EXPECT_EQ(q.table.dialect.separator, ';');
+        EXPECT_EQ(q.table.rows.size(), 4u);
+        EXPECT_FALSE(q.choice.read.separator || q.choice.read.encoding || q.choice.read.format);
+        EXPECT_EQ(q.choice.header, HeaderChoice::Auto);
+        EXPECT_TRUE(q.mapping.header);
+        EXPECT_EQ(q.mapping.fieldOfColumn, (std::vector<int32_t>{2, kNoField, 0}));
+        EXPECT_FALSE(q.source->isSpreadsheet());
+        std::vector<Values> added = valuesOf(doc);
+        added.erase(added.begin());
+        EXPECT_EQ(added, c.added);
+        EXPECT_EQ(doc.currentRecordNumber(), doc.recordCount());
+        // No Yes/No question; only the summary of where the columns went, when they were not in order.
+        for (const ShownBox& box : ex.dialogs.shown)
+            EXPECT_EQ(box.icon, MsgIcon::Information) << box.text;
+    }
+
+    // Cancelled, or with a column that is not in the file: nothing is imported.
+    FormDocument doc = documentWith({{"1"}});
+    Exchange ex(doc);
+    importRecords(doc, ex.book, ex.dialogs, [&] { return dir.file("kopf.csv").string(); }, {}, {},
+                  [](const ImportQuestion&) -> std::optional<CsvImportChoice> { return std::nullopt; });
+    EXPECT_EQ(doc.recordCount(), 1);
+    EXPECT_TRUE(ex.dialogs.shown.empty());
+    importRecords(doc, ex.book, ex.dialogs, [&] { return dir.file("kopf.csv").string(); }, {}, {},
+                  [](const ImportQuestion& q) -> std::optional<CsvImportChoice> {
+                      CsvImportChoice c = q.choice;
+                      c.columnFields = {{3, 0}};
+                      return c;
+                  });
+    EXPECT_EQ(doc.recordCount(), 1);
+    EXPECT_EQ(ex.shownTexts(), (Values{RecordTexts::overrideUnknownColumn("4=1")}));
+    // A file that cannot be read is said so before anything is asked.
+    importRecords(doc, ex.book, ex.dialogs, [&] { return dir.file("fehlt.csv").string(); }, {}, {},
+                  [](const ImportQuestion& q) -> std::optional<CsvImportChoice> {
+                      ADD_FAILURE() << "asked";
+                      return q.choice;
+                  });
+    EXPECT_EQ(ex.shownTexts().back(), RecordTexts::kCannotOpen);
+}
+
+// A spreadsheet file: the asker gets its sheets, and the sheet chosen is the one imported.
+TEST(CsvExchange, TheAskerChoosesTheSheetOfASpreadsheet)
+{
+    std::vector<std::string> sheetsRead;
+    const TableFileReader reader = [&](const std::filesystem::path&, const std::string& sheet) {
+        sheetsRead.push_back(sheet);
+        TableFileRead read;
+        read.isTableFile = true;
+        read.sheetNames = {"Eins", "Zwei"};
+        if (sheet == "Zwei")
+            read.rows = {{"F2"}, {"zwei"}};
+        else if (sheet.empty() || sheet == "Eins")
+            read.rows = {{"F1"}, {"eins"}};
+        else
+            read.failure = "kein Blatt";
+        return read;
+    };
+    for (const std::string sheet : {"", "Eins", "Zwei", "Drei"}) {
+        SCOPED_TRACE(sheet);
+        sheetsRead.clear();
+        FormDocument doc = documentWith({{"1"}});
+        Exchange ex(doc);
+        importRecords(doc, ex.book, ex.dialogs, [] { return std::string("tabelle.ods"); }, reader, {},
+                      [&](const ImportQuestion& q) -> std::optional<CsvImportChoice> {
+                          EXPECT_TRUE(q.source->isSpreadsheet());
+                          EXPECT_EQ(q.source->sheetNames(), (Values{"Eins", "Zwei"}));
+                          EXPECT_EQ(q.table.rows, (std::vector<TableRow>{{"F1"}, {"eins"}}));
+                          CsvImportChoice c = q.choice;
+                          c.sheet = sheet;
+                          return c;
+                      });
+        if (sheet == "Drei") {
+            EXPECT_EQ(doc.recordCount(), 1);
+            EXPECT_EQ(ex.shownTexts(), (Values{"kein Blatt"}));
+        } else if (sheet == "Zwei") {
+            EXPECT_EQ(valuesOf(doc).back(), (Values{"", "zwei", ""}));
+        } else {
+            EXPECT_EQ(valuesOf(doc).back(), (Values{"eins", "", ""}));
+        }
+        // The first sheet is read once; another one when it is chosen.
+        EXPECT_EQ(sheetsRead.size(), sheet.empty() || sheet == "Eins" ? 1u : 2u);
+    }
+}
+
 TEST(CsvExchange, MessagesOfTheCommands)
 {
     TempDir dir;
