@@ -156,6 +156,29 @@ inline std::string importUnclear(const std::vector<std::string>& summary)
     return "Es wurde nichts importiert.\n\n" + joinedLines(summary);
 }
 
+// The import dialog: what was recognised in the chosen file, a preview, and the choices.
+inline constexpr const char* kImportFileLabel = "Datei:";
+inline constexpr const char* kImportFormatLabel = "Format:";
+inline constexpr const char* kImportSeparatorLabel = "&Trennzeichen:";
+inline constexpr const char* kImportEncodingLabel = "Zeichen&satz:";
+inline constexpr const char* kImportSheetLabel = "Tabellen&blatt:";
+inline constexpr const char* kImportHeaderLabel = "Erste Zeile ist &Kopfzeile:";
+inline constexpr const char* kHeaderRecognisedYes = "Ja (erkannt)";
+inline constexpr const char* kHeaderRecognisedNo = "Nein (erkannt)";
+inline constexpr const char* kHeaderRecognisedUnclear = "Nicht erkannt – bitte wählen";
+inline constexpr const char* kHeaderYes = "Ja";
+inline constexpr const char* kHeaderNo = "Nein";
+inline constexpr const char* kImportMappingTitle = "Spalten der Datei → Felder des Formulars";
+inline constexpr const char* kImportMappingColumn = "Spalte";
+inline constexpr const char* kImportMappingField = "Feld";
+inline constexpr const char* kColumnNotImported = "(nicht importieren)";
+inline std::string importPreviewTitle(int rows)
+{
+    return "Vorschau: die ersten " + std::to_string(rows) + " Datensätze, wie sie in die Felder kommen";
+}
+inline constexpr const char* kImportRowsLabel = "&Zeilen:";
+inline constexpr const char* kImportRowsPlaceholder = "alle (oder z. B. 2-5,9)";
+
 // Choices of columns and rows that cannot be read.
 inline std::string overrideWithoutEqualsSign(const std::string& text)
 {

@@ -10,12 +10,14 @@
 #include "raster/ImageLibrary.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
+#include "records/ui/ImportDialog.h"
 #include "records/ui/RecordGrid.h"
 #include "history/FormHistory.h"
 #include "records/ui/RecordsPage.h"
 #include "shell/TabWarnings.h"
 #include "platform/widgets/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WhenModalShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -412,6 +414,8 @@ private slots:
         csv.write(bytes);
         csv.close();
 
+        // The import dialog shows what was recognised; Return takes it.
+        whenShown<ImportDialog>([](ImportDialog* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); });
         page.importButton->click();
         QCOMPARE(asked[1].kind, FileRequest::Kind::Open);
         QCOMPARE(asked[1].title, QStringLiteral("Datensätze importieren"));

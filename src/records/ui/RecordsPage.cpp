@@ -9,6 +9,7 @@
 #include "records/CsvExchange.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
+#include "records/ui/ImportDialog.h"
 #include "records/ui/RecordGrid.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
@@ -45,6 +46,7 @@ RecordsPage::RecordsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
         return std::shared_ptr<DeviceContext>(device, &device->dc());
     };
     chooseFile = qtFileChooser(this);
+    askImportChoice = importDialogAsker(this);
     gridFont_.name = RecordTexts::kGridFontName;
     gridFont_.height = RecordTexts::kGridFontHeight;
     gridFont_.size = 8;
@@ -327,7 +329,7 @@ void RecordsPage::importRecords()
     {
         RecordedStep step(book_->history, doc_, HistoryTexts::kImportCsv, FormPage::Records);
         ::importRecords(doc_, *book_, dialogs_, [this] { return choosePath(false); }, &readSpreadsheetForImport,
-                        [this] { showBook(); });
+                        [this] { showBook(); }, askImportChoice);
     }
     showBook();
 }

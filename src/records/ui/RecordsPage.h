@@ -7,6 +7,7 @@
 #include "geometry/ReferenceGeometry.h"
 #include "platform/widgets/FileDialogs.h"
 #include "ports/FieldFont.h"
+#include "records/CsvExchange.h"
 #include "ui/PageFrame.h"
 
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     void finishTyping() { finishEditing(); }
     // The open and save dialogs of import and export; tests replace it.
     FileChooser chooseFile;
+    // How a chosen file is to be imported: by default the import dialog asks the user.
+    ImportChoiceAsker askImportChoice;
 
     RecordBook& book() { return *book_; }
 
