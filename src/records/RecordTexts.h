@@ -178,6 +178,7 @@ inline std::string importPreviewTitle(int rows)
 }
 inline constexpr const char* kImportRowsLabel = "&Zeilen:";
 inline constexpr const char* kImportRowsPlaceholder = "alle (oder z. B. 2-5,9)";
+inline constexpr const char* kImportCancel = "Abbrechen";
 
 // Choices of columns and rows that cannot be read.
 inline std::string overrideWithoutEqualsSign(const std::string& text)

@@ -180,6 +180,7 @@ void ImportDialog::buildControls(const ImportQuestion& question)
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     okButton = buttons->button(QDialogButtonBox::Ok);
     okButton->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setText(qs(RecordTexts::kImportCancel));
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
