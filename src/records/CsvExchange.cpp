@@ -5,6 +5,7 @@
 #include "records/CsvDialect.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
+#include "records/SheetCsv.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -175,7 +176,8 @@ ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_vi
     return replaceFileWithBytes(file, bytes);
 }
 
-void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath)
+void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath,
+                   const std::function<CsvExportForm()>& formChosen)
 {
     if (doc.recordCount() <= 0) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);
@@ -185,6 +187,12 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
     if (path.empty())
         return;
     try {
+        if (formChosen && formChosen() == CsvExportForm::Sheet) {
+            const std::string bytes = sheetCsvFileBytes(sheetCsvText(recordFieldNames(doc), doc.records));
+            if (writeCsvFile(path, bytes) != ReplaceFileStatus::Ok)
+                showError(dialogs, RecordTexts::kCannotCreate);
+            return;
+        }
         CsvEncoding encoding = CsvEncoding::Windows1252;
         if (const auto unencodable = firstUnencodable(doc.records)) {
             const MsgResult answer =

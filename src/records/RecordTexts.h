@@ -59,6 +59,11 @@ inline constexpr const char* kExportTitle = "Datensätze exportieren";
 inline constexpr const char* kImportTitle = "Datensätze importieren";
 inline constexpr const char* kCsvExtension = "csv";
 inline constexpr const char* kCsvFilter = "CSV (Trennzeichen getrennt) (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
+// The export offers the program's own form (the first, as before) and the form spreadsheets read.
+inline constexpr const char* kExportFilter =
+    "CSV (Trennzeichen getrennt) (*.csv)|*.csv|CSV für Tabellenkalkulationen, mit Kopfzeile, UTF-8 (*.csv)|*.csv|"
+    "Alle Dateien (*.*)|*.*";
+inline constexpr int kExportFilterSheet = 2;
 // The import opens spreadsheets and text tables too.
 inline constexpr const char* kImportFilter =
     "Tabellen (*.csv *.ods *.xlsx *.tsv *.txt)|*.csv;*.ods;*.xlsx;*.tsv;*.txt|CSV (Trennzeichen getrennt) (*.csv)|*.csv|"

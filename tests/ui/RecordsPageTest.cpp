@@ -379,6 +379,36 @@ private slots:
         QVERIFY(doc.records == records);   // the values' fonts are not the grid's
     }
 
+    // The export's second file type is the form spreadsheets read: a header row of the field
+    // names; imported again, the columns come back by those names, every value exact.
+    void theSpreadsheetFormOfTheExportReadsBack()
+    {
+        FormDocument doc = smallForm();
+        doc.record(1).values[0].text = "Meier, Hans";
+        doc.record(1).values[1].text = "Zeile 1\nZeile 2 \"zitiert\"";
+        doc.record(1).values[2].text = "C:\\temp\\neu";
+        ScriptedDialogs dialogs;
+        RecordsPage page(doc, dialogs);
+        const QString file = dir_.filePath(QStringLiteral("tabelle.csv"));
+        int filter = RecordTexts::kExportFilterSheet;
+        page.chooseFile = [&](const FileRequest&) { return FileChoice{file, filter}; };
+        page.exportButton->click();
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readAll().startsWith("\xEF\xBB\xBF" "F1,F2,F3\r\n\"Meier, Hans\""));
+        csv.close();
+
+        const std::vector<Record> before = doc.records;
+        page.importButton->click();
+        QCOMPARE(doc.recordCount(), 4);
+        for (int r = 0; r < 2; ++r)
+            for (int v = 0; v < 3; ++v)
+                QCOMPARE(doc.records[2 + r].values[v].text, before[r].values[v].text);
+        // Where the columns went, told once.
+        QCOMPARE(dialogs.shown.size(), std::size_t{1});
+        QVERIFY(dialogs.shown[0].text.find("Kopfzeile") != std::string::npos);
+    }
+
     // Out to a file, changed in a text editor, read back: nothing lost on the way.
     void recordsTravelThroughACsvFile()
     {
