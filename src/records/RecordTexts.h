@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the "Daten eingeben" tab, its record book and the CSV exchange.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RecordTexts {
@@ -155,6 +157,18 @@ inline std::string importSummary(int added, const std::vector<std::string>& summ
 {
     return (added == 1 ? std::string("1 Datensatz importiert.") : std::to_string(added) + " Datensätze importiert.") +
            "\n\n" + joinedLines(summary);
+}
+// The imported values wider than their boxes (at most ten named, then how many more).
+inline std::string importedValuesTooLong(const std::vector<std::pair<int32_t, std::string>>& values)
+{
+    std::string text = "Diese Werte sind breiter als ihr Feld und würden beim Drucken abgeschnitten; sie wurden "
+                       "vollständig übernommen:";
+    const std::size_t named = values.size() > 10 ? 10 : values.size();
+    for (std::size_t i = 0; i < named; ++i)
+        text += "\nDatensatz " + std::to_string(values[i].first) + ", Feld „" + values[i].second + "“";
+    if (values.size() > named)
+        text += "\nund " + std::to_string(values.size() - named) + " weitere";
+    return text;
 }
 inline std::string importUnclear(const std::vector<std::string>& summary)
 {

@@ -452,7 +452,11 @@ private slots:
         QCOMPARE(value(doc, 5, 2), std::string("wert mit \"quote\""));
         QCOMPARE(value(doc, 5, 3), std::string("C:\\x"));
         QCOMPARE(cellText(page, 1), QStringLiteral("neu"));
-        QVERIFY(dialogs.shown.empty());
+        // The two-line value in a single-line field of an inch is wider than its box: kept whole
+        // and named.
+        QCOMPARE(dialogs.shown.size(), std::size_t{1});
+        QVERIFY2(dialogs.shown[0].text.find("Datensatz 4, Feld „F3“") != std::string::npos, dialogs.shown[0].text.c_str());
+        QCOMPARE(value(doc, 4, 3), std::string("Zeile 1\nZeile 2 mit 12,50 €; Ärger"));
 
         // The import is one step: undone, the two records of before are back.
         QCOMPARE(history.undoLabel(), std::string("CSV-Datei importieren"));
