@@ -5,6 +5,7 @@
 #include "records/CsvDialect.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
+#include "records/SheetCsv.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,20 +82,33 @@ void showImportResult(FormDocument& doc, RecordBook& book, Dialogs& dialogs, con
                       const std::function<void()>& showRecords)
 {
     switch (result.status) {
-    case CsvImportStatus::Ok:
+    case CsvImportStatus::Ok: {
         if (result.added > 0)
             doc.selectRecord(doc.recordCount());
-        // Columns matched by name, or columns or fields left over: the user sees where each went,
-        // beside the records as they arrived.
-        if (result.added > 0 && (result.mapping.header || !result.mapping.columnsWithoutField.empty() ||
-                                 !result.mapping.fieldsWithoutColumn.empty())) {
+        // Values wider than their boxes are kept whole and named, so that nothing is cut on paper
+        // unnoticed; columns matched by name, or columns or fields left over: the user sees
+        // where each went, beside the records as they arrived.
+        const std::vector<RecordBook::TooLongValue> tooLong =
+            result.added > 0 ? book.tooLongValues(doc.recordCount() - result.added + 1, doc.recordCount())
+                             : std::vector<RecordBook::TooLongValue>{};
+        const bool columnsWorthTelling = result.mapping.header || !result.mapping.columnsWithoutField.empty() ||
+                                         !result.mapping.fieldsWithoutColumn.empty();
+        if (result.added > 0 && (columnsWorthTelling || !tooLong.empty())) {
             book.showCurrentRecord();
             if (showRecords)
                 showRecords();
-            dialogs.messageBox(RecordTexts::importSummary(result.added, result.summary), RecordTexts::kImportTitle,
-                               MsgIcon::Information, MsgButtons::Ok);
+            std::vector<std::string> lines = columnsWorthTelling ? result.summary : std::vector<std::string>{};
+            if (!tooLong.empty()) {
+                std::vector<std::pair<int32_t, std::string>> values;
+                for (const RecordBook::TooLongValue& v : tooLong)
+                    values.emplace_back(v.record, v.field);
+                lines.push_back(RecordTexts::importedValuesTooLong(values));
+            }
+            dialogs.messageBox(RecordTexts::importSummary(result.added, lines), RecordTexts::kImportTitle,
+                               tooLong.empty() ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok);
         }
         break;
+    }
     case CsvImportStatus::CannotOpen:
         showError(dialogs, RecordTexts::kCannotOpen);
         break;
@@ -303,7 +317,8 @@ ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_vi
     return replaceFileWithBytes(file, bytes);
 }
 
-void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath)
+void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath,
+                   const std::function<CsvExportForm()>& formChosen)
 {
     if (doc.recordCount() <= 0) {
         showError(dialogs, RecordTexts::kCreateFieldsFirst);
@@ -313,6 +328,12 @@ void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChoos
     if (path.empty())
         return;
     try {
+        if (formChosen && formChosen() == CsvExportForm::Sheet) {
+            const std::string bytes = sheetCsvFileBytes(sheetCsvText(recordFieldNames(doc), doc.records));
+            if (writeCsvFile(path, bytes) != ReplaceFileStatus::Ok)
+                showError(dialogs, RecordTexts::kCannotCreate);
+            return;
+        }
         CsvEncoding encoding = CsvEncoding::Windows1252;
         if (const auto unencodable = firstUnencodable(doc.records)) {
             const MsgResult answer =

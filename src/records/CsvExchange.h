@@ -133,7 +133,11 @@ using CsvPathChooser = std::function<std::string()>;
 
 // "&Exportieren...": all records into a chosen file. Windows-1252 when it can hold every value,
 // otherwise UTF-8 with a byte-order mark if the user agrees, and nothing written if not.
-void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath);
+// `formChosen`, asked after the path, says which form the file takes: the program's own (as
+// before; also without it) or the sheet form spreadsheets read (SheetCsv: a header row, UTF-8).
+enum class CsvExportForm { Program, Sheet };
+void exportRecords(const FormDocument& doc, Dialogs& dialogs, const CsvPathChooser& choosePath,
+                   const std::function<CsvExportForm()>& formChosen = {});
 // "&Importieren...": one new record per line of a chosen file; afterwards the book shows the
 // selected record, the last one imported.
 // Spreadsheet files are read by `tableFileReader` when one is given. `showRecords` shows the records

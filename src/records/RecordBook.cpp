@@ -219,6 +219,23 @@ void RecordBook::measureShownRecord() const
         tooLong_[i] = tooLong(*m, record.values[i], record.values[i].text);
 }
 
+std::vector<RecordBook::TooLongValue> RecordBook::tooLongValues(int32_t first, int32_t last) const
+{
+    std::vector<TooLongValue> found;
+    first = std::max(first, 1);
+    last = std::min(last, doc_.recordCount());
+    if (first > last)
+        return found;
+    const std::optional<Measuring> m = measuring();
+    if (!m)
+        return found;
+    for (int32_t r = first; r <= last; ++r)
+        for (const FieldValue& value : doc_.record(r).values)
+            if (tooLong(*m, value, value.text))
+                found.push_back({r, value.name});
+    return found;
+}
+
 bool RecordBook::valueTooLong(int32_t row) const
 {
     measureShownRecord();

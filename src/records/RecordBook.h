@@ -70,6 +70,13 @@ public:
     // fields; false when it cannot be measured: no device, or reference points that give no map).
     // Measured when first asked after the record or the fields changed; the grid marks such a value.
     bool valueTooLong(int32_t row) const;
+    // The single-line values of records `first` … `last` (1-based) that are wider on the printer than
+    // their boxes, by record number and field name, in order (none when they cannot be measured).
+    struct TooLongValue {
+        int32_t record = 0;
+        std::string field;
+    };
+    std::vector<TooLongValue> tooLongValues(int32_t first, int32_t last) const;
     // Measures anew when next asked (the geometry, the printer or its calibration may have changed).
     void remeasure() { measured_ = false; }
     // Takes the too-long warning out of the status line (the page is left).

@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the "Daten eingeben" tab, its record book and the CSV exchange.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RecordTexts {
@@ -59,6 +61,11 @@ inline constexpr const char* kExportTitle = "Datensätze exportieren";
 inline constexpr const char* kImportTitle = "Datensätze importieren";
 inline constexpr const char* kCsvExtension = "csv";
 inline constexpr const char* kCsvFilter = "CSV (Trennzeichen getrennt) (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
+// The export offers the program's own form (the first, as before) and the form spreadsheets read.
+inline constexpr const char* kExportFilter =
+    "CSV (Trennzeichen getrennt) (*.csv)|*.csv|CSV für Tabellenkalkulationen, mit Kopfzeile, UTF-8 (*.csv)|*.csv|"
+    "Alle Dateien (*.*)|*.*";
+inline constexpr int kExportFilterSheet = 2;
 // The import opens spreadsheets and text tables too.
 inline constexpr const char* kImportFilter =
     "Tabellen (*.csv *.ods *.xlsx *.tsv *.txt)|*.csv;*.ods;*.xlsx;*.tsv;*.txt|CSV (Trennzeichen getrennt) (*.csv)|*.csv|"
@@ -150,6 +157,18 @@ inline std::string importSummary(int added, const std::vector<std::string>& summ
 {
     return (added == 1 ? std::string("1 Datensatz importiert.") : std::to_string(added) + " Datensätze importiert.") +
            "\n\n" + joinedLines(summary);
+}
+// The imported values wider than their boxes (at most ten named, then how many more).
+inline std::string importedValuesTooLong(const std::vector<std::pair<int32_t, std::string>>& values)
+{
+    std::string text = "Diese Werte sind breiter als ihr Feld und würden beim Drucken abgeschnitten; sie wurden "
+                       "vollständig übernommen:";
+    const std::size_t named = values.size() > 10 ? 10 : values.size();
+    for (std::size_t i = 0; i < named; ++i)
+        text += "\nDatensatz " + std::to_string(values[i].first) + ", Feld „" + values[i].second + "“";
+    if (values.size() > named)
+        text += "\nund " + std::to_string(values.size() - named) + " weitere";
+    return text;
 }
 inline std::string importUnclear(const std::vector<std::string>& summary)
 {

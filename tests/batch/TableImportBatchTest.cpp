@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -97,6 +98,30 @@ TEST(TableImportBatch, SpreadsheetFilesComeInAsTheyShow)
     const auto xls = dir.file("alt.xls");
     std::ofstream(xls, std::ios::binary) << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) << std::string(504, '\0');
     expectBatchFailure({"import", kExample, xls.string(), out.string()});
+}
+
+// The sheet form of the export: a header of the field names, UTF-8; imported again, every value is
+// back in its field (the example's values hold umlauts, commas and line breaks).
+TEST(TableImportBatch, TheSheetExportReadsBackExactly)
+{
+    TempDir dir;
+    const auto csv = dir.file("tabelle.csv");
+    ASSERT_EQ(batch({"export-csv", "--sheet", kExample, csv.string()}).exitCode, 0);
+    std::ifstream in(csv, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF" "Empfänger,Empfänger-IBAN,BIC,", 0), 0u) << bytes.substr(0, 80);
+
+    // Into a form without records but with the same fields: the records come back as they were.
+    const FormDocument example = readForm(kExample);
+    const auto back = dir.file("zurueck.frm");
+    const PeerRun run = batch({"import", kExample, csv.string(), back.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const FormDocument after = readForm(back);
+    ASSERT_EQ(after.recordCount(), 2 * example.recordCount());
+    for (int32_t r = 1; r <= example.recordCount(); ++r)
+        for (std::size_t v = 0; v < example.record(r).values.size(); ++v)
+            EXPECT_EQ(after.record(example.recordCount() + r).values[v].text, example.record(r).values[v].text)
+                << "record " << r << " value " << v;
 }
 
 } // namespace

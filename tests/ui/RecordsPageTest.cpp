@@ -381,6 +381,37 @@ private slots:
         QVERIFY(doc.records == records);   // the values' fonts are not the grid's
     }
 
+    // The export's second file type is the form spreadsheets read: a header row of the field
+    // names; imported again, the columns come back by those names, every value exact.
+    void theSpreadsheetFormOfTheExportReadsBack()
+    {
+        FormDocument doc = smallForm();
+        doc.record(1).values[0].text = "Meier, Hans";
+        doc.record(1).values[1].text = "Zeile 1\nZeile 2 \"zitiert\"";
+        doc.record(1).values[2].text = "C:\\temp\\neu";
+        ScriptedDialogs dialogs;
+        RecordsPage page(doc, dialogs);
+        const QString file = dir_.filePath(QStringLiteral("tabelle.csv"));
+        int filter = RecordTexts::kExportFilterSheet;
+        page.chooseFile = [&](const FileRequest&) { return FileChoice{file, filter}; };
+        page.exportButton->click();
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readAll().startsWith("\xEF\xBB\xBF" "F1,F2,F3\r\n\"Meier, Hans\""));
+        csv.close();
+
+        const std::vector<Record> before = doc.records;
+        whenShown<ImportDialog>([](ImportDialog* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); });
+        page.importButton->click();
+        QCOMPARE(doc.recordCount(), 4);
+        for (int r = 0; r < 2; ++r)
+            for (int v = 0; v < 3; ++v)
+                QCOMPARE(doc.records[2 + r].values[v].text, before[r].values[v].text);
+        // Where the columns went, told once.
+        QCOMPARE(dialogs.shown.size(), std::size_t{1});
+        QVERIFY(dialogs.shown[0].text.find("Kopfzeile") != std::string::npos);
+    }
+
     // Out to a file, changed in a text editor, read back: nothing lost on the way.
     void recordsTravelThroughACsvFile()
     {
@@ -426,7 +457,11 @@ private slots:
         QCOMPARE(value(doc, 5, 2), std::string("wert mit \"quote\""));
         QCOMPARE(value(doc, 5, 3), std::string("C:\\x"));
         QCOMPARE(cellText(page, 1), QStringLiteral("neu"));
-        QVERIFY(dialogs.shown.empty());
+        // The two-line value in a single-line field of an inch is wider than its box: kept whole
+        // and named.
+        QCOMPARE(dialogs.shown.size(), std::size_t{1});
+        QVERIFY2(dialogs.shown[0].text.find("Datensatz 4, Feld „F3“") != std::string::npos, dialogs.shown[0].text.c_str());
+        QCOMPARE(value(doc, 4, 3), std::string("Zeile 1\nZeile 2 mit 12,50 €; Ärger"));
 
         // The import is one step: undone, the two records of before are back.
         QCOMPARE(history.undoLabel(), std::string("CSV-Datei importieren"));

@@ -1,5 +1,6 @@
-// feldwerk-batch export-csv [--utf8] FORM.frm OUT.csv: the records of a form as a CSV file, one
-// line per record, as "&Exportieren..." writes them.
+// feldwerk-batch export-csv [--utf8 | --sheet] FORM.frm OUT.csv: the records of a form as a CSV file,
+// one line per record, as "&Exportieren..." writes them: in the program's own form, or with --sheet
+// as spreadsheets read CSV (a header row of the field names, UTF-8).
 
 #include "app/batch/BatchCommands.h"
 #include "app/batch/BatchForm.h"
@@ -7,14 +8,18 @@
 #include "records/CsvDialect.h"
 #include "records/CsvExchange.h"
 #include "records/RecordTexts.h"
+#include "records/SheetCsv.h"
 
 namespace {
 
 int runExportCsv(const BatchArgs& args)
 {
     bool utf8 = false;
-    const std::optional<BatchArgs> files =
-        readCommandLine(args, {.messagePrefix = "export-csv: ", .options = {switchOption("--utf8", utf8)}, .maxOperands = 2});
+    bool sheet = false;
+    const std::optional<BatchArgs> files = readCommandLine(
+        args, {.messagePrefix = "export-csv: ",
+               .options = {switchOption("--utf8", utf8), switchOption("--sheet", sheet)},
+               .maxOperands = 2});
     if (!files)
         return 1;
     if (files->size() != 2)
@@ -27,14 +32,15 @@ int runExportCsv(const BatchArgs& args)
         return 1;
     if (form.recordCount() < 1)
         return batchFail("export-csv: Das Formular " + formFile + " hat keine Datensätze.");
-    if (!utf8) {
+    if (!utf8 && !sheet) {
         if (const auto unencodable = firstUnencodable(form.records))
             return batchFail("export-csv: " +
                              RecordTexts::unencodableValue(unencodable->record, unencodable->field, unencodable->name) +
                              " Mit --utf8 wird die Datei als UTF-8 geschrieben.");
     }
     const std::string bytes =
-        csvFileBytes(csvText(form.records), utf8 ? CsvEncoding::Utf8WithBom : CsvEncoding::Windows1252);
+        sheet ? sheetCsvFileBytes(sheetCsvText(recordFieldNames(form), form.records))
+              : csvFileBytes(csvText(form.records), utf8 ? CsvEncoding::Utf8WithBom : CsvEncoding::Windows1252);
     if (writeCsvFile(csvFile, bytes) != ReplaceFileStatus::Ok)
         return batchFail("export-csv: Die Datei " + csvFile + " konnte nicht geschrieben werden.");
     return 0;
@@ -43,5 +49,7 @@ int runExportCsv(const BatchArgs& args)
 } // namespace
 
 extern const BatchCommand kExportCsvCommand{
-    "export-csv", "export-csv [--utf8] FORM.frm OUT.csv   Datensätze als CSV-Datei (Windows-1252, mit --utf8 UTF-8)",
+    "export-csv",
+    "export-csv [--utf8 | --sheet] FORM.frm OUT.csv   Datensätze als CSV-Datei (Windows-1252, mit --utf8 UTF-8, mit "
+    "--sheet für Tabellenkalkulationen: Kopfzeile, UTF-8)",
     runExportCsv};

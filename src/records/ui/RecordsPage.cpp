@@ -311,13 +311,15 @@ void RecordsPage::deleteRecord()
     showBook();
 }
 
-std::string RecordsPage::choosePath(bool save)
+std::string RecordsPage::choosePath(bool save, int* filterIndex)
 {
     const FileRequest request{save ? FileRequest::Kind::Save : FileRequest::Kind::Open,
                               qs(save ? RecordTexts::kExportTitle : RecordTexts::kImportTitle),
-                              qs(save ? RecordTexts::kCsvFilter : RecordTexts::kImportFilter),
+                              qs(save ? RecordTexts::kExportFilter : RecordTexts::kImportFilter),
                               qs(RecordTexts::kCsvExtension)};
     const FileChoice choice = chooseFile(request);
+    if (filterIndex)
+        *filterIndex = choice.filterIndex;
     return choice.cancelled() ? std::string() : ss(choice.path);
 }
 
@@ -337,7 +339,10 @@ void RecordsPage::importRecords()
 void RecordsPage::exportRecords()
 {
     finishEditing();
-    ::exportRecords(doc_, dialogs_, [this] { return choosePath(true); });
+    int filter = 0;
+    ::exportRecords(
+        doc_, dialogs_, [this, &filter] { return choosePath(true, &filter); },
+        [&filter] { return filter == RecordTexts::kExportFilterSheet ? CsvExportForm::Sheet : CsvExportForm::Program; });
 }
 
 void RecordsPage::chooseGridFont()

@@ -107,7 +107,8 @@ private:
     void exportRecords();
     void chooseGridFont();
     void copyValueFromPreviousRecord();
-    std::string choosePath(bool save);
+    // The file dialog of import and export; `filterIndex` gets the filter chosen (1-based).
+    std::string choosePath(bool save, int* filterIndex = nullptr);
 
     FormDocument& doc_;
     Dialogs& dialogs_;
