@@ -101,6 +101,7 @@ inline constexpr const char* kSeparatorBar = "Senkrechter Strich";
 inline constexpr const char* kFormatProgramExport = "Export von Feldwerk (alle Werte in Anführungszeichen)";
 inline constexpr const char* kFormatSemicolonLines = "Zeilen mit Semikolons, ohne Anführungszeichen";
 inline constexpr const char* kFormatSpreadsheet = "CSV einer Tabellenkalkulation";
+inline constexpr const char* kFormatSpreadsheetFile = "Tabellendokument (.ods, .xlsx)";
 inline constexpr const char* kLineEndCrLf = "CR LF (Windows)";
 inline constexpr const char* kLineEndLf = "LF (Linux, macOS)";
 inline constexpr const char* kLineEndCr = "CR (altes Mac OS)";

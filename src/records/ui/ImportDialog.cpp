@@ -228,7 +228,8 @@ void ImportDialog::showTable()
         const int encoding = encodingBox->findData(QVariant(static_cast<int>(table_->encoding)));
         if (encoding >= 0)
             encodingBox->setCurrentIndex(encoding);
-        formatLabel->setText(qs(formatName(table_->dialect.format)));
+        formatLabel->setText(source_ && source_->isSpreadsheet() ? qs(RecordTexts::kFormatSpreadsheetFile)
+                                                                 : qs(formatName(table_->dialect.format)));
     }
     QStringList fieldChoices{qs(RecordTexts::kColumnNotImported)};
     for (const std::string& name : fieldNames_)
