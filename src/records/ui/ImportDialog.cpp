@@ -132,7 +132,7 @@ void ImportDialog::buildControls(const ImportQuestion& question)
         encodingBox->addItem(qs(e.name), QVariant(static_cast<int>(e.encoding)));
     encodingBox->setEnabled(!spreadsheet);
     form->addRow(qs(RecordTexts::kImportEncodingLabel), encodingBox);
-    sheetBox = new QComboBox;
+    sheetBox = new QComboBox(this);   // hidden and outside the layout for text files
     if (spreadsheet) {
         for (const std::string& name : source_->sheetNames())
             sheetBox->addItem(qs(name));
