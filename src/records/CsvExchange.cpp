@@ -255,43 +255,38 @@ CsvImportResult appendTableRecords(FormDocument& doc, TableText table, const Csv
 CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& file, const CsvImportChoice& choice)
 {
     try {
-        if (choice.tableFileReader) {
-            TableFileRead sheet = choice.tableFileReader(file, choice.sheet);
-            if (sheet.isTableFile) {
-                if (!sheet.failure.empty()) {
-                    CsvImportResult failed;
-                    failed.status = CsvImportStatus::CannotReadTable;
-                    failed.failure = std::move(sheet.failure);
-                    return failed;
-                }
-                return appendTableRecords(doc, tableOfSheet(std::move(sheet.rows)), choice);
-            }
+        ImportSource source;
+        CsvImportResult failed;
+        failed.status = source.open(file, choice.tableFileReader, failed.failure, choice.sheet);
+        if (failed.status != CsvImportStatus::Ok)
+            return failed;
+        std::optional<TableText> table = source.table(choice, failed.failure);
+        if (!table) {
+            failed.status = CsvImportStatus::CannotReadTable;
+            return failed;
         }
-        std::string bytes;
-        const CsvImportStatus read = readCsvFile(file, bytes);
-        if (read != CsvImportStatus::Ok)
-            return {read, 0, {}, {}};
-        return appendCsvRecords(doc, bytes, choice);
+        return appendTableRecords(doc, std::move(*table), choice);
     } catch (const std::bad_alloc&) {
         return {CsvImportStatus::NoMemory, 0, {}, {}};
     }
 }
 
 CsvImportStatus ImportSource::open(const std::filesystem::path& file, const TableFileReader& tableFileReader,
-                                   std::string& failure)
+                                   std::string& failure, const std::string& sheet)
 {
     file_ = file;
     tableFileReader_ = tableFileReader;
     if (tableFileReader) {
-        TableFileRead sheet = tableFileReader(file, {});
-        if (sheet.isTableFile) {
-            if (!sheet.failure.empty()) {
-                failure = std::move(sheet.failure);
+        TableFileRead read = tableFileReader(file, sheet);
+        if (read.isTableFile) {
+            if (!read.failure.empty()) {
+                failure = std::move(read.failure);
                 return CsvImportStatus::CannotReadTable;
             }
             spreadsheet_ = true;
-            sheetNames_ = std::move(sheet.sheetNames);
-            firstSheet_ = tableOfSheet(std::move(sheet.rows));
+            sheetNames_ = std::move(read.sheetNames);
+            openedSheet_ = tableOfSheet(std::move(read.rows));
+            openedSheetName_ = sheet;
             return CsvImportStatus::Ok;
         }
     }
@@ -302,14 +297,16 @@ std::optional<TableText> ImportSource::table(const CsvImportChoice& choice, std:
 {
     if (!spreadsheet_)
         return readTableText(bytes_, choice.read);
-    if (choice.sheet.empty() || (!sheetNames_.empty() && choice.sheet == sheetNames_.front()))
-        return firstSheet_;
-    TableFileRead sheet = tableFileReader_(file_, choice.sheet);
-    if (!sheet.failure.empty()) {
-        failure = std::move(sheet.failure);
+    const bool asOpened = choice.sheet == openedSheetName_ ||
+                          (openedSheetName_.empty() && !sheetNames_.empty() && choice.sheet == sheetNames_.front());
+    if (asOpened)
+        return openedSheet_;
+    TableFileRead read = tableFileReader_(file_, choice.sheet);
+    if (!read.failure.empty()) {
+        failure = std::move(read.failure);
         return std::nullopt;
     }
-    return tableOfSheet(std::move(sheet.rows));
+    return tableOfSheet(std::move(read.rows));
 }
 
 ReplaceFileStatus writeCsvFile(const std::filesystem::path& file, std::string_view bytes)

@@ -92,10 +92,11 @@ CsvImportResult importCsvFile(FormDocument& doc, const std::filesystem::path& fi
 // imported: the bytes of a text table stay in memory, a spreadsheet file is read again per sheet.
 class ImportSource {
 public:
-    // Reads the file (a spreadsheet when `tableFileReader` says it is one). Ok, CannotOpen,
-    // TooMuchData, NoMemory, or CannotReadTable with `failure` in German.
+    // Reads the file (a spreadsheet when `tableFileReader` says it is one; of that, the sheet `sheet`,
+    // empty: the first). Ok, CannotOpen, TooMuchData, NoMemory, or CannotReadTable with `failure` in
+    // German.
     CsvImportStatus open(const std::filesystem::path& file, const TableFileReader& tableFileReader,
-                         std::string& failure);
+                         std::string& failure, const std::string& sheet = {});
 
     const std::filesystem::path& file() const { return file_; }
     bool isSpreadsheet() const { return spreadsheet_; }
@@ -110,7 +111,8 @@ private:
     TableFileReader tableFileReader_;
     bool spreadsheet_ = false;
     std::string bytes_;
-    TableText firstSheet_;
+    TableText openedSheet_;
+    std::string openedSheetName_;   // as asked at opening: empty for the first
     std::vector<std::string> sheetNames_;
 };
 

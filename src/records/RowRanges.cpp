@@ -1,5 +1,7 @@
 #include "records/RowRanges.h"
 
+#include "records/RecordTexts.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -95,4 +97,23 @@ RowSelection selectRows(const std::vector<RowRange>& ranges, std::size_t rowCoun
             selection.rows.push_back(row);
     }
     return selection;
+}
+
+std::string rowRangeMessage(const RowRangeParse& parsed)
+{
+    switch (parsed.error) {
+    case RowRangeError::None:
+        return {};
+    case RowRangeError::Empty:
+        return RecordTexts::kRowRangesEmpty;
+    case RowRangeError::BadSyntax:
+        break;
+    case RowRangeError::Zero:
+        return RecordTexts::rowRangeZero(parsed.faultyText);
+    case RowRangeError::Reversed:
+        return RecordTexts::rowRangeReversed(parsed.faultyText);
+    case RowRangeError::TooLarge:
+        return RecordTexts::rowRangeTooLarge(parsed.faultyText);
+    }
+    return RecordTexts::rowRangeBadSyntax(parsed.faultyText);
 }

@@ -31,6 +31,8 @@ struct RowRangeParse {
 };
 
 RowRangeParse parseRowRanges(std::string_view text);
+// Why the text could not be read, in German; empty when it could.
+std::string rowRangeMessage(const RowRangeParse& parsed);
 
 // The rows of the ranges among `rowCount` rows, 0-based, each once and in the table's order. Rows
 // beyond the table are left out; `beyondTable` tells whether any was asked for.

@@ -52,22 +52,10 @@ std::string takeHeader(const std::string& value, CsvImportChoice& choice, const 
 std::string takeRows(const std::string& value, CsvImportChoice& choice, const std::string& prefix)
 {
     const RowRangeParse parsed = parseRowRanges(value);
-    switch (parsed.error) {
-    case RowRangeError::None:
-        choice.rows = parsed.ranges;
-        return {};
-    case RowRangeError::Empty:
-        return prefix + RecordTexts::kRowRangesEmpty;
-    case RowRangeError::BadSyntax:
-        return prefix + RecordTexts::rowRangeBadSyntax(parsed.faultyText);
-    case RowRangeError::Zero:
-        return prefix + RecordTexts::rowRangeZero(parsed.faultyText);
-    case RowRangeError::Reversed:
-        return prefix + RecordTexts::rowRangeReversed(parsed.faultyText);
-    case RowRangeError::TooLarge:
-        return prefix + RecordTexts::rowRangeTooLarge(parsed.faultyText);
-    }
-    return prefix + RecordTexts::rowRangeBadSyntax(parsed.faultyText);
+    if (parsed.error != RowRangeError::None)
+        return prefix + rowRangeMessage(parsed);
+    choice.rows = parsed.ranges;
+    return {};
 }
 
 } // namespace

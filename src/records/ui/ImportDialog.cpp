@@ -58,25 +58,6 @@ const char* formatName(TableFormat format)
     return RecordTexts::kFormatSpreadsheet;
 }
 
-std::string rowRangeMessage(const RowRangeParse& parsed)
-{
-    switch (parsed.error) {
-    case RowRangeError::None:
-        return {};
-    case RowRangeError::Empty:
-        return RecordTexts::kRowRangesEmpty;
-    case RowRangeError::BadSyntax:
-        break;
-    case RowRangeError::Zero:
-        return RecordTexts::rowRangeZero(parsed.faultyText);
-    case RowRangeError::Reversed:
-        return RecordTexts::rowRangeReversed(parsed.faultyText);
-    case RowRangeError::TooLarge:
-        return RecordTexts::rowRangeTooLarge(parsed.faultyText);
-    }
-    return RecordTexts::rowRangeBadSyntax(parsed.faultyText);
-}
-
 QLabel* warningLabel()
 {
     auto* label = new QLabel;
