@@ -255,10 +255,13 @@ TEST(CsvExchange, TheAskersChoiceDecidesHowTheFileIsImported)
         FormDocument doc = documentWith({{"1"}});
         Exchange ex(doc);
         std::vector<ImportQuestion> asked;
+        bool askedAboutASpreadsheet = true;
         importRecords(
             doc, ex.book, ex.dialogs, [&] { return dir.file("kopf.csv").string(); }, {}, {},
             [&](const ImportQuestion& q) -> std::optional<CsvImportChoice> {
                 asked.push_back(q);
+                // The source lives only while the question is asked.
+                askedAboutASpreadsheet = q.source->isSpreadsheet();
                 return c.answer(q.choice);
             });
         ASSERT_EQ(asked.size(), 1u);
@@ -270,7 +273,7 @@ TEST(CsvExchange, TheAskersChoiceDecidesHowTheFileIsImported)
         EXPECT_EQ(q.choice.header, HeaderChoice::Auto);
         EXPECT_TRUE(q.mapping.header);
         EXPECT_EQ(q.mapping.fieldOfColumn, (std::vector<int32_t>{2, kNoField, 0}));
-        EXPECT_FALSE(q.source->isSpreadsheet());
+        EXPECT_FALSE(askedAboutASpreadsheet);
         std::vector<Values> added = valuesOf(doc);
         added.erase(added.begin());
         EXPECT_EQ(added, c.added);
