@@ -20,7 +20,7 @@ FieldValue valueFromField(const FieldDef& e)
     v.font = e.font;
     v.name = e.name;
     v.reserved2 = e.reserved2;
-    v.reserved1 = e.reserved1;
+    v.fittingBits = e.fittingBits;
     v.multiline = e.multiline;
     v.alignment = e.alignment;
     v.field = e.identity;

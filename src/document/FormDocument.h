@@ -4,6 +4,7 @@
 // Field and record numbers are 1-based, as the user sees them; the order of the fields is their
 // stacking order (a later field lies above an earlier one).
 
+#include "document/FieldFitting.h"
 #include "ports/FieldFont.h"
 #include "ports/Rect.h"
 #include "raster/Bitmap.h"
@@ -28,14 +29,17 @@ struct FieldDef {
     FieldFont font;
     std::string name = "Kein Name";
     int32_t reserved2 = 0;
-    int32_t reserved1 = 0;
+    int32_t fittingBits = 0;  // box cells and shrinking, packed (see FieldFitting.h)
     int32_t multiline = 0;    // non-zero: word-wrapped inside the box
     int32_t alignment = 0;     // 0 left, 1 centred, 2 right; anything else left
+    FieldFitting fitting() const { return fittingFromStored(fittingBits); }
+    FieldTextLayout textLayout() const { return {multiline, alignment, fitting()}; }
+    void setFitting(const FieldFitting& f) { fittingBits = storedFitting(f, fittingBits); }
     // Every new field is a field of its own; a copy of a field (undo, a snapshot) is the same field.
     FieldIdentity identity = newFieldIdentity();
 
     // What a form file keeps of the field (a new member goes here too).
-    auto contents() const { return std::tie(box, font, name, reserved2, reserved1, multiline, alignment); }
+    auto contents() const { return std::tie(box, font, name, reserved2, fittingBits, multiline, alignment); }
     friend bool operator==(const FieldDef& a, const FieldDef& b) { return a.contents() == b.contents(); }
 };
 
@@ -46,15 +50,17 @@ struct FieldValue {
     std::string text;
     std::string name;
     int32_t reserved2 = 0;
-    int32_t reserved1 = 0;
+    int32_t fittingBits = 0;
     int32_t multiline = 0;
     int32_t alignment = 0;
+    FieldFitting fitting() const { return fittingFromStored(fittingBits); }
+    FieldTextLayout textLayout() const { return {multiline, alignment, fitting()}; }
     // The field the value was taken from; kNoFieldIdentity when that is not known (a value read
     // from a file and matching no field by name).
     FieldIdentity field = kNoFieldIdentity;
 
     // What a form file keeps of the value (a new member goes here too).
-    auto contents() const { return std::tie(box, font, text, name, reserved2, reserved1, multiline, alignment); }
+    auto contents() const { return std::tie(box, font, text, name, reserved2, fittingBits, multiline, alignment); }
     friend bool operator==(const FieldValue& a, const FieldValue& b) { return a.contents() == b.contents(); }
 };
 

@@ -75,7 +75,7 @@ public:
         form.fields.reserve(static_cast<std::size_t>(fieldCount));
         for (int32_t i = 0; i < fieldCount; ++i) {
             FieldDef& e = form.fields.emplace_back();
-            if (!readBlock(e.name, e.box, e.font, e.reserved1, e.reserved2, e.multiline, e.alignment))
+            if (!readBlock(e.name, e.box, e.font, e.fittingBits, e.reserved2, e.multiline, e.alignment))
                 return FormFileStatus::Damaged;
         }
 
@@ -91,7 +91,7 @@ public:
             record.values.reserve(static_cast<std::size_t>(valueCount));
             for (int32_t j = 0; j < valueCount; ++j) {
                 FieldValue& v = record.values.emplace_back();
-                if (!readBlock(v.name, v.box, v.font, v.reserved1, v.reserved2, v.multiline, v.alignment) ||
+                if (!readBlock(v.name, v.box, v.font, v.fittingBits, v.reserved2, v.multiline, v.alignment) ||
                     !readText(v.text))
                     return FormFileStatus::Damaged;
             }
@@ -120,14 +120,14 @@ private:
 
     // Items a to l of a field or value block. The point size is set after the height, so the size
     // decides the height: a stored height that disagrees with the size is replaced.
-    bool readBlock(std::string& name, Rect& box, FieldFont& font, int32_t& reserved1, int32_t& reserved2,
+    bool readBlock(std::string& name, Rect& box, FieldFont& font, int32_t& fittingBits, int32_t& reserved2,
                    int32_t& multiline, int32_t& alignment)
     {
         int32_t storedHeight = 0;
         if (!readText(name) || !in_.readI32(box.left) || !in_.readI32(box.top) || !in_.readI32(box.right) ||
             !in_.readI32(box.bottom) || !in_.readU32(font.color) || !in_.readI32(storedHeight) ||
             !readText(font.name) || !in_.readU8(font.pitch) || !in_.readI32(font.size) || !in_.readU8(font.style) ||
-            !in_.readI32(reserved1) || !in_.readI32(reserved2) || !in_.readI32(multiline) || !in_.readI32(alignment))
+            !in_.readI32(fittingBits) || !in_.readI32(reserved2) || !in_.readI32(multiline) || !in_.readI32(alignment))
             return false;
         font.height = heightOfSize(font.size);
         return true;
@@ -213,7 +213,7 @@ private:
     ProgressSink* progress_;
 };
 
-void writeBlock(FormOutput& out, const std::string& name, const Rect& box, const FieldFont& font, int32_t reserved1,
+void writeBlock(FormOutput& out, const std::string& name, const Rect& box, const FieldFont& font, int32_t fittingBits,
                 int32_t reserved2, int32_t multiline, int32_t alignment)
 {
     out.writeCString(name);
@@ -227,7 +227,7 @@ void writeBlock(FormOutput& out, const std::string& name, const Rect& box, const
     out.writeU8(font.pitch);
     out.writeI32(font.size);
     out.writeU8(font.style);
-    out.writeI32(reserved1);
+    out.writeI32(fittingBits);
     out.writeI32(reserved2);
     out.writeI32(multiline);
     out.writeI32(alignment);
@@ -347,13 +347,13 @@ bool writeForm(const FormDocument& doc, FormOutput& out, ProgressSink* progress)
 
     out.writeI32(doc.fieldCount());
     for (const FieldDef& e : doc.fields)
-        writeBlock(out, e.name, e.box, e.font, e.reserved1, e.reserved2, e.multiline, e.alignment);
+        writeBlock(out, e.name, e.box, e.font, e.fittingBits, e.reserved2, e.multiline, e.alignment);
 
     out.writeI32(doc.recordCount());
     for (const Record& record : doc.records) {
         out.writeI32(record.valueCount());
         for (const FieldValue& v : record.values) {
-            writeBlock(out, v.name, v.box, v.font, v.reserved1, v.reserved2, v.multiline, v.alignment);
+            writeBlock(out, v.name, v.box, v.font, v.fittingBits, v.reserved2, v.multiline, v.alignment);
             out.writeCString(v.text);
         }
     }

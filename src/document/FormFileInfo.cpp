@@ -6,7 +6,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json blockJson(const std::string& name, const Rect& box, const FieldFont& font, int32_t reserved1, int32_t reserved2,
+Json blockJson(const std::string& name, const Rect& box, const FieldFont& font, int32_t fittingBits, int32_t reserved2,
                int32_t multiline, int32_t alignment)
 {
     return Json{
@@ -18,10 +18,12 @@ Json blockJson(const std::string& name, const Rect& box, const FieldFont& font, 
         {FormInfoKeys::kFontPitch, font.pitch},
         {FormInfoKeys::kFontSize, font.size},
         {FormInfoKeys::kFontStyle, font.style},
-        {FormInfoKeys::kReserved1, reserved1},
+        {FormInfoKeys::kStoredFitting, fittingBits},
         {FormInfoKeys::kReserved2, reserved2},
         {FormInfoKeys::kMultiline, multiline},
         {FormInfoKeys::kAlignment, alignment},
+        {FormInfoKeys::kCells, fittingFromStored(fittingBits).cells},
+        {FormInfoKeys::kFit, textFitName(fittingFromStored(fittingBits).fit)},
     };
 }
 
@@ -38,13 +40,13 @@ nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::str
 {
     Json fields = Json::array();
     for (const FieldDef& e : form.fields)
-        fields.push_back(blockJson(e.name, e.box, e.font, e.reserved1, e.reserved2, e.multiline, e.alignment));
+        fields.push_back(blockJson(e.name, e.box, e.font, e.fittingBits, e.reserved2, e.multiline, e.alignment));
 
     Json records = Json::array();
     for (const Record& record : form.records) {
         Json values = Json::array();
         for (const FieldValue& v : record.values) {
-            Json value = blockJson(v.name, v.box, v.font, v.reserved1, v.reserved2, v.multiline, v.alignment);
+            Json value = blockJson(v.name, v.box, v.font, v.fittingBits, v.reserved2, v.multiline, v.alignment);
             value[FormInfoKeys::kText] = v.text;
             values.push_back(std::move(value));
         }

@@ -22,11 +22,14 @@ inline constexpr const char* kFontName = "font";
 inline constexpr const char* kFontPitch = "pitch";
 inline constexpr const char* kFontSize = "size";
 inline constexpr const char* kFontStyle = "style";
-inline constexpr const char* kReserved1 = "future1";
+inline constexpr const char* kStoredFitting = "future1";
 inline constexpr const char* kReserved2 = "future2";
 inline constexpr const char* kMultiline = "multiline";
 inline constexpr const char* kAlignment = "ausricht";
 inline constexpr const char* kText = "text";
+// What the first spare member holds read as box cells (0 = none) and "clip" or "shrink".
+inline constexpr const char* kCells = "cells";
+inline constexpr const char* kFit = "fit";
 
 // The picture.
 inline constexpr const char* kWidth = "width";

@@ -30,8 +30,17 @@ void paintField(DeviceContext& dc, const FieldDef& field, bool selected, const R
     dc.setPen(DcPen{PenStyle::Solid, 1, kWhite});
     if (R - 2 > L + 2 && B - 2 > T + 2)
         dc.rectangle(Rect{L + 2, T + 2, R - 2, B - 2});
-    drawFieldText(dc, field.font, canvasFontHeight(field.font, pixelsPerInch), field.name, r,
-                  fieldTextFlags(field.multiline, field.alignment));
+    // A field of cells shows where one cell ends and the next begins.
+    const int32_t cells = field.fitting().cells;
+    if (cells > 1 && B - 2 > T + 2) {
+        dc.setPen(DcPen{PenStyle::Dot, 1, kGrey});
+        for (int32_t i = 1; i < cells; ++i) {
+            const int32_t x = boxCell(r, cells, i).left;
+            dc.moveTo(x, T + 2);
+            dc.lineTo(x, B - 2);
+        }
+    }
+    drawFieldText(dc, field.font, canvasFontHeight(field.font, pixelsPerInch), field.name, r, field.textLayout());
     // The sunken frame; every line leaves out its end point.
     line(dc, kWhite, {L, B - 1}, {R - 1, B - 1}, {R - 1, T - 1});
     line(dc, kSilver, {L + 1, B - 2}, {R - 2, B - 2}, {R - 2, T});

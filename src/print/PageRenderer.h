@@ -3,6 +3,7 @@
 // fields, drawn at their millimetres through the page geometry. The printout, the print preview and
 // the PDF all draw through renderPage; only the device differs.
 
+#include "document/FieldFitting.h"
 #include "print/PageGeometry.h"
 #include "ports/FieldFont.h"
 
@@ -29,8 +30,7 @@ struct PageText {
     Rect box;
     FieldFont font;
     std::string text;
-    int32_t multiline = 0;
-    int32_t alignment = 0;
+    FieldTextLayout layout;
 };
 
 // The texts of record `record` (1-based; it must exist unless field names are printed). With
@@ -41,6 +41,10 @@ std::vector<PageText> pageTexts(const FormDocument& doc, PrintData data, int32_t
 
 // Draws the page onto `dc` with the geometry `g` of a device of `dotsPerInchY` dots per inch vertically
 // (font heights follow it): first the form image when `withImage`, then each text, reporting the
-// share of texts drawn to `progress`.
-void renderPage(DeviceContext& dc, const FormDocument& doc, const std::vector<PageText>& texts, bool withImage,
+// share of texts drawn to `progress`. Returns the indexes of the texts that do not fit their boxes.
+std::vector<std::size_t> renderPage(DeviceContext& dc, const FormDocument& doc, const std::vector<PageText>& texts, bool withImage,
                 const PageGeometry& g, int32_t dotsPerInchY, ProgressSink* progress, Dialogs& dialogs);
+
+// The indexes of the texts that do not fit their boxes on `dc`, measured as renderPage draws them.
+std::vector<std::size_t> textsThatDoNotFit(DeviceContext& dc, const std::vector<PageText>& texts, const PageGeometry& g,
+                                           int32_t dotsPerInchY);

@@ -171,7 +171,7 @@ void RecordBook::deleteRecord()
 
 std::optional<RecordBook::Measuring> RecordBook::measuring() const
 {
-    // Without reference points that give a map there is no printed width to compare with. The
+    // Without reference points that give a map there is no printed box to compare with. The
     // geometry's warnings are for printing; a value is measured all the same, without a question.
     const ReferenceGeometry geometry = ReferenceGeometry::of(doc_);
     if (examineFormSize(geometry, bitmapWidth(doc_.image), bitmapHeight(doc_.image)).pointsEqual)
@@ -179,21 +179,29 @@ std::optional<RecordBook::Measuring> RecordBook::measuring() const
     std::shared_ptr<DeviceContext> dc = measuringDevice ? measuringDevice() : nullptr;
     if (!dc)
         return std::nullopt;
-    const int32_t dotsPerInchX = dc->dotsPerInchX();
-    const int32_t dotsPerInchY = dc->dotsPerInchY();
-    if (dotsPerInchX <= 0 || dotsPerInchY <= 0)
+    PageSetup setup;
+    setup.dotsPerInchX = dc->dotsPerInchX();
+    setup.dotsPerInchY = dc->dotsPerInchY();
+    if (setup.dotsPerInchX <= 0 || setup.dotsPerInchY <= 0)
         return std::nullopt;
-    return Measuring{std::move(dc), horizontalZoom(OrderedGeometry(geometry), printerScale ? printerScale->mmPerInchX : kMmPerInch, dotsPerInchX), dotsPerInchY};
+    if (printerScale) {
+        setup.mmPerInchX = printerScale->mmPerInchX;
+        setup.mmPerInchY = printerScale->mmPerInchY;
+    }
+    // The boxes as the printout places them (margins and shifts move them, not their size).
+    const auto page = PageGeometry::of(geometry, setup);
+    if (!page)
+        return std::nullopt;
+    return Measuring{std::move(dc), *page, setup.dotsPerInchY};
 }
 
 bool RecordBook::tooLong(const Measuring& m, const FieldValue& field, const std::string& text)
 {
-    if (field.multiline != 0 || text.empty())
+    if (text.empty())
         return false;
-    const int64_t fieldWidth =
-        int64_t{trunc32(field.box.right * m.zoomx)} - int64_t{trunc32(field.box.left * m.zoomx)};
-    const int32_t textWidth = fieldTextWidth(*m.dc, field.font, printFontHeight(field.font.size, m.dotsPerInchY), text);
-    return textWidth >= fieldWidth;
+    return !fitFieldText(*m.dc, field.font, printFontHeight(field.font.size, m.dotsPerInchY), text,
+                         m.page.fieldRect(field.box), field.textLayout())
+                .fits;
 }
 
 void RecordBook::measureShownRecord() const
@@ -207,9 +215,9 @@ void RecordBook::measureShownRecord() const
         return;
     const Record& record = doc_.record(n);
     tooLong_.assign(record.values.size(), false);
-    // A record without a single-line value needs no measuring device.
+    // A record without a value needs no measuring device.
     const bool anyToMeasure = std::any_of(record.values.begin(), record.values.end(),
-                                          [](const FieldValue& f) { return f.multiline == 0 && !f.text.empty(); });
+                                          [](const FieldValue& f) { return !f.text.empty(); });
     if (!anyToMeasure)
         return;
     const std::optional<Measuring> m = measuring();
@@ -270,7 +278,7 @@ void RecordBook::setCellText(int32_t col, int32_t row, const std::string& text)
                               "value " + std::to_string(n) + " " + std::to_string(row));
             value.text = text;
         }
-        const std::optional<Measuring> m = value.multiline == 0 ? measuring() : std::nullopt;
+        const std::optional<Measuring> m = measuring();
         const bool nowTooLong = m && tooLong(*m, value, text);
         if (i < tooLong_.size())
             tooLong_[i] = nowTooLong;

@@ -14,6 +14,7 @@
 #include "document/FormDocument.h"
 #include "geometry/ReferenceGeometry.h"
 #include "history/FormHistory.h"
+#include "print/PageGeometry.h"
 #include "ports/Dialogs.h"
 #include "ports/DeviceContext.h"
 
@@ -66,12 +67,14 @@ public:
     int32_t selectedRow() const { return row_; }
     // The text beside the record number, e.g. "3 Datensätze".
     std::string recordCountLabel() const;
-    // The value in `row` of the shown record is wider on the printer than its box (single-line
-    // fields; false when it cannot be measured: no device, or reference points that give no map).
-    // Measured when first asked after the record or the fields changed; the grid marks such a value.
+    // The value in `row` of the shown record does not fit its box on the printer, measured as it
+    // is printed (too wide for one line, too many lines or characters for the box or its cells, even
+    // at the smallest size of a shrinking field; false when it cannot be measured: no device, or
+    // reference points that give no map). Measured when first asked after the record or the fields
+    // changed; the grid marks such a value.
     bool valueTooLong(int32_t row) const;
-    // The single-line values of records `first` … `last` (1-based) that are wider on the printer than
-    // their boxes, by record number and field name, in order (none when they cannot be measured).
+    // The values of records `first` … `last` (1-based) that do not fit their boxes on the printer,
+    // by record number and field name, in order (none when they cannot be measured).
     struct TooLongValue {
         int32_t record = 0;
         std::string field;
@@ -115,7 +118,7 @@ private:
     // What measuring a value on the printer needs; absent when it cannot be done.
     struct Measuring {
         std::shared_ptr<DeviceContext> dc;
-        double zoomx = 0.0;   // printer pixels per image pixel
+        PageGeometry page;
         int32_t dotsPerInchY = 0;
     };
     std::optional<Measuring> measuring() const;

@@ -116,7 +116,7 @@ TEST(FormDocument, ANewFieldHasTheDefaultFontWhateverTheSelectedFieldUses)
     const FieldDef& added = doc.field(2);
     EXPECT_EQ(added.name, "Kein Name");
     EXPECT_EQ(added.font, doc.defaultFont);
-    EXPECT_EQ(added.reserved1, 0);
+    EXPECT_EQ(added.fittingBits, 0);
     EXPECT_EQ(added.reserved2, 0);
     EXPECT_EQ(added.multiline, 0);
     EXPECT_EQ(added.alignment, 0);

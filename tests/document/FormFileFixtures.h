@@ -60,7 +60,7 @@ inline FormDocument richDocument(int bits = 8, int32_t width = 13, int32_t heigh
     doc.fields.push_back(field("Betrag", {50, 2, 90, 20}, "Courier New", 12, 0, 0, 2));
     doc.fields.push_back(field("Verwendungszweck", {1, 50, 90, 80}, "Times New Roman", 11,
                               FieldFont::Italic | FieldFont::Underline, 1, 1));
-    doc.fields[1].reserved1 = 7;
+    doc.fields[1].fittingBits = 7;
     doc.fields[1].reserved2 = -9;
 
     Record full;

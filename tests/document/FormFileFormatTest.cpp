@@ -91,13 +91,13 @@ TEST(FormFileFormat, Reserved1IsStoredBeforeReserved2)
     doc.appendField();
     doc.field(1).name = "";
     doc.field(1).font.name = "";
-    doc.field(1).reserved1 = 11;
+    doc.field(1).fittingBits = 11;
     doc.field(1).reserved2 = 22;
     const std::vector<uint8_t> bytes = formBytes(doc);
-    // Block: name 1, box 16, colour 4, height 4, font name 1, pitch 1, size 4, style 1, then reserved1.
-    const std::size_t reserved1At = 72 + 1 + 16 + 4 + 4 + 1 + 1 + 4 + 1;
-    EXPECT_EQ(getI32(bytes, reserved1At), 11);
-    EXPECT_EQ(getI32(bytes, reserved1At + 4), 22);
+    // Block: name 1, box 16, colour 4, height 4, font name 1, pitch 1, size 4, style 1, then fittingBits.
+    const std::size_t fittingBitsAt = 72 + 1 + 16 + 4 + 4 + 1 + 1 + 4 + 1;
+    EXPECT_EQ(getI32(bytes, fittingBitsAt), 11);
+    EXPECT_EQ(getI32(bytes, fittingBitsAt + 4), 22);
 }
 
 TEST(FormFileFormat, ImageInformationSizeFollowsTheDepth)

@@ -35,7 +35,7 @@ TEST(FormFileInfo, DescribesTheWholeFile)
     ASSERT_EQ(info["fields"].size(), 3u);
     EXPECT_EQ(info["fields"][1].dump(),
               R"({"name":"Betrag","rect":[50,2,90,20],"color":3368601,"height":-16,"font":"Courier New",)"
-              R"("pitch":2,"size":12,"style":0,"future1":7,"future2":-9,"multiline":0,"ausricht":2})");
+              R"("pitch":2,"size":12,"style":0,"future1":7,"future2":-9,"multiline":0,"ausricht":2,"cells":0,"fit":"clip"})");
 
     ASSERT_EQ(info["records"].size(), 3u);
     EXPECT_EQ(info["records"][0].size(), 3u);
@@ -48,7 +48,7 @@ TEST(FormFileInfo, DescribesTheWholeFile)
     for (const auto& item : info["records"][0][2].items())
         valueKeys.push_back(item.key());
     EXPECT_EQ(valueKeys.back(), "text");
-    EXPECT_EQ(valueKeys.size(), 13u);
+    EXPECT_EQ(valueKeys.size(), 15u);
 
     const auto& image = info["image"];
     EXPECT_EQ(image["width"], 13);

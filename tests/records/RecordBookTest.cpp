@@ -37,7 +37,7 @@ FormDocument documentWithFields(int fields)
     for (int i = 1; i <= fields; ++i) {
         doc.appendField();
         doc.field(i).name = "F" + std::to_string(i);
-        doc.field(i).box = Rect{100, 10 * i, 180, 10 * i + 8};
+        doc.field(i).box = Rect{100, 50 * i, 180, 50 * i + 40};
     }
     return doc;
 }
@@ -501,7 +501,8 @@ TEST(RecordBook, InvalidRecordOneRefusesValues)
 }
 
 // The width of the value on the printer against the width of the field's box there: equal is too
-// long already; multi-line fields are never too long; the value is stored in every case. The
+// long already; a multi-line value is too long when its lines are too many; the value is stored in
+// every case. The
 // warning is a line for the status line, given once as a value outgrows its box, never a box.
 TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
 {
@@ -535,9 +536,14 @@ TEST(RecordBook, TooLongWarnsOnceFromEqualWidthOnAndStoresTheValue)
     b.book.setCellText(1, 1, std::string(10, 'x'));
     EXPECT_EQ(b.notices.size(), 3u);
 
-    b.book.setCellText(1, 2, std::string(500, 'x'));
+    // A multi-line value is too long once its lines need more than the box's height: the box holds
+    // two lines of ten characters.
+    b.book.setCellText(1, 2, std::string(20, 'x'));
     EXPECT_FALSE(b.book.valueTooLong(2));
+    b.book.setCellText(1, 2, std::string(500, 'x'));
+    EXPECT_TRUE(b.book.valueTooLong(2));
     EXPECT_EQ(b.values(1)[1], std::string(500, 'x'));
+    b.book.setCellText(1, 2, "");
 
     // Another record and back: the mark is there again, the warning is not repeated.
     b.book.selectRecord(2);

@@ -1,6 +1,7 @@
 #include "support/RecordingDeviceContext.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -198,8 +199,17 @@ void RecordingDeviceContext::fillRect(const Rect& r, uint32_t color)
 void RecordingDeviceContext::setClipRect(const Rect& r) { calls.push_back(DcCall{DcOp::SetClipRect, r}); }
 void RecordingDeviceContext::clearClip() { calls.push_back(DcCall{DcOp::ClearClip}); }
 void RecordingDeviceContext::excludeClipRect(const Rect& r) { calls.push_back(DcCall{DcOp::ExcludeClipRect, r}); }
+int32_t RecordingDeviceContext::characterWidth() const
+{
+    return textScalesWithFont ? std::max(1, std::abs(fontHeight_) / 2) : 8;
+}
+int32_t RecordingDeviceContext::lineHeight() const
+{
+    return textScalesWithFont ? std::max(1, std::abs(fontHeight_)) : 16;
+}
 void RecordingDeviceContext::selectFont(const FieldFont& font)
 {
+    fontHeight_ = font.height;
     calls.push_back(DcCall{DcOp::SelectFont, {}, {}, 0, {}, false, RasterOp::SrcCopy, true,
                            static_cast<uint32_t>(font.height), font.name});
 }
@@ -217,14 +227,22 @@ void RecordingDeviceContext::setTextBackgroundColor(uint32_t color)
 }
 DcSize RecordingDeviceContext::textExtent(const std::string& text)
 {
-    return {static_cast<int32_t>(text.size()) * 8, 16};
+    return {static_cast<int32_t>(text.size()) * characterWidth(), lineHeight()};
 }
 int32_t RecordingDeviceContext::drawText(const std::string& text, const Rect& r, uint32_t flags)
 {
     calls.push_back(DcCall{DcOp::DrawText, r, {}, 0, {}, false, RasterOp::SrcCopy, true, flags, text});
     return 16;
 }
-Rect RecordingDeviceContext::measureText(const std::string& text, const Rect& r, uint32_t)
+Rect RecordingDeviceContext::measureText(const std::string& text, const Rect& r, uint32_t flags)
 {
-    return {r.left, r.top, r.left + static_cast<int32_t>(text.size()) * 8, r.top + 16};
+    const int32_t character = characterWidth();
+    const auto width = static_cast<int32_t>(text.size()) * character;
+    const int32_t room = r.right - r.left;
+    if ((flags & TextFlags::WordBreak) == 0 || room < character || width <= room)
+        return {r.left, r.top, r.left + width, r.top + lineHeight()};
+    // Wrapped at any character: as many lines as the box's width needs.
+    const int32_t perLine = room / character;
+    const auto lines = (static_cast<int32_t>(text.size()) + perLine - 1) / perLine;
+    return {r.left, r.top, r.left + perLine * character, r.top + lineHeight() * lines};
 }

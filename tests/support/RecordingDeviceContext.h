@@ -62,6 +62,10 @@ public:
     bool refuseSetRows = false;
     bool refuseStretchBlt = false;
     RasterCaps caps;
+    // Text is measured 8 pixels a character and 16 a line whatever the font; with this set, a
+    // character is half the selected font's height wide and a line that height high, so that a
+    // smaller font measures smaller.
+    bool textScalesWithFont = false;
 
     std::vector<DcCall> calls;
 
@@ -112,6 +116,8 @@ public:
 
 private:
     void put(int32_t x, int32_t y, uint32_t rgb);
+    int32_t characterWidth() const;
+    int32_t lineHeight() const;
 
     DeviceTechnology technology_;
     int bitsPerPixel_;
@@ -119,6 +125,7 @@ private:
     int32_t height_;
     std::vector<uint32_t> canvas_;
     StretchMode stretchMode_ = StretchMode::ColorOnColor;
+    int32_t fontHeight_ = 16;
 };
 
 // The colour (0x00RRGGBB) of column x of memory row `row`, at any depth the port knows.

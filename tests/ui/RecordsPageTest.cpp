@@ -51,7 +51,7 @@ FormDocument smallForm()
     for (int i = 1; i <= 3; ++i) {
         doc.appendField();
         doc.field(i).name = "F" + std::to_string(i);
-        doc.field(i).box = Rect{0, 0, 600, 20};
+        doc.field(i).box = Rect{0, 0, 600, 120};
     }
     for (const char* prefix : {"a", "b"}) {
         Record r = recordFromFields(doc.fields);
