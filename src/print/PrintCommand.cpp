@@ -7,12 +7,15 @@
 #include "ports/ProgressSink.h"
 #include "print/PrintTexts.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
 
 // Printers whose two resolutions differ get the page composed at this resolution and stretched.
 constexpr int32_t kUnequalDpi = 200;
+// The frame the preview draws around a value that does not fit (0x00BBGGRR: red).
+constexpr uint32_t kDoesNotFitFrameColour = 0x000000E0;
 
 bool currentRecordExists(PrintContext& ctx, const PrintChoice& choice)
 {
@@ -112,6 +115,31 @@ bool printJob(PrintContext& ctx, const PrintChoice& choice)
     return finishJob(ctx);
 }
 
+// The resolution a page of this printer is drawn at.
+int32_t drawingDpi(const PrinterInfo& info)
+{
+    return info.dotsPerInchX == info.dotsPerInchY ? info.dotsPerInchY : kUnequalDpi;
+}
+
+// Lists the records' values that do not fit and asks whether to print them all the same; true
+// when nothing needs asking.
+bool mayPrintValuesThatDoNotFit(PrintContext& ctx, const PrintChoice& choice, int32_t first, int32_t last)
+{
+    if (choice.data != PrintData::CurrentRecord)
+        return true;  // the names of the fields are a test print
+    const std::vector<ValueThatDoesNotFit> found = valuesThatDoNotFit(ctx, first, last);
+    if (found.empty())
+        return true;
+    if (ctx.printDespiteValuesThatDoNotFit)
+        return ctx.printDespiteValuesThatDoNotFit(found);
+    constexpr std::size_t kListed = 15;
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < found.size() && i < kListed; ++i)
+        lines.push_back(PrintTexts::doesNotFitLine(found[i].record, found[i].field));
+    return ctx.dialogs.messageBox(PrintTexts::doNotFitQuestion(lines, found.size()), PrintTexts::kDoNotFitTitle,
+                                  MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
 void selectRecord(PrintContext& ctx, int32_t recordNumber)
 {
     ctx.doc.selectRecord(recordNumber);
@@ -120,6 +148,31 @@ void selectRecord(PrintContext& ctx, int32_t recordNumber)
 }
 
 } // namespace
+
+std::vector<ValueThatDoesNotFit> valuesThatDoNotFit(PrintContext& ctx, int32_t first, int32_t last)
+{
+    std::vector<ValueThatDoesNotFit> found;
+    first = std::max(first, 1);
+    last = std::min(last, ctx.doc.recordCount());
+    if (first > last)
+        return found;
+    const PrinterInfo info = ctx.printer.info();
+    const int32_t dpi = drawingDpi(info);
+    const Calibration calibration = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
+    const auto geometry =
+        PageGeometry::of(ReferenceGeometry::of(ctx.doc), pageSetup(ctx.doc, calibration, info.landscape, dpi, dpi));
+    // Text is measured at the page's resolution, as it is drawn; a page of one pixel will do.
+    const auto measuring = geometry ? ctx.printer.pageBitmap(1, 1, dpi) : nullptr;
+    if (!measuring)
+        return found;
+    for (int32_t record = first; record <= last; ++record) {
+        const Record& values = ctx.doc.record(record);
+        const std::vector<PageText> texts = pageTexts(ctx.doc, PrintData::CurrentRecord, record, ctx.today);
+        for (const std::size_t i : textsThatDoNotFit(measuring->dc(), texts, *geometry, dpi))
+            found.push_back({record, i < values.values.size() ? values.values[i].name : std::string()});
+    }
+    return found;
+}
 
 Calibration calibrationFor(const PrinterInfo& printer, const CalibrationStore& store,
                            const std::optional<Calibration>& override)
@@ -153,6 +206,9 @@ bool printRecord(PrintContext& ctx, const PrintChoice& choice)
         return false;
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
         return false;
+    const int32_t record = ctx.doc.currentRecordNumber();
+    if (!mayPrintValuesThatDoNotFit(ctx, choice, record, record))
+        return false;
     return printJob(ctx, choice);
 }
 
@@ -161,7 +217,8 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
     const int32_t count = ctx.doc.recordCount();
     if (count == 0 || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return 0;
-    if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
+    if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing) ||
+        !mayPrintValuesThatDoNotFit(ctx, choice, 1, count))
         return 0;
     const int32_t selected = ctx.doc.currentRecordNumber();
     const PrinterInfo info = ctx.printer.info();
@@ -209,8 +266,20 @@ std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice&
     auto bitmap = ctx.printer.pageBitmap(pageWidth, pageHeight, kPreviewDpi);
     if (!bitmap)
         return nullptr;
-    renderPage(bitmap->dc(), ctx.doc, pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today),
-               choice.withImage, *geometry, kPreviewDpi, nullptr, ctx.dialogs);
+    const std::vector<PageText> texts = pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today);
+    const std::vector<std::size_t> notFitting =
+        renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage, *geometry, kPreviewDpi, nullptr, ctx.dialogs);
+    if (choice.data == PrintData::CurrentRecord) {
+        // A value that does not fit is framed in red around its box.
+        DeviceContext& dc = bitmap->dc();
+        dc.setDrawMode(DrawMode::CopyPen);
+        dc.setPen(DcPen{PenStyle::Solid, 2, kDoesNotFitFrameColour});
+        dc.setBrush(DcBrush{BrushStyle::Hollow, 0});
+        for (const std::size_t i : notFitting) {
+            const Rect box = geometry->fieldRect(texts[i].box);
+            dc.rectangle(Rect{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2});
+        }
+    }
     return bitmap;
 }
 

@@ -11,10 +11,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Dialogs;
 class FormDocument;
 class ProgressSink;
+
+// A value that does not fit its box: the record (1-based) and the field's name.
+struct ValueThatDoesNotFit {
+    int32_t record = 0;
+    std::string field;
+    friend bool operator==(const ValueThatDoesNotFit&, const ValueThatDoesNotFit&) = default;
+};
 
 struct PrintContext {
     FormDocument& doc;
@@ -32,7 +40,15 @@ struct PrintContext {
     bool askBeforeReplacing = true;
     // Told the calibrated inch each print uses (the window's one value); null: nobody is told.
     PrinterScale* printerScale = nullptr;
+    // Asked before values that do not fit their boxes are printed (cut at the box, or at the
+    // smallest size of a shrinking field); true prints them all the same. Null: the user is asked
+    // through `dialogs`, with the list.
+    std::function<bool(const std::vector<ValueThatDoesNotFit>&)> printDespiteValuesThatDoNotFit;
 };
+
+// The values of records `first` … `last` that would not fit their boxes on the current printer,
+// measured as they are printed, in record and field order. None when the geometry gives no page.
+std::vector<ValueThatDoesNotFit> valuesThatDoNotFit(PrintContext& ctx, int32_t first, int32_t last);
 
 // The calibration a printer prints with: the override, none for a PDF file (it has no margins and
 // no scale error), else the printer's own or the installation's.
@@ -44,18 +60,19 @@ PageSetup pageSetup(const FormDocument& doc, const Calibration& c, bool landscap
 
 // Prints the selected record (`doc.currentRecordNumber`), or the field names, as one job: "Ungültiger
 // Datensatz." for a record that does not exist, the geometry check with its messages, the print
-// dialog, and the question before a PDF file that exists is replaced. False when nothing was
-// printed.
+// dialog, the question before a PDF file that exists is replaced, and the question about values
+// that do not fit their boxes. False when nothing was printed.
 bool printRecord(PrintContext& ctx, const PrintChoice& choice);
 
-// Prints every record after one print dialog (and the question before a PDF file that exists is
-// replaced): each record a job of its own, or, on a printer that writes a PDF file, all records
+// Prints every record after one print dialog (and the questions before a PDF file that exists is
+// replaced and about values that do not fit their boxes, all records' in one list): each record a job of its own, or, on a printer that writes a PDF file, all records
 // into one file, one page each. The geometry is checked once. Afterwards the record that was
 // selected is selected again. Returns the number of pages printed.
 int printAllRecords(PrintContext& ctx, const PrintChoice& choice);
 
 // Composes the page the next print would produce at 150 dots per inch, after the printer setup
-// dialog (whatever its answer). Null when the record or the geometry is refused.
+// dialog (whatever its answer), each value that does not fit its box framed in red. Null when the
+// record or the geometry is refused.
 inline constexpr int32_t kPreviewDpi = 150;
 std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice& choice);
 

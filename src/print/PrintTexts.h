@@ -1,7 +1,10 @@
 #pragma once
 // The texts of printing, the print preview and the printer calibration.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace PrintTexts {
 // The "Drucken" tab.
@@ -25,6 +28,24 @@ inline constexpr const char* kCalibrateHint =
     "Durch diese Funktion, werden die Ausdrucke sehr genau, führen Sie diesen Test für jeden neuen Drucker durch.";
 
 inline constexpr const char* kInvalidRecord = "Ungültiger Datensatz.";
+
+// Values that do not fit their boxes, asked about before they are printed.
+inline constexpr const char* kDoNotFitTitle = "Werte passen nicht";
+// One line of the list: "Datensatz 3: „Betrag“".
+inline std::string doesNotFitLine(int32_t record, const std::string& field)
+{
+    return "Datensatz " + std::to_string(record) + ": „" + field + "“";
+}
+inline std::string doNotFitQuestion(const std::vector<std::string>& lines, std::size_t total)
+{
+    std::string text = total == 1 ? "Dieser Wert passt nicht in sein Feld und würde abgeschnitten gedruckt:\n\n"
+                                   : "Diese Werte passen nicht in ihre Felder und würden abgeschnitten gedruckt:\n\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+    if (total > lines.size())
+        text += "… und " + std::to_string(total - lines.size()) + " weitere\n";
+    return text + "\nTrotzdem drucken?";
+}
 
 // Print jobs.
 inline constexpr const char* kJobTitle = "Feldwerk: Formular";

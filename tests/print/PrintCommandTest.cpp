@@ -364,12 +364,16 @@ TEST_F(PrintFixture, UnequalResolutionsComposeOnePageAndStretchItOnce)
     printer.printer.dotsPerInchY = 300;
     printer.printer.printable = {4800, 3300};
     ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
-    ASSERT_EQ(printer.bitmaps.size(), 1u);
+    // The texts are measured first on a page of their own, at the resolution they are drawn at.
+    ASSERT_EQ(printer.bitmaps.size(), 2u);
+    EXPECT_EQ(printer.bitmaps[0]->device.dotsPerInchY(), 200);
     // 8 by 11 inches at 200 dpi, the texts on it at 200 dpi.
-    const auto drawn = texts(printer.bitmaps[0]->device);
+    const Device& page = printer.bitmaps[1]->device;
+    EXPECT_EQ(page.size(), (DcSize{1600, 2200}));
+    const auto drawn = texts(page);
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].dest, (Rect{200, 400, 800, 480}));
-    EXPECT_EQ(static_cast<int32_t>(printer.bitmaps[0]->device.callsOf(DcOp::SelectFont)[0].value), -27);
+    EXPECT_EQ(static_cast<int32_t>(page.callsOf(DcOp::SelectFont)[0].value), -27);
     const auto stretched = printer.jobs[0]->callsOf(DcOp::DrawRowsScaled);
     ASSERT_EQ(stretched.size(), 1u);
     EXPECT_EQ(stretched[0].dest, (Rect{0, 0, 4800, 3300}));
@@ -397,6 +401,65 @@ TEST_F(PrintFixture, PreviewIsThePageAt150Dpi)
     doc.selectRecord(0);
     EXPECT_FALSE(composePreview(ctx, PrintChoice{}));
     EXPECT_EQ(dialogs.shown.back().text, PrintTexts::kInvalidRecord);
+}
+
+// A value that does not fit its box is named before anything is printed: the user prints it all the
+// same or not at all; every record's in one question when all are printed; a caller may decide
+// without a box (the batch tool). Field names are a test print and never asked about.
+TEST_F(PrintFixture, ValuesThatDoNotFitAreListedBeforePrinting)
+{
+    // The first field wraps 225 characters a line into 15 lines on the recording device.
+    const std::string tooLong(225 * 15 + 1, 'x');
+    doc.record(1).values[0].text = tooLong;
+    doc.record(2).values[0].text = tooLong;
+    doc.record(3).values[0].text = std::string(225 * 15, 'x');
+    EXPECT_EQ(valuesThatDoNotFit(ctx, 1, 3), (std::vector<ValueThatDoesNotFit>{{1, "Name"}, {2, "Name"}}));
+
+    ScriptedDialogs no({MsgResult::No});
+    PrintContext asking{doc, printer, no, calibrations, nullptr, "15.12.2026"};
+    EXPECT_FALSE(printRecord(asking, PrintChoice{}));
+    EXPECT_TRUE(printer.jobs.empty());
+    ASSERT_EQ(no.shown.size(), 1u);
+    EXPECT_EQ(no.shown[0].text, PrintTexts::doNotFitQuestion({"Datensatz 2: „Name“"}, 1));
+    EXPECT_EQ(no.shown[0].buttons, MsgButtons::YesNo);
+
+    ScriptedDialogs yes({MsgResult::Yes});
+    PrintContext agreeing{doc, printer, yes, calibrations, nullptr, "15.12.2026"};
+    EXPECT_EQ(printAllRecords(agreeing, PrintChoice{}), 3);
+    ASSERT_EQ(yes.shown.size(), 1u);
+    EXPECT_EQ(yes.shown[0].text, PrintTexts::doNotFitQuestion({"Datensatz 1: „Name“", "Datensatz 2: „Name“"}, 2));
+    // Printed as it is, cut at the box.
+    EXPECT_EQ(texts(*printer.jobs[0])[0].text, tooLong);
+
+    std::vector<ValueThatDoesNotFit> told;
+    ctx.printDespiteValuesThatDoNotFit = [&](const std::vector<ValueThatDoesNotFit>& found) {
+        told = found;
+        return false;
+    };
+    printer.jobs.clear();
+    dialogs.shown.clear();
+    EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 0);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(printRecord(ctx, PrintChoice{false, PrintData::FieldNames}));
+    EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(PrintFixture, PreviewFramesAValueThatDoesNotFit)
+{
+    printer.printer.printable = {4800, 6600};
+    auto plain = composePreview(ctx, PrintChoice{});
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(printer.bitmaps.back()->device.callsOf(DcOp::Rectangle).empty());
+    doc.record(2).values[0].text = std::string(4000, 'x');
+    auto marked = composePreview(ctx, PrintChoice{});
+    ASSERT_TRUE(marked);
+    const Device& d = printer.bitmaps.back()->device;
+    const auto frames = d.callsOf(DcOp::Rectangle);
+    ASSERT_EQ(frames.size(), 1u);
+    // Around the box of the first field at 150 dpi.
+    EXPECT_EQ(frames[0].dest, (Rect{148, 298, 602, 362}));
 }
 
 TEST(TestSquare, HundredMillimetresUncorrectedAfterThePrintDialog)
