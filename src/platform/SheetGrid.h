@@ -17,6 +17,9 @@ public:
     // text leaves the cell empty. False when the table would grow beyond the limits.
     bool put(std::uint64_t row, std::uint64_t column, std::string text);
 
+    // Empties the grid again.
+    void clear() { *this = SheetGrid(limits_); }
+
     // The rows from the first to the last with a filled cell, every one as wide as the widest
     // (empty strings in the gaps); false when that table would be beyond the limits.
     bool take(std::vector<std::vector<std::string>>& rows);
