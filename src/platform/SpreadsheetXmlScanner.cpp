@@ -66,9 +66,9 @@ int validSequenceLength(const unsigned char* at, const unsigned char* end)
     return 0;
 }
 
-// Whether the bytes are characters XML allows in text and attribute values, without a carriage
-// return (which XML turns into a line feed) and without `forbidden`.
-bool plainCharacters(const char* begin, const char* end, char forbidden1, char forbidden2)
+// Whether the bytes are characters XML allows in text and attribute values, without `forbidden`
+// and, unless allowed, without a carriage return.
+bool plainCharacters(const char* begin, const char* end, char forbidden1, char forbidden2, bool carriageReturn = false)
 {
     const auto* at = reinterpret_cast<const unsigned char*>(begin);
     const auto* stop = reinterpret_cast<const unsigned char*>(end);
@@ -78,7 +78,7 @@ bool plainCharacters(const char* begin, const char* end, char forbidden1, char f
             if (c == static_cast<unsigned char>(forbidden1) || c == static_cast<unsigned char>(forbidden2))
                 return false;
             ++at;
-        } else if (c == '\t' || c == '\n') {
+        } else if (c == '\t' || c == '\n' || (c == '\r' && carriageReturn)) {
             ++at;
         } else if (c >= 0x80) {
             const int length = validSequenceLength(at, stop);
@@ -286,19 +286,25 @@ SpreadsheetXmlScanner::Token SpreadsheetXmlScanner::readText()
     const auto* lt = static_cast<const char*>(std::memchr(at_, '<', static_cast<std::size_t>(end_ - at_)));
     if (!lt)
         return unsupported();
-    if (!plainCharacters(at_, lt, '\0', '\0'))
+    if (!plainCharacters(at_, lt, '\0', '\0', true))
         return unsupported();
     const std::string_view raw(at_, static_cast<std::size_t>(lt - at_));
     if (raw.find("]]>") != std::string_view::npos)
         return unsupported();
-    const std::size_t ampersand = raw.find('&');
-    if (ampersand == std::string_view::npos) {
+    const std::size_t special = raw.find_first_of("&\r");
+    if (special == std::string_view::npos) {
         text_ = raw;
     } else {
-        textBuffer_.assign(raw.substr(0, ampersand));
-        for (std::size_t i = ampersand; i < raw.size();) {
+        // References resolved; a line end of CR LF or CR alone is a line feed, as XML reads it.
+        textBuffer_.assign(raw.substr(0, special));
+        for (std::size_t i = special; i < raw.size();) {
+            if (raw[i] == '\r') {
+                textBuffer_ += '\n';
+                i += i + 1 < raw.size() && raw[i + 1] == '\n' ? 2 : 1;
+                continue;
+            }
             if (raw[i] != '&') {
-                const std::size_t next = raw.find('&', i);
+                const std::size_t next = raw.find_first_of("&\r", i);
                 const std::size_t stop = next == std::string_view::npos ? raw.size() : next;
                 textBuffer_.append(raw.substr(i, stop - i));
                 i = stop;
