@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <new>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -697,17 +699,25 @@ std::optional<SpreadsheetStatus> scanRow(SpreadsheetXmlScanner& scan, std::uint6
 
 // The rows of <sheetData> with the scanner; nothing when it hands over. Only a sheet beyond the
 // limits is refused here: whatever is damaged, QXmlStreamReader finds and says.
-std::optional<SpreadsheetStatus> scanSheetData(const QByteArray& bytes, const ScannerStart& start,
+// From `begin` (just after the start tag or between two rows) to the end of <sheetData>, or only
+// to `stop` when given, which must then lie between two rows. From a row in the middle the first
+// row must say its number.
+std::optional<SpreadsheetStatus> scanSheetData(const char* begin, const char* end, const char* stop, bool fromMiddle,
+                                               const std::string& qualifiedName,
                                                SpreadsheetXmlScanner::Namespaces namespaces, const SheetContext& sheet)
 {
     using Token = SpreadsheetXmlScanner::Token;
-    SpreadsheetXmlScanner scan(bytes.constData() + start.offset, bytes.constData() + bytes.size(), start.qualifiedName,
-                               std::move(namespaces));
+    SpreadsheetXmlScanner scan(begin, end, qualifiedName, std::move(namespaces));
     std::uint64_t nextRow = 0;
     while (true) {
+        if (stop && scan.position() >= stop) {
+            if (scan.position() == stop)
+                return SpreadsheetStatus::Ok;
+            return std::nullopt;
+        }
         const Token token = scan.next();
         if (token == Token::Finished)
-            return SpreadsheetStatus::Ok;
+            return stop ? std::nullopt : std::optional<SpreadsheetStatus>(SpreadsheetStatus::Ok);
         if (token == Token::Text)
             continue;
         if (token != Token::StartElement)
@@ -723,6 +733,8 @@ std::optional<SpreadsheetStatus> scanSheetData(const QByteArray& bytes, const Sc
             if (!parsed || *parsed == 0 || *parsed > kRowCount)
                 return std::nullopt;
             row = *parsed - 1;
+        } else if (fromMiddle && nextRow == 0) {
+            return std::nullopt;
         }
         if (row >= kRowCount)
             return std::nullopt;
@@ -733,7 +745,52 @@ std::optional<SpreadsheetStatus> scanSheetData(const QByteArray& bytes, const Sc
     }
 }
 
-SpreadsheetStatus readSheetPart(const QByteArray& bytes, const SheetContext& sheet)
+
+// The rows of <sheetData> in two halves at once, split at a row in the middle; nothing unless both
+// halves read well and the rows of the second all come after those of the first (each of them
+// beginning with its number), for then the cells are what reading them one after the other gives.
+std::optional<SpreadsheetStatus> scanSheetDataInTwoHalves(const QByteArray& bytes, const ScannerStart& start,
+                                                          const SpreadsheetXmlScanner::Namespaces& namespaces,
+                                                          const SheetContext& sheet, const SpreadsheetLimits& limits)
+{
+    constexpr qsizetype kLeastBytesToSplit = 1 << 20;
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (bytes.size() - start.offset < kLeastBytesToSplit)
+        return std::nullopt;
+    const std::size_t colon = start.qualifiedName.find(':');
+    const std::string rowTag = "<" + (colon == std::string::npos ? std::string() : start.qualifiedName.substr(0, colon + 1)) + "row";
+    std::size_t split = text.find(rowTag, static_cast<std::size_t>(start.offset + (bytes.size() - start.offset) / 2));
+    while (split != std::string_view::npos && split + rowTag.size() < text.size() &&
+           text[split + rowTag.size()] != ' ' && text[split + rowTag.size()] != '>')
+        split = text.find(rowTag, split + 1);
+    if (split == std::string_view::npos || split + rowTag.size() >= text.size())
+        return std::nullopt;
+
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    SheetGrid laterGrid(limits);
+    std::optional<SpreadsheetStatus> later;
+    std::thread second([&] {
+        try {
+            const SheetContext laterSheet{sheet.strings, sheet.formats, sheet.dates, laterGrid};
+            later = scanSheetData(begin + split, end, nullptr, true, start.qualifiedName, namespaces, laterSheet);
+        } catch (const std::bad_alloc&) {
+            later.reset();
+        }
+    });
+    std::optional<SpreadsheetStatus> earlier;
+    try {
+        earlier = scanSheetData(begin + start.offset, end, begin + split, false, start.qualifiedName, namespaces, sheet);
+    } catch (const std::bad_alloc&) {
+        earlier.reset();
+    }
+    second.join();
+    if (earlier != SpreadsheetStatus::Ok || later != SpreadsheetStatus::Ok || !sheet.grid.appendRowsOf(laterGrid))
+        return std::nullopt;
+    return SpreadsheetStatus::Ok;
+}
+
+SpreadsheetStatus readSheetPart(const QByteArray& bytes, const SheetContext& sheet, const SpreadsheetLimits& limits)
 {
     QXmlStreamReader xml(bytes);
     NamespaceScope scope;
@@ -744,7 +801,12 @@ SpreadsheetStatus readSheetPart(const QByteArray& bytes, const SheetContext& she
             continue;
         if (spreadsheetScannerEnabled()) {
             if (const auto start = scannerStartAfter(xml, bytes)) {
-                if (const auto status = scanSheetData(bytes, *start, scope.inScope(), sheet))
+                const SpreadsheetXmlScanner::Namespaces namespaces = scope.inScope();
+                if (scanSheetDataInTwoHalves(bytes, *start, namespaces, sheet, limits))
+                    return SpreadsheetStatus::Ok;
+                sheet.grid.clear();  // read again from the start, in one go
+                if (const auto status = scanSheetData(bytes.constData() + start->offset, bytes.constData() + bytes.size(),
+                                                      nullptr, false, start->qualifiedName, namespaces, sheet))
                     return *status;
                 sheet.grid.clear();  // read again from here by QXmlStreamReader
             }
@@ -852,7 +914,7 @@ SpreadsheetStatus readXlsxWorkbook(SpreadsheetPackage& package, const QString& w
     QByteArray bytes;
     if (const auto status = package.readPartBytes(sheetPart->part, limits.maxPartBytes, bytes); status != SpreadsheetStatus::Ok)
         return status;
-    if (const auto status = readSheetPart(bytes, context); status != SpreadsheetStatus::Ok)
+    if (const auto status = readSheetPart(bytes, context, limits); status != SpreadsheetStatus::Ok)
         return status;
     if (!grid.take(result.rows))
         return SpreadsheetStatus::TooLarge;

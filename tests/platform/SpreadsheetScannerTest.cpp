@@ -30,6 +30,20 @@ std::string worksheet(const std::string& sheetData)
            sheetData + "</sheetData></worksheet>";
 }
 
+// Rows enough that the scanner reads the sheet in two halves at once: numbered (or not), upwards
+// (or downwards), with `extra` in the row before the last.
+std::string manyRows(bool numbered, bool downwards, const std::string& extra = {})
+{
+    constexpr int kRows = 40000;
+    std::string rows;
+    for (int i = 1; i <= kRows; ++i) {
+        const std::string n = std::to_string(downwards ? kRows + 1 - i : i);
+        rows += (numbered ? "<row r=\"" + n + "\">" : std::string("<row>")) + "<c t=\"s\"><v>" + std::to_string(i % 3) +
+                "</v></c><c s=\"1\"><v>" + n + ".5</v></c>" + (i == kRows - 1 ? extra : std::string()) + "</row>\n";
+    }
+    return rows;
+}
+
 std::vector<ScannerCase> scannerCases()
 {
     const std::string cells =
@@ -68,6 +82,13 @@ std::vector<ScannerCase> scannerCases()
         {"shared string out of range", worksheet("<row><c t=\"s\"><v>99</v></c></row>"), {}, SpreadsheetStatus::Damaged},
         {"beyond the cells", worksheet(cells), {}, SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxCells = 5}},
         {"beyond the text", worksheet(cells), {}, SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxTextBytes = 12}},
+        {"many rows", worksheet(manyRows(true, false)), {}, SpreadsheetStatus::Ok},
+        {"many rows without numbers", worksheet(manyRows(false, false)), {}, SpreadsheetStatus::Ok},
+        {"many rows downwards", worksheet(manyRows(true, true)), {}, SpreadsheetStatus::Ok},
+        {"many rows with a comment at the end", worksheet(manyRows(true, false, "<!-- x -->")), {}, SpreadsheetStatus::Ok},
+        {"many rows damaged at the end", worksheet(manyRows(true, false, "<c>")), {}, SpreadsheetStatus::Damaged},
+        {"many rows beyond the cells", worksheet(manyRows(true, false)), {}, SpreadsheetStatus::TooLarge,
+         SpreadsheetLimits{.maxCells = 50000}},
         {"shared strings with prefixes and runs", worksheet(cells),
          std::string("<?xml version=\"1.0\"?><s:sst xmlns:s=\"") + kMain +
              "\"><s:si><s:t>Stra&#223;e &amp; Platz</s:t></s:si><s:si><s:r><s:rPr><s:b/></s:rPr><s:t xml:space=\"preserve\"> fett </s:t></s:r>"
