@@ -17,6 +17,14 @@ public:
     // text leaves the cell empty. False when the table would grow beyond the limits.
     bool put(std::uint64_t row, std::uint64_t column, std::string text);
 
+    // Takes over the rows of `later`, a grid filled with the rows after this grid's last one, as if
+    // its cells had been put into this grid; false (and nothing taken) when its rows do not all
+    // come after this grid's or the limits would not have held all along.
+    bool appendRowsOf(SheetGrid& later);
+
+    // Empties the grid again.
+    void clear() { *this = SheetGrid(limits_); }
+
     // The rows from the first to the last with a filled cell, every one as wide as the widest
     // (empty strings in the gaps); false when that table would be beyond the limits.
     bool take(std::vector<std::vector<std::string>>& rows);
@@ -26,6 +34,7 @@ private:
     std::vector<std::vector<std::string>> rows_;
     std::uint64_t cells_ = 0;      // the cells of all rows, each as wide as its last filled cell
     std::uint64_t textBytes_ = 0;
+    std::uint64_t mostTextBytes_ = 0;  // the most textBytes_ ever was
 };
 
 // Sums and products of counts read from a file, which stop at the largest value instead of

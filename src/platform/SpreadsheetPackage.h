@@ -34,6 +34,10 @@ public:
     SpreadsheetStatus readPart(const QString& partName, std::uint64_t maxBytes,
                                const std::function<SpreadsheetStatus(QIODevice&)>& read);
 
+    // The unpacked bytes of the part, read to its end and checked against its checksum; the statuses
+    // as readPart has them.
+    SpreadsheetStatus readPartBytes(const QString& partName, std::uint64_t maxBytes, QByteArray& bytes);
+
 private:
     QuaZip zip_;
 };

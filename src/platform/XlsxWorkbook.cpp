@@ -4,6 +4,7 @@
 #include "platform/SpreadsheetNumberFormat.h"
 #include "platform/SpreadsheetPackage.h"
 #include "platform/SpreadsheetTexts.h"
+#include "platform/SpreadsheetXmlScanner.h"
 
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <new>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -43,6 +46,22 @@ std::optional<std::uint64_t> parseUnsigned(QStringView text)
     return value;
 }
 
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// parseUnsigned for text the scanner read: plain digits at once, anything else as above.
+std::optional<std::uint64_t> parseUnsigned(std::string_view text)
+{
+    if (text.empty() || text.size() > 19)
+        return parseUnsigned(toQString(text));
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return parseUnsigned(toQString(text));
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value;
+}
+
 // The column (from 0) of a cell reference such as "C7"; nothing when it is none.
 std::optional<std::uint64_t> columnOfReference(QStringView reference)
 {
@@ -57,6 +76,21 @@ std::optional<std::uint64_t> columnOfReference(QStringView reference)
     if (i == 0 || column > kColumnCount)
         return std::nullopt;
     const auto row = parseUnsigned(reference.mid(i));
+    if (!row || *row == 0 || *row > kRowCount)
+        return std::nullopt;
+    return column - 1;
+}
+
+// columnOfReference for text the scanner read.
+std::optional<std::uint64_t> columnOfReference(std::string_view reference)
+{
+    std::uint64_t column = 0;
+    std::size_t i = 0;
+    for (; i < reference.size() && i < 4 && reference[i] >= 'A' && reference[i] <= 'Z'; ++i)
+        column = column * 26 + static_cast<std::uint64_t>(reference[i] - 'A' + 1);
+    if (i == 0 || i == 4 || i == reference.size() || reference[i] < '0' || reference[i] > '9' || column > kColumnCount)
+        return columnOfReference(toQString(reference));
+    const auto row = parseUnsigned(reference.substr(i));
     if (!row || *row == 0 || *row > kRowCount)
         return std::nullopt;
     return column - 1;
@@ -90,6 +124,15 @@ QString decodeEscapes(const QString& text)
 }
 
 std::string cellString(const QString& text) { return decodeEscapes(text).toStdString(); }
+
+// The same for text the scanner read (valid UTF-8).
+std::string cellString(std::string_view text)
+{
+    if (text.find("_x") != std::string_view::npos)
+        return cellString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return std::string(text);
+}
+
 
 // The text of a string item (<si> or <is>): its <t>, or the <t> of its runs one after the other;
 // the phonetic guide (<rPh>) is not part of it. The reader stands on the item's start and is left
@@ -305,23 +348,105 @@ private:
     std::vector<std::size_t> ends_;
 };
 
+// richText for the scanner, which stands on the item and is left on its end; false when it hands over.
+bool richText(SpreadsheetXmlScanner& scan, std::string& text)
+{
+    using Token = SpreadsheetXmlScanner::Token;
+    text.clear();
+    std::string run;
+    for (int depth = 0;;) {
+        switch (scan.next()) {
+        case Token::StartElement:
+            if (scan.name() == "t") {
+                if (!scan.readElementText(run))
+                    return false;
+                text += run;
+            } else if (scan.name() == "rPh" || scan.name() == "phoneticPr") {
+                if (!scan.skipCurrentElement())
+                    return false;
+            } else {
+                ++depth;
+            }
+            break;
+        case Token::EndElement:
+            if (depth == 0)
+                return true;
+            --depth;
+            break;
+        case Token::Text:
+            break;
+        default:
+            return false;
+        }
+    }
+}
+
+// The items inside the root element with the scanner; nothing when it hands over.
+std::optional<SpreadsheetStatus> scanSharedStrings(const QByteArray& bytes, const ScannerStart& start,
+                                                   SpreadsheetXmlScanner::Namespaces namespaces,
+                                                   const SpreadsheetLimits& limits, std::uint64_t maxCount,
+                                                   SharedStrings& strings)
+{
+    using Token = SpreadsheetXmlScanner::Token;
+    const char* end = bytes.constData() + bytes.size();
+    SpreadsheetXmlScanner scan(bytes.constData() + start.offset, end, start.qualifiedName, std::move(namespaces));
+    std::string text;
+    while (true) {
+        const Token token = scan.next();
+        if (token == Token::Finished)
+            break;
+        if (token == Token::Unsupported)
+            return std::nullopt;
+        if (token != Token::StartElement || scan.name() != "si")
+            continue;
+        if (!richText(scan, text))
+            return std::nullopt;
+        const std::string item = cellString(std::string_view(text));
+        if (strings.size() >= maxCount || strings.bytes() + item.size() > limits.maxTextBytes)
+            return SpreadsheetStatus::TooLarge;
+        strings.append(item);
+    }
+    // After the root only white space (anything else is QXmlStreamReader's to judge).
+    for (const char* at = scan.position(); at != end; ++at)
+        if (*at != ' ' && *at != '\t' && *at != '\n' && *at != '\r')
+            return std::nullopt;
+    return SpreadsheetStatus::Ok;
+}
+
 SpreadsheetStatus readSharedStrings(SpreadsheetPackage& package, const QString& part, const SpreadsheetLimits& limits,
                                     SharedStrings& strings)
 {
     // More entries than cells are fine (the other sheets use them too), but not without end.
     const std::uint64_t maxCount = saturatingMultiply(limits.maxCells, 4);
-    return package.readPart(part, limits.maxPartBytes, [&](QIODevice& bytes) {
-        QXmlStreamReader xml(&bytes);
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"si")
-                continue;
-            const std::string item = cellString(richText(xml));
-            if (strings.size() >= maxCount || strings.bytes() + item.size() > limits.maxTextBytes)
-                return SpreadsheetStatus::TooLarge;
-            strings.append(item);
+    QByteArray bytes;
+    if (const auto status = package.readPartBytes(part, limits.maxPartBytes, bytes); status != SpreadsheetStatus::Ok)
+        return status;
+    QXmlStreamReader xml(bytes);
+    NamespaceScope scope;
+    bool root = true;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        scope.track(xml);
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (root) {
+            root = false;
+            if (xml.name() != u"si" && spreadsheetScannerEnabled()) {
+                if (const auto start = scannerStartAfter(xml, bytes)) {
+                    if (const auto status = scanSharedStrings(bytes, *start, scope.inScope(), limits, maxCount, strings))
+                        return *status;
+                    strings = SharedStrings();  // read again from here by QXmlStreamReader
+                }
+            }
         }
-        return xml.hasError() ? SpreadsheetStatus::Damaged : SpreadsheetStatus::Ok;
-    });
+        if (xml.name() != u"si")
+            continue;
+        const std::string item = cellString(richText(xml));
+        if (strings.size() >= maxCount || strings.bytes() + item.size() > limits.maxTextBytes)
+            return SpreadsheetStatus::TooLarge;
+        strings.append(item);
+    }
+    return xml.hasError() ? SpreadsheetStatus::Damaged : SpreadsheetStatus::Ok;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -364,6 +489,15 @@ CellType cellType(QStringView t)
     if (t == u"d")
         return CellType::Date;
     return CellType::Other;
+}
+
+CellType cellType(std::string_view t)
+{
+    if (t.empty() || t == "n")
+        return CellType::Number;
+    if (t == "s")
+        return CellType::SharedString;
+    return cellType(toQString(t));
 }
 
 // The text a cell shows, from its type, its style (s), its value (<v>) and its inline string (<is>).
@@ -470,12 +604,213 @@ SpreadsheetStatus readRow(QXmlStreamReader& xml, std::uint64_t row, const SheetC
     return SpreadsheetStatus::Damaged;
 }
 
-SpreadsheetStatus readSheetPart(QIODevice& bytes, const SheetContext& sheet)
+// cellText for a cell the scanner read: shared strings and plain numbers at once, the rest as above.
+SpreadsheetStatus cellText(const SheetContext& sheet, CellType type, std::size_t styleIndex,
+                           const std::optional<std::string>& value, std::string& text)
 {
-    QXmlStreamReader xml(&bytes);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"sheetData")
+    if (value && type == CellType::SharedString) {
+        const auto index = parseUnsigned(std::string_view(*value));
+        if (!index || *index >= sheet.strings.size())
+            return SpreadsheetStatus::Damaged;
+        text = sheet.strings.at(static_cast<std::size_t>(*index));
+        return SpreadsheetStatus::Ok;
+    }
+    // Without white space around it, the text is the number parseNumber reads.
+    const auto printable = [](char c) { return c > ' ' && c < 0x7F; };
+    if (value && type == CellType::Number && !value->empty() && printable(value->front()) && printable(value->back())) {
+        double number = 0;
+        const char* end = value->data() + value->size();
+        const auto [stop, error] = std::from_chars(value->data(), end, number);
+        if (error == std::errc() && stop == end && std::isfinite(number)) {
+            const SpreadsheetNumberFormat general;
+            const SpreadsheetNumberFormat& format = styleIndex < sheet.formats.size() ? sheet.formats[styleIndex] : general;
+            text = format.format(number, sheet.dates);
+            return SpreadsheetStatus::Ok;
+        }
+    }
+    const QString valueText = value ? toQString(*value) : QString();
+    return cellText(sheet, type, styleIndex, value ? &valueText : nullptr, nullptr, text);
+}
+
+// readCell with the scanner, which stands on a <c> and is left on its end; nothing when it hands
+// over (an inline string is QXmlStreamReader's).
+std::optional<SpreadsheetStatus> scanCell(SpreadsheetXmlScanner& scan, const SheetContext& sheet, std::string& text)
+{
+    using Token = SpreadsheetXmlScanner::Token;
+    const CellType type = cellType(scan.attribute("t").value_or(std::string_view()));
+    const auto styleIndex = static_cast<std::size_t>(parseUnsigned(scan.attribute("s").value_or(std::string_view())).value_or(0));
+    std::optional<std::string> value;
+    while (true) {
+        const Token token = scan.next();
+        if (token == Token::EndElement)
+            break;
+        if (token == Token::Text)
             continue;
+        if (token != Token::StartElement || scan.name() == "is")
+            return std::nullopt;
+        if (scan.name() == "v") {
+            value.emplace();
+            if (!scan.readElementText(*value))
+                return std::nullopt;
+        } else if (!scan.skipCurrentElement()) {
+            return std::nullopt;
+        }
+    }
+    return cellText(sheet, type, styleIndex, value, text);
+}
+
+// readRow with the scanner; nothing when it hands over.
+std::optional<SpreadsheetStatus> scanRow(SpreadsheetXmlScanner& scan, std::uint64_t row, const SheetContext& sheet)
+{
+    using Token = SpreadsheetXmlScanner::Token;
+    std::uint64_t nextColumn = 0;
+    std::string text;
+    while (true) {
+        const Token token = scan.next();
+        if (token == Token::EndElement)
+            return SpreadsheetStatus::Ok;
+        if (token == Token::Text)
+            continue;
+        if (token != Token::StartElement)
+            return std::nullopt;
+        if (scan.name() != "c") {
+            if (!scan.skipCurrentElement())
+                return std::nullopt;
+            continue;
+        }
+        std::uint64_t column = nextColumn;
+        if (const auto reference = scan.attribute("r"); reference && !reference->empty()) {
+            const auto referenced = columnOfReference(*reference);
+            if (!referenced)
+                return std::nullopt;
+            column = *referenced;
+        }
+        if (column >= kColumnCount)
+            return std::nullopt;
+        nextColumn = column + 1;
+        const auto status = scanCell(scan, sheet, text);
+        if (!status || *status != SpreadsheetStatus::Ok)
+            return std::nullopt;
+        if (!sheet.grid.put(row, column, std::move(text)))
+            return SpreadsheetStatus::TooLarge;
+        text.clear();
+    }
+}
+
+// The rows of <sheetData> with the scanner; nothing when it hands over. Only a sheet beyond the
+// limits is refused here: whatever is damaged, QXmlStreamReader finds and says.
+// From `begin` (just after the start tag or between two rows) to the end of <sheetData>, or only
+// to `stop` when given, which must then lie between two rows. From a row in the middle the first
+// row must say its number.
+std::optional<SpreadsheetStatus> scanSheetData(const char* begin, const char* end, const char* stop, bool fromMiddle,
+                                               const std::string& qualifiedName,
+                                               SpreadsheetXmlScanner::Namespaces namespaces, const SheetContext& sheet)
+{
+    using Token = SpreadsheetXmlScanner::Token;
+    SpreadsheetXmlScanner scan(begin, end, qualifiedName, std::move(namespaces));
+    std::uint64_t nextRow = 0;
+    while (true) {
+        if (stop && scan.position() >= stop) {
+            if (scan.position() == stop)
+                return SpreadsheetStatus::Ok;
+            return std::nullopt;
+        }
+        const Token token = scan.next();
+        if (token == Token::Finished)
+            return stop ? std::nullopt : std::optional<SpreadsheetStatus>(SpreadsheetStatus::Ok);
+        if (token == Token::Text)
+            continue;
+        if (token != Token::StartElement)
+            return std::nullopt;
+        if (scan.name() != "row") {
+            if (!scan.skipCurrentElement())
+                return std::nullopt;
+            continue;
+        }
+        std::uint64_t row = nextRow;
+        if (const auto number = scan.attribute("r"); number && !number->empty()) {
+            const auto parsed = parseUnsigned(*number);
+            if (!parsed || *parsed == 0 || *parsed > kRowCount)
+                return std::nullopt;
+            row = *parsed - 1;
+        } else if (fromMiddle && nextRow == 0) {
+            return std::nullopt;
+        }
+        if (row >= kRowCount)
+            return std::nullopt;
+        nextRow = row + 1;
+        const auto status = scanRow(scan, row, sheet);
+        if (!status || *status != SpreadsheetStatus::Ok)
+            return status;
+    }
+}
+
+
+// The rows of <sheetData> in two halves at once, split at a row in the middle; nothing unless both
+// halves read well and the rows of the second all come after those of the first (each of them
+// beginning with its number), for then the cells are what reading them one after the other gives.
+std::optional<SpreadsheetStatus> scanSheetDataInTwoHalves(const QByteArray& bytes, const ScannerStart& start,
+                                                          const SpreadsheetXmlScanner::Namespaces& namespaces,
+                                                          const SheetContext& sheet, const SpreadsheetLimits& limits)
+{
+    constexpr qsizetype kLeastBytesToSplit = 1 << 20;
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (bytes.size() - start.offset < kLeastBytesToSplit)
+        return std::nullopt;
+    const std::size_t colon = start.qualifiedName.find(':');
+    const std::string rowTag = "<" + (colon == std::string::npos ? std::string() : start.qualifiedName.substr(0, colon + 1)) + "row";
+    std::size_t split = text.find(rowTag, static_cast<std::size_t>(start.offset + (bytes.size() - start.offset) / 2));
+    while (split != std::string_view::npos && split + rowTag.size() < text.size() &&
+           text[split + rowTag.size()] != ' ' && text[split + rowTag.size()] != '>')
+        split = text.find(rowTag, split + 1);
+    if (split == std::string_view::npos || split + rowTag.size() >= text.size())
+        return std::nullopt;
+
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    SheetGrid laterGrid(limits);
+    std::optional<SpreadsheetStatus> later;
+    std::thread second([&] {
+        try {
+            const SheetContext laterSheet{sheet.strings, sheet.formats, sheet.dates, laterGrid};
+            later = scanSheetData(begin + split, end, nullptr, true, start.qualifiedName, namespaces, laterSheet);
+        } catch (const std::bad_alloc&) {
+            later.reset();
+        }
+    });
+    std::optional<SpreadsheetStatus> earlier;
+    try {
+        earlier = scanSheetData(begin + start.offset, end, begin + split, false, start.qualifiedName, namespaces, sheet);
+    } catch (const std::bad_alloc&) {
+        earlier.reset();
+    }
+    second.join();
+    if (earlier != SpreadsheetStatus::Ok || later != SpreadsheetStatus::Ok || !sheet.grid.appendRowsOf(laterGrid))
+        return std::nullopt;
+    return SpreadsheetStatus::Ok;
+}
+
+SpreadsheetStatus readSheetPart(const QByteArray& bytes, const SheetContext& sheet, const SpreadsheetLimits& limits)
+{
+    QXmlStreamReader xml(bytes);
+    NamespaceScope scope;
+    while (!xml.atEnd()) {
+        const auto found = xml.readNext();
+        scope.track(xml);
+        if (found != QXmlStreamReader::StartElement || xml.name() != u"sheetData")
+            continue;
+        if (spreadsheetScannerEnabled()) {
+            if (const auto start = scannerStartAfter(xml, bytes)) {
+                const SpreadsheetXmlScanner::Namespaces namespaces = scope.inScope();
+                if (scanSheetDataInTwoHalves(bytes, *start, namespaces, sheet, limits))
+                    return SpreadsheetStatus::Ok;
+                sheet.grid.clear();  // read again from the start, in one go
+                if (const auto status = scanSheetData(bytes.constData() + start->offset, bytes.constData() + bytes.size(),
+                                                      nullptr, false, start->qualifiedName, namespaces, sheet))
+                    return *status;
+                sheet.grid.clear();  // read again from here by QXmlStreamReader
+            }
+        }
         std::uint64_t nextRow = 0;
         while (!xml.atEnd()) {
             const auto token = xml.readNext();
@@ -576,9 +911,10 @@ SpreadsheetStatus readXlsxWorkbook(SpreadsheetPackage& package, const QString& w
 
     SheetGrid grid(limits);
     const SheetContext context{strings, formats, workbook.dates, grid};
-    const SpreadsheetStatus status =
-        package.readPart(sheetPart->part, limits.maxPartBytes, [&](QIODevice& bytes) { return readSheetPart(bytes, context); });
-    if (status != SpreadsheetStatus::Ok)
+    QByteArray bytes;
+    if (const auto status = package.readPartBytes(sheetPart->part, limits.maxPartBytes, bytes); status != SpreadsheetStatus::Ok)
+        return status;
+    if (const auto status = readSheetPart(bytes, context, limits); status != SpreadsheetStatus::Ok)
         return status;
     if (!grid.take(result.rows))
         return SpreadsheetStatus::TooLarge;

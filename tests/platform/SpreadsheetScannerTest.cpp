@@ -1,0 +1,153 @@
+// The scanner that reads the plain XML of big sheets quickly gives exactly what QXmlStreamReader
+// gives: every sheet here is read both ways, and status, sheet names and cells must be the same —
+// also where the scanner hands over (CDATA, comments, inline strings, unknown markup) and where the
+// file is damaged or beyond the limits.
+
+#include "platform/SpreadsheetFile.h"
+#include "platform/SpreadsheetXmlScanner.h"
+#include "support/SpreadsheetFixtures.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+
+struct ScannerCase {
+    const char* name;
+    std::string sheetXml;       // the whole sheet part (or, without "<?xml"/"<", the inside of <sheetData>)
+    std::string sharedStrings;  // the whole shared strings part; empty: the items below
+    SpreadsheetStatus expected;
+    SpreadsheetLimits limits = {};
+};
+
+std::string worksheet(const std::string& sheetData)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"") + kMain +
+           "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+           "xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\"><sheetData>" +
+           sheetData + "</sheetData></worksheet>";
+}
+
+// Rows enough that the scanner reads the sheet in two halves at once: numbered (or not), upwards
+// (or downwards), with `extra` in the row before the last.
+std::string manyRows(bool numbered, bool downwards, const std::string& extra = {})
+{
+    constexpr int kRows = 40000;
+    std::string rows;
+    for (int i = 1; i <= kRows; ++i) {
+        const std::string n = std::to_string(downwards ? kRows + 1 - i : i);
+        rows += (numbered ? "<row r=\"" + n + "\">" : std::string("<row>")) + "<c t=\"s\"><v>" + std::to_string(i % 3) +
+                "</v></c><c s=\"1\"><v>" + n + ".5</v></c>" + (i == kRows - 1 ? extra : std::string()) + "</row>\n";
+    }
+    return rows;
+}
+
+std::vector<ScannerCase> scannerCases()
+{
+    const std::string cells =
+        "<row r=\"1\" spans=\"1:4\" x14ac:dyDescent=\"0.25\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" s=\"1\"><v>1234.5</v></c>"
+        "<c r=\"C1\" s=\"2\"><v>45306</v></c><c t='str' r='D1'><f>A1&amp;\"x\"</f><v>a&amp;b&#10;c&#x20AC;&lt;&gt;&quot;&apos;</v></c></row>\n"
+        "<row r=\"3\"><c r=\"B3\" s=\"1\"/><c r=\"C3\" t=\"s\"><v>1</v></c><c><v> 7 </v></c><c r=\"f3\" t=\"b\"><v>1</v></c></row>";
+    std::vector<ScannerCase> cases = {
+        {"plain", worksheet(cells), {}, SpreadsheetStatus::Ok},
+        {"prefixes", std::string("<x:worksheet xmlns:x=\"") + kMain +
+                         "\"><x:sheetData><x:row r=\"2\"><x:c r=\"A2\" t=\"s\"><x:v>2</x:v></x:c><x:c r=\"B2\"><x:v>-1.5E3</x:v></x:c></x:row>"
+                         "</x:sheetData></x:worksheet>",
+         {}, SpreadsheetStatus::Ok},
+        {"byte order mark and CRLF before the rows",
+         "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<worksheet xmlns=\"" + std::string(kMain) +
+             "\" xmlns:x14ac=\"urn:ac\">\r\n<dimension ref=\"A1:Ä1\"/>\r\n<sheetData>\r\n" + cells + "\r\n</sheetData></worksheet>",
+         {}, SpreadsheetStatus::Ok},
+        {"carriage return and escapes in a value",
+         worksheet("<row><c t=\"str\"><v>a\r\nb\rc_x000D_d\r</v></c><c t=\"e\"><v>#NV</v></c><c t=\"d\"><v>2024-01-15</v></c></row>"), {},
+         SpreadsheetStatus::Ok},
+        {"CDATA", worksheet("<row><c><v><![CDATA[12]]></v></c></row>"), {}, SpreadsheetStatus::Ok},
+        {"comment", worksheet("<row><!-- eine Notiz --><c><v>1</v></c></row>"), {}, SpreadsheetStatus::Ok},
+        {"inline string", worksheet("<row><c t=\"inlineStr\"><is><t>innen</t></is></c><c t=\"s\"><v>0</v></c></row>"), {},
+         SpreadsheetStatus::Ok},
+        {"unknown markup in a cell", worksheet("<row><c><extLst><ext uri=\"x\"/></extLst><v>3</v></c><foo/></row><bar>x</bar>"), {},
+         SpreadsheetStatus::Ok},
+        {"namespace declared inside", worksheet("<row xmlns:y=\"urn:y\"><c y:z=\"1\"><v>3</v></c></row>"), {},
+         SpreadsheetStatus::Ok},
+        {"entity in an attribute", worksheet("<row><c r=\"A1\" t=\"&#115;\"><v>0</v></c></row>"), {}, SpreadsheetStatus::Ok},
+        {"undeclared prefix", worksheet("<row><c q:z=\"1\"><v>3</v></c></row>"), {}, SpreadsheetStatus::Damaged},
+        {"duplicate attribute", worksheet("<row><c r=\"A1\" r=\"B1\"><v>3</v></c></row>"), {}, SpreadsheetStatus::Damaged},
+        {"unclosed cell", worksheet("<row><c><v>3</v></row>"), {}, SpreadsheetStatus::Damaged},
+        {"unknown entity", worksheet("<row><c t=\"str\"><v>&nbsp;</v></c></row>"), {}, SpreadsheetStatus::Damaged},
+        {"invalid character reference", worksheet("<row><c t=\"str\"><v>&#1;</v></c></row>"), {}, SpreadsheetStatus::Damaged},
+        {"cut off", worksheet(cells).substr(0, 400), {}, SpreadsheetStatus::Damaged},
+        {"bad reference", worksheet("<row><c r=\"1A\"><v>3</v></c></row>"), {}, SpreadsheetStatus::Damaged},
+        {"shared string out of range", worksheet("<row><c t=\"s\"><v>99</v></c></row>"), {}, SpreadsheetStatus::Damaged},
+        {"beyond the cells", worksheet(cells), {}, SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxCells = 5}},
+        {"beyond the text", worksheet(cells), {}, SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxTextBytes = 12}},
+        {"many rows", worksheet(manyRows(true, false)), {}, SpreadsheetStatus::Ok},
+        {"many rows without numbers", worksheet(manyRows(false, false)), {}, SpreadsheetStatus::Ok},
+        {"many rows downwards", worksheet(manyRows(true, true)), {}, SpreadsheetStatus::Ok},
+        {"many rows with a comment at the end", worksheet(manyRows(true, false, "<!-- x -->")), {}, SpreadsheetStatus::Ok},
+        {"many rows damaged at the end", worksheet(manyRows(true, false, "<c>")), {}, SpreadsheetStatus::Damaged},
+        {"many rows beyond the cells", worksheet(manyRows(true, false)), {}, SpreadsheetStatus::TooLarge,
+         SpreadsheetLimits{.maxCells = 50000}},
+        {"shared strings with prefixes and runs", worksheet(cells),
+         std::string("<?xml version=\"1.0\"?><s:sst xmlns:s=\"") + kMain +
+             "\"><s:si><s:t>Stra&#223;e &amp; Platz</s:t></s:si><s:si><s:r><s:rPr><s:b/></s:rPr><s:t xml:space=\"preserve\"> fett </s:t></s:r>"
+             "<s:r><s:t>_x0041_</s:t></s:r><s:rPh sb=\"0\" eb=\"1\"><s:t>ignoriert</s:t></s:rPh></s:si><s:si><s:t/></s:si></s:sst>\n",
+         SpreadsheetStatus::Ok},
+        {"shared strings with a comment after the root", worksheet(cells),
+         std::string("<sst xmlns=\"") + kMain + "\"><si><t>a</t></si><si><t>b</t></si></sst><!-- x -->", SpreadsheetStatus::Ok},
+        {"shared strings damaged after the root", worksheet(cells),
+         std::string("<sst xmlns=\"") + kMain + "\"><si><t>a</t></si><si><t>b</t></si></sst><x/>", SpreadsheetStatus::Damaged},
+        {"shared strings with a non-character", worksheet(cells),
+         std::string("<sst xmlns=\"") + kMain + "\"><si><t>a\xEF\xBF\xBF</t></si><si><t>b</t></si></sst>", SpreadsheetStatus::Damaged},
+    };
+    return cases;
+}
+
+class SpreadsheetScanner : public ::testing::TestWithParam<ScannerCase> {
+protected:
+    ~SpreadsheetScanner() override { setSpreadsheetScannerEnabled(true); }
+    TempDir dir;
+};
+
+TEST_P(SpreadsheetScanner, ReadsAsQXmlStreamReaderDoes)
+{
+    const ScannerCase& c = GetParam();
+    XlsxBook book;
+    book.sharedStrings = {"<t>Empfänger</t>", "<t xml:space=\"preserve\"> Köln </t>", "<t>drei</t>"};
+    book.cellStyles = {0, 4, 14};
+    book.sheets = {{"Tabelle1", ""}, {"Zweite", "<row><c><v>1</v></c></row>"}};
+    std::vector<ZipEntry> entries = xlsxEntries(book);
+    for (ZipEntry& entry : entries) {
+        if (entry.name == "xl/worksheets/sheet1.xml")
+            entry.bytes = c.sheetXml;
+        else if (entry.name == "xl/sharedStrings.xml" && !c.sharedStrings.empty())
+            entry.bytes = c.sharedStrings;
+    }
+    const std::filesystem::path file = dir.file("tabelle.xlsx");
+    ASSERT_TRUE(writeZip(file, entries));
+
+    setSpreadsheetScannerEnabled(false);
+    const SpreadsheetReadResult expected = readSpreadsheet(file.string(), {}, c.limits);
+    setSpreadsheetScannerEnabled(true);
+    const SpreadsheetReadResult scanned = readSpreadsheet(file.string(), {}, c.limits);
+    EXPECT_EQ(expected.status, c.expected);
+    EXPECT_EQ(scanned.status, expected.status);
+    EXPECT_EQ(scanned.sheetNames, expected.sheetNames);
+    EXPECT_EQ(scanned.sheetName, expected.sheetName);
+    EXPECT_EQ(scanned.rows, expected.rows);
+    if (c.expected == SpreadsheetStatus::Ok) {
+        EXPECT_FALSE(scanned.rows.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SpreadsheetScanner, ::testing::ValuesIn(scannerCases()),
+                         [](const ::testing::TestParamInfo<ScannerCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+} // namespace
