@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <new>
 #include <optional>
@@ -130,6 +131,14 @@ private:
     int32_t pictureHeight_;
 };
 
+std::string onOneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
 // Field `position` (from 1) of the file into `field`, which holds a new field's defaults; the whole
 // message when it is wrong.
 std::string readField(const Json& value, std::size_t position, const Bitmap& picture, FieldDef& field)
@@ -142,27 +151,27 @@ std::string readField(const Json& value, std::size_t position, const Bitmap& pic
     field.name = name->get<std::string>();
 
     const FieldReader reader(value, bitmapWidth(picture), bitmapHeight(picture));
-    int32_t storedHeight = 0;
-    const std::string fault = [&]() -> std::string {
-        std::string f;
-        // In the order `info` prints them, so that the first wrong key is the one named.
-        if (!(f = reader.readBox(field.box)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kColour, 0, std::numeric_limits<uint32_t>::max(), field.font.color)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kFontHeight, kInt32Lowest, kInt32Highest, storedHeight)).empty() ||
-            !(f = reader.readFontName(field.font.name)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kFontPitch, 0, 255, field.font.pitch)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kFontSize, kSmallestFontSize, kLargestFontSize, field.font.size)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kFontStyle, 0, 255, field.font.style)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kStoredFitting, kInt32Lowest, kInt32Highest, field.fittingBits)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kReserved2, kInt32Lowest, kInt32Highest, field.reserved2)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kMultiline, kInt32Lowest, kInt32Highest, field.multiline)).empty() ||
-            !(f = reader.readInteger(FormInfoKeys::kAlignment, kInt32Lowest, kInt32Highest, field.alignment)).empty() ||
-            !(f = reader.readFitting(field)).empty())
-            return f;
-        return {};
-    }();
-    if (!fault.empty())
-        return BatchTexts::fieldAt(position, field.name) + fault;
+    // The height follows the size (below); a height given is only checked.
+    int32_t givenHeight = 0;
+    FieldFont& font = field.font;
+    // In the order `info` prints the keys, so that the first wrong key is the one named.
+    const std::function<std::string()> readers[] = {
+        [&] { return reader.readBox(field.box); },
+        [&] { return reader.readInteger(FormInfoKeys::kColour, 0, std::numeric_limits<uint32_t>::max(), font.color); },
+        [&] { return reader.readInteger(FormInfoKeys::kFontHeight, kInt32Lowest, kInt32Highest, givenHeight); },
+        [&] { return reader.readFontName(font.name); },
+        [&] { return reader.readInteger(FormInfoKeys::kFontPitch, 0, 255, font.pitch); },
+        [&] { return reader.readInteger(FormInfoKeys::kFontSize, kSmallestFontSize, kLargestFontSize, font.size); },
+        [&] { return reader.readInteger(FormInfoKeys::kFontStyle, 0, 255, font.style); },
+        [&] { return reader.readInteger(FormInfoKeys::kStoredFitting, kInt32Lowest, kInt32Highest, field.fittingBits); },
+        [&] { return reader.readInteger(FormInfoKeys::kReserved2, kInt32Lowest, kInt32Highest, field.reserved2); },
+        [&] { return reader.readInteger(FormInfoKeys::kMultiline, kInt32Lowest, kInt32Highest, field.multiline); },
+        [&] { return reader.readInteger(FormInfoKeys::kAlignment, kInt32Lowest, kInt32Highest, field.alignment); },
+        [&] { return reader.readFitting(field); },
+    };
+    for (const auto& read : readers)
+        if (const std::string fault = read(); !fault.empty())
+            return BatchTexts::fieldAt(position, onOneLine(field.name)) + fault;
     // The size decides the height, as when a form file is read.
     field.font.height = FieldFont::heightForSize(field.font.size);
     return {};
