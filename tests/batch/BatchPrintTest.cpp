@@ -1,5 +1,6 @@
 // feldwerk-batch print: records of a form file into a PDF, as a script runs it.
 
+#include "batch/BatchRun.h"
 #include "document/FormFile.h"
 #include "geometry/GeometryTexts.h"
 #include "print/PrintTexts.h"
@@ -292,6 +293,94 @@ TEST(BatchPrint, RefusalsAreOneLineWithStatusOne)
         EXPECT_EQ(run.errors.rfind("feldwerk-batch: " + c.message, 0), 0u) << run.errors;
     }
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The example with two values that do not fit their boxes: a third line of "Verwendungszweck" in
+// record 2 and an amount far too wide for "Betrag" in record 3. Record 1 fits.
+std::filesystem::path formWithValuesThatDoNotFit(const TempDir& dir)
+{
+    FormDocument doc = readForm(kForm);
+    auto valueNamed = [&](int32_t record, const std::string& name) -> std::string& {
+        for (FieldValue& value : doc.record(record).values)
+            if (value.name == name)
+                return value.text;
+        ADD_FAILURE() << name;
+        return doc.record(record).values.front().text;
+    };
+    valueNamed(2, "Verwendungszweck") = "Miete April, Wohnung 3. OG links\nGoethestraße 12, 60313 Frankfurt\nund die dritte Zeile";
+    valueNamed(3, "Betrag") = "1.234.567.890.123.456.789.012.345.678.901,00";
+    const auto form = dir.file("zu-lang.frm");
+    EXPECT_EQ(writeFormFile(doc, form, nullptr), FormFileStatus::Ok);
+    return form;
+}
+
+TEST(BatchPrint, ValuesThatDoNotFitAreNamedAndPrinted)
+{
+    TempDir dir;
+    const auto form = formWithValuesThatDoNotFit(dir).string();
+    const std::string record2 = "record 2, field \"Verwendungszweck\": does not fit\n";
+    const std::string record3 = "record 3, field \"Betrag\": does not fit\n";
+    const struct {
+        std::vector<std::string> selection;
+        std::string lines;
+    } cases[] = {
+        {{"--all"}, record2 + record3},
+        {{"--record", "3"}, record3},
+        {{"--record", "1"}, ""},
+        // The names of the fields are a test print: nothing is measured.
+        {{"--all", "--names"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection.back());
+        const auto pdf = dir.file("aus.pdf");
+        std::filesystem::remove(pdf);
+        std::vector<std::string> args = {form, "--pdf", pdf.string()};
+        args.insert(args.end(), c.selection.begin(), c.selection.end());
+        const PeerRun run = print(args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.errors, c.lines);
+        const auto bytes = fileBytes(pdf);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 5)), "%PDF-");
+        if (peerAvailable("pdftotext") && c.selection.front() == "--all") {
+            EXPECT_EQ(pages(pdfWords(pdf)), 3);
+        }
+    }
+}
+
+// --strict: the same lines, one more that says why, status 1, and no PDF: an old one stays as it
+// was, and none is made where there was none. A print whose values all fit is not hindered.
+TEST(BatchPrint, StrictPrintsNothingWhenAValueDoesNotFit)
+{
+    TempDir dir;
+    const auto form = formWithValuesThatDoNotFit(dir).string();
+    const auto old = dir.file("alt.pdf");
+    std::ofstream(old, std::ios::binary) << "die alte Datei";
+    const PeerRun refused = print({form, "--pdf", old.string(), "--all", "--strict"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.errors, "record 2, field \"Verwendungszweck\": does not fit\n"
+                              "record 3, field \"Betrag\": does not fit\n"
+                              "feldwerk-batch: print: Werte passen nicht in ihre Felder (--strict)\n");
+    EXPECT_TRUE(refused.output.empty());
+    const std::string oldText = "die alte Datei";
+    EXPECT_EQ(fileBytes(old), std::vector<uint8_t>(oldText.begin(), oldText.end()));
+
+    const auto none = dir.file("neu.pdf");
+    const PeerRun one = print({form, "--strict", "--pdf", none.string(), "--record", "2"});
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_EQ(one.errors, "record 2, field \"Verwendungszweck\": does not fit\n"
+                          "feldwerk-batch: print: Werte passen nicht in ihre Felder (--strict)\n");
+    EXPECT_EQ(folderContents(dir.path()), (std::vector<std::string>{"alt.pdf", "zu-lang.frm"}));
+
+    for (const std::vector<std::string>& fitting : {std::vector<std::string>{"--record", "1"}, {"--all", "--names"}}) {
+        SCOPED_TRACE(fitting.back());
+        std::vector<std::string> args = {form, "--pdf", none.string(), "--strict"};
+        args.insert(args.end(), fitting.begin(), fitting.end());
+        const PeerRun run = print(args);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(run.errors.empty()) << run.errors;
+        EXPECT_TRUE(std::filesystem::exists(none));
+        std::filesystem::remove(none);
+    }
 }
 
 } // namespace

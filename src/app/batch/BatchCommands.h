@@ -19,6 +19,8 @@ int batchFail(const std::string& message);
 // The commands, each in its own file, in the order of the help.
 extern const BatchCommand kInfoCommand;
 extern const BatchCommand kResaveCommand;
+// Replacing the field definitions of a form by those of a JSON file.
+extern const BatchCommand kSetFieldsCommand;
 extern const BatchCommand kConvertCommand;
 extern const BatchCommand kScanCommand;
 // Printing records into a PDF file or on a printer.

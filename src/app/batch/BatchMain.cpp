@@ -34,6 +34,7 @@ const std::vector<BatchCommand>& batchCommands()
     static const std::vector<BatchCommand> commands = {
         kInfoCommand,
         kResaveCommand,
+        kSetFieldsCommand,
         kConvertCommand,
         kScanCommand,
         kPrintCommand,

@@ -1,10 +1,12 @@
 // feldwerk-batch print FORM.frm (--pdf OUT.pdf | --printer NAME) [--record N | --all] [--names]
 // [--with-image] [--calibration LEFT,TOP,WIDTH,HEIGHT] [--landscape] [--paper A4|A5|Letter|Legal]
-// [--csv DATA.csv]: prints records of a form file as the "Drucken" tab does, into a PDF file or on a
-// printer, without a display.
+// [--csv DATA.csv] [--strict]: prints records of a form file as the "Drucken" tab does, into a PDF
+// file or on a printer, without a display. Each value that does not fit its box is named on stderr;
+// with --strict nothing is printed then.
 
 #include "app/batch/BatchCommands.h"
 #include "app/batch/BatchForm.h"
+#include "app/batch/BatchTexts.h"
 #include "app/batch/CommandLine.h"
 
 #include "document/FormDocument.h"
@@ -27,6 +29,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sys/stat.h>
@@ -70,6 +73,8 @@ struct PrintOptions {
     int32_t record = 1;
     bool recordGiven = false;
     bool allRecords = false, fieldNames = false, withImage = false, landscape = false;
+    // Values that do not fit their boxes refuse the print instead of being printed cut.
+    bool strict = false;
     std::optional<Calibration> calibration;
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
@@ -117,7 +122,8 @@ bool readPrintOptions(const BatchArgs& args, PrintOptions& options)
                     switchOption("--all", options.allRecords),
                     switchOption("--names", options.fieldNames),
                     switchOption("--with-image", options.withImage),
-                    switchOption("--landscape", options.landscape)};
+                    switchOption("--landscape", options.landscape),
+                    switchOption("--strict", options.strict)};
     for (CommandOption& option : tableImportOptions("print: ", options.table))
         commandOptions.push_back(std::move(option));
     const CommandSyntax syntax{
@@ -233,6 +239,15 @@ int runPrint(const BatchArgs& args)
     context.calibrationOverride = options.calibration;
     // The command line names its output: it is replaced without a question.
     context.askBeforeReplacing = false;
+    // Every value that does not fit is named, one line each; the print goes on unless --strict.
+    bool refusedAsStrict = false;
+    context.printDespiteValuesThatDoNotFit = [&](const std::vector<ValueThatDoesNotFit>& values) {
+        for (const ValueThatDoesNotFit& value : values)
+            std::cerr << BatchTexts::doesNotFitLine(value.record, onOneLine(value.field)) << '\n';
+        std::cerr.flush();
+        refusedAsStrict = options.strict;
+        return !options.strict;
+    };
     const PrintChoice choice{options.withImage, options.fieldNames ? PrintData::FieldNames : PrintData::CurrentRecord};
 
     bool printed = false;
@@ -244,6 +259,8 @@ int runPrint(const BatchArgs& args)
         form.selectRecord(options.record);
         printed = printRecord(context, choice);
     }
+    if (refusedAsStrict)
+        return batchFail(BatchTexts::kValuesDoNotFitStrict);
     if (!printed)
         return batchFail(onOneLine(dialogs.firstMessage.empty() ? std::string(PrintTexts::kJobFailed) : dialogs.firstMessage));
     reportColumnMapping(imported);
@@ -255,6 +272,6 @@ int runPrint(const BatchArgs& args)
 extern const BatchCommand kPrintCommand{
     "print",
     "print FORMULAR.frm (--pdf AUS.pdf | --printer NAME) [--record N | --all] [--names] [--with-image] "
-    "[--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] [--paper A4|A5|Letter|Legal] [--csv DATEN] [Optionen von import]   "
+    "[--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] [--paper A4|A5|Letter|Legal] [--csv DATEN] [--strict] [Optionen von import]   "
     "Datensätze drucken",
     runPrint};
