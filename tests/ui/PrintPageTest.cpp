@@ -183,6 +183,44 @@ private slots:
         QVERIFY(pdfWords(finished).empty());
     }
 
+    // A value that does not fit its box: "Drucken" names it and prints only when told to; the
+    // preview frames it in red.
+    void aValueThatDoesNotFitIsNamedBeforePrintingAndFramedInThePreview()
+    {
+        Setup s;
+        s.doc.selectRecord(1);
+        auto redPixels = [&] {
+            int red = 0;
+            closeWhenShown(s.page.previewDialog, [&] {
+                s.page.previewDialog->enlargeCheckBox->setChecked(true);
+                const QImage shown = s.page.previewDialog->pageView->grab().toImage();
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        red += c.red() > 180 && c.green() < 60 && c.blue() < 60;
+                    }
+            });
+            QTest::mouseClick(s.page.previewButton, Qt::LeftButton);
+            return red;
+        };
+        s.pdf("vorschau.pdf");
+        QCOMPARE(redPixels(), 0);
+
+        for (FieldValue& value : s.doc.record(1).values)
+            if (value.name == "Verwendungszweck")
+                value.text = "Erste Zeile\nZweite Zeile\nDritte Zeile";
+        const auto file = s.pdf("zweck.pdf");
+        s.dialogs = ScriptedDialogs({MsgResult::No});
+        QTest::mouseClick(s.page.printButton, Qt::LeftButton);
+        QCOMPARE(s.dialogs.shownTexts(),
+                 std::vector<std::string>{PrintTexts::doNotFitQuestion({"Datensatz 1: „Verwendungszweck“"}, 1)});
+        QVERIFY(!std::filesystem::exists(file));
+        s.dialogs = ScriptedDialogs({MsgResult::Yes});
+        QTest::mouseClick(s.page.printButton, Qt::LeftButton);
+        QVERIFY(findWord(pdfWords(file), "Dritte"));
+        QVERIFY(redPixels() > 100);
+    }
+
     void previewShowsThePageAtTrueSizeOrEnlarged()
     {
         Setup s;
