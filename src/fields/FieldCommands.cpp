@@ -1,8 +1,11 @@
 #include "fields/FieldCommands.h"
 
+#include <algorithm>
+
 PopupChecks popupChecks(const FieldDef& field)
 {
-    return PopupChecks{field.alignment == 0, field.alignment == 1, field.alignment == 2, field.multiline != 0};
+    return PopupChecks{field.alignment == 0, field.alignment == 1, field.alignment == 2, field.multiline != 0,
+                       field.fitting().fit == TextFit::Shrink};
 }
 
 void takeOverNameBox(FormDocument& doc, const std::string& nameBox)
@@ -40,6 +43,26 @@ void toggleMultiline(FormDocument& doc)
 {
     if (FieldDef* f = doc.selectedField())
         f->multiline = f->multiline == 0 ? 1 : 0;
+}
+
+void setBoxCells(FormDocument& doc, int32_t cells)
+{
+    FieldDef* f = doc.selectedField();
+    if (!f)
+        return;
+    FieldFitting fitting = f->fitting();
+    fitting.cells = std::clamp(cells, 0, kMaxBoxCells);
+    f->setFitting(fitting);
+}
+
+void toggleShrinkToFit(FormDocument& doc)
+{
+    FieldDef* f = doc.selectedField();
+    if (!f)
+        return;
+    FieldFitting fitting = f->fitting();
+    fitting.fit = fitting.fit == TextFit::Shrink ? TextFit::Clip : TextFit::Shrink;
+    f->setFitting(fitting);
 }
 
 PosSize posSizeOf(const Rect& box)
