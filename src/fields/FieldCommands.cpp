@@ -1,5 +1,7 @@
 #include "fields/FieldCommands.h"
 
+#include "fields/FieldTexts.h"
+
 #include <algorithm>
 
 PopupChecks popupChecks(const FieldDef& field)
@@ -88,11 +90,24 @@ std::string posSizeText(const Rect& box)
            std::to_string(p.height) + "]";
 }
 
+std::string fittingText(const FieldFitting& fitting)
+{
+    std::string text;
+    if (fitting.cells > 0)
+        text = std::to_string(fitting.cells) + FieldTexts::kFittingCells;
+    if (fitting.fit == TextFit::Shrink) {
+        if (!text.empty())
+            text += FieldTexts::kFittingJoin;
+        text += FieldTexts::kFittingShrink;
+    }
+    return text;
+}
+
 std::vector<ObjectListRow> objectListRows(const FormDocument& doc)
 {
     std::vector<ObjectListRow> rows;
     rows.reserve(doc.fields.size());
     for (const FieldDef& e : doc.fields)
-        rows.push_back(ObjectListRow{e.name, posSizeText(e.box)});
+        rows.push_back(ObjectListRow{e.name, posSizeText(e.box), fittingText(e.fitting())});
     return rows;
 }

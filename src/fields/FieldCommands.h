@@ -52,5 +52,8 @@ void applyPosSize(FormDocument& doc, const PosSize& values);
 
 // "(left;top)-[width;height]", the second column of the object list.
 std::string posSizeText(const Rect& box);
+// The third column of the object list: "22 Kästchen", "Schrift verkleinern", both joined by a
+// comma, or empty for a field without cells that clips.
+std::string fittingText(const FieldFitting& fitting);
 // Every field's row of the object list, in list order.
 std::vector<ObjectListRow> objectListRows(const FormDocument& doc);

@@ -17,10 +17,12 @@ struct PosSize {
     friend bool operator==(const PosSize&, const PosSize&) = default;
 };
 
-// One row of the object list: the field's name and "(left;top)-[width;height]".
+// One row of the object list: the field's name, "(left;top)-[width;height]" and how its text is
+// fitted (empty for the plain way).
 struct ObjectListRow {
     std::string name;
     std::string posSize;
+    std::string fitting;
     friend bool operator==(const ObjectListRow&, const ObjectListRow&) = default;
 };
 

@@ -60,6 +60,11 @@ inline constexpr const char* kObjectListCaption = "Liste der Objekte";
 inline constexpr const char* kObjectListHint = "(Hinweis: Rechte Maustaste für Popup-Menü benutzen.)";
 inline constexpr const char* kColumnName = "Name";
 inline constexpr const char* kColumnPosSize = "Position und Größe";
+inline constexpr const char* kColumnFitting = "Einpassung";
+// What the column "Einpassung" says: "22 Kästchen", "Schrift verkleinern" or both, joined.
+inline constexpr const char* kFittingCells = " Kästchen";
+inline constexpr const char* kFittingShrink = "Schrift verkleinern";
+inline constexpr const char* kFittingJoin = ", ";
 inline constexpr const char* kNoObjects = "Es sind noch keine Objekte vorhanden.";
 inline constexpr const char* kNoObjectsCaption = "Fehler...";
 

@@ -224,13 +224,17 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     addField(Rect{-5, 7, 20, 7}, "zwei");
     addField(Rect{200, 200, 250, 230}, "drei");
     doc.field(2).alignment = 2;
+    doc.field(2).setFitting(FieldFitting{22, TextFit::Clip});
+    doc.field(3).setFitting(FieldFitting{0, TextFit::Shrink});
     doc.fieldsChangedSinceTakeOver = false;
     fieldDialogs.listRow = 0;  // the header row
     canvas.openFieldList();
     ASSERT_EQ(fieldDialogs.listsShown.size(), 1u);
     EXPECT_EQ(fieldDialogs.listsShown[0],
-              (std::vector<ObjectListRow>{{"eins", "(10;20)-[120;20]"}, {"zwei", "(-5;7)-[25;0]"},
-                                          {"drei", "(200;200)-[50;30]"}}));
+              (std::vector<ObjectListRow>{{"eins", "(10;20)-[120;20]", ""},
+                                          {"zwei", "(-5;7)-[25;0]", "22 Kästchen"},
+                                          {"drei", "(200;200)-[50;30]", "Schrift verkleinern"}}));
+    EXPECT_EQ(fittingText(FieldFitting{kMaxBoxCells, TextFit::Shrink}), "99 Kästchen, Schrift verkleinern");
     EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     EXPECT_EQ(host.popups, 0);
     EXPECT_EQ(doc.selectedFieldNumber(), 0);
