@@ -196,6 +196,10 @@ private slots:
         const Rect viewBox{static_cast<int32_t>(std::trunc(40 * s)), static_cast<int32_t>(std::trunc(40 * s)),
                            static_cast<int32_t>(std::trunc(480 * s)), static_cast<int32_t>(std::trunc(80 * s))};
         const QPoint inside((viewBox.left + viewBox.right) / 2, (viewBox.top + viewBox.bottom) / 2);
+        const QString path = dir_.filePath(QStringLiteral("kaestchen.frm"));
+        w.chooseFile = [path](const FileRequest&) { return FileChoice{path, 1}; };
+        w.saveFormAs();
+        QVERIFY(!w.hasUnsavedChanges());
 
         // A right click on the field opens its menu; the key of the item is typed, and the dialog
         // is answered with 22 and Return. `answer` runs while the menu is open.
@@ -229,6 +233,7 @@ private slots:
         QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Clip}));
         QVERIFY(doc.fieldsChangedSinceTakeOver);
         QVERIFY(w.toolStrip->undoButton->toolTip().startsWith(QStringLiteral("Rückgängig: Kästchen ändern")));
+        QVERIFY(w.hasUnsavedChanges());
 
         // The canvas shows the dividers between the cells, and none inside a cell.
         auto greyPixelsInColumn = [&](int x) {
@@ -259,9 +264,27 @@ private slots:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Clip}));
+        // The menu's mark follows the field, not the last choice.
+        QVERIFY(rightClickAndChoose([&] {
+            shrinkCheckedInMenu = page->shrinkToFitAction->isChecked();
+            page->fieldMenu->close();
+        }));
+        QVERIFY(!shrinkCheckedInMenu);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.field(1).fitting(), FieldFitting{});
         QCOMPARE(greyPixelsInColumn(boxCell(viewBox, 22, 10).left), 0);
+        QVERIFY(!w.hasUnsavedChanges());
+
+        // Redone, saved and read again: the form file keeps both.
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        w.saveFormAs();
+        doc.clearFields();
+        QVERIFY(w.openForm(path, false));
+        QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Shrink}));
         QVERIFY(dialogs.shown.empty());
     }
 

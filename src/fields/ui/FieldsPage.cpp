@@ -239,7 +239,8 @@ void FieldsPage::buildPopup()
     alignRightAction = item(FieldTexts::kAlignRight, nullptr, "Rechtsbndig1", &FieldCanvas::alignFieldRight, true);
     fieldMenu->addSeparator();
     multilineAction = item(FieldTexts::kMultiline, nullptr, "Mehrzeilig1", &FieldCanvas::toggleFieldMultiline, true);
-    boxCellsAction = item(FieldTexts::kBoxCells, FieldTexts::kBoxCellsHint, "boxCellsAction", &FieldCanvas::editBoxCells);
+    boxCellsAction =
+        item(FieldTexts::kBoxCells, FieldTexts::kBoxCellsHint, "boxCellsAction", &FieldCanvas::editBoxCells);
     shrinkToFitAction = item(FieldTexts::kShrinkToFit, FieldTexts::kShrinkToFitHint, "shrinkToFitAction",
                              &FieldCanvas::toggleFieldShrinkToFit, true);
     alignLeftAction->setChecked(true);
