@@ -605,6 +605,32 @@ void FieldCanvas::toggleFieldMultiline()
     change(HistoryTexts::kFieldMultiline, [&] { toggleMultiline(doc_); });
 }
 
+void FieldCanvas::editBoxCells()
+{
+    const FieldDef* f = doc_.selectedField();
+    if (!f)
+        return;
+    const int32_t before = f->fitting().cells;
+    int32_t cells = before;
+    if (!fieldDialogs_.askBoxCells(cells) || std::clamp(cells, 0, kMaxBoxCells) == before)
+        return;
+    change(HistoryTexts::kFieldBoxCells, [&] {
+        setBoxCells(doc_, cells);
+        // The records keep their own layout until the fields are taken over into them.
+        doc_.fieldsChangedSinceTakeOver = true;
+    });
+}
+
+void FieldCanvas::toggleFieldShrinkToFit()
+{
+    if (!doc_.selectedField())
+        return;
+    change(HistoryTexts::kFieldShrinkToFit, [&] {
+        toggleShrinkToFit(doc_);
+        doc_.fieldsChangedSinceTakeOver = true;
+    });
+}
+
 void FieldCanvas::openFieldList()
 {
     doc_.fieldsChangedSinceTakeOver = true;

@@ -122,6 +122,9 @@ public:
     void alignFieldCenter();
     void alignFieldRight();
     void toggleFieldMultiline();
+    // "Kästchen...": asks for the selected field's number of cells, showing the one it has.
+    void editBoxCells();
+    void toggleFieldShrinkToFit();
     void openFieldList();
     void chooseDefaultFont();
     void useAsDateField();

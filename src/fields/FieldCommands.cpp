@@ -1,8 +1,13 @@
 #include "fields/FieldCommands.h"
 
+#include "fields/FieldTexts.h"
+
+#include <algorithm>
+
 PopupChecks popupChecks(const FieldDef& field)
 {
-    return PopupChecks{field.alignment == 0, field.alignment == 1, field.alignment == 2, field.multiline != 0};
+    return PopupChecks{field.alignment == 0, field.alignment == 1, field.alignment == 2, field.multiline != 0,
+                       field.fitting().fit == TextFit::Shrink};
 }
 
 void takeOverNameBox(FormDocument& doc, const std::string& nameBox)
@@ -42,6 +47,26 @@ void toggleMultiline(FormDocument& doc)
         f->multiline = f->multiline == 0 ? 1 : 0;
 }
 
+void setBoxCells(FormDocument& doc, int32_t cells)
+{
+    FieldDef* f = doc.selectedField();
+    if (!f)
+        return;
+    FieldFitting fitting = f->fitting();
+    fitting.cells = std::clamp(cells, 0, kMaxBoxCells);
+    f->setFitting(fitting);
+}
+
+void toggleShrinkToFit(FormDocument& doc)
+{
+    FieldDef* f = doc.selectedField();
+    if (!f)
+        return;
+    FieldFitting fitting = f->fitting();
+    fitting.fit = fitting.fit == TextFit::Shrink ? TextFit::Clip : TextFit::Shrink;
+    f->setFitting(fitting);
+}
+
 PosSize posSizeOf(const Rect& box)
 {
     return PosSize{box.left, box.top, saturatingSum(box.right, -int64_t{box.left}),
@@ -65,11 +90,24 @@ std::string posSizeText(const Rect& box)
            std::to_string(p.height) + "]";
 }
 
+std::string fittingText(const FieldFitting& fitting)
+{
+    std::string text;
+    if (fitting.cells > 0)
+        text = std::to_string(fitting.cells) + FieldTexts::kFittingCells;
+    if (fitting.fit == TextFit::Shrink) {
+        if (!text.empty())
+            text += FieldTexts::kFittingJoin;
+        text += FieldTexts::kFittingShrink;
+    }
+    return text;
+}
+
 std::vector<ObjectListRow> objectListRows(const FormDocument& doc)
 {
     std::vector<ObjectListRow> rows;
     rows.reserve(doc.fields.size());
     for (const FieldDef& e : doc.fields)
-        rows.push_back(ObjectListRow{e.name, posSizeText(e.box)});
+        rows.push_back(ObjectListRow{e.name, posSizeText(e.box), fittingText(e.fitting())});
     return rows;
 }

@@ -9,12 +9,14 @@
 #include <vector>
 
 // The check marks of the field pop-up menu for a field: only the alignment item of its `alignment`
-// (none for values other than 0, 1, 2), "&Mehrzeilig" for a non-zero `multiline`.
+// (none for values other than 0, 1, 2), "&Mehrzeilig" for a non-zero `multiline`, "Schrift
+// verkleinern, bis der Text passt" for a field that shrinks its font.
 struct PopupChecks {
     bool left = false;
     bool center = false;
     bool right = false;
     bool multiline = false;
+    bool shrinkToFit = false;
     friend bool operator==(const PopupChecks&, const PopupChecks&) = default;
 };
 PopupChecks popupChecks(const FieldDef& field);
@@ -35,6 +37,12 @@ void duplicateSelectedField(FormDocument& doc, const std::string& nameBox);
 void setAlignment(FormDocument& doc, int32_t alignment);
 // "&Mehrzeilig": 0 becomes 1, anything else 0.
 void toggleMultiline(FormDocument& doc);
+// "Kästchen...": the selected field is divided into `cells` equal cells (kept between 0, no cells,
+// and kMaxBoxCells).
+void setBoxCells(FormDocument& doc, int32_t cells);
+// "Schrift verkleinern, bis der Text passt": a field that clips its text shrinks its font from now
+// on, one that shrinks clips again.
+void toggleShrinkToFit(FormDocument& doc);
 
 // What the position dialog shows for a field.
 PosSize posSizeOf(const Rect& box);
@@ -44,5 +52,8 @@ void applyPosSize(FormDocument& doc, const PosSize& values);
 
 // "(left;top)-[width;height]", the second column of the object list.
 std::string posSizeText(const Rect& box);
+// The third column of the object list: "22 Kästchen", "Schrift verkleinern", both joined by a
+// comma, or empty for a field without cells that clips.
+std::string fittingText(const FieldFitting& fitting);
 // Every field's row of the object list, in list order.
 std::vector<ObjectListRow> objectListRows(const FormDocument& doc);

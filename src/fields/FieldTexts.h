@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the field editor: the "Formularfelder" tab, the field pop-up menu and the dialogs
-// "Umbenennen...", "Größe und Position ändern..." and "Liste der Objekte".
+// "Umbenennen...", "Größe und Position ändern...", "Kästchen" and "Liste der Objekte".
 
 namespace FieldTexts {
 // Tools and controls of the tab.
@@ -32,6 +32,11 @@ inline constexpr const char* kAlignLeft = "L&inksbündig";
 inline constexpr const char* kAlignCenter = "&Zentriert";
 inline constexpr const char* kAlignRight = "&Rechtsbündig";
 inline constexpr const char* kMultiline = "&Mehrzeilig";
+inline constexpr const char* kBoxCells = "&Kästchen...";
+inline constexpr const char* kBoxCellsHint = "Teilt das Feld in gleich breite Kästchen mit je einem Zeichen";
+inline constexpr const char* kShrinkToFit = "Schrift &verkleinern, bis der Text passt";
+inline constexpr const char* kShrinkToFitHint =
+    "Verkleinert die Schrift in halben Punkten bis auf 6 pt, bis der Eintrag in das Feld passt";
 
 // "Umbenennen..."
 inline constexpr const char* kRenameCaption = "Umbenennen...";
@@ -46,11 +51,20 @@ inline constexpr const char* kTopLabel = "Oben:";
 inline constexpr const char* kWidthLabel = "Breite:";
 inline constexpr const char* kHeightLabel = "Höhe:";
 
+// "Kästchen"
+inline constexpr const char* kBoxCellsCaption = "Kästchen";
+inline constexpr const char* kBoxCellsLabel = "Anzahl der Kästchen (0 = keine):";
+
 // "Liste der Objekte"
 inline constexpr const char* kObjectListCaption = "Liste der Objekte";
 inline constexpr const char* kObjectListHint = "(Hinweis: Rechte Maustaste für Popup-Menü benutzen.)";
 inline constexpr const char* kColumnName = "Name";
 inline constexpr const char* kColumnPosSize = "Position und Größe";
+inline constexpr const char* kColumnFitting = "Einpassung";
+// What the column "Einpassung" says: "22 Kästchen", "Schrift verkleinern" or both, joined.
+inline constexpr const char* kFittingCells = " Kästchen";
+inline constexpr const char* kFittingShrink = "Schrift verkleinern";
+inline constexpr const char* kFittingJoin = ", ";
 inline constexpr const char* kNoObjects = "Es sind noch keine Objekte vorhanden.";
 inline constexpr const char* kNoObjectsCaption = "Fehler...";
 

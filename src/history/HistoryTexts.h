@@ -34,6 +34,8 @@ inline constexpr const char* kFieldPosition = "Größe und Position ändern";
 inline constexpr const char* kBringFieldToTop = "Feld nach vorn bringen";
 inline constexpr const char* kFieldAlignment = "Ausrichtung ändern";
 inline constexpr const char* kFieldMultiline = "Mehrzeilig ändern";
+inline constexpr const char* kFieldBoxCells = "Kästchen ändern";
+inline constexpr const char* kFieldShrinkToFit = "Schriftverkleinerung ändern";
 
 // The records.
 inline constexpr const char* kEditValue = "Eintrag ändern";

@@ -72,12 +72,14 @@ class ScriptedFieldDialogs : public FieldDialogs {
 public:
     std::deque<std::optional<std::string>> names;
     std::deque<std::optional<PosSize>> posSizes;
+    std::deque<std::optional<int32_t>> cellCounts;
     // The row right-clicked in the object list (0 or none: closed with OK).
     std::optional<int32_t> listRow;
 
     std::vector<std::string> namesShown;
     std::vector<PosSize> posSizesShown;
     int32_t maxWidthShown = 0, maxHeightShown = 0;
+    std::vector<int32_t> cellCountsShown;
     std::vector<std::vector<ObjectListRow>> listsShown;
 
     bool askFieldName(std::string& name) override
@@ -104,6 +106,18 @@ public:
         }
         values = *posSizes.front();
         posSizes.pop_front();
+        return true;
+    }
+    bool askBoxCells(int32_t& cells) override
+    {
+        cellCountsShown.push_back(cells);
+        if (cellCounts.empty() || !cellCounts.front()) {
+            if (!cellCounts.empty())
+                cellCounts.pop_front();
+            return false;
+        }
+        cells = *cellCounts.front();
+        cellCounts.pop_front();
         return true;
     }
     void showFieldList(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) override

@@ -66,6 +66,84 @@ TEST_F(FieldCanvasTest, AlignmentAndLineModeCommands)
     EXPECT_EQ(doc.field(1).multiline, 1);
 }
 
+// "Kästchen..." and "Schrift verkleinern, bis der Text passt" change the field's fitting only; the
+// records keep theirs until the fields are taken over, and are told so by the reminder mark.
+TEST_F(FieldCanvasTest, BoxCellsAndShrinkToFitChangeTheFieldsFittingOnly)
+{
+    addField(Rect{10, 20, 130, 40}, "IBAN");
+    doc.field(1).alignment = 2;
+    doc.field(1).multiline = 1;
+    doc.records.push_back(Record{{valueFromField(doc.field(1))}});
+    doc.records[0].values[0].text = "DE02120300000000202051";
+    const std::vector<Record> recordsBefore = doc.records;
+    doc.selectField(1);
+    doc.fieldsChangedSinceTakeOver = false;
+
+    // Cancelled, or the count it has: no change, no step, no mark.
+    fieldDialogs.cellCounts = {std::nullopt, 0};
+    canvas.editBoxCells();
+    canvas.editBoxCells();
+    EXPECT_EQ(fieldDialogs.cellCountsShown, (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(doc.field(1).fittingBits, 0);
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
+
+    host.repaints.clear();
+    fieldDialogs.cellCounts = {22};
+    canvas.editBoxCells();
+    EXPECT_EQ(doc.field(1).fitting(), (FieldFitting{22, TextFit::Clip}));
+    EXPECT_EQ(doc.field(1).alignment, 2) << "line mode and alignment stay";
+    EXPECT_EQ(doc.field(1).multiline, 1);
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+    EXPECT_EQ(doc.records, recordsBefore);
+    EXPECT_FALSE(host.repaints.empty());
+    EXPECT_EQ(popupChecks(doc.field(1)).shrinkToFit, false);
+
+    canvas.toggleFieldShrinkToFit();
+    EXPECT_EQ(doc.field(1).fitting(), (FieldFitting{22, TextFit::Shrink})) << "the cells stay";
+    EXPECT_EQ(popupChecks(doc.field(1)), (PopupChecks{false, false, true, true, true}));
+    EXPECT_EQ(doc.records, recordsBefore);
+
+    // The dialog shows the count the field has; answers beyond the bounds are kept within them.
+    fieldDialogs.cellCounts = {150, -3};
+    canvas.editBoxCells();
+    EXPECT_EQ(doc.field(1).fitting().cells, kMaxBoxCells);
+    canvas.editBoxCells();
+    EXPECT_EQ(doc.field(1).fitting(), (FieldFitting{0, TextFit::Shrink}));
+    EXPECT_EQ(fieldDialogs.cellCountsShown, (std::vector<int32_t>{0, 0, 0, 22, kMaxBoxCells}));
+
+    // Back to the plain fitting: the spare member holds 0 again, as in a form that never had one.
+    canvas.toggleFieldShrinkToFit();
+    EXPECT_EQ(doc.field(1).fitting(), FieldFitting{});
+    EXPECT_EQ(doc.field(1).fittingBits, 0);
+    EXPECT_EQ(doc.records, recordsBefore);
+
+    // Each change was a step of its own; taking them all back also takes back the reminder.
+    history.undo(doc);
+    EXPECT_EQ(doc.field(1).fitting(), (FieldFitting{0, TextFit::Shrink}));
+    for (int i = 0; i < 4; ++i)
+        history.undo(doc);
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(doc.field(1).fittingBits, 0);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
+}
+
+TEST_F(FieldCanvasTest, WithoutASelectedFieldTheFittingCommandsDoNothing)
+{
+    addField(Rect{10, 20, 130, 40}, "IBAN");
+    const std::vector<FieldDef> fieldsBefore = doc.fields;
+    fieldDialogs.cellCounts = {22};
+    canvas.editBoxCells();
+    canvas.toggleFieldShrinkToFit();
+    EXPECT_TRUE(fieldDialogs.cellCountsShown.empty()) << "no dialog";
+    EXPECT_EQ(doc.fields, fieldsBefore);
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
+    setBoxCells(doc, 5);
+    toggleShrinkToFit(doc);
+    EXPECT_EQ(doc.fields, fieldsBefore);
+}
+
 TEST_F(FieldCanvasTest, ThePositionDialogShowsAndSetsImagePixels)
 {
     addField(Rect{10, 20, 130, 40});
@@ -146,13 +224,17 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     addField(Rect{-5, 7, 20, 7}, "zwei");
     addField(Rect{200, 200, 250, 230}, "drei");
     doc.field(2).alignment = 2;
+    doc.field(2).setFitting(FieldFitting{22, TextFit::Clip});
+    doc.field(3).setFitting(FieldFitting{0, TextFit::Shrink});
     doc.fieldsChangedSinceTakeOver = false;
     fieldDialogs.listRow = 0;  // the header row
     canvas.openFieldList();
     ASSERT_EQ(fieldDialogs.listsShown.size(), 1u);
     EXPECT_EQ(fieldDialogs.listsShown[0],
-              (std::vector<ObjectListRow>{{"eins", "(10;20)-[120;20]"}, {"zwei", "(-5;7)-[25;0]"},
-                                          {"drei", "(200;200)-[50;30]"}}));
+              (std::vector<ObjectListRow>{{"eins", "(10;20)-[120;20]", ""},
+                                          {"zwei", "(-5;7)-[25;0]", "22 Kästchen"},
+                                          {"drei", "(200;200)-[50;30]", "Schrift verkleinern"}}));
+    EXPECT_EQ(fittingText(FieldFitting{kMaxBoxCells, TextFit::Shrink}), "99 Kästchen, Schrift verkleinern");
     EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
     EXPECT_EQ(host.popups, 0);
     EXPECT_EQ(doc.selectedFieldNumber(), 0);
@@ -198,6 +280,11 @@ TEST_F(FieldCanvasTest, EveryKindOfChangeIsUndoneAndRedone)
         {"font", [&] { canvas.chooseFieldFont(); }, "Schrift ändern"},
         {"alignment", [&] { canvas.alignFieldRight(); }, "Ausrichtung ändern"},
         {"line mode", [&] { canvas.toggleFieldMultiline(); }, "Mehrzeilig ändern"},
+        {"box cells", [&] {
+             fieldDialogs.cellCounts = {22};
+             canvas.editBoxCells();
+         }, "Kästchen ändern"},
+        {"shrink to fit", [&] { canvas.toggleFieldShrinkToFit(); }, "Schriftverkleinerung ändern"},
         {"position dialog", [&] { canvas.editFieldBox(); }, "Größe und Position ändern"},
         {"arrow key", [&] { canvas.keyPress(CanvasKey::Down, false); }, "Feld verschieben"},
     };

@@ -4,9 +4,11 @@
 #include "app/MainWindow.h"
 #include "app/ToolStrip.h"
 #include "document/FormFile.h"
+#include "fields/ui/BoxCellsDialog.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/FieldsPage.h"
 #include "fields/ui/FieldListDialog.h"
+#include "raster/FieldText.h"
 #include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
 #include "support/ScriptedDialogs.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTabWidget>
@@ -23,6 +26,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 class FieldsPageTest : public QObject {
     Q_OBJECT
@@ -169,6 +173,119 @@ private slots:
         QCOMPARE(doc.field(3).alignment, 1);
         QCOMPARE(doc.selectedFieldNumber(), 3);
         QCOMPARE(page->nameEdit->text(), QStringLiteral("zwei"));
+    }
+
+    void boxCellsAndShrinkToFitFromTheFieldMenu()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("k.ini"))));
+        w.resize(1000, 760);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FormDocument& doc = w.document();
+        doc.image = makeBitmap(800, 600, 24, nullptr, 0);
+        doc.appendField();
+        doc.fields.back().name = "IBAN";
+        doc.fields.back().box = Rect{40, 40, 480, 80};
+        w.refreshViews();
+        w.tabs->setCurrentIndex(kPageFields);
+        FieldsPage* page = w.fieldsPage;
+        FieldCanvasBox* box = page->canvasBox;
+        QTRY_VERIFY(box->width() > 200);
+        const double s = page->canvas().fit().scaleX;
+        const Rect viewBox{static_cast<int32_t>(std::trunc(40 * s)), static_cast<int32_t>(std::trunc(40 * s)),
+                           static_cast<int32_t>(std::trunc(480 * s)), static_cast<int32_t>(std::trunc(80 * s))};
+        const QPoint inside((viewBox.left + viewBox.right) / 2, (viewBox.top + viewBox.bottom) / 2);
+        const QString path = dir_.filePath(QStringLiteral("kaestchen.frm"));
+        w.chooseFile = [path](const FileRequest&) { return FileChoice{path, 1}; };
+        w.saveFormAs();
+        QVERIFY(!w.hasUnsavedChanges());
+
+        // A right click on the field opens its menu; the key of the item is typed, and the dialog
+        // is answered with 22 and Return. `answer` runs while the menu is open.
+        auto rightClickAndChoose = [&](const std::function<void()>& answer) {
+            bool menuSeen = false;
+            QTimer::singleShot(50, this, [&] {
+                menuSeen = page->fieldMenu->isVisible();
+                answer();
+            });
+            QTest::mousePress(box, Qt::RightButton, {}, inside);
+            QTest::mouseRelease(box, Qt::RightButton, {}, inside);
+            return menuSeen;
+        };
+        bool dialogSeen = false;
+        int32_t countShown = -1;
+        bool shrinkCheckedInMenu = true;
+        QVERIFY(rightClickAndChoose([&] {
+            shrinkCheckedInMenu = page->shrinkToFitAction->isChecked();
+            QTimer::singleShot(50, this, [&] {
+                BoxCellsDialog* dialog = page->boxCellsDialog();
+                dialogSeen = dialog->isVisible() && dialog->windowTitle() == QStringLiteral("Kästchen");
+                countShown = dialog->cellsEdit->value();
+                QTest::keyClicks(dialog->cellsEdit, QStringLiteral("22"));
+                QTest::keyClick(dialog->cellsEdit, Qt::Key_Return);
+            });
+            QTest::keyClick(page->fieldMenu, Qt::Key_K);
+        }));
+        QVERIFY(dialogSeen);
+        QCOMPARE(countShown, 0);
+        QVERIFY(!shrinkCheckedInMenu);
+        QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Clip}));
+        QVERIFY(doc.fieldsChangedSinceTakeOver);
+        QVERIFY(w.toolStrip->undoButton->toolTip().startsWith(QStringLiteral("Rückgängig: Kästchen ändern")));
+        QVERIFY(w.hasUnsavedChanges());
+
+        // The canvas shows the dividers between the cells, and none inside a cell.
+        auto greyPixelsInColumn = [&](int x) {
+            const QImage shot = box->grab().toImage();
+            int n = 0;
+            for (int y = viewBox.top + 3; y < viewBox.bottom - 3; ++y)
+                n += shot.pixelColor(x, y) == QColor(0x80, 0x80, 0x80) ? 1 : 0;
+            return n;
+        };
+        for (int32_t cell : {5, 10, 21}) {
+            const Rect c = boxCell(viewBox, 22, cell);
+            QVERIFY2(greyPixelsInColumn(c.left) > 2, qPrintable(QStringLiteral("divider %1").arg(cell)));
+            QCOMPARE(greyPixelsInColumn((c.left + c.right) / 2), 0);
+        }
+
+        // "Schrift verkleinern, bis der Text passt" is checked by choosing it, and shows its mark.
+        QVERIFY(rightClickAndChoose([&] { QTest::keyClick(page->fieldMenu, Qt::Key_V); }));
+        QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Shrink}));
+        QVERIFY(rightClickAndChoose([&] {
+            shrinkCheckedInMenu = page->shrinkToFitAction->isChecked();
+            page->fieldMenu->close();
+        }));
+        QVERIFY(shrinkCheckedInMenu);
+
+        // Ctrl+Z takes each back on its own.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Clip}));
+        // The menu's mark follows the field, not the last choice.
+        QVERIFY(rightClickAndChoose([&] {
+            shrinkCheckedInMenu = page->shrinkToFitAction->isChecked();
+            page->fieldMenu->close();
+        }));
+        QVERIFY(!shrinkCheckedInMenu);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc.field(1).fitting(), FieldFitting{});
+        QCOMPARE(greyPixelsInColumn(boxCell(viewBox, 22, 10).left), 0);
+        QVERIFY(!w.hasUnsavedChanges());
+
+        // Redone, saved and read again: the form file keeps both.
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        w.saveFormAs();
+        doc.clearFields();
+        QVERIFY(w.openForm(path, false));
+        QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Shrink}));
+        QVERIFY(dialogs.shown.empty());
     }
 
     void openingAnotherFormLeavesNoNameOfTheFirstInTheNameBox()

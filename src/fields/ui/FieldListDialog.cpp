@@ -17,22 +17,24 @@ FieldListDialog::FieldListDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("ObjListF"));
     setWindowTitle(qs(FieldTexts::kObjectListCaption));
     auto* hint = new QLabel(qs(FieldTexts::kObjectListHint));
-    fieldTable = new QTableWidget(0, 2);
+    fieldTable = new QTableWidget(0, 3);
     fieldTable->setObjectName(QStringLiteral("ObjList"));
-    fieldTable->setHorizontalHeaderLabels({qs(FieldTexts::kColumnName), qs(FieldTexts::kColumnPosSize)});
+    fieldTable->setHorizontalHeaderLabels(
+        {qs(FieldTexts::kColumnName), qs(FieldTexts::kColumnPosSize), qs(FieldTexts::kColumnFitting)});
     fieldTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fieldTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     fieldTable->setSelectionMode(QAbstractItemView::SingleSelection);
     fieldTable->verticalHeader()->setVisible(false);
     fieldTable->horizontalHeader()->setStretchLastSection(true);
     fieldTable->setColumnWidth(0, 200);
+    fieldTable->setColumnWidth(1, 160);
     fieldTable->viewport()->installEventFilter(this);
     QDialogButtonBox* buttons = dialogButtons(this, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);
     layout->addWidget(fieldTable, 1);
     layout->addWidget(buttons);
-    resize(460, 360);
+    resize(640, 360);
 }
 
 void FieldListDialog::showRows(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu)
@@ -43,6 +45,7 @@ void FieldListDialog::showRows(const std::vector<ObjectListRow>& rows, const std
         const ObjectListRow& row = rows[static_cast<std::size_t>(r)];
         fieldTable->setItem(r, 0, new QTableWidgetItem(qs(row.name)));
         fieldTable->setItem(r, 1, new QTableWidgetItem(qs(row.posSize)));
+        fieldTable->setItem(r, 2, new QTableWidgetItem(qs(row.fitting)));
     }
     exec();
     onRowMenu_ = nullptr;

@@ -5,6 +5,7 @@
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/RenameFieldDialog.h"
 #include "fields/ui/FieldBoxDialog.h"
+#include "fields/ui/BoxCellsDialog.h"
 #include "fields/ui/FieldListDialog.h"
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
@@ -238,6 +239,10 @@ void FieldsPage::buildPopup()
     alignRightAction = item(FieldTexts::kAlignRight, nullptr, "Rechtsbndig1", &FieldCanvas::alignFieldRight, true);
     fieldMenu->addSeparator();
     multilineAction = item(FieldTexts::kMultiline, nullptr, "Mehrzeilig1", &FieldCanvas::toggleFieldMultiline, true);
+    boxCellsAction =
+        item(FieldTexts::kBoxCells, FieldTexts::kBoxCellsHint, "boxCellsAction", &FieldCanvas::editBoxCells);
+    shrinkToFitAction = item(FieldTexts::kShrinkToFit, FieldTexts::kShrinkToFitHint, "shrinkToFitAction",
+                             &FieldCanvas::toggleFieldShrinkToFit, true);
     alignLeftAction->setChecked(true);
 }
 
@@ -338,6 +343,7 @@ void FieldsPage::showPopupAt(const QPoint& global, PopupChecks checks)
     alignCenterAction->setChecked(checks.center);
     alignRightAction->setChecked(checks.right);
     multilineAction->setChecked(checks.multiline);
+    shrinkToFitAction->setChecked(checks.shrinkToFit);
     fieldMenu->exec(global);
 }
 
@@ -357,6 +363,13 @@ FieldBoxDialog* FieldsPage::fieldBoxDialog()
     return fieldBoxDialog_;
 }
 
+BoxCellsDialog* FieldsPage::boxCellsDialog()
+{
+    if (!boxCellsDialog_)
+        boxCellsDialog_ = new BoxCellsDialog(this);
+    return boxCellsDialog_;
+}
+
 FieldListDialog* FieldsPage::fieldListDialog()
 {
     if (!fieldListDialog_)
@@ -370,6 +383,8 @@ bool FieldsPage::askFieldBox(PosSize& values, int32_t maxWidth, int32_t maxHeigh
 {
     return fieldBoxDialog()->edit(values, maxWidth, maxHeight);
 }
+
+bool FieldsPage::askBoxCells(int32_t& cells) { return boxCellsDialog()->edit(cells); }
 
 void FieldsPage::showFieldList(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu)
 {

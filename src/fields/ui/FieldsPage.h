@@ -23,6 +23,7 @@ class QSpinBox;
 class QToolButton;
 class RenameFieldDialog;
 class FieldBoxDialog;
+class BoxCellsDialog;
 class FieldListDialog;
 class FormHistory;
 
@@ -63,10 +64,13 @@ public:
     QAction* alignCenterAction = nullptr;
     QAction* alignRightAction = nullptr;
     QAction* multilineAction = nullptr;
+    QAction* boxCellsAction = nullptr;
+    QAction* shrinkToFitAction = nullptr;
 
     // The dialogs, made when first needed.
     RenameFieldDialog* renameDialog();
     FieldBoxDialog* fieldBoxDialog();
+    BoxCellsDialog* boxCellsDialog();
     FieldListDialog* fieldListDialog();
 
 protected:
@@ -96,11 +100,13 @@ private:
     // FieldDialogs
     bool askFieldName(std::string& name) override;
     bool askFieldBox(PosSize& values, int32_t maxWidth, int32_t maxHeight) override;
+    bool askBoxCells(int32_t& cells) override;
     void showFieldList(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) override;
 
     FormDocument& doc_;
     FieldCanvas canvas_;
     RenameFieldDialog* renameDialog_ = nullptr;
     FieldBoxDialog* fieldBoxDialog_ = nullptr;
+    BoxCellsDialog* boxCellsDialog_ = nullptr;
     FieldListDialog* fieldListDialog_ = nullptr;
 };
