@@ -27,6 +27,7 @@ class NoFieldDialogs : public FieldDialogs {
 public:
     bool askFieldName(std::string&) override { return false; }
     bool askFieldBox(PosSize&, int32_t, int32_t) override { return false; }
+    bool askBoxCells(int32_t&) override { return false; }
     void showFieldList(const std::vector<ObjectListRow>&, const std::function<void(int32_t)>&) override {}
 };
 

@@ -5,9 +5,8 @@
 #include "document/FormDocument.h"
 #include "platform/QtPrinter.h"
 #include "print/PrintCommand.h"
-#include "raster/ImageLibrary.h"
-
 #include "SilentDialogs.h"
+#include "TwentyFieldForm.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,21 +16,9 @@ namespace {
 
 FormDocument formWithLongValues(int records, TextFit fit)
 {
-    FormDocument doc;
-    doc.image = makeBitmap(2480, 3508, 1, nullptr, 2);
-    doc.point1 = {236, 472};  // 20/40 mm at 300 dpi
-    doc.point2 = {2244, 3071};
-    doc.point1LeftMm = 20;
-    doc.point1TopMm = 40;
-    doc.point2LeftMm = 190;
-    doc.point2TopMm = 260;
-    for (int i = 0; i < 20; ++i) {
-        doc.appendField();
-        FieldDef& e = doc.field(doc.fieldCount());
-        e.name = "Feld " + std::to_string(i + 1);
-        // 40 mm wide, 12 mm high; every fifth field wraps its lines.
-        e.box = {200 + (i % 2) * 1100, 400 + (i / 2) * 300, 672 + (i % 2) * 1100, 542 + (i / 2) * 300};
-        e.multiline = i % 5 == 4;
+    // 40 mm wide, 12 mm high.
+    FormDocument doc = twentyFieldForm(472, 142);
+    for (FieldDef& e : doc.fields) {
         e.font.size = 12;
         e.setFitting({0, fit});
     }

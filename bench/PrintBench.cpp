@@ -3,7 +3,8 @@
 // holds an A4 scan at 300 dpi in one bit per pixel.
 
 #include "document/FormFile.h"
-#include "raster/ImageLibrary.h"
+
+#include "TwentyFieldForm.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,26 +28,12 @@ fs::path makeForm(int records)
     if (!mkdtemp(tmpl.data()))
         std::abort();
     const fs::path file = fs::path(tmpl) / "formular.frm";
-    FormDocument doc;
-    doc.image = makeBitmap(2480, 3508, 1, nullptr, 2);
-    setPaletteEntry(doc.image, 1, 255, 255, 255);
+    FormDocument doc = twentyFieldForm(1000, 120);
     for (int32_t r = 0; r < bitmapHeight(doc.image); ++r)
         for (int32_t i = 0; i < doc.image.stride; ++i)
             doc.image.row(r)[i] = (r % 40 == 0 || i % 25 == 0) ? 0x00 : 0xFF;  // a grid of lines
-    doc.point1 = {236, 472};   // 20/40 mm at 300 dpi
-    doc.point2 = {2244, 3071}; // 190/260 mm
-    doc.point1LeftMm = 20;
-    doc.point1TopMm = 40;
-    doc.point2LeftMm = 190;
-    doc.point2TopMm = 260;
-    for (int i = 0; i < 20; ++i) {
-        doc.appendField();
-        FieldDef& e = doc.field(doc.fieldCount());
-        e.name = "Feld " + std::to_string(i + 1);
-        e.box = {200 + (i % 2) * 1100, 400 + (i / 2) * 300, 1200 + (i % 2) * 1100, 520 + (i / 2) * 300};
-        e.multiline = i % 5 == 4;
-        e.alignment = i % 3;
-    }
+    for (int i = 0; i < doc.fieldCount(); ++i)
+        doc.fields[static_cast<std::size_t>(i)].alignment = i % 3;
     for (int r = 0; r < records; ++r) {
         Record rec;
         for (const FieldDef& e : doc.fields) {

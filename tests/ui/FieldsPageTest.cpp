@@ -27,12 +27,27 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 class FieldsPageTest : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir dir_;
+
+    // The window as a user finds it, 1000 × 760 and shown, with an 800 × 600 picture and settings
+    // of its own; null when it never appeared.
+    std::unique_ptr<MainWindow> windowWithPicture(ScriptedDialogs& dialogs, const char* settingsFile)
+    {
+        auto w = std::make_unique<MainWindow>(QStringList{}, &dialogs,
+                                              std::make_unique<MainSettings>(dir_.filePath(QString::fromUtf8(settingsFile))));
+        w->resize(1000, 760);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            return nullptr;
+        w->document().image = makeBitmap(800, 600, 24, nullptr, 0);
+        return w;
+    }
 
 private slots:
     void toolCursorsHaveTheirHotSpots()
@@ -45,12 +60,10 @@ private slots:
     void drawRenameMoveResizeUndoAndSave()
     {
         ScriptedDialogs dialogs;
-        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("f.ini"))));
-        w.resize(1000, 760);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto window = windowWithPicture(dialogs, "f.ini");
+        QVERIFY(window);
+        MainWindow& w = *window;
         FormDocument& doc = w.document();
-        doc.image = makeBitmap(800, 600, 24, nullptr, 0);
         w.refreshViews();
         w.tabs->setCurrentIndex(kPageFields);
         FieldsPage* page = w.fieldsPage;
@@ -178,12 +191,10 @@ private slots:
     void boxCellsAndShrinkToFitFromTheFieldMenu()
     {
         ScriptedDialogs dialogs;
-        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("k.ini"))));
-        w.resize(1000, 760);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto window = windowWithPicture(dialogs, "k.ini");
+        QVERIFY(window);
+        MainWindow& w = *window;
         FormDocument& doc = w.document();
-        doc.image = makeBitmap(800, 600, 24, nullptr, 0);
         doc.appendField();
         doc.fields.back().name = "IBAN";
         doc.fields.back().box = Rect{40, 40, 480, 80};
