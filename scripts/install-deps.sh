@@ -16,6 +16,8 @@ packages=(
   zlib1g-dev
   # spreadsheets (.ods, .xlsx) are zip files
   libquazip1-qt6-dev
+  # PDF forms: opening and reading pages and fields (poppler), writing onto and filling them (qpdf)
+  libpoppler-qt6-dev libqpdf-dev
   # scanning
   libsane-dev sane-utils libsane-common
   # metric twins of Arial, Times New Roman and Courier New
@@ -24,6 +26,7 @@ packages=(
   libssl-dev nlohmann-json3-dev
   # tests, benchmarks and the peers our files are checked against
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick netpbm poppler-utils
+  qpdf ghostscript
   # the Debian package and its checks: dpkg-shlibdeps, desktop entry, AppStream, MIME type, manual pages,
   # the Debian policy (lintian)
   dpkg-dev desktop-file-utils appstream shared-mime-info groff-base lintian

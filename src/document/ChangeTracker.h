@@ -27,6 +27,7 @@ private:
         double shift[2] = {};
         std::vector<FieldDef> fields;
         std::vector<Record> records;
+        SourcePdf sourcePdf;
     };
     static Snapshot take(const FormDocument& doc);
     Snapshot saved_;

@@ -5,6 +5,7 @@
 // stacking order (a later field lies above an earlier one).
 
 #include "document/FieldFitting.h"
+#include "document/SourcePdf.h"
 #include "ports/FieldFont.h"
 #include "ports/Rect.h"
 #include "raster/Bitmap.h"
@@ -102,6 +103,8 @@ public:
     std::vector<FieldDef> fields;
     std::vector<Record> records;
     Rect retouchSelection;         // selection of the retouch view, image pixels
+    // The PDF page the picture was rendered from; empty when it came from elsewhere.
+    SourcePdf sourcePdf;
 
     // The font new fields get ("Standardschrift festlegen...").
     FieldFont defaultFont;

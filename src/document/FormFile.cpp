@@ -23,6 +23,8 @@ constexpr uint64_t kMinFieldBlock = 1 + 16 + 4 + 4 + 1 + 1 + 4 + 1 + 16;
 constexpr uint64_t kMinValueBlock = kMinFieldBlock + 1;
 constexpr int32_t kInfoHeaderSize = kBitmapInfoHeaderSize;
 constexpr int32_t kMaxInfoSize = kInfoHeaderSize + 4 * 256;
+// The mark of the source PDF block after the picture's rows (see SourcePdf.h).
+constexpr char kSourcePdfMark[] = "FWSRCPDF";
 
 // Calls `step(firstRow, rowCount)` for each run of rows that share one per cent value, after
 // reporting that value; 0 before the first and after the last run. A picture one row high stays at
@@ -97,7 +99,10 @@ public:
             }
         }
 
-        return readImage(form);
+        if (const FormFileStatus status = readImage(form); status != FormFileStatus::Ok)
+            return status;
+        readSourcePdf(form.sourcePdf);
+        return FormFileStatus::Ok;
     }
 
 private:
@@ -107,6 +112,24 @@ private:
     {
         return in_.readI32(count) && count >= 0 && count <= limit &&
                static_cast<uint64_t>(count) <= in_.remaining() / minItemBytes;
+    }
+
+    // What follows the picture's rows: the source PDF when it is there and whole; anything else
+    // (nothing, another program's bytes, a cut-off block) leaves it empty.
+    void readSourcePdf(SourcePdf& source)
+    {
+        uint8_t mark[sizeof kSourcePdfMark - 1] = {};
+        uint32_t version = 0, length = 0;
+        if (in_.remaining() < sizeof mark + 12 || !in_.read(mark, sizeof mark) ||
+            std::memcmp(mark, kSourcePdfMark, sizeof mark) != 0 || !in_.readU32(version) || version != 1 ||
+            !in_.readU32(length) || length == 0 || length > kMaxSourcePdfPathBytes || length + 4u > in_.remaining())
+            return;
+        std::string path(length, '\0');
+        int32_t page = 0;
+        if (!in_.read(path.data(), length) || !in_.readI32(page) || page < 1 || !utf8::isValid(path) ||
+            path.find('\0') != std::string::npos)
+            return;
+        source = SourcePdf{std::move(path), page};
     }
 
     bool readText(std::string& text)
@@ -323,6 +346,7 @@ void adoptForm(FormDocument& doc, FormFileContents&& form)
     doc.printShiftDownMm = form.printShiftDownMm;
     doc.fields = std::move(form.fields);
     doc.records = std::move(form.records);
+    doc.sourcePdf = std::move(form.sourcePdf);
     // The file does not say which field a value belongs to: its name does.
     linkValuesToFieldsByName(doc.records, doc.fields);
     doc.selectField(0);
@@ -369,6 +393,14 @@ bool writeForm(const FormDocument& doc, FormOutput& out, ProgressSink* progress)
         out.write(image.pixelData + static_cast<std::size_t>(first) * stride, static_cast<std::size_t>(count) * stride);
         return !out.failed();
     });
+    const SourcePdf& source = doc.sourcePdf;
+    if (!source.empty() && source.path.size() <= kMaxSourcePdfPathBytes) {
+        out.write(kSourcePdfMark, sizeof kSourcePdfMark - 1);
+        out.writeU32(1);
+        out.writeU32(static_cast<uint32_t>(source.path.size()));
+        out.write(source.path.data(), source.path.size());
+        out.writeI32(source.page);
+    }
     return out.flush();
 }
 

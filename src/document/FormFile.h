@@ -52,6 +52,7 @@ struct FormFileContents {
     std::vector<FieldDef> fields;
     std::vector<Record> records;
     int32_t fileColorCount = 0;   // the colour count C as the file states it
+    SourcePdf sourcePdf;          // kept after the picture's rows; empty when the file has none
 };
 
 struct FormReadResult {

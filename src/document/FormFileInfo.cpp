@@ -61,7 +61,7 @@ nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::str
         }
     }
 
-    return Json{
+    Json info{
         {FormInfoKeys::kPoint1, {form.point1.x, form.point1.y}},
         {FormInfoKeys::kPoint2, {form.point2.x, form.point2.y}},
         {FormInfoKeys::kMillimetres, {form.point1LeftMm, form.point1TopMm, form.point2LeftMm, form.point2TopMm}},
@@ -78,4 +78,7 @@ nlohmann::ordered_json formFileInfo(const FormFileContents& form, const std::str
              {FormInfoKeys::kRowsSha256, rowsSha256},
          }},
     };
+    if (!form.sourcePdf.empty())
+        info[FormInfoKeys::kSourcePdf] = Json{{FormInfoKeys::kPath, form.sourcePdf.path}, {FormInfoKeys::kPage, form.sourcePdf.page}};
+    return info;
 }

@@ -12,6 +12,10 @@ inline constexpr const char* kFields = "fields";
 inline constexpr const char* kRecords = "records";
 inline constexpr const char* kImage = "image";
 inline constexpr const char* kGeometry = "geometry";
+// The PDF page the picture came from, when there is one: {"path": …, "page": …}.
+inline constexpr const char* kSourcePdf = "source_pdf";
+inline constexpr const char* kPath = "path";
+inline constexpr const char* kPage = "page";
 
 // A field definition, and a record's value (which adds its text).
 inline constexpr const char* kName = "name";

@@ -34,6 +34,7 @@ GeometryPart geometryOf(const FormDocument& doc)
     g.millimetres[3] = doc.point2TopMm;
     g.printShift[0] = doc.printShiftRightMm;
     g.printShift[1] = doc.printShiftDownMm;
+    g.sourcePdf = doc.sourcePdf;
     return g;
 }
 
@@ -66,7 +67,7 @@ bool geometryDiffers(const GeometryPart& a, const GeometryPart& b)
     // Bit for bit, so that a NaN equals itself and −0 differs from 0 as a file would.
     return !(a.point1 == b.point1) || !(a.point2 == b.point2) ||
            std::memcmp(a.millimetres, b.millimetres, sizeof a.millimetres) != 0 ||
-           std::memcmp(a.printShift, b.printShift, sizeof a.printShift) != 0;
+           std::memcmp(a.printShift, b.printShift, sizeof a.printShift) != 0 || !(a.sourcePdf == b.sourcePdf);
 }
 
 void restore(FormDocument& doc, const FieldsPart& part)
@@ -94,6 +95,7 @@ void restore(FormDocument& doc, const GeometryPart& g)
     doc.point2TopMm = g.millimetres[3];
     doc.printShiftRightMm = g.printShift[0];
     doc.printShiftDownMm = g.printShift[1];
+    doc.sourcePdf = g.sourcePdf;
 }
 
 void restore(Bitmap& picture, const ColourTable& t)

@@ -131,6 +131,7 @@ public:
         Point point1, point2;
         double millimetres[4] = {};   // point 1 left, top; point 2 left, top
         double printShift[2] = {};    // right, down
+        SourcePdf sourcePdf;          // the PDF page the picture came from
     };
     // The colour table of a picture: its information block (header and table) and logical palette.
     struct ColourTable {

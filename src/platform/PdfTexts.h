@@ -1,0 +1,15 @@
+#pragma once
+// The texts of PDF forms: opening a PDF file, its pages and its fields.
+
+#include <string>
+
+namespace PdfTexts {
+inline std::string cannotOpen(const std::string& path)
+{
+    return "Die PDF-Datei \"" + path + "\" kann nicht geöffnet werden: ";
+}
+inline constexpr const char* kMissing = "Sie fehlt oder ist nicht lesbar.";
+inline constexpr const char* kNotAPdf = "Sie ist beschädigt oder keine PDF-Datei.";
+inline constexpr const char* kEncrypted = "Sie ist verschlüsselt und lässt sich nur mit einem Kennwort öffnen.";
+inline constexpr const char* kNoPages = "Sie hat keine Seiten.";
+} // namespace PdfTexts
