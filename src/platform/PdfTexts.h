@@ -12,4 +12,13 @@ inline constexpr const char* kMissing = "Sie fehlt oder ist nicht lesbar.";
 inline constexpr const char* kNotAPdf = "Sie ist beschädigt oder keine PDF-Datei.";
 inline constexpr const char* kEncrypted = "Sie ist verschlüsselt und lässt sich nur mit einem Kennwort öffnen.";
 inline constexpr const char* kNoPages = "Sie hat keine Seiten.";
+
+// Printing onto the PDF page a form came from.
+inline std::string cannotPrintOnto(const std::string& path)
+{
+    return "Der Ausdruck kann nicht auf die PDF-Vorlage \"" + path + "\" gelegt werden: ";
+}
+inline std::string noSuchPage(int page) { return "Sie hat keine Seite " + std::to_string(page) + "."; }
+inline constexpr const char* kOnlyIntoPdfFiles = "Das geht nur beim Drucken in eine PDF-Datei.";
+inline constexpr const char* kComposedPagesUnreadable = "Die gedruckten Seiten sind keine gültige PDF-Datei.";
 } // namespace PdfTexts

@@ -1,5 +1,8 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/PdfOverlay.h"
+#include "platform/PdfTexts.h"
+
 #include "platform/PageDevice.h"
 #include "print/PdfFile.h"
 
@@ -86,6 +89,22 @@ PrinterInfo QtPrinter::info() const
 
 DeviceContext* QtPrinter::beginJob(const std::string& title)
 {
+    DeviceContext* device = startPainting(title);
+    if (!device)
+        forgetSourcePdf();
+    return device;
+}
+
+void QtPrinter::forgetSourcePdf()
+{
+    if (!sourcePdf_.empty())
+        printer_.setPageLayout(layoutBeforeSource_);
+    sourcePdf_.clear();
+    sourcePage_ = 0;
+}
+
+DeviceContext* QtPrinter::startPainting(const std::string& title)
+{
     if (painter_.isActive())
         return nullptr;
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
@@ -131,9 +150,30 @@ bool QtPrinter::endJob()
         return false;
     dc_.reset();
     const bool ended = painter_.end();
-    if (!pdfWriter_)
-        return ended;
-    return finishPdf() && ended;
+    bool finished = ended;
+    if (pdfWriter_)
+        finished = finishPdf() && ended;
+    forgetSourcePdf();
+    return finished;
+}
+
+std::string QtPrinter::printOntoPdfPage(const std::string& path, int32_t page)
+{
+    if (!writesPdf())
+        return PdfTexts::cannotPrintOnto(path) + PdfTexts::kOnlyIntoPdfFiles;
+    const std::optional<PdfPageFrame> frame = pdfPageFrame(path, page);
+    if (!frame)
+        return pdfOverlayMessage(PdfOverlayStatus::SourceUnreadable, path, page);
+    // The sheets are the source page as viewers show it.
+    if (sourcePdf_.empty())
+        layoutBeforeSource_ = printer_.pageLayout();
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer_.setPageSize(QPageSize(QSizeF(frame->widthPoints, frame->heightPoints), QPageSize::Point,
+                                   QStringLiteral("PDF-Vorlage"), QPageSize::ExactMatch));
+    makePdfExact();
+    sourcePdf_ = path;
+    sourcePage_ = page;
+    return {};
 }
 
 bool QtPrinter::finishPdf()
@@ -145,6 +185,14 @@ bool QtPrinter::finishPdf()
     // The sheet's exact size in points, from its size in millimetres (its size in points is rounded).
     const QRectF sheetMm = printer_.pageLayout().fullRect(QPageLayout::Millimeter);
     const PdfSheet sheet{sheetMm.width() * 72.0 / 25.4, sheetMm.height() * 72.0 / 25.4};
+    if (!sourcePdf_.empty()) {
+        // The composed pages go over copies of the source page; the file keeps the source's boxes.
+        std::string onto;
+        if (overlayOntoSourcePage(sourcePdf_, sourcePage_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                  onto) != PdfOverlayStatus::Ok)
+            return false;
+        bytes = QByteArray(onto.data(), static_cast<qsizetype>(onto.size()));
+    }
     const std::span<char> pdf(bytes.data(), static_cast<std::size_t>(bytes.size()));
     return writePdfFile(QFile::encodeName(pdfFile_).toStdString(), pdf, sheet) == PdfFileStatus::Ok;
 }

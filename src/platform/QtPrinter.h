@@ -42,6 +42,8 @@ public:
     bool newPage() override;
     bool endJob() override;
     std::unique_ptr<PageBitmap> pageBitmap(int32_t width, int32_t height, int32_t dpi) override;
+    // The next PDF job goes onto the source page, on sheets of its size (forgotten after the job).
+    std::string printOntoPdfPage(const std::string& path, int32_t page) override;
 
 protected:
     // A PDF has no unprintable margin: the whole sheet, from its corner.
@@ -50,6 +52,8 @@ protected:
 private:
     bool writesPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
     bool finishPdf();
+    DeviceContext* startPainting(const std::string& title);
+    void forgetSourcePdf();
 
     QPrinter printer_;
     QPainter painter_;
@@ -58,6 +62,11 @@ private:
     QBuffer pdf_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
     QString pdfFile_;
+    // The PDF page the next job is laid onto; empty for an ordinary job.
+    std::string sourcePdf_;
+    int32_t sourcePage_ = 0;
+    // The page layout before it took the source page's size, given back after the job.
+    QPageLayout layoutBeforeSource_;
 };
 
 // A white page in memory at a resolution (the preview, printers with unequal resolutions).

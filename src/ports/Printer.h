@@ -51,4 +51,12 @@ public:
     // A white page of width × height pixels at `dpi` dots per inch; null when it does not fit into
     // memory.
     virtual std::unique_ptr<PageBitmap> pageBitmap(int32_t width, int32_t height, int32_t dpi) = 0;
+    // The next job (into a PDF file) lays its pages over copies of page `page` of the PDF file
+    // `path`, on sheets of that page's size. Returns why it cannot be done (German), or nothing.
+    virtual std::string printOntoPdfPage(const std::string& path, int32_t page)
+    {
+        (void)path;
+        (void)page;
+        return "Dieser Drucker kann nicht auf eine PDF-Vorlage drucken.";
+    }
 };

@@ -23,6 +23,9 @@ enum class PrintData { CurrentRecord, FieldNames };
 struct PrintChoice {
     bool withImage = false;                    // "Eingescanntes Formular drucken"
     PrintData data = PrintData::CurrentRecord;
+    // "Auf die PDF-Vorlage drucken": the values go onto the PDF page the form came from (into a
+    // PDF file), the page itself taking the picture's place.
+    bool ontoSourcePdf = false;
 };
 
 // One text of a page, in image pixels.

@@ -38,7 +38,8 @@ void drawPage(PrintContext& ctx, DeviceContext& device, const PrintChoice& choic
         if (const auto geometry =
                 PageGeometry::of(ReferenceGeometry::of(ctx.doc),
                                  pageSetup(ctx.doc, calibration, info.landscape, dotsPerInchX, dotsPerInchY)))
-            renderPage(device, ctx.doc, texts, choice.withImage, *geometry, dotsPerInchY, ctx.progress, ctx.dialogs);
+            renderPage(device, ctx.doc, texts, choice.withImage && !choice.ontoSourcePdf, *geometry, dotsPerInchY,
+                       ctx.progress, ctx.dialogs);
         return;
     }
     // Composed once at one resolution and stretched onto the printer in a single operation.
@@ -52,7 +53,8 @@ void drawPage(PrintContext& ctx, DeviceContext& device, const PrintChoice& choic
                                     pageSetup(ctx.doc, calibration, info.landscape, kUnequalDpi, kUnequalDpi));
     if (!bitmap || !geometry)
         return;
-    renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage, *geometry, kUnequalDpi, ctx.progress, ctx.dialogs);
+    renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage && !choice.ontoSourcePdf, *geometry, kUnequalDpi,
+               ctx.progress, ctx.dialogs);
     device.drawRowsScaled(0, 0, static_cast<int32_t>(int64_t{pageWidth} * dotsPerInchX / kUnequalDpi),
                           static_cast<int32_t>(int64_t{pageHeight} * dotsPerInchY / kUnequalDpi), 0, 0, pageWidth,
                           pageHeight, bitmap->rows(), RasterOp::SrcCopy);
@@ -140,6 +142,28 @@ bool mayPrintValuesThatDoNotFit(PrintContext& ctx, const PrintChoice& choice, in
                                   MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
 }
 
+// For a print onto the source PDF: the printer writes a PDF file and takes the source page; false
+// after the message otherwise.
+bool mayPrintOntoSource(PrintContext& ctx, const PrintChoice& choice)
+{
+    if (!choice.ontoSourcePdf)
+        return true;
+    if (ctx.doc.sourcePdf.empty()) {
+        ctx.dialogs.messageBox(PrintTexts::kNoSourcePdf, "", MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    if (!ctx.printer.info().writesPdfFile) {
+        ctx.dialogs.messageBox(PrintTexts::kOntoSourceNeedsPdfFile, "", MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    const std::string problem = ctx.printer.printOntoPdfPage(ctx.doc.sourcePdf.path, ctx.doc.sourcePdf.page);
+    if (!problem.empty()) {
+        ctx.dialogs.messageBox(problem, "", MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
 void selectRecord(PrintContext& ctx, int32_t recordNumber)
 {
     ctx.doc.selectRecord(recordNumber);
@@ -207,7 +231,7 @@ bool printRecord(PrintContext& ctx, const PrintChoice& choice)
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
         return false;
     const int32_t record = ctx.doc.currentRecordNumber();
-    if (!mayPrintValuesThatDoNotFit(ctx, choice, record, record))
+    if (!mayPrintValuesThatDoNotFit(ctx, choice, record, record) || !mayPrintOntoSource(ctx, choice))
         return false;
     return printJob(ctx, choice);
 }
@@ -218,7 +242,7 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
     if (count == 0 || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return 0;
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing) ||
-        !mayPrintValuesThatDoNotFit(ctx, choice, 1, count))
+        !mayPrintValuesThatDoNotFit(ctx, choice, 1, count) || !mayPrintOntoSource(ctx, choice))
         return 0;
     const int32_t selected = ctx.doc.currentRecordNumber();
     const PrinterInfo info = ctx.printer.info();
@@ -268,7 +292,9 @@ std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice&
         return nullptr;
     const std::vector<PageText> texts = pageTexts(ctx.doc, choice.data, ctx.doc.currentRecordNumber(), ctx.today);
     const std::vector<std::size_t> notFitting =
-        renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage, *geometry, kPreviewDpi, nullptr, ctx.dialogs);
+        // Onto the source PDF, its page shows as the picture rendered from it.
+        renderPage(bitmap->dc(), ctx.doc, texts, choice.withImage || choice.ontoSourcePdf, *geometry, kPreviewDpi, nullptr,
+                   ctx.dialogs);
     if (choice.data == PrintData::CurrentRecord) {
         // A value that does not fit is framed in red around its box.
         DeviceContext& dc = bitmap->dc();

@@ -47,6 +47,14 @@ inline std::string doNotFitQuestion(const std::vector<std::string>& lines, std::
     return text + "\nTrotzdem drucken?";
 }
 
+// Printing onto the PDF page the form came from.
+inline constexpr const char* kOntoSourcePdf = "Auf die PDF-Vorlage drucken";
+inline constexpr const char* kOntoSourcePdfHint =
+    "Die Werte werden auf die Seite der PDF-Datei gelegt, aus der das Formular stammt: scharf und durchsuchbar.";
+inline constexpr const char* kOntoSourceNeedsPdfFile =
+    "Auf die PDF-Vorlage kann nur in eine PDF-Datei gedruckt werden. Wählen Sie im Druckdialog die Ausgabe in eine Datei.";
+inline constexpr const char* kNoSourcePdf = "Dieses Formular stammt aus keiner PDF-Datei.";
+
 // Print jobs.
 inline constexpr const char* kJobTitle = "Feldwerk: Formular";
 inline constexpr const char* kTestJobTitle = "Feldwerk Testdruck";
