@@ -252,8 +252,12 @@ SpreadsheetXmlScanner::Token SpreadsheetXmlScanner::readStartTag()
         for (const Attribute& other : attributes_) {
             if (other.name != attribute.name)
                 continue;
-            // The same name twice, or twice in the same namespace under two prefixes.
-            if (other.prefix == attribute.prefix || (!other.prefix.empty() && !attribute.prefix.empty()))
+            // The same name twice, or twice in the same namespace under two prefixes (office:value-type
+            // beside calcext:value-type is fine).
+            if (other.prefix == attribute.prefix)
+                return unsupported();
+            if (!other.prefix.empty() && !attribute.prefix.empty() &&
+                namespaceOfPrefix(other.prefix) == namespaceOfPrefix(attribute.prefix))
                 return unsupported();
         }
         attributes_.push_back(attribute);
@@ -322,11 +326,15 @@ SpreadsheetXmlScanner::Token SpreadsheetXmlScanner::readText()
     return Token::Text;
 }
 
-std::string_view SpreadsheetXmlScanner::namespaceUri() const
+std::string_view SpreadsheetXmlScanner::namespaceOfPrefix(std::string_view prefix) const
 {
-    const auto found = namespaces_.find(prefix_);
+    if (prefix == "xml")
+        return "http://www.w3.org/XML/1998/namespace";
+    const auto found = namespaces_.find(prefix);
     return found == namespaces_.end() ? std::string_view() : std::string_view(found->second);
 }
+
+std::string_view SpreadsheetXmlScanner::namespaceUri() const { return namespaceOfPrefix(prefix_); }
 
 bool SpreadsheetXmlScanner::isElement(std::string_view namespaceUri, std::string_view name) const
 {

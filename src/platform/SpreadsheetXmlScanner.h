@@ -58,6 +58,8 @@ public:
     const char* position() const { return at_; }
 
 private:
+    // The URI a prefix stands for; empty when it is not declared.
+    std::string_view namespaceOfPrefix(std::string_view prefix) const;
     Token unsupported();
     Token readStartTag();
     Token readEndTag();
