@@ -6,6 +6,7 @@
 #include "platform/SpreadsheetTexts.h"
 #include "platform/SpreadsheetXmlScanner.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -256,9 +257,21 @@ CellValue<QStringView> cellValue(const QXmlStreamAttributes& attributes)
 
 CellValue<std::string_view> cellValue(const SpreadsheetXmlScanner& scan)
 {
-    const auto get = [&scan](std::string_view name) { return scan.attribute(kOfficeUri, name).value_or(std::string_view()); };
-    return {get("value-type"), get("value"), get("currency"), get("date-value"), get("time-value"), get("boolean-value"),
-            get("string-value")};
+    // In one pass over the attributes (the scanner leaves none twice).
+    CellValue<std::string_view> cell;
+    for (const SpreadsheetXmlScanner::Attribute& a : scan.attributes()) {
+        std::string_view* field = a.name == "value-type"      ? &cell.type
+                                  : a.name == "value"         ? &cell.value
+                                  : a.name == "currency"      ? &cell.currency
+                                  : a.name == "date-value"    ? &cell.dateValue
+                                  : a.name == "time-value"    ? &cell.timeValue
+                                  : a.name == "boolean-value" ? &cell.booleanValue
+                                  : a.name == "string-value"  ? &cell.stringValue
+                                                              : nullptr;
+        if (field && scan.namespaceUri(a) == kOfficeUri)
+            *field = a.value;
+    }
+    return cell;
 }
 
 // A cell without paragraphs: its text from the value the file stores.
@@ -674,7 +687,12 @@ std::optional<SpreadsheetStatus> scanSpreadsheetBody(const QByteArray& bytes, co
 SpreadsheetStatus readContent(const QByteArray& bytes, const QString& wanted, const SpreadsheetLimits& limits,
                               SpreadsheetReadResult& result)
 {
-    QXmlStreamReader xml(bytes);
+    // Read from a device, QXmlStreamReader decodes the part a piece at a time, and only as far as
+    // it reads (given the bytes themselves, it would decode all of them at once).
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&device);
     NamespaceScope scope;
     bool root = true;
     while (!xml.atEnd()) {

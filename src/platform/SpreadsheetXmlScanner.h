@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -44,6 +45,8 @@ public:
     const std::vector<Attribute>& attributes() const { return attributes_; }
     std::optional<std::string_view> attribute(std::string_view name) const;  // without prefix
     std::optional<std::string_view> attribute(std::string_view namespaceUri, std::string_view name) const;
+    // The URI of an attribute's namespace (empty without a prefix).
+    std::string_view namespaceUri(const Attribute& attribute) const;
 
     // The current text with its references resolved (valid until the next token).
     std::string_view text() const { return text_; }
@@ -68,6 +71,11 @@ private:
     const char* at_;
     const char* end_;
     Namespaces namespaces_;
+    struct RecentPrefix {
+        std::string_view prefix, uri;  // the prefix as it stands in the part, the URI in namespaces_
+    };
+    mutable std::array<RecentPrefix, 4> recentPrefixes_;
+    mutable std::size_t recentCount_ = 0, nextRecent_ = 0;
     std::vector<std::string_view> open_;  // the qualified names of the open elements, the outer one first
     bool pendingEnd_ = false;             // after a start tag that closed itself
     enum class State { Scanning, Finished, Failed } state_ = State::Scanning;
