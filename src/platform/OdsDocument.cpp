@@ -11,7 +11,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -428,11 +430,16 @@ public:
                             return SpreadsheetStatus::TooLarge;
                     }
         }
+        if (!filled_.empty())
+            filledEnd_ = saturatingAdd(row, repeat);
         row = saturatingAdd(row, repeat);
         filled_.clear();
         column_ = textBytes_ = 0;
         return SpreadsheetStatus::Ok;
     }
+
+    // The row after the last one put with filled cells.
+    std::uint64_t filledEnd() const { return filledEnd_; }
 
 private:
     struct FilledRun {
@@ -441,7 +448,7 @@ private:
     };
     const SpreadsheetLimits& limits_;
     std::vector<FilledRun> filled_;
-    std::uint64_t column_ = 0, textBytes_ = 0;
+    std::uint64_t column_ = 0, textBytes_ = 0, filledEnd_ = 0;
 };
 
 // One <table:table-row> (repeated as often as it says) from `row` on; `row` moves past it.
@@ -542,17 +549,39 @@ SpreadsheetStatus readTable(QXmlStreamReader& xml, SheetGrid& grid, const Spread
     return SpreadsheetStatus::Damaged;
 }
 
-// readTable with the scanner; nothing when it hands over.
-std::optional<SpreadsheetStatus> scanTable(SpreadsheetXmlScanner& scan, SheetGrid& grid, const SpreadsheetLimits& limits)
+// How far scanTable came.
+struct ScannedRows {
+    std::uint64_t next = 0;       // the row after the last one
+    std::uint64_t filledEnd = 0;  // the row after the last one with filled cells
+    bool stopped = false;         // at `stop`, between two rows of the table
+};
+
+// readTable with the scanner, to the table's end (or Finished, for a scanner that starts inside
+// the table), or only to `stop` when given and the table goes on beyond it; nothing when it hands
+// over or cannot stop there (not between two rows of the table itself).
+std::optional<SpreadsheetStatus> scanTable(SpreadsheetXmlScanner& scan, SheetGrid& grid, const SpreadsheetLimits& limits,
+                                           const char* stop, ScannedRows& rows)
 {
-    std::uint64_t row = 0;
+    std::uint64_t& row = rows.next;
     int depth = 0;
     RowCells cells(limits);
+    const auto finish = [&](SpreadsheetStatus status) {
+        rows.filledEnd = cells.filledEnd();
+        return status;
+    };
     while (true) {
+        if (stop && scan.position() >= stop) {
+            if (scan.position() != stop || depth != 0)
+                return std::nullopt;
+            rows.stopped = true;
+            return finish(SpreadsheetStatus::Ok);
+        }
         const Token token = scan.next();
-        if (token == Token::EndElement) {
+        if (token == Token::EndElement || token == Token::Finished) {
             if (depth == 0)
-                return SpreadsheetStatus::Ok;
+                return finish(SpreadsheetStatus::Ok);
+            if (token == Token::Finished)
+                return std::nullopt;
             --depth;
         } else if (token == Token::StartElement) {
             const bool inTable = scan.namespaceUri() == kTableUri;
@@ -569,6 +598,78 @@ std::optional<SpreadsheetStatus> scanTable(SpreadsheetXmlScanner& scan, SheetGri
             return std::nullopt;
         }
     }
+}
+
+// The rows of the table from `begin` (just after its start tag, which is named `tableName` and
+// is no empty element) with the scanner; `afterTable` is where the table ends. A big table is read
+// in two halves at once, split at a row in the middle: the first half reads up to that row, the
+// second from there to the table's end, and the cells are the ones read one after the other when
+// the first half stops just between two rows of the table itself (so that the second begins as
+// reading on would) and the limits hold for the rows as they stand in the whole table. Otherwise
+// (or when the table ends before) the table is read in one go.
+std::optional<SpreadsheetStatus> scanChosenTable(const char* begin, const char* end, std::string_view tablePrefix,
+                                                 const std::string& tableName,
+                                                 const SpreadsheetXmlScanner::Namespaces& namespaces, SheetGrid& grid,
+                                                 const SpreadsheetLimits& limits, const char*& afterTable)
+{
+    constexpr std::size_t kLeastBytesToSplit = 1 << 20;
+    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+    // The end of the last table, which is mostly this one.
+    const std::size_t tableEnd = text.rfind("</" + tableName);
+    const std::string rowTag = "<" + (tablePrefix.empty() ? std::string() : std::string(tablePrefix) + ":") + "table-row";
+    std::size_t split = std::string_view::npos;
+    if (tableEnd != std::string_view::npos && tableEnd >= kLeastBytesToSplit) {
+        split = text.find(rowTag, tableEnd / 2);
+        while (split < tableEnd && text[split + rowTag.size()] != ' ' && text[split + rowTag.size()] != '>' &&
+               text[split + rowTag.size()] != '/')
+            split = text.find(rowTag, split + 1);
+    }
+    const auto inOneGo = [&]() {
+        SpreadsheetXmlScanner scan(begin, end, tableName, namespaces);
+        ScannedRows rows;
+        const auto status = scanTable(scan, grid, limits, nullptr, rows);
+        afterTable = scan.position();
+        return status;
+    };
+    if (split == std::string_view::npos || split >= tableEnd)
+        return inOneGo();
+
+    SheetGrid laterGrid(limits);
+    ScannedRows laterRows;
+    std::optional<SpreadsheetStatus> later;
+    const char* laterEnd = nullptr;
+    std::thread second([&] {
+        try {
+            SpreadsheetXmlScanner scan(begin + split, end, tableName, namespaces);
+            later = scanTable(scan, laterGrid, limits, nullptr, laterRows);
+            laterEnd = scan.position();
+        } catch (const std::bad_alloc&) {
+            later.reset();
+        }
+    });
+    ScannedRows earlierRows;
+    std::optional<SpreadsheetStatus> earlier;
+    const char* earlierEnd = nullptr;
+    try {
+        SpreadsheetXmlScanner scan(begin, end, tableName, namespaces);
+        earlier = scanTable(scan, grid, limits, begin + split, earlierRows);
+        earlierEnd = scan.position();
+    } catch (const std::bad_alloc&) {
+        earlier.reset();
+    }
+    second.join();
+    if (earlier == SpreadsheetStatus::Ok && !earlierRows.stopped) {
+        afterTable = earlierEnd;  // the table ended before the split
+        return earlier;
+    }
+    if (earlier == SpreadsheetStatus::Ok && later == SpreadsheetStatus::Ok &&
+        saturatingAdd(earlierRows.next, laterRows.filledEnd) <= limits.maxCells &&
+        grid.appendRowsOf(laterGrid, earlierRows.next)) {
+        afterTable = laterEnd;
+        return SpreadsheetStatus::Ok;
+    }
+    grid.clear();
+    return inOneGo();
 }
 
 // The tables of <office:spreadsheet> as they come: every name, and the rows of the one asked for
@@ -649,11 +750,11 @@ SpreadsheetStatus readSpreadsheetBody(QXmlStreamReader& xml, const QString& want
 // nothing when it hands over (and `result` untouched). Only a table beyond the limits is refused
 // here: whatever is damaged, QXmlStreamReader finds and says.
 std::optional<SpreadsheetStatus> scanSpreadsheetBody(const QByteArray& bytes, const ScannerStart& start,
-                                                     SpreadsheetXmlScanner::Namespaces namespaces, const QString& wanted,
+                                                     const SpreadsheetXmlScanner::Namespaces& namespaces, const QString& wanted,
                                                      const SpreadsheetLimits& limits, SpreadsheetReadResult& result)
 {
-    SpreadsheetXmlScanner scan(bytes.constData() + start.offset, bytes.constData() + bytes.size(), start.qualifiedName,
-                               std::move(namespaces));
+    const char* end = bytes.constData() + bytes.size();
+    SpreadsheetXmlScanner scan(bytes.constData() + start.offset, end, start.qualifiedName, namespaces);
     TableChoice tables(wanted, limits);
     while (true) {
         const Token token = scan.next();
@@ -677,9 +778,22 @@ std::optional<SpreadsheetStatus> scanSpreadsheetBody(const QByteArray& bytes, co
                 return std::nullopt;
             continue;
         }
-        const auto status = scanTable(scan, *grid, limits);
+        if (scan.isEmptyElement()) {
+            ScannedRows rows;
+            const auto status = scanTable(scan, *grid, limits, nullptr, rows);
+            if (!status || *status != SpreadsheetStatus::Ok)
+                return status;
+            continue;
+        }
+        // The table's rows with a scanner of their own (or two), and the other tables after them
+        // with a new one.
+        const char* afterTable = nullptr;
+        const std::string tableName =
+            scan.prefix().empty() ? std::string(scan.name()) : std::string(scan.prefix()) + ':' + std::string(scan.name());
+        const auto status = scanChosenTable(scan.position(), end, scan.prefix(), tableName, namespaces, *grid, limits, afterTable);
         if (!status || *status != SpreadsheetStatus::Ok)
             return status;
+        scan = SpreadsheetXmlScanner(afterTable, end, start.qualifiedName, namespaces);
     }
     return tables.finish(result);
 }

@@ -57,6 +57,9 @@ public:
     // IncludeChildElements gives it; false when something on the way is unsupported.
     bool readElementText(std::string& text);
 
+    // Whether the current start element closed itself (<a/>): its end comes next.
+    bool isEmptyElement() const { return pendingEnd_; }
+
     // Where the scanner is: just past the last token.
     const char* position() const { return at_; }
 
