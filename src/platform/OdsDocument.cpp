@@ -13,6 +13,7 @@
 #include <cmath>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -638,15 +639,20 @@ std::optional<SpreadsheetStatus> scanChosenTable(const char* begin, const char* 
     ScannedRows laterRows;
     std::optional<SpreadsheetStatus> later;
     const char* laterEnd = nullptr;
-    std::thread second([&] {
-        try {
-            SpreadsheetXmlScanner scan(begin + split, end, tableName, namespaces);
-            later = scanTable(scan, laterGrid, limits, nullptr, laterRows);
-            laterEnd = scan.position();
-        } catch (const std::bad_alloc&) {
-            later.reset();
-        }
-    });
+    std::thread second;
+    try {
+        second = std::thread([&] {
+            try {
+                SpreadsheetXmlScanner scan(begin + split, end, tableName, namespaces);
+                later = scanTable(scan, laterGrid, limits, nullptr, laterRows);
+                laterEnd = scan.position();
+            } catch (const std::bad_alloc&) {
+                later.reset();
+            }
+        });
+    } catch (const std::system_error&) {
+        return inOneGo();  // no second thread to be had
+    }
     ScannedRows earlierRows;
     std::optional<SpreadsheetStatus> earlier;
     const char* earlierEnd = nullptr;
