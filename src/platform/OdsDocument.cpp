@@ -6,7 +6,6 @@
 #include "platform/SpreadsheetTexts.h"
 #include "platform/SpreadsheetXmlScanner.h"
 
-#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -807,12 +806,8 @@ std::optional<SpreadsheetStatus> scanSpreadsheetBody(const QByteArray& bytes, co
 SpreadsheetStatus readContent(const QByteArray& bytes, const QString& wanted, const SpreadsheetLimits& limits,
                               SpreadsheetReadResult& result)
 {
-    // Read from a device, QXmlStreamReader decodes the part a piece at a time, and only as far as
-    // it reads (given the bytes themselves, it would decode all of them at once).
-    QBuffer device;
-    device.setData(bytes);
-    device.open(QIODevice::ReadOnly);
-    QXmlStreamReader xml(&device);
+    PartXmlReader reader(bytes);
+    QXmlStreamReader& xml = reader.xml();
     NamespaceScope scope;
     bool root = true;
     while (!xml.atEnd()) {

@@ -428,6 +428,13 @@ bool SpreadsheetXmlScanner::readElementText(std::string& text)
     }
 }
 
+PartXmlReader::PartXmlReader(const QByteArray& bytes)
+{
+    device_.setData(bytes);
+    device_.open(QIODevice::ReadOnly);
+    xml_.setDevice(&device_);
+}
+
 std::optional<ScannerStart> scannerStartAfter(const QXmlStreamReader& xml, const QByteArray& bytes)
 {
     if (xml.tokenType() != QXmlStreamReader::StartElement)

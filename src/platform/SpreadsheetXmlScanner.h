@@ -7,6 +7,7 @@
 // attribute values, carriage returns, anything not well-formed. What it does read it reads exactly
 // as QXmlStreamReader does, so the result never depends on which of them read a part.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QXmlStreamReader>
 
@@ -86,6 +87,21 @@ private:
     std::vector<Attribute> attributes_;
     std::string_view text_;
     std::string textBuffer_;
+};
+
+// QXmlStreamReader on the bytes of a whole part, reading them through a device so that it decodes
+// them a piece at a time and only as far as it reads (given the bytes themselves, it would decode
+// all of them into UTF-16 before the first token, for a big part hundreds of megabytes).
+class PartXmlReader {
+public:
+    explicit PartXmlReader(const QByteArray& bytes);
+    PartXmlReader(const PartXmlReader&) = delete;
+    PartXmlReader& operator=(const PartXmlReader&) = delete;
+    QXmlStreamReader& xml() { return xml_; }
+
+private:
+    QBuffer device_;
+    QXmlStreamReader xml_;
 };
 
 // Where the element QXmlStreamReader has just read the start tag of ends in `bytes` (the document
