@@ -34,6 +34,11 @@ public:
     // Scans the inside of the element that ends at `begin` (just after its start tag), which is
     // named `qualifiedName`; Finished at its end tag.
     SpreadsheetXmlScanner(const char* begin, const char* end, std::string_view qualifiedName, Namespaces namespaces);
+    // Not copied: the prefixes found last point into its own namespaces (which a move takes along).
+    SpreadsheetXmlScanner(const SpreadsheetXmlScanner&) = delete;
+    SpreadsheetXmlScanner& operator=(const SpreadsheetXmlScanner&) = delete;
+    SpreadsheetXmlScanner(SpreadsheetXmlScanner&&) = default;
+    SpreadsheetXmlScanner& operator=(SpreadsheetXmlScanner&&) = default;
 
     Token next();
 
