@@ -43,19 +43,20 @@ bool SheetGrid::put(std::uint64_t row, std::uint64_t column, std::string text)
     return true;
 }
 
-bool SheetGrid::appendRowsOf(SheetGrid& later)
+bool SheetGrid::appendRowsOf(SheetGrid& later, std::uint64_t rowOffset)
 {
     std::size_t first = 0;
     while (first < later.rows_.size() && later.rows_[first].empty())
         ++first;
     if (first == later.rows_.size())
         return true;
-    if (first < rows_.size() || saturatingAdd(cells_, later.cells_) > limits_.maxCells ||
+    if (saturatingAdd(rowOffset, later.rows_.size()) > limits_.maxCells || rowOffset + first < rows_.size() ||
+        saturatingAdd(cells_, later.cells_) > limits_.maxCells ||
         saturatingAdd(textBytes_, later.mostTextBytes_) > limits_.maxTextBytes)
         return false;
-    rows_.resize(later.rows_.size());
+    rows_.resize(static_cast<std::size_t>(rowOffset) + later.rows_.size());
     for (std::size_t row = first; row < later.rows_.size(); ++row)
-        rows_[row] = std::move(later.rows_[row]);
+        rows_[static_cast<std::size_t>(rowOffset) + row] = std::move(later.rows_[row]);
     cells_ += later.cells_;
     mostTextBytes_ = std::max(mostTextBytes_, textBytes_ + later.mostTextBytes_);
     textBytes_ += later.textBytes_;

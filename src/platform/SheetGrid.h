@@ -17,10 +17,11 @@ public:
     // text leaves the cell empty. False when the table would grow beyond the limits.
     bool put(std::uint64_t row, std::uint64_t column, std::string text);
 
-    // Takes over the rows of `later`, a grid filled with the rows after this grid's last one, as if
-    // its cells had been put into this grid; false (and nothing taken) when its rows do not all
-    // come after this grid's or the limits would not have held all along.
-    bool appendRowsOf(SheetGrid& later);
+    // Takes over the rows of `later`, a grid filled with the rows after this grid's last one (each
+    // `rowOffset` rows further down than it stands there), as if its cells had been put into this
+    // grid; false (and nothing taken) when its rows do not all come after this grid's or the limits
+    // would not have held all along.
+    bool appendRowsOf(SheetGrid& later, std::uint64_t rowOffset = 0);
 
     // Empties the grid again.
     void clear() { *this = SheetGrid(limits_); }

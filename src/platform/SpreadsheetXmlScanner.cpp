@@ -1,12 +1,23 @@
 #include "platform/SpreadsheetXmlScanner.h"
 
+#include <array>
 #include <atomic>
 #include <cstring>
 
 namespace {
 
-bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+// What each byte can be in a name the scanner reads: 1 its first character, 2 one after that.
+constexpr std::array<unsigned char, 256> kNameBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        bytes[static_cast<std::size_t>(c)] = start ? 3 : (c >= '0' && c <= '9') || c == '.' || c == '-' ? 2 : 0;
+    }
+    return bytes;
+}();
+
+bool isNameStart(char c) { return kNameBytes[static_cast<unsigned char>(c)] & 1; }
+bool isNameChar(char c) { return kNameBytes[static_cast<unsigned char>(c)] & 2; }
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // A name of ASCII letters, digits and . - _ with at most one colon between prefix and local name;
@@ -203,7 +214,7 @@ SpreadsheetXmlScanner::Token SpreadsheetXmlScanner::readStartTag()
     const std::string_view qualifiedName = readName(at, end_, prefix_, name_);
     if (qualifiedName.empty() || prefix_ == "xml" || prefix_ == "xmlns" || qualifiedName == "xmlns")
         return unsupported();
-    if (!prefix_.empty() && namespaces_.find(prefix_) == namespaces_.end())
+    if (!prefix_.empty() && namespaceOfPrefix(prefix_).empty())
         return unsupported();
     attributes_.clear();
     while (true) {
@@ -229,7 +240,7 @@ SpreadsheetXmlScanner::Token SpreadsheetXmlScanner::readStartTag()
         const std::string_view attributeName = readName(at, end_, attribute.prefix, attribute.name);
         if (attributeName.empty() || attribute.prefix == "xmlns" || attributeName == "xmlns")
             return unsupported();
-        if (!attribute.prefix.empty() && attribute.prefix != "xml" && namespaces_.find(attribute.prefix) == namespaces_.end())
+        if (!attribute.prefix.empty() && namespaceOfPrefix(attribute.prefix).empty())
             return unsupported();
         while (at != end_ && isXmlSpace(*at))
             ++at;
@@ -252,8 +263,12 @@ SpreadsheetXmlScanner::Token SpreadsheetXmlScanner::readStartTag()
         for (const Attribute& other : attributes_) {
             if (other.name != attribute.name)
                 continue;
-            // The same name twice, or twice in the same namespace under two prefixes.
-            if (other.prefix == attribute.prefix || (!other.prefix.empty() && !attribute.prefix.empty()))
+            // The same name twice, or twice in the same namespace under two prefixes (office:value-type
+            // beside calcext:value-type is fine).
+            if (other.prefix == attribute.prefix)
+                return unsupported();
+            if (!other.prefix.empty() && !attribute.prefix.empty() &&
+                namespaceOfPrefix(other.prefix) == namespaceOfPrefix(attribute.prefix))
                 return unsupported();
         }
         attributes_.push_back(attribute);
@@ -322,11 +337,35 @@ SpreadsheetXmlScanner::Token SpreadsheetXmlScanner::readText()
     return Token::Text;
 }
 
-std::string_view SpreadsheetXmlScanner::namespaceUri() const
+std::string_view SpreadsheetXmlScanner::namespaceOfPrefix(std::string_view prefix) const
 {
-    const auto found = namespaces_.find(prefix_);
-    return found == namespaces_.end() ? std::string_view() : std::string_view(found->second);
+    // The few prefixes of a part come again and again: the last ones found are kept.
+    for (std::size_t i = 0; i < recentCount_; ++i) {
+        const RecentPrefix& recent = recentPrefixes_[i];
+        if (recent.prefix.size() == prefix.size() && std::memcmp(recent.prefix.data(), prefix.data(), prefix.size()) == 0)
+            return recent.uri;
+    }
+    std::string_view uri;
+    if (prefix == "xml") {
+        uri = "http://www.w3.org/XML/1998/namespace";
+    } else {
+        const auto found = namespaces_.find(prefix);
+        if (found == namespaces_.end())
+            return {};
+        uri = found->second;
+    }
+    if (!prefix.empty()) {
+        recentPrefixes_[recentCount_ < recentPrefixes_.size() ? recentCount_++ : nextRecent_++ % recentPrefixes_.size()] = {prefix, uri};
+    }
+    return uri;
 }
+
+std::string_view SpreadsheetXmlScanner::namespaceUri(const Attribute& attribute) const
+{
+    return attribute.prefix.empty() ? std::string_view() : namespaceOfPrefix(attribute.prefix);
+}
+
+std::string_view SpreadsheetXmlScanner::namespaceUri() const { return namespaceOfPrefix(prefix_); }
 
 bool SpreadsheetXmlScanner::isElement(std::string_view namespaceUri, std::string_view name) const
 {
@@ -343,13 +382,9 @@ std::optional<std::string_view> SpreadsheetXmlScanner::attribute(std::string_vie
 
 std::optional<std::string_view> SpreadsheetXmlScanner::attribute(std::string_view namespaceUri, std::string_view name) const
 {
-    for (const Attribute& a : attributes_) {
-        if (a.prefix.empty() || a.name != name || a.prefix == "xml")
-            continue;
-        const auto found = namespaces_.find(a.prefix);
-        if (found != namespaces_.end() && found->second == namespaceUri)
+    for (const Attribute& a : attributes_)
+        if (!a.prefix.empty() && a.name == name && namespaceOfPrefix(a.prefix) == namespaceUri)
             return a.value;
-    }
     return std::nullopt;
 }
 
@@ -391,6 +426,13 @@ bool SpreadsheetXmlScanner::readElementText(std::string& text)
             return false;
         }
     }
+}
+
+PartXmlReader::PartXmlReader(const QByteArray& bytes)
+{
+    device_.setData(bytes);
+    device_.open(QIODevice::ReadOnly);
+    xml_.setDevice(&device_);
 }
 
 std::optional<ScannerStart> scannerStartAfter(const QXmlStreamReader& xml, const QByteArray& bytes)

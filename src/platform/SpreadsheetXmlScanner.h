@@ -7,9 +7,11 @@
 // attribute values, carriage returns, anything not well-formed. What it does read it reads exactly
 // as QXmlStreamReader does, so the result never depends on which of them read a part.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -32,6 +34,11 @@ public:
     // Scans the inside of the element that ends at `begin` (just after its start tag), which is
     // named `qualifiedName`; Finished at its end tag.
     SpreadsheetXmlScanner(const char* begin, const char* end, std::string_view qualifiedName, Namespaces namespaces);
+    // Not copied: the prefixes found last point into its own namespaces (which a move takes along).
+    SpreadsheetXmlScanner(const SpreadsheetXmlScanner&) = delete;
+    SpreadsheetXmlScanner& operator=(const SpreadsheetXmlScanner&) = delete;
+    SpreadsheetXmlScanner(SpreadsheetXmlScanner&&) = default;
+    SpreadsheetXmlScanner& operator=(SpreadsheetXmlScanner&&) = default;
 
     Token next();
 
@@ -44,6 +51,8 @@ public:
     const std::vector<Attribute>& attributes() const { return attributes_; }
     std::optional<std::string_view> attribute(std::string_view name) const;  // without prefix
     std::optional<std::string_view> attribute(std::string_view namespaceUri, std::string_view name) const;
+    // The URI of an attribute's namespace (empty without a prefix).
+    std::string_view namespaceUri(const Attribute& attribute) const;
 
     // The current text with its references resolved (valid until the next token).
     std::string_view text() const { return text_; }
@@ -54,10 +63,15 @@ public:
     // IncludeChildElements gives it; false when something on the way is unsupported.
     bool readElementText(std::string& text);
 
+    // Whether the current start element closed itself (<a/>): its end comes next.
+    bool isEmptyElement() const { return pendingEnd_; }
+
     // Where the scanner is: just past the last token.
     const char* position() const { return at_; }
 
 private:
+    // The URI a prefix stands for; empty when it is not declared.
+    std::string_view namespaceOfPrefix(std::string_view prefix) const;
     Token unsupported();
     Token readStartTag();
     Token readEndTag();
@@ -66,6 +80,11 @@ private:
     const char* at_;
     const char* end_;
     Namespaces namespaces_;
+    struct RecentPrefix {
+        std::string_view prefix, uri;  // the prefix as it stands in the part, the URI in namespaces_
+    };
+    mutable std::array<RecentPrefix, 4> recentPrefixes_;
+    mutable std::size_t recentCount_ = 0, nextRecent_ = 0;
     std::vector<std::string_view> open_;  // the qualified names of the open elements, the outer one first
     bool pendingEnd_ = false;             // after a start tag that closed itself
     enum class State { Scanning, Finished, Failed } state_ = State::Scanning;
@@ -73,6 +92,21 @@ private:
     std::vector<Attribute> attributes_;
     std::string_view text_;
     std::string textBuffer_;
+};
+
+// QXmlStreamReader on the bytes of a whole part, reading them through a device so that it decodes
+// them a piece at a time and only as far as it reads (given the bytes themselves, it would decode
+// all of them into UTF-16 before the first token, for a big part hundreds of megabytes).
+class PartXmlReader {
+public:
+    explicit PartXmlReader(const QByteArray& bytes);
+    PartXmlReader(const PartXmlReader&) = delete;
+    PartXmlReader& operator=(const PartXmlReader&) = delete;
+    QXmlStreamReader& xml() { return xml_; }
+
+private:
+    QBuffer device_;
+    QXmlStreamReader xml_;
 };
 
 // Where the element QXmlStreamReader has just read the start tag of ends in `bytes` (the document

@@ -421,7 +421,8 @@ SpreadsheetStatus readSharedStrings(SpreadsheetPackage& package, const QString& 
     QByteArray bytes;
     if (const auto status = package.readPartBytes(part, limits.maxPartBytes, bytes); status != SpreadsheetStatus::Ok)
         return status;
-    QXmlStreamReader xml(bytes);
+    PartXmlReader reader(bytes);
+    QXmlStreamReader& xml = reader.xml();
     NamespaceScope scope;
     bool root = true;
     while (!xml.atEnd()) {
@@ -792,7 +793,8 @@ std::optional<SpreadsheetStatus> scanSheetDataInTwoHalves(const QByteArray& byte
 
 SpreadsheetStatus readSheetPart(const QByteArray& bytes, const SheetContext& sheet, const SpreadsheetLimits& limits)
 {
-    QXmlStreamReader xml(bytes);
+    PartXmlReader reader(bytes);
+    QXmlStreamReader& xml = reader.xml();
     NamespaceScope scope;
     while (!xml.atEnd()) {
         const auto found = xml.readNext();

@@ -150,4 +150,198 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SpreadsheetScanner, ::testing::ValuesIn(scanner
                              return name;
                          });
 
+
+// The same for .ods files: content.xml read both ways, the named table (or the first).
+struct OdsScannerCase {
+    const char* name;
+    std::string content;  // the whole content.xml (or, without "<?xml"/"<office", the inside of <office:spreadsheet>)
+    std::string sheet;    // the table asked for; empty: the first
+    SpreadsheetStatus expected;
+    SpreadsheetLimits limits = {};
+};
+
+constexpr const char* kOdsNamespaces =
+    "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+    "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+    "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+    "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+    "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\"";
+
+std::string odsContent(const std::string& spreadsheet)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content ") + kOdsNamespaces +
+           " office:version=\"1.3\"><office:automatic-styles><style:style style:name=\"ce1\" style:family=\"table-cell\"/>"
+           "</office:automatic-styles><office:body><office:spreadsheet>" +
+           spreadsheet + "</office:spreadsheet></office:body></office:document-content>";
+}
+
+std::string odsTable(const std::string& name, const std::string& inside)
+{
+    return "<table:table table:name=\"" + name + "\" table:style-name=\"ta1\">" + inside + "</table:table>";
+}
+
+// Rows of text, each the other way than the one before.
+std::string odsRows(int count, const std::string& extra = {})
+{
+    std::string rows;
+    for (int i = 1; i <= count; ++i)
+        rows += "<table:table-row table:style-name=\"ro1\"><table:table-cell office:value-type=\"float\" office:value=\"" +
+                std::to_string(i) + ".25\" calcext:value-type=\"float\"><text:p>" + std::to_string(i) +
+                ",25</text:p></table:table-cell><table:table-cell table:number-columns-repeated=\"2\"/>"
+                "<table:table-cell office:value-type=\"string\"><text:p>Zeile " +
+                std::to_string(i) + "</text:p></table:table-cell>" + (i == count - 1 ? extra : std::string()) +
+                "</table:table-row>\n";
+    return rows;
+}
+
+std::vector<OdsScannerCase> odsScannerCases()
+{
+    const std::string plainRows =
+        "<table:table-column table:number-columns-repeated=\"5\"/>"
+        "<table:table-header-rows><table:table-row><table:table-cell office:value-type=\"string\"><text:p>Name</text:p>"
+        "</table:table-cell><table:table-cell table:number-columns-repeated=\"2\"/><table:table-cell><text:p>  Ort  und"
+        "\t\nZeit  </text:p></table:table-cell></table:table-row></table:table-header-rows>\n"
+        "<table:table-row-group><table:table-row table:number-rows-repeated=\"2\"><table:table-cell "
+        "table:number-columns-repeated=\"3\" office:value-type=\"float\" office:value=\"1.5\"><text:p>1,5</text:p>"
+        "</table:table-cell><table:table-cell table:number-columns-spanned=\"2\"><text:p>a<text:s text:c=\"3\"/>b<text:s/>c"
+        "<text:tab/>d<text:line-break/>e <text:span text:style-name=\"T1\"> fett </text:span> <text:a xlink:href=\"x\">Link</text:a>"
+        "</text:p><text:h>Titel<text:note><text:note-body><text:p>Fußnote</text:p></text:note-body></text:note></text:h>"
+        "<office:annotation><text:p>Kommentar</text:p></office:annotation><text:p/></table:table-cell>"
+        "<table:covered-table-cell><text:p>verdeckt</text:p></table:covered-table-cell></table:table-row></table:table-row-group>\n";
+    const std::string emptyTail =
+        "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell table:number-columns-repeated=\"16384\"/>"
+        "</table:table-row>";
+    const std::string values =
+        "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"-0.1\"/>"
+        "<table:table-cell office:value-type=\"float\" office:value=\"1e3\"/><table:table-cell office:value-type=\"float\" "
+        "office:value=\" 7 \"/><table:table-cell office:value-type=\"float\" office:value=\"+2\"/>"
+        "<table:table-cell office:value-type=\"float\" office:value=\"12345678901234567890.5\"/>"
+        "<table:table-cell office:value-type=\"float\" office:value=\"inf\"/><table:table-cell office:value-type=\"float\" "
+        "office:value=\"3.\"/><table:table-cell office:value-type=\"percentage\" office:value=\"0.25\"/>"
+        "<table:table-cell office:value-type=\"currency\" office:currency=\"EUR\" office:value=\"12.5\"/>"
+        "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-02-29T13:45:00\"/>"
+        "<table:table-cell office:value-type=\"time\" office:time-value=\"PT26H03M00S\"/>"
+        "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"true\"/>"
+        "<table:table-cell office:value-type=\"string\" office:string-value=\"Straße\"/>"
+        "<table:table-cell table:number-columns-repeated=\" 2 \" office:value-type=\"float\" office:value=\"4\"/>"
+        "<table:table-cell table:number-columns-repeated=\"x\"><text:p>&amp;&lt;&#x1F600;&#228;\r\nb</text:p></table:table-cell>"
+        "</table:table-row>";
+    const std::string twoTables = odsTable("Erste", odsRows(3)) + odsTable("Zweite", plainRows + values + emptyTail) +
+                                  "<table:named-expressions/>";
+    const std::string otherPrefixes =
+        "<?xml version=\"1.0\"?><o:document-content xmlns:o=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:t=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" xmlns:tb=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" xmlns:table=\"urn:anders\"><o:body><o:spreadsheet>"
+        "<t:table tb:name=\"Eins\"><table:table-row><table:table-cell><p>nicht hier</p></table:table-cell></table:table-row>"
+        "<tb:table-row t:number-rows-repeated=\"2\"><t:table-cell tb:number-columns-repeated=\"2\"><p>x<s c=\"2\"/>y</p>"
+        "</t:table-cell><t:table-cell table:number-columns-repeated=\"5\"><p>z</p></t:table-cell></tb:table-row></t:table>"
+        "</o:spreadsheet></o:body></o:document-content>";
+    return {
+        {"plain", odsContent(twoTables), "Zweite", SpreadsheetStatus::Ok},
+        {"first table", odsContent(twoTables), "", SpreadsheetStatus::Ok},
+        {"table equal but for case", odsContent(twoTables), "zweite", SpreadsheetStatus::Ok},
+        {"table missing", odsContent(twoTables), "Dritte", SpreadsheetStatus::SheetMissing},
+        {"other prefixes and one namespace under two", otherPrefixes, "", SpreadsheetStatus::Ok},
+        {"names with references and beyond ASCII",
+         odsContent(odsTable("K&#246;ln &amp; Bonn", odsRows(2)) + odsTable("Zürich", odsRows(1))), "Zürich",
+         SpreadsheetStatus::Ok},
+        {"comment in a cell", odsContent(odsTable("T", odsRows(3, "<table:table-cell><!-- x --><text:p>k</text:p></table:table-cell>"))),
+         "", SpreadsheetStatus::Ok},
+        {"CDATA in a paragraph", odsContent(odsTable("T", "<table:table-row><table:table-cell><text:p>a<![CDATA[ <b> ]]>c</text:p>"
+                                                          "</table:table-cell></table:table-row>")),
+         "", SpreadsheetStatus::Ok},
+        {"processing instruction", odsContent(odsTable("T", odsRows(2)) + "<?foo bar?>" + odsTable("U", odsRows(1))), "U",
+         SpreadsheetStatus::Ok},
+        {"namespace declared inside",
+         odsContent(odsTable("T", "<table:table-row xmlns:q=\"urn:q\"><table:table-cell q:x=\"1\"><text:p>q</text:p>"
+                                  "</table:table-cell></table:table-row>")),
+         "", SpreadsheetStatus::Ok},
+        {"damaged in a table not read", odsContent(odsTable("T", odsRows(2)) + odsTable("U", odsRows(2, "<table:table-cell>"))), "T",
+         SpreadsheetStatus::Damaged},
+        {"unclosed paragraph", odsContent(odsTable("T", odsRows(2, "<table:table-cell><text:p>a</table:table-cell>"))), "",
+         SpreadsheetStatus::Damaged},
+        {"undeclared prefix", odsContent(odsTable("T", odsRows(2, "<q:x/>"))), "", SpreadsheetStatus::Damaged},
+        {"duplicate attribute",
+         odsContent(odsTable("T", "<table:table-row><table:table-cell table:number-columns-repeated=\"2\" "
+                                  "table:number-columns-repeated=\"3\"/></table:table-row>")),
+         "", SpreadsheetStatus::Damaged},
+        {"not a character", odsContent(odsTable("T", odsRows(2, "<table:table-cell><text:p>\x01</text:p></table:table-cell>"))), "",
+         SpreadsheetStatus::Damaged},
+        {"cut off", odsContent(odsTable("T", odsRows(5))).substr(0, 900), "", SpreadsheetStatus::Damaged},
+        {"repeated beyond the cells",
+         odsContent(odsTable("T", "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell><text:p>x</text:p>"
+                                  "</table:table-cell></table:table-row>")),
+         "", SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxCells = 1000}},
+        {"beyond the cells", odsContent(twoTables), "Zweite", SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxCells = 20}},
+        {"spaces beyond the text",
+         odsContent(odsTable("T", "<table:table-row><table:table-cell><text:p>ab<text:s text:c=\"99\"/></text:p>"
+                                  "</table:table-cell></table:table-row>")),
+         "", SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxTextBytes = 100}},
+        {"characters beyond the text counted as Qt counts them",
+         odsContent(odsTable("T", "<table:table-row><table:table-cell><text:p>\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                                  "</text:p></table:table-cell></table:table-row>")),
+         "", SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxTextBytes = 5}},
+        {"many rows", odsContent(odsTable("T", odsRows(30000))), "", SpreadsheetStatus::Ok},
+        {"many rows and a table after them", odsContent(odsTable("T", odsRows(30000)) + odsTable("U", odsRows(1))), "T",
+         SpreadsheetStatus::Ok},
+        {"many rows before a bigger table", odsContent(odsTable("T", odsRows(30000)) + odsTable("U", odsRows(90000))), "T",
+         SpreadsheetStatus::Ok},
+        {"many rows in a group",
+         odsContent(odsTable("T", "<table:table-row-group>" + odsRows(30000) + "</table:table-row-group>" + odsRows(2))), "",
+         SpreadsheetStatus::Ok},
+        {"many rows below many empty ones",
+         odsContent(odsTable("T", "<table:table-row table:number-rows-repeated=\"80000\"><table:table-cell/></table:table-row>" +
+                                      odsRows(30000))),
+         "", SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxCells = 100000}},
+        {"many rows with a comment at the end", odsContent(odsTable("T", odsRows(30000, "<!-- x -->"))), "", SpreadsheetStatus::Ok},
+        {"many rows damaged at the end", odsContent(odsTable("T", odsRows(30000, "<table:table-cell>"))), "",
+         SpreadsheetStatus::Damaged},
+        {"many rows beyond the cells", odsContent(odsTable("T", odsRows(30000))), "", SpreadsheetStatus::TooLarge,
+         SpreadsheetLimits{.maxCells = 100000}},
+    };
+}
+
+class OdsScanner : public ::testing::TestWithParam<OdsScannerCase> {
+protected:
+    ~OdsScanner() override { setSpreadsheetScannerEnabled(true); }
+    TempDir dir;
+};
+
+TEST_P(OdsScanner, ReadsAsQXmlStreamReaderDoes)
+{
+    const OdsScannerCase& c = GetParam();
+    std::vector<ZipEntry> entries = odsEntries({{"Tabelle1", ""}});
+    for (ZipEntry& entry : entries)
+        if (entry.name == "content.xml")
+            entry.bytes = c.content;
+    const std::filesystem::path file = dir.file("tabelle.ods");
+    ASSERT_TRUE(writeZip(file, entries));
+
+    setSpreadsheetScannerEnabled(false);
+    const SpreadsheetReadResult expected = readSpreadsheet(file.string(), c.sheet, c.limits);
+    setSpreadsheetScannerEnabled(true);
+    const SpreadsheetReadResult scanned = readSpreadsheet(file.string(), c.sheet, c.limits);
+    EXPECT_EQ(expected.status, c.expected);
+    EXPECT_EQ(scanned.status, expected.status);
+    EXPECT_EQ(scanned.sheetNames, expected.sheetNames);
+    EXPECT_EQ(scanned.sheetName, expected.sheetName);
+    EXPECT_EQ(scanned.rows, expected.rows);
+    if (c.expected == SpreadsheetStatus::Ok) {
+        EXPECT_FALSE(scanned.rows.empty());
+    }
+}
+
+std::string caseName(const char* text)
+{
+    std::string name;
+    for (const char* c = text; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, OdsScanner, ::testing::ValuesIn(odsScannerCases()),
+                         [](const ::testing::TestParamInfo<OdsScannerCase>& info) { return caseName(info.param.name); });
+
 } // namespace
