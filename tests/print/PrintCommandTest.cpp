@@ -462,6 +462,38 @@ TEST_F(PrintFixture, PreviewFramesAValueThatDoesNotFit)
     EXPECT_EQ(frames[0].dest, (Rect{148, 298, 602, 362}));
 }
 
+// Onto the source PDF: only a form from a PDF, only into a PDF file, only when the printer can take
+// the page; each refusal is a message and nothing is printed. The picture is never drawn under it.
+TEST_F(PrintFixture, OntoTheSourcePdfOnlyWhenItCanBeDone)
+{
+    PrintChoice onto{true, PrintData::CurrentRecord, true};
+    EXPECT_FALSE(printRecord(ctx, onto));
+    doc.sourcePdf = SourcePdf{"/formulare/vorlage.pdf", 1};
+    EXPECT_FALSE(printRecord(ctx, onto));
+    printer.printer.writesPdfFile = true;
+    printer.printer.outputFile = "/tmp/aus.pdf";
+    EXPECT_EQ(printAllRecords(ctx, onto), 0);
+    EXPECT_EQ(dialogs.shownTexts(), (std::vector<std::string>{PrintTexts::kNoSourcePdf, PrintTexts::kOntoSourceNeedsPdfFile,
+                                                              "Dieser Drucker kann nicht auf eine PDF-Vorlage drucken."}));
+    EXPECT_TRUE(printer.jobs.empty());
+
+    struct TakingPrinter : FakePrinter {
+        std::string taken;
+        std::string printOntoPdfPage(const std::string& path, int32_t page) override
+        {
+            taken = path + " " + std::to_string(page);
+            return {};
+        }
+    } taking;
+    taking.printer = printer.printer;
+    PrintContext takingCtx{doc, taking, dialogs, calibrations, nullptr, "15.12.2026"};
+    ASSERT_TRUE(printRecord(takingCtx, onto));
+    EXPECT_EQ(taking.taken, "/formulare/vorlage.pdf 1");
+    ASSERT_EQ(taking.jobs.size(), 1u);
+    EXPECT_TRUE(taking.jobs[0]->callsOf(DcOp::DrawRowsScaled).empty());
+    EXPECT_EQ(texts(*taking.jobs[0])[0].text, "Wert 2");
+}
+
 TEST(TestSquare, HundredMillimetresUncorrectedAfterThePrintDialog)
 {
     EXPECT_EQ(testSquarePixels(600), 2362);

@@ -221,6 +221,39 @@ private slots:
         QVERIFY(redPixels() > 100);
     }
 
+    // A form that came from a PDF prints onto that PDF's page when asked to; any other form cannot.
+    void aFormFromAPdfPrintsOntoItsPage()
+    {
+        Setup s;
+        QVERIFY(!s.page.ontoSourceButton->isEnabled());
+        // The source: the form's own picture with the field names, as a PDF.
+        const auto source = s.pdf("vorlage.pdf");
+        s.page.withImageButton->setChecked(true);
+        s.page.fieldNamesButton->setChecked(true);
+        QTest::mouseClick(s.page.printButton, Qt::LeftButton);
+        QVERIFY(findWord(pdfWords(source), "Verwendungszweck"));
+
+        s.doc.sourcePdf = SourcePdf{source.string(), 1};
+        s.page.refresh();
+        QVERIFY(s.page.ontoSourceButton->isEnabled());
+        s.page.ontoSourceButton->setChecked(true);
+        s.page.currentRecordButton->setChecked(true);
+        s.doc.selectRecord(1);
+        const auto onto = s.pdf("auf-vorlage.pdf");
+        QTest::mouseClick(s.page.printButton, Qt::LeftButton);
+        QVERIFY(s.dialogs.shown.empty());
+        const auto words = pdfWords(onto);
+        QVERIFY(findWord(words, "Verwendungszweck"));
+        QVERIFY(findWord(words, "Stadtwerke"));
+        QCOMPARE(pdfImageCount(onto), 1);
+
+        // Another form (or "Neu"): the choice is gone, and printing is as before.
+        s.doc.sourcePdf = SourcePdf{};
+        s.page.refresh();
+        QVERIFY(!s.page.ontoSourceButton->isEnabled());
+        QVERIFY(s.page.valuesOnlyButton->isChecked());
+    }
+
     void previewShowsThePageAtTrueSizeOrEnlarged()
     {
         Setup s;

@@ -15,6 +15,9 @@ inline std::string doesNotFitLine(int32_t record, const std::string& field)
     return "record " + std::to_string(record) + ", field \"" + field + "\": does not fit";
 }
 inline constexpr const char* kValuesDoNotFitStrict = "print: Werte passen nicht in ihre Felder (--strict)";
+inline constexpr const char* kOntoSourceAlone =
+    "print: --onto-source druckt in eine PDF-Datei (--pdf) auf die Seite der PDF-Vorlage; --with-image, --landscape, "
+    "--paper und --calibration passen nicht dazu";
 
 // --- set-fields ---
 inline constexpr const char* kSetFieldsOperands = "set-fields: Formular, Felderdatei und Ausgabedatei angeben";

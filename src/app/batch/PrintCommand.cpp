@@ -1,6 +1,6 @@
 // feldwerk-batch print FORM.frm (--pdf OUT.pdf | --printer NAME) [--record N | --all] [--names]
 // [--with-image] [--calibration LEFT,TOP,WIDTH,HEIGHT] [--landscape] [--paper A4|A5|Letter|Legal]
-// [--csv DATA.csv] [--strict]: prints records of a form file as the "Drucken" tab does, into a PDF
+// [--csv DATA.csv] [--strict] [--onto-source]: prints records of a form file as the "Drucken" tab does, into a PDF
 // file or on a printer, without a display. Each value that does not fit its box is named on stderr;
 // with --strict nothing is printed then.
 
@@ -75,6 +75,9 @@ struct PrintOptions {
     bool allRecords = false, fieldNames = false, withImage = false, landscape = false;
     // Values that do not fit their boxes refuse the print instead of being printed cut.
     bool strict = false;
+    // The values go onto the PDF page the form came from.
+    bool ontoSource = false;
+    bool paperGiven = false;
     std::optional<Calibration> calibration;
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
@@ -104,6 +107,7 @@ std::string takePaper(const std::string& value, PrintOptions& options)
     if (it == papers.end())
         return "print: unbekanntes Papierformat " + value + " (möglich: A4, A5, Letter, Legal)";
     options.paper = it->second;
+    options.paperGiven = true;
     return {};
 }
 
@@ -123,7 +127,8 @@ bool readPrintOptions(const BatchArgs& args, PrintOptions& options)
                     switchOption("--names", options.fieldNames),
                     switchOption("--with-image", options.withImage),
                     switchOption("--landscape", options.landscape),
-                    switchOption("--strict", options.strict)};
+                    switchOption("--strict", options.strict),
+                    switchOption("--onto-source", options.ontoSource)};
     for (CommandOption& option : tableImportOptions("print: ", options.table))
         commandOptions.push_back(std::move(option));
     const CommandSyntax syntax{
@@ -145,6 +150,11 @@ bool readPrintOptions(const BatchArgs& args, PrintOptions& options)
     }
     if (options.allRecords && options.recordGiven) {
         batchFail("print: --record und --all schließen einander aus");
+        return false;
+    }
+    if (options.ontoSource && (options.pdfFile.empty() || options.withImage || options.landscape || options.paperGiven ||
+                               options.calibration)) {
+        batchFail(BatchTexts::kOntoSourceAlone);
         return false;
     }
     return true;
@@ -248,7 +258,8 @@ int runPrint(const BatchArgs& args)
         refusedAsStrict = options.strict;
         return !options.strict;
     };
-    const PrintChoice choice{options.withImage, options.fieldNames ? PrintData::FieldNames : PrintData::CurrentRecord};
+    const PrintChoice choice{options.withImage, options.fieldNames ? PrintData::FieldNames : PrintData::CurrentRecord,
+                             options.ontoSource};
 
     bool printed = false;
     if (options.allRecords) {
@@ -272,6 +283,7 @@ int runPrint(const BatchArgs& args)
 extern const BatchCommand kPrintCommand{
     "print",
     "print FORMULAR.frm (--pdf AUS.pdf | --printer NAME) [--record N | --all] [--names] [--with-image] "
-    "[--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] [--paper A4|A5|Letter|Legal] [--csv DATEN] [--strict] [Optionen von import]   "
+    "[--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] [--paper A4|A5|Letter|Legal] [--csv DATEN] [--strict] [--onto-source] "
+    "[Optionen von import]   "
     "Datensätze drucken",
     runPrint};

@@ -53,8 +53,11 @@ PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
     withImageButton->setObjectName(QStringLiteral("RadioButton2"));
     auto* settings = new QGroupBox(qs(PrintTexts::kSettingsGroup));
     auto* settingsLayout = new QVBoxLayout(settings);
+    ontoSourceButton = new QRadioButton(qs(PrintTexts::kOntoSourcePdf));
+    ontoSourceButton->setObjectName(QStringLiteral("OntoSourcePdf"));
     settingsLayout->addWidget(valuesOnlyButton);
     settingsLayout->addWidget(withImageButton);
+    settingsLayout->addWidget(ontoSourceButton);
 
     currentRecordButton = new QRadioButton(qs(PrintTexts::kCurrentRecord));
     currentRecordButton->setObjectName(QStringLiteral("ADSatzCheck"));
@@ -162,13 +165,22 @@ void PrintPage::refresh()
     updating_ = true;
     shiftRightBox->setValue(doc_.printShiftRightMm);
     shiftDownBox->setValue(doc_.printShiftDownMm);
+    // Onto the source PDF only a form that came from one.
+    const bool fromPdf = !doc_.sourcePdf.empty();
+    ontoSourceButton->setEnabled(fromPdf);
+    ontoSourceButton->setToolTip(fromPdf ? qs(PrintTexts::kOntoSourcePdfHint) + QStringLiteral("\n") +
+                                               QString::fromStdString(doc_.sourcePdf.path)
+                                         : qs(PrintTexts::kNoSourcePdf));
+    if (!fromPdf && ontoSourceButton->isChecked())
+        valuesOnlyButton->setChecked(true);
     updating_ = false;
     update();
 }
 
 PrintChoice PrintPage::choice() const
 {
-    return {withImageButton->isChecked(), fieldNamesButton->isChecked() ? PrintData::FieldNames : PrintData::CurrentRecord};
+    return {withImageButton->isChecked(), fieldNamesButton->isChecked() ? PrintData::FieldNames : PrintData::CurrentRecord,
+            ontoSourceButton->isChecked() && !doc_.sourcePdf.empty()};
 }
 
 Calibration PrintPage::currentCalibration() const

@@ -69,6 +69,7 @@ public:
 
     QRadioButton* valuesOnlyButton = nullptr;  // "Das Originalformular bedrucken"
     QRadioButton* withImageButton = nullptr;  // "Eingescanntes Formular drucken"
+    QRadioButton* ontoSourceButton = nullptr;  // "Auf die PDF-Vorlage drucken" (a form from a PDF file)
     QRadioButton* currentRecordButton = nullptr;   // "Aktueller Datensatz"
     QRadioButton* fieldNamesButton = nullptr;    // "Namen der Formularfelder als Daten"
     QDoubleSpinBox* shiftRightBox = nullptr;
