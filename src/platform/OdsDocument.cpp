@@ -64,15 +64,10 @@ std::uint64_t parseCount(std::string_view text)
 {
     if (text.empty())
         return 1;
-    if (text.size() > 19)
+    const std::optional<std::uint64_t> count = plainDigits(text);
+    if (!count)
         return parseCount(toQString(text));
-    std::uint64_t count = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return parseCount(toQString(text));
-        count = count * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return count == 0 ? 1 : std::min(count, kMaxRepeat);
+    return *count == 0 ? 1 : std::min(*count, kMaxRepeat);
 }
 
 std::uint64_t countAttribute(const QXmlStreamAttributes& attributes, QLatin1StringView namespaceUri, const char* name)
@@ -374,11 +369,9 @@ std::optional<SpreadsheetStatus> scanCellText(SpreadsheetXmlScanner& scan, const
     const CellValue<std::string_view> value = cellValue(scan);  // views into the part's bytes
     ParagraphText shown(limits.maxTextBytes);
     while (true) {
-        const Token token = scan.next();
+        const Token token = scan.nextElement();
         if (token == Token::EndElement)
             break;
-        if (token == Token::Text)
-            continue;
         if (token != Token::StartElement)
             return std::nullopt;
         if (scan.namespaceUri() == kTextUri && (scan.name() == "p" || scan.name() == "h")) {
@@ -484,11 +477,9 @@ std::optional<SpreadsheetStatus> scanRow(SpreadsheetXmlScanner& scan, std::uint6
 {
     const std::uint64_t repeat = countAttribute(scan, kTableUri, "number-rows-repeated");
     while (true) {
-        const Token token = scan.next();
+        const Token token = scan.nextElement();
         if (token == Token::EndElement)
             break;
-        if (token == Token::Text)
-            continue;
         if (token != Token::StartElement)
             return std::nullopt;
         const bool inTable = scan.namespaceUri() == kTableUri;
@@ -762,11 +753,9 @@ std::optional<SpreadsheetStatus> scanSpreadsheetBody(const QByteArray& bytes, co
     SpreadsheetXmlScanner scan(bytes.constData() + start.offset, end, start.qualifiedName, namespaces);
     TableChoice tables(wanted, limits);
     while (true) {
-        const Token token = scan.next();
+        const Token token = scan.nextElement();
         if (token == Token::Finished)
             break;
-        if (token == Token::Text)
-            continue;
         if (token != Token::StartElement)
             return std::nullopt;
         if (!scan.isElement(kTableUri, "table")) {

@@ -388,7 +388,23 @@ std::optional<std::string_view> SpreadsheetXmlScanner::attribute(std::string_vie
     return std::nullopt;
 }
 
-bool SpreadsheetXmlScanner::skipCurrentElement()
+SpreadsheetXmlScanner::Token SpreadsheetXmlScanner::nextElement()
+{
+    Token token = next();
+    while (token == Token::Text)
+        token = next();
+    return token;
+}
+
+bool SpreadsheetXmlScanner::skipCurrentElement() { return walkToEndOfElement(nullptr); }
+
+bool SpreadsheetXmlScanner::readElementText(std::string& text)
+{
+    text.clear();
+    return walkToEndOfElement(&text);
+}
+
+bool SpreadsheetXmlScanner::walkToEndOfElement(std::string* text)
 {
     for (int depth = 1;;) {
         switch (next()) {
@@ -400,6 +416,8 @@ bool SpreadsheetXmlScanner::skipCurrentElement()
                 return true;
             break;
         case Token::Text:
+            if (text)
+                *text += text_;
             break;
         default:
             return false;
@@ -407,25 +425,17 @@ bool SpreadsheetXmlScanner::skipCurrentElement()
     }
 }
 
-bool SpreadsheetXmlScanner::readElementText(std::string& text)
+std::optional<std::uint64_t> plainDigits(std::string_view text)
 {
-    text.clear();
-    for (int depth = 1;;) {
-        switch (next()) {
-        case Token::StartElement:
-            ++depth;
-            break;
-        case Token::EndElement:
-            if (--depth == 0)
-                return true;
-            break;
-        case Token::Text:
-            text += text_;
-            break;
-        default:
-            return false;
-        }
+    if (text.empty() || text.size() > 19)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
+    return value;
 }
 
 PartXmlReader::PartXmlReader(const QByteArray& bytes)

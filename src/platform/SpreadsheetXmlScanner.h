@@ -19,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+// The value of a run of 1 to 19 ASCII digits (as attributes and numbers mostly are); nothing for
+// any other text, which the callers then read the slow way.
+std::optional<std::uint64_t> plainDigits(std::string_view text);
+
 class SpreadsheetXmlScanner {
 public:
     enum class Token { StartElement, EndElement, Text, Finished, Unsupported };
@@ -57,6 +61,9 @@ public:
     // The current text with its references resolved (valid until the next token).
     std::string_view text() const { return text_; }
 
+    // The next start or end element; the text between elements is passed over.
+    Token nextElement();
+
     // From a start element to (and past) its end; false when something on the way is unsupported.
     bool skipCurrentElement();
     // The text inside the current start element and all its children, as readElementText with
@@ -70,6 +77,8 @@ public:
     const char* position() const { return at_; }
 
 private:
+    // To the end of the current element, its text appended to `text` when one is given.
+    bool walkToEndOfElement(std::string* text);
     // The URI a prefix stands for; empty when it is not declared.
     std::string_view namespaceOfPrefix(std::string_view prefix) const;
     Token unsupported();

@@ -51,15 +51,9 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 // parseUnsigned for text the scanner read: plain digits at once, anything else as above.
 std::optional<std::uint64_t> parseUnsigned(std::string_view text)
 {
-    if (text.empty() || text.size() > 19)
-        return parseUnsigned(toQString(text));
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return parseUnsigned(toQString(text));
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return value;
+    if (const std::optional<std::uint64_t> value = plainDigits(text))
+        return value;
+    return parseUnsigned(toQString(text));
 }
 
 // The column (from 0) of a cell reference such as "C7"; nothing when it is none.
@@ -642,11 +636,9 @@ std::optional<SpreadsheetStatus> scanCell(SpreadsheetXmlScanner& scan, const She
     const auto styleIndex = static_cast<std::size_t>(parseUnsigned(scan.attribute("s").value_or(std::string_view())).value_or(0));
     std::optional<std::string> value;
     while (true) {
-        const Token token = scan.next();
+        const Token token = scan.nextElement();
         if (token == Token::EndElement)
             break;
-        if (token == Token::Text)
-            continue;
         if (token != Token::StartElement || scan.name() == "is")
             return std::nullopt;
         if (scan.name() == "v") {
@@ -667,11 +659,9 @@ std::optional<SpreadsheetStatus> scanRow(SpreadsheetXmlScanner& scan, std::uint6
     std::uint64_t nextColumn = 0;
     std::string text;
     while (true) {
-        const Token token = scan.next();
+        const Token token = scan.nextElement();
         if (token == Token::EndElement)
             return SpreadsheetStatus::Ok;
-        if (token == Token::Text)
-            continue;
         if (token != Token::StartElement)
             return std::nullopt;
         if (scan.name() != "c") {
@@ -716,11 +706,9 @@ std::optional<SpreadsheetStatus> scanSheetData(const char* begin, const char* en
                 return SpreadsheetStatus::Ok;
             return std::nullopt;
         }
-        const Token token = scan.next();
+        const Token token = scan.nextElement();
         if (token == Token::Finished)
             return stop ? std::nullopt : std::optional<SpreadsheetStatus>(SpreadsheetStatus::Ok);
-        if (token == Token::Text)
-            continue;
         if (token != Token::StartElement)
             return std::nullopt;
         if (scan.name() != "row") {
