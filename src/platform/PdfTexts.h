@@ -13,3 +13,33 @@ inline constexpr const char* kNotAPdf = "Sie ist beschädigt oder keine PDF-Date
 inline constexpr const char* kEncrypted = "Sie ist verschlüsselt und lässt sich nur mit einem Kennwort öffnen.";
 inline constexpr const char* kNoPages = "Sie hat keine Seiten.";
 } // namespace PdfTexts
+
+// Taking a page's own form fields over, and filling them.
+namespace PdfTexts {
+inline std::string xfaOnly(const std::string& path)
+{
+    return "Die PDF-Datei \"" + path + "\" ist ein XFA-Formular ohne AcroForm-Felder; seine Felder kann Feldwerk "
+           "weder übernehmen noch ausfüllen.";
+}
+inline std::string noSuchPage(const std::string& path, int page, int pages)
+{
+    return "Die PDF-Datei \"" + path + "\" hat keine Seite " + std::to_string(page) + " (Seiten: " +
+           std::to_string(pages) + ").";
+}
+inline std::string noFillableFields(const std::string& path)
+{
+    return "Die PDF-Datei \"" + path + "\" hat keine ausfüllbaren Felder.";
+}
+inline std::string unknownFieldName(const std::string& name)
+{
+    return "Die PDF-Datei hat kein Feld \"" + name + "\"; der Wert bleibt weg.";
+}
+inline std::string cannotWrite(const std::string& path)
+{
+    return "Die PDF-Datei \"" + path + "\" kann nicht geschrieben werden.";
+}
+inline std::string noSuchChoice(const std::string& name, const std::string& value)
+{
+    return "Das Optionsfeld \"" + name + "\" hat keine Wahl \"" + value + "\"; es bleibt, wie es war.";
+}
+} // namespace PdfTexts

@@ -118,7 +118,9 @@ std::string pdfFixtureBytes(const PdfFixture& fixture)
     auto annotate = [&](int page, int widget) { annotsOfPage[static_cast<std::size_t>(page - 1)].push_back(widget); };
 
     std::vector<std::pair<int, std::vector<int>>> parentKids;
-    for (const PdfFixtureField& f : fixture.fields) {
+    // A dynamic XFA form has no widgets: the form is drawn from its XML when it is opened.
+    const std::vector<PdfFixtureField> noFields;
+    for (const PdfFixtureField& f : fixture.xfa == PdfFixtureXfa::XfaOnly ? noFields : fixture.fields) {
         int parent = 0;
         if (!f.parent.empty()) {
             const auto found = parents.find(f.parent);

@@ -36,7 +36,7 @@ struct PdfFixtureField {
 enum class PdfFixtureXfa {
     None,
     Hybrid,   // /XFA beside the AcroForm fields
-    XfaOnly,  // /XFA and an empty /Fields, as dynamic XFA forms are
+    XfaOnly,  // /XFA, an empty /Fields and no widgets (the fields are left out), as dynamic XFA forms are
 };
 
 struct PdfFixture {
