@@ -2,6 +2,9 @@
 // rotation, the font size of the default appearance, and what the flags make of a field.
 
 #include "fields/PdfFieldMapping.h"
+#include "fields/PdfFieldTakeOver.h"
+#include "fields/PdfFieldTexts.h"
+#include "history/FormHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,42 @@ TEST(PdfFieldMapping, TakenNamesGetANumberAndButtonsKnowTheirValues)
         EXPECT_TRUE(valueChecksButton(on, "karte")) << on;
     for (const char* off : {"", "0", "nein", "off", "xx", "bar"})
         EXPECT_FALSE(valueChecksButton(off, "karte")) << off;
+}
+
+TEST(PdfFieldTakeOver, KeptFieldsAreAppendedAsOneStepWithFreeNamesAndBoxesOnThePicture)
+{
+    FormDocument doc;  // a picture of 320 × 200
+    doc.appendField();
+    doc.fields.back().name = "Name";
+    const std::vector<FieldDef> before = doc.fields;
+    auto proposed = [](const std::string& name, Rect box) {
+        ProposedField p;
+        p.field.name = name;
+        p.field.box = box;
+        return p;
+    };
+    const std::vector<ProposedField> kept = {
+        proposed("Name", {10, 10, 100, 30}),
+        proposed("Ort", {250, 180, 400, 220}),
+        proposed("Weg", {330, 10, 400, 30}),
+        proposed("Name", {10, 40, 100, 60}),
+    };
+    FormHistory history;
+    EXPECT_EQ(appendPdfFields(doc, kept, &history), 3);
+    ASSERT_EQ(doc.fieldCount(), 4);
+    EXPECT_EQ(doc.field(2).name, "Name 2");
+    EXPECT_EQ(doc.field(3).name, "Ort");
+    EXPECT_EQ(doc.field(3).box, (Rect{250, 180, 320, 200})) << "cut to the picture";
+    EXPECT_EQ(doc.field(4).name, "Name 3") << "the field wholly off the picture is left out";
+    EXPECT_NE(doc.field(2).identity, doc.field(4).identity);
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+    EXPECT_EQ(doc.selectedFieldNumber(), 4);
+    EXPECT_EQ(history.undoLabel(), PdfFieldTexts::kTakeOverStep);
+
+    history.undo(doc);
+    EXPECT_EQ(doc.fields, before);
+    EXPECT_EQ(appendPdfFields(doc, {}, &history), 0);
+    EXPECT_FALSE(history.canUndo()) << "nothing kept, no step";
 }
 
 } // namespace
