@@ -8,7 +8,7 @@
 #include "support/PdfReadBack.h"
 #include "support/PeerTool.h"
 #include "support/TempDir.h"
-#include "text/Windows1252.h"
+#include "text/Utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,6 +28,22 @@ PeerRun fill(std::vector<std::string> args)
     return batch(args);
 }
 
+// A text string in PDFDocEncoding (as hexadecimal digits) in UTF-8: Latin-1 but for the punctuation
+// and the euro sign in 0x80–0xA0.
+std::string fromPdfDocEncoding(const std::string& hex)
+{
+    static const std::map<int, char32_t> special = {{0x80, U'•'}, {0x84, U'—'}, {0x85, U'–'}, {0x8C, U'„'},
+                                                    {0x8D, U'“'}, {0x8E, U'”'}, {0x8F, U'‘'}, {0x90, U'’'},
+                                                    {0x91, U'‚'}, {0xA0, U'€'}};
+    std::string text;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int byte = std::stoi(hex.substr(i, 2), nullptr, 16);
+        const auto found = special.find(byte);
+        utf8::append(text, found != special.end() ? found->second : static_cast<char32_t>(byte));
+    }
+    return text;
+}
+
 // The values of the file's fields by name, as qpdf reads them; empty when qpdf is missing.
 std::map<std::string, std::string> fieldValues(const std::filesystem::path& pdf)
 {
@@ -40,11 +56,8 @@ std::map<std::string, std::string> fieldValues(const std::filesystem::path& pdf)
         std::string value = field["value"].is_string() ? field["value"].get<std::string>() : "";
         if (value.rfind("u:", 0) == 0) {
             value = value.substr(2);
-        } else if (value.rfind("b:", 0) == 0) {  // PDFDocEncoding, as Latin-1 for the letters we use
-            std::string bytes;
-            for (std::size_t i = 2; i + 1 < value.size(); i += 2)
-                bytes += static_cast<char>(std::stoi(value.substr(i, 2), nullptr, 16));
-            value = windows1252ToUtf8(bytes);
+        } else if (value.rfind("b:", 0) == 0) {
+            value = fromPdfDocEncoding(value.substr(2));
         }
         values[field["fullname"].get<std::string>()] = value;
     }
@@ -282,6 +295,29 @@ TEST(FillPdfBatch, ATableFillsByItsHeaderNamesAndLeavesFieldsWithoutColumnAlone)
                               dir.file("daten.csv").string(), "--record", "2"});
     ASSERT_EQ(one.exitCode, 0) << one.errors;
     EXPECT_EQ(fieldValues(dir.file("eins.pdf")).at("PLZ"), "99999");
+}
+
+TEST(FillPdfBatch, AFormExportedByLibreOfficeWriterIsFilledForEveryViewer)
+{
+    if (!peerAvailable("qpdf") || !peerAvailable("pdftotext"))
+        GTEST_SKIP() << "qpdf or poppler-utils missing";
+    TempDir dir;
+    const std::string blank = FELDWERK_SOURCE_DIR "/tests/fixtures/libreoffice-form.pdf";
+    std::ofstream(dir.file("daten.csv")) << "Name;Ort;Zustimmung\n" << kName << ";5 € „München“;ja\n";
+    const auto out = dir.file("voll.pdf");
+    const PeerRun run = fill({blank, out.string(), "--csv", dir.file("daten.csv").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto values = fieldValues(out);
+    EXPECT_EQ(values.at("Name"), kName);
+    EXPECT_EQ(values.at("Ort"), "5 € „München“");
+    EXPECT_NE(values.at("Zustimmung"), "/Off");
+    const std::string text = pdfText(out);
+    EXPECT_NE(text.find(kName), std::string::npos) << text;
+    EXPECT_NE(text.find("5 € „München“"), std::string::npos) << text;
+    // The boxes as LibreOffice wrote them (/Rect), less their frames.
+    expectInkInBoxes(blank, out, 1,
+                     {{.name = "Name", .x0 = 96, .y0 = 774, .x1 = 273, .y1 = 786},
+                      {.name = "Ort", .x0 = 83, .y0 = 742, .x1 = 260, .y1 = 754}});
 }
 
 TEST(FillPdfBatch, FilesThatCannotBeFilledWriteNothing)

@@ -114,6 +114,29 @@ TEST(PdfFormFields, BoxesLieWherePopplerShowsThemOnTurnedPagesAtEveryResolution)
     }
 }
 
+TEST(PdfFormFields, AFormExportedByLibreOfficeWriterIsReadWithItsFieldsInPlace)
+{
+    const QString file = QStringLiteral(FELDWERK_SOURCE_DIR "/tests/fixtures/libreoffice-form.pdf");
+    for (double dpi : {150.0, 300.0}) {
+        const PdfFieldProposal proposal = proposePdfPageFields(file, 1, dpi);
+        ASSERT_EQ(proposal.status, PdfFormStatus::Ok) << proposal.message;
+        ASSERT_EQ(proposal.fields.size(), 3u);
+        EXPECT_EQ(proposal.fields[0].field.name, "Name");
+        EXPECT_EQ(proposal.fields[0].field.font.size, 10) << "/DA (0 0 0 rg /He 10 Tf)";
+        EXPECT_EQ(proposal.fields[1].field.name, "Ort");
+        EXPECT_EQ(proposal.fields[2].field.name, "Zustimmung");
+        EXPECT_EQ(proposal.fields[2].kind, PdfFieldKind::CheckBox);
+        const std::map<std::string, QRectF> expected = popplerBoxes(file, dpi);
+        for (const ProposedField& f : proposal.fields) {
+            const QRectF& e = expected.at(f.field.name);
+            EXPECT_LE(std::abs(f.field.box.left - e.left()), 1.0) << f.field.name;
+            EXPECT_LE(std::abs(f.field.box.top - e.top()), 1.0) << f.field.name;
+            EXPECT_LE(std::abs(f.field.box.right - e.right()), 1.0) << f.field.name;
+            EXPECT_LE(std::abs(f.field.box.bottom - e.bottom()), 1.0) << f.field.name;
+        }
+    }
+}
+
 TEST(PdfFormFields, FilesWhoseFieldsCannotBeReadAreNamedInGerman)
 {
     TempDir dir;
