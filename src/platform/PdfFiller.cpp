@@ -425,12 +425,25 @@ private:
     void setTextAppearance(FillWidget& w, const std::string& value)
     {
         const PdfRectangle& r = w.description.rect;
-        const double width = std::abs(r.x1 - r.x0), height = std::abs(r.y1 - r.y0);
+        double width = std::abs(r.x1 - r.x0), height = std::abs(r.y1 - r.y0);
+        // A widget turned by /MK /R (as on turned pages, so that its text reads upright) lays its
+        // text out in the turned box; the matrix turns it back onto the rectangle.
+        int32_t turned = 0;
+        if (QPDFObjectHandle mk = w.annotation.getKey("/MK"); mk.isDictionary() && mk.getKey("/R").isInteger())
+            turned = quarterTurns(static_cast<int32_t>(mk.getKey("/R").getIntValue() % 360));
+        if (turned == 90 || turned == 270)
+            std::swap(width, height);
         QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf_, textAppearance(w.description, value, width, height));
         QPDFObjectHandle dict = stream.getDict();
         dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
         dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
         dict.replaceKey("/BBox", QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(0, 0, width, height)));
+        if (turned != 0) {
+            const int c = turned == 180 ? -1 : 0;
+            const int s = turned == 90 ? 1 : turned == 270 ? -1 : 0;
+            dict.replaceKey("/Matrix", QPDFObjectHandle::parse("[" + std::to_string(c) + " " + std::to_string(s) + " " +
+                                                               std::to_string(-s) + " " + std::to_string(c) + " 0 0]"));
+        }
         QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
         fonts.replaceKey(kFontResource, font_);
         QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();

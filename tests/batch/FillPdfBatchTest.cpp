@@ -320,6 +320,35 @@ TEST(FillPdfBatch, AFormExportedByLibreOfficeWriterIsFilledForEveryViewer)
                       {.name = "Ort", .x0 = 83, .y0 = 742, .x1 = 260, .y1 = 754}});
 }
 
+TEST(FillPdfBatch, OnATurnedPageTheValueReadsUprightAsTheWidgetSays)
+{
+    if (!peerAvailable("pdftotext"))
+        GTEST_SKIP() << "poppler-utils missing";
+    TempDir dir;
+    for (int rotation : {90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        PdfFixture fixture;
+        fixture.pages = {{595, 842, rotation, {}}};
+        // A box 30 pt wide and 200 pt high on the unturned page: 200 wide on the turned one.
+        const bool across = rotation != 180;
+        fixture.fields = {{.name = "Quer", .x0 = 100, .y0 = 300, .x1 = across ? 130.0 : 300.0, .y1 = across ? 500.0 : 330.0,
+                           .widgetRotation = rotation}};
+        ASSERT_TRUE(writePdfFixture(dir.file("quer.pdf"), fixture));
+        std::ofstream(dir.file("quer.csv")) << "Quer\nQuerformat\n";
+        for (const char* flatten : {"", "--flatten"}) {
+            std::vector<std::string> args = {dir.file("quer.pdf").string(), dir.file("aus.pdf").string(), "--csv",
+                                             dir.file("quer.csv").string()};
+            if (*flatten)
+                args.push_back(flatten);
+            ASSERT_EQ(fill(args).exitCode, 0);
+            const std::vector<PdfWord> words = pdfWords(dir.file("aus.pdf"));
+            const PdfWord* word = findWord(words, "Querformat");
+            ASSERT_NE(word, nullptr) << flatten;
+            EXPECT_GT(word->xMax - word->xMin, 3 * (word->yMax - word->yMin)) << "upright on the shown page " << flatten;
+        }
+    }
+}
+
 TEST(FillPdfBatch, FilesThatCannotBeFilledWriteNothing)
 {
     TempDir dir;

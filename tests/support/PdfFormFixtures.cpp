@@ -150,6 +150,8 @@ std::string pdfFixtureBytes(const PdfFixture& fixture)
                 body += " /MaxLen " + std::to_string(f.maxLength);
             if (!f.value.empty())
                 body += " /V " + literal(f.value);
+            if (f.widgetRotation)
+                body += " /MK << /R " + std::to_string(f.widgetRotation) + " >>";
             if (f.appearance)
                 body += " /AP << /N " + ref(appearance(objects, f, false, font, f.value)) + " >>";
             field = objects.add(body + " >>");

@@ -31,6 +31,7 @@ struct PdfFixtureField {
     std::vector<std::string> options;  // a choice list's /Opt, or a radio group's states (one widget each)
     std::string value;   // /V; empty: none
     bool appearance = false;  // a text field with an /AP stream already (check boxes and radios always have one)
+    int widgetRotation = 0;   // /MK /R of a text field: how far its content is turned (as on turned pages)
 };
 
 enum class PdfFixtureXfa {
