@@ -255,7 +255,9 @@ TEST(FillPdfBatch, EveryRecordGetsItsFileOrItsPagesOfOneFile)
     TempDir dir;
     ASSERT_TRUE(writePdfFixture(dir.file("leer.pdf"), everyKindOfField()));
     const auto form = writeRecordsForm(dir);
-    ASSERT_EQ(fill({dir.file("leer.pdf").string(), dir.file("aus.pdf").string(), "--form", form.string(), "--all"}).exitCode, 0);
+    const PeerRun all = fill({dir.file("leer.pdf").string(), dir.file("aus.pdf").string(), "--form", form.string(), "--all"});
+    ASSERT_EQ(all.exitCode, 0) << all.errors;
+    EXPECT_EQ(std::count(all.errors.begin(), all.errors.end(), '\n'), 1) << "the missing field named once: " << all.errors;
     EXPECT_EQ(fieldValues(dir.file("aus-001.pdf")).at("Kunde.Name"), kName);
     EXPECT_EQ(fieldValues(dir.file("aus-002.pdf")).at("Kunde.Name"), "Anna");
     EXPECT_FALSE(std::filesystem::exists(dir.file("aus.pdf")));

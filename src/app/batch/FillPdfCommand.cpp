@@ -185,10 +185,13 @@ int runFillPdf(const BatchArgs& args)
     if (!failure.empty())
         return batchFail(failure);
 
+    // Each warning once, however many records give it.
     std::vector<std::string> warnings;
+    std::set<std::string> told;
     auto warn = [&] {
         for (const std::string& w : warnings)
-            std::cerr << "feldwerk-batch: " << w << "\n";
+            if (told.insert(w).second)
+                std::cerr << "feldwerk-batch: " << w << "\n";
         warnings.clear();
     };
     const QString target = QString::fromLocal8Bit(out.c_str());
