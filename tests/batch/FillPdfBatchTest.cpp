@@ -351,6 +351,24 @@ TEST(FillPdfBatch, OnATurnedPageTheValueReadsUprightAsTheWidgetSays)
     }
 }
 
+TEST(FillPdfBatch, XfaBesideTheFieldsIsDroppedSoThatViewersShowTheValues)
+{
+    if (!peerAvailable("qpdf"))
+        GTEST_SKIP() << "qpdf missing";
+    TempDir dir;
+    PdfFixture hybrid = everyKindOfField();
+    hybrid.xfa = PdfFixtureXfa::Hybrid;
+    hybrid.needAppearances = true;
+    ASSERT_TRUE(writePdfFixture(dir.file("hybrid.pdf"), hybrid));
+    std::ofstream(dir.file("daten.csv")) << "Kunde.Name\n" << kName << "\n";
+    ASSERT_EQ(fill({dir.file("hybrid.pdf").string(), dir.file("aus.pdf").string(), "--csv", dir.file("daten.csv").string()}).exitCode, 0);
+    EXPECT_EQ(fieldValues(dir.file("aus.pdf")).at("Kunde.Name"), kName);
+    const PeerRun plain = runPeer({"qpdf", "--qdf", "--object-streams=disable", dir.file("aus.pdf").string(), "-"});
+    const std::string bytes(plain.output.begin(), plain.output.end());
+    EXPECT_EQ(bytes.find("/XFA"), std::string::npos);
+    EXPECT_EQ(bytes.find("/NeedAppearances"), std::string::npos) << "our appearances are to be shown, not remade";
+}
+
 TEST(FillPdfBatch, FilesThatCannotBeFilledWriteNothing)
 {
     TempDir dir;
