@@ -128,7 +128,7 @@ PdfPageWidgets readPdfPageWidgets(const QString& path, int page)
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
         if (page < 1 || static_cast<std::size_t>(page) > pages.size()) {
             read.status = PdfFormStatus::NoSuchPage;
-            read.message = PdfTexts::noSuchPage(shownPath, page, static_cast<int>(pages.size()));
+            read.message = PdfTexts::noSuchPageOfFile(shownPath, page, static_cast<int>(pages.size()));
             return read;
         }
         QPDFPageObjectHelper& chosen = pages[static_cast<std::size_t>(page - 1)];

@@ -21,7 +21,7 @@ inline std::string xfaOnly(const std::string& path)
     return "Die PDF-Datei \"" + path + "\" ist ein XFA-Formular ohne AcroForm-Felder; seine Felder kann Feldwerk "
            "weder übernehmen noch ausfüllen.";
 }
-inline std::string noSuchPage(const std::string& path, int page, int pages)
+inline std::string noSuchPageOfFile(const std::string& path, int page, int pages)
 {
     return "Die PDF-Datei \"" + path + "\" hat keine Seite " + std::to_string(page) + " (Seiten: " +
            std::to_string(pages) + ").";
