@@ -22,3 +22,33 @@ inline std::string noSuchPage(int page) { return "Sie hat keine Seite " + std::t
 inline constexpr const char* kOnlyIntoPdfFiles = "Das geht nur beim Drucken in eine PDF-Datei.";
 inline constexpr const char* kComposedPagesUnreadable = "Die gedruckten Seiten sind keine gültige PDF-Datei.";
 } // namespace PdfTexts
+
+// Taking a page's own form fields over, and filling them.
+namespace PdfTexts {
+inline std::string xfaOnly(const std::string& path)
+{
+    return "Die PDF-Datei \"" + path + "\" ist ein XFA-Formular ohne AcroForm-Felder; seine Felder kann Feldwerk "
+           "weder übernehmen noch ausfüllen.";
+}
+inline std::string noSuchPageOfFile(const std::string& path, int page, int pages)
+{
+    return "Die PDF-Datei \"" + path + "\" hat keine Seite " + std::to_string(page) + " (Seiten: " +
+           std::to_string(pages) + ").";
+}
+inline std::string noFillableFields(const std::string& path)
+{
+    return "Die PDF-Datei \"" + path + "\" hat keine ausfüllbaren Felder.";
+}
+inline std::string unknownFieldName(const std::string& name)
+{
+    return "Die PDF-Datei hat kein Feld \"" + name + "\"; der Wert bleibt weg.";
+}
+inline std::string cannotWrite(const std::string& path)
+{
+    return "Die PDF-Datei \"" + path + "\" kann nicht geschrieben werden.";
+}
+inline std::string noSuchChoice(const std::string& name, const std::string& value)
+{
+    return "Das Optionsfeld \"" + name + "\" hat keine Wahl \"" + value + "\"; es bleibt, wie es war.";
+}
+} // namespace PdfTexts

@@ -25,6 +25,8 @@ extern const BatchCommand kConvertCommand;
 extern const BatchCommand kScanCommand;
 // Printing records into a PDF file or on a printer.
 extern const BatchCommand kPrintCommand;
+// Filling a fillable PDF's own fields.
+extern const BatchCommand kFillPdfCommand;
 // Records as CSV files.
 extern const BatchCommand kExportCsvCommand;
 extern const BatchCommand kImportCommand;

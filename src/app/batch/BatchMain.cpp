@@ -38,6 +38,7 @@ const std::vector<BatchCommand>& batchCommands()
         kConvertCommand,
         kScanCommand,
         kPrintCommand,
+        kFillPdfCommand,
         kExportCsvCommand,
         kImportCommand,
         kImportCsvCommand,

@@ -1,0 +1,38 @@
+#include "fields/PdfFieldTakeOver.h"
+
+#include "document/FormDocument.h"
+#include "fields/PdfFieldTexts.h"
+#include "history/FormHistory.h"
+
+#include <algorithm>
+
+int32_t appendPdfFields(FormDocument& doc, const std::vector<ProposedField>& kept, FormHistory* history)
+{
+    const int32_t width = bitmapWidth(doc.image), height = bitmapHeight(doc.image);
+    std::vector<FieldDef> appended;
+    std::vector<std::string> names;
+    for (const FieldDef& field : doc.fields)
+        names.push_back(field.name);
+    for (const ProposedField& proposed : kept) {
+        FieldDef field = proposed.field;
+        field.identity = newFieldIdentity();
+        Rect& box = field.box;
+        box.left = std::clamp(box.left, 0, width);
+        box.right = std::clamp(box.right, 0, width);
+        box.top = std::clamp(box.top, 0, height);
+        box.bottom = std::clamp(box.bottom, 0, height);
+        if (box.right <= box.left || box.bottom <= box.top)
+            continue;
+        field.name = unusedFieldName(field.name, names);
+        names.push_back(field.name);
+        appended.push_back(std::move(field));
+    }
+    if (appended.empty())
+        return 0;
+    RecordedStep step(history, doc, PdfFieldTexts::kTakeOverStep, FormPage::Fields);
+    for (FieldDef& field : appended)
+        doc.fields.push_back(std::move(field));
+    doc.fieldsChangedSinceTakeOver = true;
+    doc.selectField(doc.fieldCount());
+    return static_cast<int32_t>(appended.size());
+}
