@@ -568,3 +568,12 @@ bool PdfFormFiller::writeMerged(const std::vector<PdfFieldValues>& records, cons
         return false;
     }
 }
+
+PdfFieldValues pdfFieldValuesOf(const Record& record, const std::string& today, const std::set<std::string>& leftOut)
+{
+    PdfFieldValues values;
+    for (const FieldValue& value : record.values)
+        if (!value.name.empty() && !leftOut.count(value.name))
+            values.emplace_back(value.name, isDateField(value.name) ? today : value.text);
+    return values;
+}

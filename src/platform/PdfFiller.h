@@ -8,15 +8,22 @@
 //
 // A file is written whole or not at all (a temporary file beside it, renamed into place).
 
+#include "document/FormDocument.h"
+
 #include <QString>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 // One record's values: field name (UTF-8) → value (UTF-8), in their order.
 using PdfFieldValues = std::vector<std::pair<std::string, std::string>>;
+
+// A record's values by their fields' names, a date field ("<datum>") with `today`, those named in
+// `leftOut` left out (fields a table had no column for keep what the PDF holds).
+PdfFieldValues pdfFieldValuesOf(const Record& record, const std::string& today, const std::set<std::string>& leftOut = {});
 
 class PdfFormFiller {
 public:

@@ -13,6 +13,7 @@
 #include "app/batch/TableImportOptions.h"
 #include "document/FormDocument.h"
 #include "platform/PdfFiller.h"
+#include "platform/QtDate.h"
 #include "records/CsvExchange.h"
 #include "records/RecordBook.h"
 #include "records/RecordTexts.h"
@@ -77,15 +78,10 @@ bool readFillOptions(const BatchArgs& args, FillOptions& options, BatchArgs& fil
     return true;
 }
 
-// The record's values by name, but those of `leftOut` (fields a table had no column for, which keep
-// what the PDF holds).
+// The record's values by name, a date field with today's date.
 PdfFieldValues valuesOf(const Record& record, const std::set<std::string>& leftOut = {})
 {
-    PdfFieldValues values;
-    for (const FieldValue& value : record.values)
-        if (!value.name.empty() && !leftOut.count(value.name))
-            values.emplace_back(value.name, value.text);
-    return values;
+    return pdfFieldValuesOf(record, todayShortDate(), leftOut);
 }
 
 // The records of the form file: the one chosen, or all.
