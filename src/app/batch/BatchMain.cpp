@@ -36,6 +36,7 @@ const std::vector<BatchCommand>& batchCommands()
         kResaveCommand,
         kSetFieldsCommand,
         kConvertCommand,
+        kFromPdfCommand,
         kScanCommand,
         kPrintCommand,
         kExportCsvCommand,

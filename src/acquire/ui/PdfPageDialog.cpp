@@ -1,0 +1,137 @@
+#include "acquire/ui/PdfPageDialog.h"
+
+#include "platform/PdfTexts.h"
+#include "platform/QtText.h"
+
+#include <poppler-qt6.h>
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kThumbnailSide = 160;
+
+// A white sheet with a thin frame, shown until the page's own picture is drawn.
+QIcon emptySheet(const std::optional<PdfPageSize>& size)
+{
+    QPixmap sheet(kThumbnailSide, kThumbnailSide);
+    sheet.fill(Qt::transparent);
+    double w = kThumbnailSide * 0.7, h = kThumbnailSide;
+    if (size && size->widthMm > 0 && size->heightMm > 0) {
+        const double longest = std::max(size->widthMm, size->heightMm);
+        w = kThumbnailSide * size->widthMm / longest;
+        h = kThumbnailSide * size->heightMm / longest;
+    }
+    QPainter painter(&sheet);
+    painter.setPen(Qt::gray);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF((kThumbnailSide - w) / 2, (kThumbnailSide - h) / 2, w - 1, h - 1));
+    return QIcon(sheet);
+}
+} // namespace
+
+PdfPageDialog::PdfPageDialog(const Poppler::Document& document, QWidget* parent)
+    : QDialog(parent), document_(document)
+{
+    setWindowTitle(qs(PdfTexts::kPageChooserTitle));
+    setObjectName(QStringLiteral("PdfPageDialog"));
+
+    pages = new QListWidget;
+    pages->setObjectName(QStringLiteral("PdfPages"));
+    pages->setViewMode(QListView::IconMode);
+    pages->setIconSize(QSize(kThumbnailSide, kThumbnailSide));
+    pages->setGridSize(QSize(kThumbnailSide + 40, kThumbnailSide + 50));
+    pages->setResizeMode(QListView::Adjust);
+    pages->setMovement(QListView::Static);
+    pages->setWrapping(true);
+    pages->setSelectionMode(QAbstractItemView::SingleSelection);
+    pages->setMinimumSize(3 * (kThumbnailSide + 40) + 30, kThumbnailSide + 80);
+    const int pageCount = document.numPages();
+    for (int page = 1; page <= pageCount; ++page) {
+        const std::optional<PdfPageSize> size = pdfPageSize(document, page);
+        const std::string label = size ? PdfTexts::pageEntry(page, size->widthMm, size->heightMm)
+                                       : "Seite " + std::to_string(page);
+        auto* item = new QListWidgetItem(emptySheet(size), qs(label), pages);
+        item->setData(Qt::UserRole, page);
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    pages->setCurrentRow(0);
+
+    resolution = new QComboBox;
+    resolution->setObjectName(QStringLiteral("PdfResolution"));
+    for (const int dpi : kPdfResolutions) {
+        resolution->addItem(qs(PdfTexts::resolutionEntry(dpi)), dpi);
+        if (dpi == kDefaultPdfResolution)
+            resolution->setCurrentIndex(resolution->count() - 1);
+    }
+    colours = new QComboBox;
+    colours->setObjectName(QStringLiteral("PdfColours"));
+    colours->addItem(qs(PdfTexts::kColour24), static_cast<int>(PdfColours::Colour));
+    colours->addItem(qs(PdfTexts::kGrey8), static_cast<int>(PdfColours::Grey));
+    colours->addItem(qs(PdfTexts::kBlackAndWhite1), static_cast<int>(PdfColours::BlackAndWhite));
+
+    auto* choices = new QFormLayout;
+    auto* pagesLabel = new QLabel(qs(PdfTexts::kPageChooserPages));
+    pagesLabel->setBuddy(pages);
+    auto* resolutionLabel = new QLabel(qs(PdfTexts::kPageChooserResolution));
+    resolutionLabel->setBuddy(resolution);
+    auto* coloursLabel = new QLabel(qs(PdfTexts::kPageChooserColours));
+    coloursLabel->setBuddy(colours);
+    choices->addRow(resolutionLabel, resolution);
+    choices->addRow(coloursLabel, colours);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A double click or Return on a page takes it.
+    connect(pages, &QListWidget::itemActivated, this, [this] { accept(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pagesLabel);
+    layout->addWidget(pages, 1);
+    layout->addLayout(choices);
+    layout->addWidget(buttons);
+
+    thumbnailTimer_ = new QTimer(this);
+    thumbnailTimer_->setInterval(0);
+    connect(thumbnailTimer_, &QTimer::timeout, this, &PdfPageDialog::drawNextThumbnail);
+    thumbnailTimer_->start();
+}
+
+void PdfPageDialog::drawNextThumbnail()
+{
+    if (nextThumbnail_ >= pages->count()) {
+        thumbnailTimer_->stop();
+        return;
+    }
+    QListWidgetItem* item = pages->item(nextThumbnail_++);
+    const QImage thumbnail = pdfPageThumbnail(document_, item->data(Qt::UserRole).toInt(), kThumbnailSide);
+    if (!thumbnail.isNull())
+        item->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
+}
+
+PdfRenderRequest PdfPageDialog::chosen() const
+{
+    PdfRenderRequest request;
+    const QListWidgetItem* item = pages->currentItem();
+    request.page = item ? item->data(Qt::UserRole).toInt() : 1;
+    request.dpi = resolution->currentData().toInt();
+    request.colours = static_cast<PdfColours>(colours->currentData().toInt());
+    return request;
+}
+
+std::optional<PdfRenderRequest> PdfPageDialog::choose(const Poppler::Document& document, QWidget* parent)
+{
+    PdfPageDialog dialog(document, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
+}
