@@ -34,3 +34,5 @@ DroppedFileKind droppedFileKind(const std::filesystem::path& file)
         return DroppedFileKind::Pdf;
     return DroppedFileKind::Picture;
 }
+
+bool isPdfFile(const std::filesystem::path& file) { return droppedFileKind(file) == DroppedFileKind::Pdf; }

@@ -12,3 +12,7 @@ enum class DroppedFileKind { Form, Pdf, Picture };
 // ending of other programs' files, which are then tried as pictures and refused as such. A PDF file
 // is known by "%PDF-" within its first kilobyte (where PDF readers look for it).
 DroppedFileKind droppedFileKind(const std::filesystem::path& file);
+
+// Whether `file` is a regular file that is a PDF file by its first kilobyte (never waits on a named
+// pipe or a device).
+bool isPdfFile(const std::filesystem::path& file);

@@ -48,8 +48,6 @@ std::vector<CommandOption> pdfPageOptions(const std::string& prefix, PdfRenderRe
     };
 }
 
-bool isPdfFile(const std::string& path) { return looksLikePdf(QString::fromStdString(path)); }
-
 std::optional<PdfPagePicture> readInputPdfPage(const std::string& path, const PdfRenderRequest& request)
 {
     const QString absolutePath = QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath());

@@ -14,8 +14,5 @@
 // ("from-pdf: ").
 std::vector<CommandOption> pdfPageOptions(const std::string& prefix, PdfRenderRequest& request);
 
-// Whether the file is a PDF file (by its first bytes, whatever its name).
-bool isPdfFile(const std::string& path);
-
 // The page `request` names, rendered; nullopt after printing the German reason (as batchFail does).
 std::optional<PdfPagePicture> readInputPdfPage(const std::string& path, const PdfRenderRequest& request);

@@ -1,4 +1,4 @@
-// feldwerk-batch convert [--page N] [--dpi D] [--depth 1|8|24] IN OUT: reads any picture the image
+// feldwerk-batch convert IN OUT [--page N] [--dpi D] [--depth 1|8|24]: reads any picture the image
 // library reads, or renders a page of a PDF file (page 1 at 300 dpi in colour unless the options say
 // otherwise), and writes it in the format that OUT's extension names (one of the formats of the save
 // dialog). The options are for PDF files only.
@@ -7,6 +7,7 @@
 #include "app/batch/BatchPdf.h"
 #include "app/batch/BatchPictures.h"
 #include "app/batch/CommandLine.h"
+#include "shell/DroppedFile.h"
 
 #include <string>
 
@@ -53,6 +54,6 @@ int runConvert(const BatchArgs& args)
 
 extern const BatchCommand kConvertCommand{
     "convert",
-    "convert [--page N] [--dpi D] [--depth 1|8|24] EINGABE AUSGABE   ein Bild oder eine PDF-Seite in das Format "
+    "convert EINGABE AUSGABE [--page N] [--dpi D] [--depth 1|8|24]   ein Bild oder eine PDF-Seite in das Format "
     "der Endung von AUSGABE umwandeln",
     runConvert};

@@ -35,6 +35,6 @@ int runFromPdf(const BatchArgs& args)
 
 extern const BatchCommand kFromPdfCommand{
     "from-pdf",
-    "from-pdf [--page N] [--dpi D] [--depth 1|8|24] IN.pdf OUT.frm   neues Formular aus einer PDF-Seite "
-    "(Seite 1, 300 dpi, 24 Bit)",
+    "from-pdf IN.pdf OUT.frm [--page N] [--dpi D] [--depth 1|8|24]   neues Formular aus einer PDF-Seite "
+    "(ohne Angaben Seite 1 mit 300 dpi in Farbe)",
     runFromPdf};
