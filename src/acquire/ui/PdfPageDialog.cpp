@@ -18,21 +18,29 @@
 namespace {
 constexpr int kThumbnailSide = 160;
 
-// A white sheet with a thin frame, shown until the page's own picture is drawn.
-QIcon emptySheet(const std::optional<PdfPageSize>& size)
+// A page as the list shows it: its picture (or a white sheet until it is drawn) centred in a square,
+// framed in grey so that a white page stands out from the white list.
+QIcon framedSheet(const QImage& picture, const std::optional<PdfPageSize>& size)
 {
-    QPixmap sheet(kThumbnailSide, kThumbnailSide);
+    QPixmap sheet(kThumbnailSide + 2, kThumbnailSide + 2);
     sheet.fill(Qt::transparent);
     double w = kThumbnailSide * 0.7, h = kThumbnailSide;
-    if (size && size->widthMm > 0 && size->heightMm > 0) {
+    if (!picture.isNull()) {
+        w = picture.width();
+        h = picture.height();
+    } else if (size && size->widthMm > 0 && size->heightMm > 0) {
         const double longest = std::max(size->widthMm, size->heightMm);
         w = kThumbnailSide * size->widthMm / longest;
         h = kThumbnailSide * size->heightMm / longest;
     }
+    const QRectF page((kThumbnailSide + 2 - w) / 2, (kThumbnailSide + 2 - h) / 2, w, h);
     QPainter painter(&sheet);
+    painter.fillRect(page, Qt::white);
+    if (!picture.isNull())
+        painter.drawImage(page.topLeft(), picture);
     painter.setPen(Qt::gray);
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF((kThumbnailSide - w) / 2, (kThumbnailSide - h) / 2, w - 1, h - 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(page.adjusted(-0.5, -0.5, 0.5, 0.5));
     return QIcon(sheet);
 }
 } // namespace
@@ -46,7 +54,7 @@ PdfPageDialog::PdfPageDialog(const Poppler::Document& document, QWidget* parent)
     pages = new QListWidget;
     pages->setObjectName(QStringLiteral("PdfPages"));
     pages->setViewMode(QListView::IconMode);
-    pages->setIconSize(QSize(kThumbnailSide, kThumbnailSide));
+    pages->setIconSize(QSize(kThumbnailSide + 2, kThumbnailSide + 2));
     pages->setGridSize(QSize(kThumbnailSide + 40, kThumbnailSide + 50));
     pages->setResizeMode(QListView::Adjust);
     pages->setMovement(QListView::Static);
@@ -58,7 +66,7 @@ PdfPageDialog::PdfPageDialog(const Poppler::Document& document, QWidget* parent)
         const std::optional<PdfPageSize> size = pdfPageSize(document, page);
         const std::string label = size ? PdfTexts::pageEntry(page, size->widthMm, size->heightMm)
                                        : "Seite " + std::to_string(page);
-        auto* item = new QListWidgetItem(emptySheet(size), qs(label), pages);
+        auto* item = new QListWidgetItem(framedSheet({}, size), qs(label), pages);
         item->setData(Qt::UserRole, page);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
@@ -115,7 +123,7 @@ void PdfPageDialog::drawNextThumbnail()
     QListWidgetItem* item = pages->item(nextThumbnail_++);
     const QImage thumbnail = pdfPageThumbnail(document_, item->data(Qt::UserRole).toInt(), kThumbnailSide);
     if (!thumbnail.isNull())
-        item->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
+        item->setIcon(framedSheet(thumbnail, std::nullopt));
 }
 
 PdfRenderRequest PdfPageDialog::chosen() const
