@@ -195,6 +195,9 @@ RenderedPdfPage renderPdfPage(Poppler::Document& document, const PdfRenderReques
         return result;
     }
 
+    // The resolution of each axis that makes the page exactly as wide and high as the picture.
+    const double xres = width / (size->widthMm / kMmPerPoint) * 72.0;
+    const double yres = height / (size->heightMm / kMmPerPoint) * 72.0;
     const RenderHintsFor hints(document, request.colours);
     const int32_t bandRows = static_cast<int32_t>(std::clamp<int64_t>(kMaxBandBytes / (int64_t{width} * 4), 1, height));
     ProgressReporter reporter(progress);
@@ -203,7 +206,7 @@ RenderedPdfPage renderPdfPage(Poppler::Document& document, const PdfRenderReques
     try {
         for (int32_t top = 0; top < height; top += bandRows) {
             const int32_t rows = std::min(bandRows, height - top);
-            const QImage drawn = page->renderToImage(request.dpi, request.dpi, 0, top, width, rows);
+            const QImage drawn = page->renderToImage(xres, yres, 0, top, width, rows);
             if (drawn.isNull() || drawn.width() < width || drawn.height() < rows) {
                 reporter.reset();
                 result.status = PdfRenderStatus::RenderFailed;
@@ -223,6 +226,8 @@ RenderedPdfPage renderPdfPage(Poppler::Document& document, const PdfRenderReques
     }
     reporter.reset();
     result.picture = std::move(picture);
+    result.pixelsPerPointX = xres / 72.0;
+    result.pixelsPerPointY = yres / 72.0;
     result.status = PdfRenderStatus::Ok;
     return result;
 }

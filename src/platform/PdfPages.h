@@ -4,8 +4,11 @@
 // the page rendered into the form's picture at a chosen resolution and colour depth.
 //
 // A rendered page covers the page's crop box, upright as viewers show it. Its size is the page's
-// size at the resolution rounded up to whole pixels, as pdftoppm makes it; pixel column x covers
-// x … x + 1 of the page in pixels of 1/dpi inch from the left edge, row y likewise from the top.
+// size at the chosen resolution rounded up to whole pixels, as pdftoppm makes it, and the page is
+// drawn to fill it exactly: each axis at the resolution that makes the page as many pixels as the
+// picture has (a fraction of a per mille above the chosen one). Pixel 0 starts at the page's left
+// (top) edge and the picture's width (height) ends at its right (bottom) edge, so the page's corners
+// are the picture's corners and a millimetre on the page is the same fraction of the picture.
 
 #include "raster/Bitmap.h"
 
@@ -73,6 +76,8 @@ struct RenderedPdfPage {
     PdfPageSize size;      // the page's size (set whenever the page exists)
     int32_t pixelWidth = 0;   // the picture's size (set whenever the page exists)
     int32_t pixelHeight = 0;
+    double pixelsPerPointX = 0.0;   // the picture's pixels per PDF point of the upright page (set with Ok)
+    double pixelsPerPointY = 0.0;
 };
 
 // The picture of a page at `dpi`: its width and height in pixels.

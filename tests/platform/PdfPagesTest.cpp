@@ -19,11 +19,13 @@
 
 namespace {
 
-// A form page with a tall narrow box besides, which crosses the bands a large page is drawn in.
+// A form page with a tall narrow box besides, which crosses the bands a large page is drawn in, and
+// a box in the bottom right corner of the page.
 PdfTestPage pageWithTallBox()
 {
     PdfTestPage page = testFormPage();
     page.boxes.push_back({195, 40, 10, 220, 0, 0, 0});
+    page.boxes.push_back({page.widthMm() - 5, page.heightMm() - 5, 5, 5, 0, 0, 0});
     return page;
 }
 
@@ -66,17 +68,22 @@ PixelBox darkPixels(const Bitmap& picture, int32_t x0, int32_t y0, int32_t x1, i
     return box;
 }
 
-// A box drawn from `left`/`top` to `right`/`bottom` mm lies on pixels from left·dpi/25.4 to
-// right·dpi/25.4 (the last one inside); each edge to within one pixel.
-void expectBoxAt(const Bitmap& picture, int dpi, double leftMm, double topMm, double rightMm, double bottomMm)
+// A box drawn from `left`/`top` to `right`/`bottom` mm lies on the pixels of the same fraction of
+// the picture as of the page (the page fills the picture exactly): from left · width / page width to
+// right · width / page width (the last one inside); each edge to within one pixel. That is within a
+// pixel of left · dpi / 25.4 as well.
+void expectBoxAt(const RenderedPdfPage& rendered, int dpi, double leftMm, double topMm, double rightMm, double bottomMm)
 {
-    const auto px = [dpi](double mm) { return mm * dpi / 25.4; };
-    const PixelBox box = darkPixels(picture, static_cast<int32_t>(px(leftMm)) - 8, static_cast<int32_t>(px(topMm)) - 8,
-                                    static_cast<int32_t>(px(rightMm)) + 8, static_cast<int32_t>(px(bottomMm)) + 8);
-    EXPECT_NEAR(box.left, px(leftMm), 1.0);
-    EXPECT_NEAR(box.right + 1, px(rightMm), 1.0);
-    EXPECT_NEAR(box.top, px(topMm), 1.0);
-    EXPECT_NEAR(box.bottom + 1, px(bottomMm), 1.0);
+    const Bitmap& picture = rendered.picture;
+    const double sx = bitmapWidth(picture) / rendered.size.widthMm, sy = bitmapHeight(picture) / rendered.size.heightMm;
+    EXPECT_NEAR(sx, dpi / 25.4, 1.0 / rendered.size.widthMm);
+    EXPECT_NEAR(sy, dpi / 25.4, 1.0 / rendered.size.heightMm);
+    const PixelBox box = darkPixels(picture, static_cast<int32_t>(leftMm * sx) - 8, static_cast<int32_t>(topMm * sy) - 8,
+                                    static_cast<int32_t>(rightMm * sx) + 8, static_cast<int32_t>(bottomMm * sy) + 8);
+    EXPECT_NEAR(box.left, leftMm * sx, 1.0);
+    EXPECT_NEAR(box.right + 1, rightMm * sx, 1.0);
+    EXPECT_NEAR(box.top, topMm * sy, 1.0);
+    EXPECT_NEAR(box.bottom + 1, bottomMm * sy, 1.0);
 }
 
 // The size pdftoppm gives the page at `dpi` (from its PPM header); 0 × 0 without the tool.
@@ -125,12 +132,16 @@ TEST(PdfPages, MarksLandAtTheirMillimetresWhetherThePageIsDrawnInOneBandOrSevera
         const RenderedPdfPage rendered = renderPdfPage(*document, {1, dpi, colours}, nullptr);
         ASSERT_EQ(rendered.status, PdfRenderStatus::Ok);
         const Bitmap& picture = rendered.picture;
-        expectBoxAt(picture, dpi, 20, 30, 70, 40);
-        expectBoxAt(picture, dpi, 195, 40, 205, 260);
+        expectBoxAt(rendered, dpi, 20, 30, 70, 40);
+        expectBoxAt(rendered, dpi, 195, 40, 205, 260);
         // The tall box is whole: no row between its edges is missing where two bands meet.
         const auto column = static_cast<int32_t>(200 * dpi / 25.4);
         for (auto y = static_cast<int32_t>(41 * dpi / 25.4); y < static_cast<int32_t>(259 * dpi / 25.4); ++y)
             ASSERT_LT(brightness(picture, column, y), 50) << "row " << y;
+        // The page fills the picture: its corner box covers the last column and row whole.
+        const int32_t w = bitmapWidth(picture), h = bitmapHeight(picture);
+        for (const int32_t back : {1, 2, 5})
+            EXPECT_LT(std::max(brightness(picture, w - 1, h - back), brightness(picture, w - back, h - 1)), 30) << back;
         // Paper beside it is white.
         EXPECT_EQ(brightness(picture, static_cast<int32_t>(100 * dpi / 25.4), static_cast<int32_t>(60 * dpi / 25.4)), 255);
     }
@@ -145,7 +156,9 @@ TEST(PdfPages, TheRenderedPageIsWhatPdftoppmShows)
     ASSERT_TRUE(document);
     const RenderedPdfPage rendered = renderPdfPage(*document, {1, 150, PdfColours::Grey}, nullptr);
     ASSERT_EQ(rendered.status, PdfRenderStatus::Ok);
-    const PeerRun run = runPeer({"pdftoppm", "-r", "150", "-gray", dir.file("seiten.pdf").string()});
+    // pdftoppm asked, as we draw it, to fill the picture's pixels with the page.
+    const PeerRun run = runPeer({"pdftoppm", "-scale-to-x", "1240", "-scale-to-y", "1755", "-gray",
+                                 dir.file("seiten.pdf").string()});
     ASSERT_EQ(run.exitCode, 0);
     const std::size_t pixels = static_cast<std::size_t>(1240) * 1755;
     ASSERT_GE(run.output.size(), pixels);
@@ -185,7 +198,7 @@ TEST(PdfPages, EachColourDepthKeepsWhatItCan)
         const PixelBox line = darkPixels(blackAndWhite.picture, px(xMm), px(150) - 3, px(xMm) + 1, px(150) + 4);
         EXPECT_NEAR(line.top, 150 * kDpi / 25.4, 1.0) << xMm << " mm";
     }
-    expectBoxAt(blackAndWhite.picture, kDpi, 20, 30, 70, 40);
+    expectBoxAt(blackAndWhite, kDpi, 20, 30, 70, 40);
     // The render hints of the document are as they were.
     EXPECT_FALSE(document->renderHints().testFlag(Poppler::Document::ThinLineSolid));
     EXPECT_TRUE(document->renderHints().testFlag(Poppler::Document::Antialiasing));
@@ -222,7 +235,7 @@ TEST(PdfPages, APageTurnedByItsRotateEntryIsShownUprightAsAViewerShowsIt)
         ASSERT_EQ(rendered.status, PdfRenderStatus::Ok);
         EXPECT_EQ(bitmapWidth(rendered.picture), quarter ? 1755 : 1240);
         EXPECT_EQ(bitmapHeight(rendered.picture), quarter ? 1240 : 1755);
-        expectBoxAt(rendered.picture, kDpi, c.left, c.top, c.right, c.bottom);
+        expectBoxAt(rendered, kDpi, c.left, c.top, c.right, c.bottom);
     }
 }
 
@@ -243,7 +256,7 @@ TEST(PdfPages, APageTurnedByQpdfIsShownAsViewersShowIt)
     EXPECT_EQ(bitmapWidth(rendered.picture), 1755);
     EXPECT_EQ(bitmapHeight(rendered.picture), 1240);
     const double h = testFormPage().heightMm();
-    expectBoxAt(rendered.picture, 150, h - 40, 20, h - 30, 70);
+    expectBoxAt(rendered, 150, h - 40, 20, h - 30, 70);
 }
 
 TEST(PdfPages, PagesOfDifferentSizesEachKeepTheirOwn)
@@ -272,7 +285,7 @@ TEST(PdfPages, PagesOfDifferentSizesEachKeepTheirOwn)
     ASSERT_EQ(rendered.status, PdfRenderStatus::Ok);
     EXPECT_EQ(bitmapWidth(rendered.picture), 1755);
     EXPECT_EQ(bitmapHeight(rendered.picture), 1240);
-    expectBoxAt(rendered.picture, 150, 10, 10, 30, 30);
+    expectBoxAt(rendered, 150, 10, 10, 30, 30);
 
     // Small pictures for the page chooser: the longer side as asked, the page's proportions kept.
     for (const int page : {1, 2, 3}) {

@@ -63,7 +63,8 @@ std::optional<ReadPdfPage> readPdfPage(const QString& path, QWidget* parent, con
     ReadPdfPage read;
     read.document = std::move(opened.document);
     read.request = *request;
-    read.pixelsPerPoint = request->dpi / 72.0;
+    read.pixelsPerPointX = rendered.pixelsPerPointX;
+    read.pixelsPerPointY = rendered.pixelsPerPointY;
     read.page.picture = std::move(rendered.picture);
     read.page.pageWidthMm = rendered.size.widthMm;
     read.page.pageHeightMm = rendered.size.heightMm;

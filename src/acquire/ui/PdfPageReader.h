@@ -24,7 +24,11 @@ class QWidget;
 struct ReadPdfPage {
     std::unique_ptr<Poppler::Document> document;   // the opened file, for whatever else the form takes of it
     PdfRenderRequest request;                      // the page, resolution and colours chosen
-    double pixelsPerPoint = 1.0;                   // picture pixels per PDF point (dpi / 72)
+    // Picture pixels per PDF point of the upright page, across and down (about dpi / 72; exactly what
+    // makes the page fill the picture). Pixel (x, y) is (x / pixelsPerPointX, y / pixelsPerPointY)
+    // points from the top left corner of the page as viewers show it, that is after its /Rotate.
+    double pixelsPerPointX = 1.0;
+    double pixelsPerPointY = 1.0;
     PdfPagePicture page;                           // the rendered page, its size and its source
 };
 
