@@ -210,8 +210,9 @@ private:
     // Shows a document that was read from a file.
     void showOpenedForm();
     // Everything the form takes from a PDF page once the page is its picture, for both ways in (a new
-    // form, a new picture); `read` has the opened file, the page and the pixels per point. Runs inside
-    // the step that opens the page, so that undo takes it back with the picture.
+    // form, a new picture); `read` has the opened file (its page `read.request.page`) and the picture's
+    // pixels per point of the upright page. Runs inside the step that opens the page, so that undo
+    // takes it back with the picture.
     void pdfPageOpened(const ReadPdfPage& read);
     // Before the form makes way (another form, "Neu", the end): with changes in no file, asks whether
     // to save them first. True: go on (saved, or the changes let go); false: stay.

@@ -17,7 +17,6 @@
 #include "fields/ui/FieldsPage.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
-#include "platform/PdfDocument.h"
 #include "platform/PdfTexts.h"
 #include "platform/QtProgressSink.h"
 #include "platform/QtText.h"
@@ -56,7 +55,7 @@ void MainWindow::chooseAndOpenForm()
     if (choice.cancelled())
         return;
     // A PDF file is known by its contents, whatever its name; everything else is read as a form.
-    if (droppedFileKind(ss(choice.path)) == DroppedFileKind::Pdf)
+    if (isPdfFile(ss(choice.path)))
         openPdfAsForm(choice.path);
     else
         openForm(choice.path, false);
@@ -111,7 +110,7 @@ void MainWindow::openCommandLineForm()
     if (arguments_.isEmpty())
         return;
     const QString name = arguments_.first();
-    if (droppedFileKind(ss(name)) == DroppedFileKind::Pdf) {
+    if (isPdfFile(ss(name))) {
         // The page chooser comes once the window is on the screen, so that it has its parent.
         QTimer::singleShot(0, this, [this, name] { openPdfAsForm(name); });
         return;
@@ -289,7 +288,7 @@ void MainWindow::openPicture()
                                           pictureOrPdfOpenFilter(), QString()});
     if (choice.cancelled())
         return;
-    if (droppedFileKind(ss(choice.path)) == DroppedFileKind::Pdf) {
+    if (isPdfFile(ss(choice.path))) {
         openPdfAsPicture(choice.path);
         return;
     }

@@ -173,10 +173,20 @@ private slots:
         const ReferenceGeometry geometryBefore = ReferenceGeometry::of(w->document());
         int asked = 0;
         answerPageChooser(*w, {1, 150, PdfColours::BlackAndWhite}, &asked);
-        answerFileDialog(*w, twoPagePdf());
+        FileRequest request;
+        const QString pdf = twoPagePdf();
+        w->chooseFile = [&](const FileRequest& r) {
+            request = r;
+            return FileChoice{pdf, 1};
+        };
         w->scanPage->openPictureButton->click();
         QCOMPARE(asked, 1);
         QVERIFY(dialogs.shown.empty());
+        // The dialog offers PDF files among all pictures and as an entry of their own.
+        const QStringList filter = request.filter.split(QLatin1Char('|'));
+        QVERIFY(filter.value(1).endsWith(QStringLiteral(";*.pdf")));
+        QCOMPARE(filter.value(filter.size() - 4), QStringLiteral("PDF-Dateien (*.pdf)"));
+        QCOMPARE(filter.value(filter.size() - 3), QStringLiteral("*.pdf"));
 
         const FormDocument& doc = w->document();
         QCOMPARE(bitmapWidth(doc.image), 1240);
