@@ -243,7 +243,7 @@ std::string pdfRenderMessage(const RenderedPdfPage& result, const PdfRenderReque
     case PdfRenderStatus::Ok:
         return {};
     case PdfRenderStatus::NoSuchPage:
-        return PdfTexts::noSuchPage(request.page, pageCount);
+        return PdfTexts::pageMissing(request.page, pageCount);
     case PdfRenderStatus::BadResolution:
         return PdfTexts::badResolution(request.dpi);
     case PdfRenderStatus::TooLarge:

@@ -3,18 +3,9 @@
 
 #include <string>
 
+// A page as the form's picture: rendering it, and choosing it ("Seite wählen").
 namespace PdfTexts {
-inline std::string cannotOpen(const std::string& path)
-{
-    return "Die PDF-Datei \"" + path + "\" kann nicht geöffnet werden: ";
-}
-inline constexpr const char* kMissing = "Sie fehlt oder ist nicht lesbar.";
-inline constexpr const char* kNotAPdf = "Sie ist beschädigt oder keine PDF-Datei.";
-inline constexpr const char* kEncrypted = "Sie ist verschlüsselt und lässt sich nur mit einem Kennwort öffnen.";
-inline constexpr const char* kNoPages = "Sie hat keine Seiten.";
-
-// Rendering a page into the form's picture.
-inline std::string noSuchPage(int page, int pageCount)
+inline std::string pageMissing(int page, int pageCount)
 {
     return "Die PDF-Datei hat keine Seite " + std::to_string(page) + " (sie hat " +
            (pageCount == 1 ? std::string("nur eine Seite") : std::to_string(pageCount) + " Seiten") + ").";
@@ -59,4 +50,15 @@ inline std::string pageOpened(int page, int pageCount, int dpi)
     return "Seite " + std::to_string(page) + " von " + std::to_string(pageCount) + " der PDF-Datei, gelesen mit " +
            std::to_string(dpi) + " dpi.";
 }
+} // namespace PdfTexts
+
+namespace PdfTexts {
+inline std::string cannotOpen(const std::string& path)
+{
+    return "Die PDF-Datei \"" + path + "\" kann nicht geöffnet werden: ";
+}
+inline constexpr const char* kMissing = "Sie fehlt oder ist nicht lesbar.";
+inline constexpr const char* kNotAPdf = "Sie ist beschädigt oder keine PDF-Datei.";
+inline constexpr const char* kEncrypted = "Sie ist verschlüsselt und lässt sich nur mit einem Kennwort öffnen.";
+inline constexpr const char* kNoPages = "Sie hat keine Seiten.";
 } // namespace PdfTexts
