@@ -11,6 +11,7 @@
 //                           (open, save, scan)
 //   MainWindowSettings.cpp  the settings kept between runs and the pages' controls that show them
 
+#include "acquire/ui/PdfPageReader.h"
 #include "app/HelpWindow.h"
 #include "app/MainSettings.h"
 #include "document/ChangeTracker.h"
@@ -120,9 +121,20 @@ public:
     bool saveFormAs();
     // Reads a form file and shows it; false (with the message) when it could not be read.
     bool openForm(const QString& path, bool oldEncoding);
-    // A dropped file: a form file opens (after a question when the open form has changes), any
-    // other file is taken as the form's picture, as "Bild öffnen..." does.
+    // A dropped file: a form file opens (after a question when the open form has changes), a PDF
+    // file as a new form of one of its pages (likewise), any other file is taken as the form's
+    // picture, as "Bild öffnen..." does.
     void openDroppedFile(const QString& path);
+    // A page of a PDF file as a new form ("Ö&ffnen...", a dropped or command-line PDF, once unsaved
+    // changes are settled): the page chooser, the rendered page as the picture, the geometry from the
+    // page's size, no fields and no records. The new form is in no file and counts as changed. False
+    // (with the message, the open form unchanged) when the file cannot be used or the user cancelled.
+    bool openPdfAsForm(const QString& path);
+    // A page of a PDF file as the current form's picture ("Bild öffnen..." with a PDF file): like any
+    // picture (fields and records stay), plus the geometry from the page's size; one undoable step.
+    bool openPdfAsPicture(const QString& path);
+    // Asks for the page, resolution and colours of a PDF file ("Seite wählen"); tests replace it.
+    PdfPageChooser choosePdfPage = pdfPageChooserDialog();
     // The form file named on the command line has been opened, or its message shown.
     bool commandLineHandled = false;
 
@@ -197,6 +209,11 @@ private:
     void openCommandLineForm();
     // Shows a document that was read from a file.
     void showOpenedForm();
+    // Everything the form takes from a PDF page once the page is its picture, for both ways in (a new
+    // form, a new picture); `read` has the opened file (its page `read.request.page`) and the picture's
+    // pixels per point of the upright page. Runs inside the step that opens the page, so that undo
+    // takes it back with the picture.
+    void pdfPageOpened(const ReadPdfPage& read);
     // Before the form makes way (another form, "Neu", the end): with changes in no file, asks whether
     // to save them first. True: go on (saved, or the changes let go); false: stay.
     bool settleUnsavedChanges(FormReplacement replacement, const QString& fileName = {});

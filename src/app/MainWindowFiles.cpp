@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 
+#include "acquire/AdoptPdfPage.h"
 #include "acquire/AdoptScannedImage.h"
 #include "acquire/PictureFiles.h"
 #include "acquire/ScannerService.h"
@@ -16,6 +17,7 @@
 #include "fields/ui/FieldsPage.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
+#include "platform/PdfTexts.h"
 #include "platform/QtProgressSink.h"
 #include "platform/QtText.h"
 #include "raster/ImageFiles.h"
@@ -30,6 +32,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -48,8 +51,13 @@ void MainWindow::chooseAndOpenForm()
     if (!settleUnsavedChanges(FormReplacement::OpenForm))
         return;
     const FileChoice choice = chooseFile({FileRequest::Kind::Open, qs(ShellTexts::kOpenFormTitle),
-                                          qs(FormFileTexts::kFilter), QString()});
-    if (!choice.cancelled())
+                                          qs(ShellTexts::kOpenFormOrPdfFilter), QString()});
+    if (choice.cancelled())
+        return;
+    // A PDF file is known by its contents, whatever its name; everything else is read as a form.
+    if (isPdfFile(ss(choice.path)))
+        openPdfAsForm(choice.path);
+    else
         openForm(choice.path, false);
 }
 
@@ -102,6 +110,11 @@ void MainWindow::openCommandLineForm()
     if (arguments_.isEmpty())
         return;
     const QString name = arguments_.first();
+    if (isPdfFile(ss(name))) {
+        // The page chooser comes once the window is on the screen, so that it has its parent.
+        QTimer::singleShot(0, this, [this, name] { openPdfAsForm(name); });
+        return;
+    }
     QtProgressSink progress(this);
     FormReadResult read = readFormFile(ss(name), false, &progress);
     if (read.form) {
@@ -115,6 +128,44 @@ void MainWindow::openCommandLineForm()
         dialogs_->messageBox(ShellTexts::commandLineOpenFailed(ss(name)) + "\n" + FormFileTexts::reason(why), "",
                              MsgIcon::Error, MsgButtons::Ok);
     });
+}
+
+bool MainWindow::openPdfAsForm(const QString& path)
+{
+    QtProgressSink progress(this);
+    std::optional<ReadPdfPage> read = readPdfPage(path, this, choosePdfPage, *dialogs_, &progress);
+    if (!read)
+        return false;
+    // What "Neu" makes is the form in no file; the page then makes it a changed one.
+    doc_.resetToNew();
+    formIsInFile({}, false);
+    adoptPdfPage(doc_, std::move(read->page));
+    pdfPageOpened(*read);
+    history_.clear();
+    showNewPicture(true);
+    updateTitle();
+    return true;
+}
+
+bool MainWindow::openPdfAsPicture(const QString& path)
+{
+    QtProgressSink progress(this);
+    std::optional<ReadPdfPage> read = readPdfPage(path, this, choosePdfPage, *dialogs_, &progress);
+    if (!read)
+        return false;
+    {
+        RecordedStep step(&history_, doc_, HistoryTexts::kOpenPicture, FormPage::Scan, PictureEdit::Other);
+        adoptPdfPage(doc_, std::move(read->page));
+        pdfPageOpened(*read);
+    }
+    showNewPicture(true);
+    return true;
+}
+
+void MainWindow::pdfPageOpened(const ReadPdfPage& read)
+{
+    statusBar()->showMessage(
+        qs(PdfTexts::pageOpened(read.request.page, read.document->numPages(), read.request.dpi)), 10000);
 }
 
 void MainWindow::showOpenedForm()
@@ -191,10 +242,17 @@ bool MainWindow::takeDragOverChild(QObject* watched, QEvent* event)
 
 void MainWindow::openDroppedFile(const QString& path)
 {
-    if (droppedFileKind(ss(path)) == DroppedFileKind::Form) {
+    switch (droppedFileKind(ss(path))) {
+    case DroppedFileKind::Form:
         if (settleUnsavedChanges(FormReplacement::OpenForm, path))
             openForm(path, false);
         return;
+    case DroppedFileKind::Pdf:
+        if (settleUnsavedChanges(FormReplacement::OpenForm, path))
+            openPdfAsForm(path);
+        return;
+    case DroppedFileKind::Picture:
+        break;
     }
     QtProgressSink progress(this);
     bool opened = false;
@@ -208,12 +266,32 @@ void MainWindow::openDroppedFile(const QString& path)
 
 // Pictures: "Bild öffnen...", "Bild Speichern unter...", scanning.
 
+namespace {
+// The picture files "Bild öffnen..." offers: every picture the image library reads and PDF files,
+// among all pictures and as an entry of their own before "all files".
+QString pictureOrPdfOpenFilter()
+{
+    QString filter = QString::fromUtf8(imageOpenFilter());
+    const qsizetype allPicturesEnd = filter.indexOf(QLatin1Char('|'), filter.indexOf(QLatin1Char('|')) + 1);
+    const qsizetype allFilesStart = filter.lastIndexOf(QLatin1Char('|'), filter.lastIndexOf(QLatin1Char('|')) - 1);
+    if (allPicturesEnd < 0 || allFilesStart < allPicturesEnd)
+        return filter + QLatin1Char('|') + qs(ShellTexts::kPdfFilterEntry);
+    filter.insert(allFilesStart, QLatin1Char('|') + qs(ShellTexts::kPdfFilterEntry));
+    filter.insert(allPicturesEnd, QStringLiteral(";*.pdf"));
+    return filter;
+}
+} // namespace
+
 void MainWindow::openPicture()
 {
     const FileChoice choice = chooseFile({FileRequest::Kind::Open, qs(ShellTexts::kOpenPictureTitle),
-                                          QString::fromUtf8(imageOpenFilter()), QString()});
+                                          pictureOrPdfOpenFilter(), QString()});
     if (choice.cancelled())
         return;
+    if (isPdfFile(ss(choice.path))) {
+        openPdfAsPicture(choice.path);
+        return;
+    }
     QtProgressSink progress(this);
     bool opened = false;
     {

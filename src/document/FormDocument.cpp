@@ -147,5 +147,6 @@ void FormDocument::resetToNew()
     point1 = Point{};
     point2 = Point{};
     point1LeftMm = point1TopMm = point2LeftMm = point2TopMm = 1.0;
+    sourcePdf = {};
     fieldsChangedSinceTakeOver = false;
 }

@@ -152,7 +152,8 @@ public:
     void resetRetouchSelection();
 
     // What "Neu" does to the document once the user agreed: no fields, no records, the blank
-    // image, both points (0, 0) and every reference millimetre 1.0; shift and default font stay.
+    // image (from no PDF page), both points (0, 0) and every reference millimetre 1.0; shift and
+    // default font stay.
     void resetToNew();
 
     // Replaces the image by a new blank 320 × 200 image of 8 bits.

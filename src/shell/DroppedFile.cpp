@@ -3,7 +3,9 @@
 #include "document/FormFile.h"
 #include "files/OpenRegularFile.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <unistd.h>
 
 DroppedFileKind droppedFileKind(const std::filesystem::path& file)
@@ -13,12 +15,24 @@ DroppedFileKind droppedFileKind(const std::filesystem::path& file)
     const int fd = openRegularFileForReading(file);
     if (fd < 0)
         return DroppedFileKind::Picture;
-    uint8_t bytes[4] = {};
-    const bool whole = ::read(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes);
+    char bytes[1024] = {};
+    std::size_t count = 0;
+    while (count < sizeof bytes) {
+        const ssize_t got = ::read(fd, bytes + count, sizeof bytes - count);
+        if (got <= 0)
+            break;
+        count += static_cast<std::size_t>(got);
+    }
     ::close(fd);
-    if (!whole)
-        return DroppedFileKind::Picture;
-    const uint32_t signature = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                               static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-    return signature == kFormSignature ? DroppedFileKind::Form : DroppedFileKind::Picture;
+    if (count >= 4) {
+        const auto byte = [&](int i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])); };
+        const uint32_t signature = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+        if (signature == kFormSignature)
+            return DroppedFileKind::Form;
+    }
+    if (std::string_view(bytes, count).find("%PDF-") != std::string_view::npos)
+        return DroppedFileKind::Pdf;
+    return DroppedFileKind::Picture;
 }
+
+bool isPdfFile(const std::filesystem::path& file) { return droppedFileKind(file) == DroppedFileKind::Pdf; }

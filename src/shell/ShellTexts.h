@@ -46,6 +46,11 @@ inline constexpr const char* kOpenOldFormTitle = "Alte Formulardatei öffnen";
 inline constexpr const char* kSaveFormTitle = "Formular speichern unter";
 inline constexpr const char* kOpenPictureTitle = "Bild öffnen";
 inline constexpr const char* kSavePictureTitle = "Bild speichern unter";
+// "Ö&ffnen..." opens forms and PDF files (a page of which becomes a new form).
+inline constexpr const char* kOpenFormOrPdfFilter =
+    "Formulare und PDF-Dateien|*.frm;*.pdf|Formulare|*.frm|PDF-Dateien|*.pdf";
+// The PDF entry of "Bild öffnen...".
+inline constexpr const char* kPdfFilterEntry = "PDF-Dateien (*.pdf)|*.pdf";
 
 // The window's title: the form's file name, a change marker where Qt puts "[*]", the program.
 inline constexpr const char* kUntitled = "Unbenannt";

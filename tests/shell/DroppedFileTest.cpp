@@ -31,3 +31,17 @@ TEST(DroppedFile, AFormIsKnownByItsSignatureNotByItsName)
     EXPECT_EQ(droppedFileKind(writeFile(dir, "kurz.frm", std::string("\xFF\xE1", 2))), DroppedFileKind::Picture);
     EXPECT_EQ(droppedFileKind(dir.file("fehlt.frm")), DroppedFileKind::Picture);
 }
+
+TEST(DroppedFile, APdfFileIsKnownByItsStartWhateverItsName)
+{
+    TempDir dir;
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "antrag.bin", "%PDF-1.7\n%rest")), DroppedFileKind::Pdf);
+    // Readers accept the mark anywhere in the first kilobyte (after some bytes of a mail header).
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "vorspann.pdf", std::string(900, 'x') + "%PDF-1.4\n")), DroppedFileKind::Pdf);
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "spaet.pdf", std::string(1030, 'x') + "%PDF-1.4\n")), DroppedFileKind::Picture);
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "text.pdf", "Hallo")), DroppedFileKind::Picture);
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "leer.pdf", "")), DroppedFileKind::Picture);
+    // A form whose first kilobyte happens to hold the mark is still a form.
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "formular.frm", std::string("\xFF\xE1\xF5\x0F", 4) + "%PDF-")),
+              DroppedFileKind::Form);
+}

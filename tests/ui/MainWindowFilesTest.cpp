@@ -57,7 +57,7 @@ private slots:
         w->show();
         w->toolStrip->openButton->click();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].filter, QStringLiteral("Formulare|*.frm"));
+        QCOMPARE(asked[0].filter, QStringLiteral("Formulare und PDF-Dateien|*.frm;*.pdf|Formulare|*.frm|PDF-Dateien|*.pdf"));
         QVERIFY(dialogs.shown.empty());
 
         const FormDocument& doc = w->document();

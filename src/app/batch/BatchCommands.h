@@ -22,6 +22,8 @@ extern const BatchCommand kResaveCommand;
 // Replacing the field definitions of a form by those of a JSON file.
 extern const BatchCommand kSetFieldsCommand;
 extern const BatchCommand kConvertCommand;
+// A new form of a PDF page.
+extern const BatchCommand kFromPdfCommand;
 extern const BatchCommand kScanCommand;
 // Printing records into a PDF file or on a printer.
 extern const BatchCommand kPrintCommand;

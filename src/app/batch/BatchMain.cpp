@@ -12,7 +12,7 @@ constexpr const char* kVersion = "4.5";
 void printHelp()
 {
     std::cout << "Aufruf: feldwerk-batch BEFEHL [ARGUMENTE]\n"
-                 "Feldwerk ohne Fenster: Formulardateien untersuchen, Bilder umwandeln und scannen, Datensätze drucken.\n\n"
+                 "Feldwerk ohne Fenster: Formulardateien untersuchen, Formulare aus PDF-Seiten anlegen, Bilder umwandeln und scannen, Datensätze drucken.\n\n"
                  "Befehle:\n";
     for (const BatchCommand& command : batchCommands())
         std::cout << "  " << command.usage << "\n";
@@ -36,6 +36,7 @@ const std::vector<BatchCommand>& batchCommands()
         kResaveCommand,
         kSetFieldsCommand,
         kConvertCommand,
+        kFromPdfCommand,
         kScanCommand,
         kPrintCommand,
         kFillPdfCommand,
