@@ -15,6 +15,7 @@
 #include "document/FormFileTexts.h"
 #include "history/HistoryTexts.h"
 #include "fields/ui/FieldsPage.h"
+#include "fields/ui/PdfFieldsDialog.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
 #include "platform/PdfTexts.h"
@@ -166,6 +167,10 @@ void MainWindow::pdfPageOpened(const ReadPdfPage& read)
 {
     statusBar()->showMessage(
         qs(PdfTexts::pageOpened(read.request.page, read.document->numPages(), read.request.dpi)), 10000);
+    // The page's own form fields, at the resolution the page was drawn with, for the user to keep.
+    offerPdfFormFields(this, QString::fromStdString(doc_.sourcePdf.path), read.request.page, read.pixelsPerPointX * 72.0,
+                       doc_, &history_);
+    fieldsPage->refresh();
 }
 
 void MainWindow::showOpenedForm()

@@ -10,6 +10,8 @@
 #include "platform/PdfDocument.h"
 #include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
+#include "fields/ui/PdfFieldsDialog.h"
+#include "support/PdfFormFixtures.h"
 #include "support/PdfPageWriter.h"
 #include "support/PeerTool.h"
 #include "support/ScriptedDialogs.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -282,6 +285,36 @@ private slots:
         QCOMPARE(bitmapHeight(w->document().image), 1653);
         QCOMPARE(w->document().sourcePdf.page, 2);
         QVERIFY(w->hasUnsavedChanges());
+    }
+
+    // A fillable PDF: its page's own fields are offered as soon as the page is open, and the kept
+    // ones are the form's fields, in their boxes on the picture.
+    void theFieldsOfAFillablePdfAreOfferedWhenItOpens()
+    {
+        ScriptedDialogs dialogs;
+        const QString pdf = path("ausfuellbar.pdf");
+        QVERIFY(writePdfFixture(pdf.toStdString(), everyKindOfField()));
+        auto w = std::make_unique<MainWindow>(QStringList{pdf}, &dialogs,
+                                             std::make_unique<MainSettings>(path("feldwerk.ini")));
+        int asked = 0;
+        answerPageChooser(*w, {1, 150, PdfColours::Colour}, &asked);
+        int offered = 0;
+        whenShown<PdfFieldsDialog>([&](PdfFieldsDialog* dialog) {
+            offered = dialog->table->rowCount();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        w->show();
+        QTRY_COMPARE(asked, 1);
+        QTRY_VERIFY(offered > 0);
+        const FormDocument& doc = w->document();
+        QTRY_COMPARE(doc.fieldCount(), offered);
+        bool named = false;
+        for (const FieldDef& field : doc.fields) {
+            named = named || field.name == "Kunde.Name";
+            QVERIFY(field.box.left >= 0 && field.box.right <= bitmapWidth(doc.image));
+            QVERIFY(field.box.top >= 0 && field.box.bottom <= bitmapHeight(doc.image));
+        }
+        QVERIFY(named);
     }
 };
 
