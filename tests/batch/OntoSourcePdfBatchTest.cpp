@@ -108,7 +108,8 @@ TEST(BatchPrintOntoSource, ARotatedSourcePageGetsItsValuesUpright)
     EXPECT_GT(value->xMax - value->xMin, value->yMax - value->yMin);
     const auto plain = f.dir.file("mit-bild.pdf");
     ASSERT_EQ(print({kExample, "--pdf", plain.string(), "--with-image"}).exitCode, 0);
-    const PdfWord* want = findWord(pdfWords(plain), "Stadtwerke");
+    const auto plainWords = pdfWords(plain);
+    const PdfWord* want = findWord(plainWords, "Stadtwerke");
     ASSERT_TRUE(want);
     EXPECT_NEAR(value->xMin, want->xMin, 0.2);
     EXPECT_NEAR(value->yMin, want->yMin, 0.2);
