@@ -54,6 +54,15 @@ inline constexpr const char* kOntoSourcePdfHint =
 inline constexpr const char* kOntoSourceNeedsPdfFile =
     "Auf die PDF-Vorlage kann nur in eine PDF-Datei gedruckt werden. Wählen Sie im Druckdialog die Ausgabe in eine Datei.";
 inline constexpr const char* kNoSourcePdf = "Dieses Formular stammt aus keiner PDF-Datei.";
+// Filling the fields of the PDF the form came from with the current record.
+inline constexpr const char* kFillPdf = "PDF-Formular ausfüllen...";
+inline constexpr const char* kFillPdfHint =
+    "Schreibt die Werte des aktuellen Datensatzes in die Felder der PDF-Datei, aus der das Formular stammt, "
+    "und speichert sie als neue Datei.";
+inline constexpr const char* kFillPdfCaption = "Ausgefülltes PDF-Formular speichern";
+inline constexpr const char* kFillPdfFilter = "PDF-Dateien (*.pdf)";
+inline constexpr const char* kFillPdfSuffix = "-ausgefuellt.pdf";
+inline std::string filledPdfSaved(const std::string& file) { return "Das ausgefüllte PDF-Formular wurde gespeichert:\n" + file; }
 
 // Print jobs.
 inline constexpr const char* kJobTitle = "Feldwerk: Formular";

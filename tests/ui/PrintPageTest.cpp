@@ -10,6 +10,7 @@
 #include "print/ui/CalibrationDialog.h"
 #include "print/ui/PrintPreviewDialog.h"
 #include "print/ui/PrintPage.h"
+#include "support/PdfFormFixtures.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -23,6 +24,9 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+
+#include <poppler-form.h>
+#include <poppler-qt6.h>
 
 #include <deque>
 #include <fstream>
@@ -73,6 +77,7 @@ private:
         ScriptedPrinter printer;
         PrinterScale printerScale{0, 0};
         int shown = 0;
+        PrintPage::Wiring wiring;
         PrintPage page{doc};
 
         Setup()
@@ -81,7 +86,7 @@ private:
             if (!read)
                 qFatal("example form missing");
             adoptForm(doc, std::move(*read.form));
-            PrintPage::Wiring w;
+            PrintPage::Wiring& w = wiring;
             w.dialogs = &dialogs;
             w.recordShown = [this] { ++shown; };
             w.printerScale = &printerScale;
@@ -92,6 +97,7 @@ private:
             page.resize(800, 500);
             page.show();
         }
+        QPushButton* fillPdfButton() { return page.fillPdfButton; }
         std::filesystem::path pdf(const char* name)
         {
             const auto file = dir.file(name);
@@ -252,6 +258,42 @@ private slots:
         s.page.refresh();
         QVERIFY(!s.page.ontoSourceButton->isEnabled());
         QVERIFY(s.page.valuesOnlyButton->isChecked());
+    }
+
+    // "PDF-Formular ausfüllen...": the current record into the source PDF's own fields, as a new
+    // file; the names the PDF has no field of are named.
+    void theCurrentRecordFillsTheSourcePdfsFields()
+    {
+        Setup s;
+        QVERIFY(!s.fillPdfButton()->isEnabled());
+        const auto source = s.dir.file("ausfuellbar.pdf");
+        QVERIFY(writePdfFixture(source, everyKindOfField()));
+        s.doc.sourcePdf = SourcePdf{source.string(), 1};
+        s.page.refresh();
+        QVERIFY(s.fillPdfButton()->isEnabled());
+        s.doc.selectRecord(1);
+        s.doc.record(1).values[0].name = "Kunde.Name";
+        s.doc.record(1).values[0].text = "Jürgen Müller „Süd“ €";
+        const auto filled = s.dir.file("gefuellt.pdf");
+        QString suggested;
+        s.wiring.chooseFilledPdf = [&](const QString& offered) {
+            suggested = offered;
+            return QString::fromStdString(filled.string());
+        };
+        s.page.attach(s.wiring);
+        QTest::mouseClick(s.fillPdfButton(), Qt::LeftButton);
+        QCOMPARE(suggested, QString::fromStdString(s.dir.file("ausfuellbar-ausgefuellt.pdf").string()));
+        QCOMPARE(s.dialogs.shown.size(), std::size_t{1});
+        QVERIFY(s.dialogs.shown[0].text.rfind(PrintTexts::filledPdfSaved(filled.string()), 0) == 0);
+        QVERIFY(s.dialogs.shown[0].text.find("Empfänger-IBAN") != std::string::npos);  // no such field
+
+        const auto document = Poppler::Document::load(QString::fromStdString(filled.string()));
+        QVERIFY(document);
+        QString value;
+        for (const auto& field : document->page(0)->formFields())
+            if (field->fullyQualifiedName() == QStringLiteral("Kunde.Name"))
+                value = static_cast<Poppler::FormFieldText*>(field.get())->text();
+        QCOMPARE(value, QStringLiteral("Jürgen Müller „Süd“ €"));
     }
 
     void previewShowsThePageAtTrueSizeOrEnlarged()

@@ -1,4 +1,9 @@
 #include "print/ui/PrintPage.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QApplication>
+#include "platform/PdfFiller.h"
 
 #include "document/FormDocument.h"
 #include "history/FormHistory.h"
@@ -113,6 +118,10 @@ PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
     connect(printAllButton, &QPushButton::clicked, this, &PrintPage::printAllRecords);
     connect(previewButton, &QPushButton::clicked, this, &PrintPage::composePreview);
     connect(calibrateButton, &QPushButton::clicked, this, &PrintPage::calibratePrinter);
+    fillPdfButton = new QPushButton(qs(PrintTexts::kFillPdf));
+    fillPdfButton->setObjectName(QStringLiteral("FillPdfBtn"));
+    fillPdfButton->setToolTip(qs(PrintTexts::kFillPdfHint));
+    connect(fillPdfButton, &QPushButton::clicked, this, &PrintPage::fillSourcePdf);
 
     auto* commands = new QVBoxLayout;
     commands->addWidget(printButton);
@@ -121,6 +130,8 @@ PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
     commands->addWidget(printAllButton);
     commands->addWidget(previewButton);
     commands->addWidget(calibrateButton);
+    commands->addSpacing(12);
+    commands->addWidget(fillPdfButton);
     commands->addStretch(1);
 
     auto* choices = new QVBoxLayout;
@@ -173,6 +184,7 @@ void PrintPage::refresh()
                                          : qs(PrintTexts::kNoSourcePdf));
     if (!fromPdf && ontoSourceButton->isChecked())
         valuesOnlyButton->setChecked(true);
+    fillPdfButton->setEnabled(fromPdf);
     updating_ = false;
     update();
 }
@@ -262,4 +274,45 @@ void PrintPage::printCalibrationSquare()
 {
     if (printer_)
         printTestSquare(*printer_, *wiring_.dialogs);
+}
+
+void PrintPage::fillSourcePdf()
+{
+    Dialogs& dialogs = *wiring_.dialogs;
+    if (doc_.sourcePdf.empty()) {
+        dialogs.messageBox(PrintTexts::kNoSourcePdf, "", MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    const int32_t record = doc_.currentRecordNumber();
+    if (record < 1 || record > doc_.recordCount()) {
+        dialogs.messageBox(PrintTexts::kInvalidRecord, "", MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    const QString source = QString::fromStdString(doc_.sourcePdf.path);
+    PdfFormFiller filler;
+    std::string message;
+    if (!filler.open(source, message)) {
+        dialogs.messageBox(message, "", MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    const QFileInfo sourceFile(source);
+    const QString suggested = sourceFile.dir().filePath(sourceFile.completeBaseName() + qs(PrintTexts::kFillPdfSuffix));
+    const QString out = wiring_.chooseFilledPdf
+                            ? wiring_.chooseFilledPdf(suggested)
+                            : QFileDialog::getSaveFileName(this, qs(PrintTexts::kFillPdfCaption), suggested,
+                                                           qs(PrintTexts::kFillPdfFilter));
+    if (out.isEmpty())
+        return;
+    std::vector<std::string> warnings;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = filler.writeFilled(pdfFieldValuesOf(doc_.record(record), todayShortDate()), false, out, warnings, message);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        dialogs.messageBox(message, "", MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    std::string saved = PrintTexts::filledPdfSaved(out.toStdString());
+    for (const std::string& warning : warnings)
+        saved += "\n" + warning;
+    dialogs.messageBox(saved, "", warnings.empty() ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok);
 }

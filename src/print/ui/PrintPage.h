@@ -46,6 +46,9 @@ public:
         PrinterScale* printerScale = nullptr;  // the window's calibrated printer inch
         QString programFolder;               // where options.dat lives when it may be written there
         QString userFolder;                  // otherwise here
+        // Asks where the filled PDF form goes, starting at `suggested`; empty: cancelled. Null: a
+        // file dialog.
+        std::function<QString(const QString& suggested)> chooseFilledPdf;
     };
     // Loads the calibrations; call once, before the first print.
     void attach(const Wiring& wiring);
@@ -66,6 +69,8 @@ public:
     void setUpPrinter();
     void composePreview();
     void calibratePrinter();
+    // "PDF-Formular ausfüllen...": the current record into the fields of the source PDF, as a new file.
+    void fillSourcePdf();
 
     QRadioButton* valuesOnlyButton = nullptr;  // "Das Originalformular bedrucken"
     QRadioButton* withImageButton = nullptr;  // "Eingescanntes Formular drucken"
@@ -79,6 +84,7 @@ public:
     QPushButton* printAllButton = nullptr;
     QPushButton* previewButton = nullptr;
     QPushButton* calibrateButton = nullptr;
+    QPushButton* fillPdfButton = nullptr;
     PrintPreviewDialog* previewDialog = nullptr;
     CalibrationDialog* calibrationDialog = nullptr;
 
