@@ -91,14 +91,18 @@ PdfOverlayStatus overlayOntoSourcePage(const std::string& sourcePath, int page, 
         result.emptyPDF();
         result.setSuppressWarnings(true);
         QPDFPageDocumentHelper resultPages(result);
-        // The source page once in the result; each further record's page a shallow copy of it.
+        // The source page once in the result; each further record's page a shallow copy of it, all
+        // made before any of them gets its values.
         resultPages.addPage(original, false);
         QPDFPageObjectHelper first = resultPages.getAllPages().front();
         const std::vector<QPDFPageObjectHelper> valuePages = QPDFPageDocumentHelper(composed).getAllPages();
+        std::vector<QPDFPageObjectHelper> targets{first};
+        for (std::size_t i = 1; i < valuePages.size(); ++i) {
+            targets.push_back(first.shallowCopyPage());
+            resultPages.addPage(targets.back(), false);
+        }
         for (std::size_t i = 0; i < valuePages.size(); ++i) {
-            QPDFPageObjectHelper target = i == 0 ? first : first.shallowCopyPage();
-            if (i > 0)
-                resultPages.addPage(target, false);
+            QPDFPageObjectHelper& target = targets[i];
             // Each page its own resources, so that each names its own values.
             QPDFObjectHandle pageObject = target.getObjectHandle();
             QPDFObjectHandle resources = target.getAttribute("/Resources", true);

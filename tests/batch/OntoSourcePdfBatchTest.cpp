@@ -88,6 +88,9 @@ TEST(BatchPrintOntoSource, EveryRecordOnACopyOfTheSourcePageWhereThePictureWould
         ASSERT_TRUE(got) << word;
         EXPECT_NEAR(got->xMin, want->xMin, 0.2) << word;
         EXPECT_NEAR(got->yMin, want->yMin, 0.2) << word;
+        // Each page has its own record's values and no other's.
+        for (int page = 1; page <= 3; ++page)
+            EXPECT_EQ(findWord(words, word, page) != nullptr, page == want->page) << word << " on page " << page;
     }
 }
 
