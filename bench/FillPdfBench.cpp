@@ -5,15 +5,12 @@
 #include "records/RecordBook.h"
 #include "support/PdfFormFixtures.h"
 
+#include "BenchProcess.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -21,10 +18,7 @@ namespace {
 
 fs::path makeFiles(int records)
 {
-    std::string tmpl = (fs::temp_directory_path() / "feldwerk-fill-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data()))
-        std::abort();
-    const fs::path folder(tmpl);
+    const fs::path folder = makeBenchFolder("feldwerk-fill-bench");
     if (!writePdfFixture(folder / "leer.pdf", everyKindOfField()))
         std::abort();
     FormDocument doc;
@@ -53,20 +47,9 @@ void BM_BatchFillPdfAllMerged(benchmark::State& state)
     const fs::path folder = makeFiles(static_cast<int>(state.range(0)));
     const std::string out = (folder / "alle.pdf").string();
     for (auto _ : state) {
-        std::vector<std::string> args = {FELDWERK_BATCH, "fill-pdf", (folder / "leer.pdf").string(), out,
-                                         "--form", (folder / "daten.frm").string(), "--all", "--merge"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("feldwerk-batch did not start");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!runToEnd({FELDWERK_BATCH, "fill-pdf", (folder / "leer.pdf").string(), out, "--form", (folder / "daten.frm").string(),
+                       "--all", "--merge"})
+                 .succeeded) {
             state.SkipWithError("feldwerk-batch fill-pdf failed");
             break;
         }

@@ -11,16 +11,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "BenchProcess.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -100,20 +97,10 @@ void BM_PdftoppmA4At300Dpi(benchmark::State& state)
     const std::string in = formPdf().string();
     const std::string out = (formPdf().parent_path() / "seite").string();
     for (auto _ : state) {
-        std::vector<std::string> args = {"pdftoppm", "-r", "300", "-f", "1", "-l", "1", in, out};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "pdftoppm", nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("pdftoppm missing");
+        if (!runToEnd({"pdftoppm", "-r", "300", "-f", "1", "-l", "1", in, out}).succeeded) {
+            state.SkipWithError("pdftoppm missing or failed");
             return;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            state.SkipWithError("pdftoppm failed");
     }
 }
 BENCHMARK(BM_PdftoppmA4At300Dpi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -6,17 +6,13 @@
 
 #include "TwentyFieldForm.h"
 
+#include "BenchProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -24,10 +20,7 @@ namespace {
 
 fs::path makeForm(int records)
 {
-    std::string tmpl = (fs::temp_directory_path() / "feldwerk-print-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data()))
-        std::abort();
-    const fs::path file = fs::path(tmpl) / "formular.frm";
+    const fs::path file = makeBenchFolder("feldwerk-print-bench") / "formular.frm";
     FormDocument doc = twentyFieldForm(1000, 120);
     for (int32_t r = 0; r < bitmapHeight(doc.image); ++r)
         for (int32_t i = 0; i < doc.image.stride; ++i)
@@ -53,24 +46,12 @@ void BM_BatchPrintAllWithImage(benchmark::State& state)
     const std::string pdf = (form.parent_path() / "alle.pdf").string();
     long maxRssKb = 0;
     for (auto _ : state) {
-        std::vector<std::string> args = {FELDWERK_BATCH, "print", form.string(), "--pdf", pdf, "--all", "--with-image"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("feldwerk-batch did not start");
-            break;
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const ProgramRun run = runToEnd({FELDWERK_BATCH, "print", form.string(), "--pdf", pdf, "--all", "--with-image"});
+        if (!run.succeeded) {
             state.SkipWithError("feldwerk-batch print failed");
             break;
         }
-        maxRssKb = std::max(maxRssKb, usage.ru_maxrss);
+        maxRssKb = std::max(maxRssKb, run.maxRssKb);
     }
     state.counters["maxRSS_MB"] = static_cast<double>(maxRssKb) / 1024.0;
     state.counters["pdf_MB"] = static_cast<double>(fs::file_size(pdf)) / 1e6;

@@ -151,10 +151,11 @@ std::string numberedName(const std::string& out, std::size_t number, std::size_t
         stem = out.substr(0, dot);
         extension = out.substr(dot);
     }
-    const int digits = std::max<int>(3, static_cast<int>(std::to_string(count).size()));
-    char numberText[24];
-    std::snprintf(numberText, sizeof numberText, "-%0*zu", digits, number);
-    return stem + numberText + extension;
+    const std::size_t digits = std::max<std::size_t>(3, std::to_string(count).size());
+    std::string numberText = std::to_string(number);
+    if (numberText.size() < digits)
+        numberText.insert(0, digits - numberText.size(), '0');
+    return stem + "-" + numberText + extension;
 }
 
 int runFillPdf(const BatchArgs& args)
