@@ -12,6 +12,8 @@ packages=(
   qt6-translations-l10n
   # image codecs
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
+  # measuring the skew of a scan and finding its paper (OpenCV's core and image processing)
+  libopencv-dev
   # the undo history keeps earlier pictures compressed
   zlib1g-dev
   # spreadsheets (.ods, .xlsx) are zip files

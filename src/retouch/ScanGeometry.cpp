@@ -1,0 +1,441 @@
+#include "retouch/ScanGeometry.h"
+
+#include "raster/ImageLibrary.h"
+#include "raster/ParallelRows.h"
+#include "retouch/FreeRotation.h"
+#include "retouch/PackedPixels.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// The working copy's longer side: about 150 dpi on an A4 page.
+constexpr int32_t kWorkingSide = 1800;
+// The widest and the finest steps of the angle search, in degrees.
+constexpr double kSearchLimit = 5.5;
+constexpr double kCoarseStep = 0.05;
+constexpr double kFineStep = 0.005;
+// Fewer stroke pixels than this tell no angle.
+constexpr std::size_t kMinStrokePixels = 200;
+
+// Grey values 0 (black) … 255 (white) of the colour-table entries, or of a 24-bit pixel.
+inline uint8_t greyOf(uint32_t red, uint32_t green, uint32_t blue)
+{
+    return static_cast<uint8_t>((red * 299 + green * 587 + blue * 114 + 500) / 1000);
+}
+
+std::array<uint8_t, 256> paletteGreys(const Bitmap& picture)
+{
+    std::array<uint8_t, 256> greys{};
+    const int bits = bitmapBitsPerPixel(picture);
+    const int count = paletteCount(bits);
+    for (int i = 0; i < count; ++i) {
+        const PaletteEntry& e = picture.logicalPalette.entries[static_cast<std::size_t>(i)];
+        greys[static_cast<std::size_t>(i)] = greyOf(e.red, e.green, e.blue);
+    }
+    return greys;
+}
+
+// Row `r` from the top of the picture as grey values.
+void greyRow(const Bitmap& picture, const std::array<uint8_t, 256>& greys, int32_t r, uint8_t* out)
+{
+    const int32_t width = bitmapWidth(picture);
+    const int bits = bitmapBitsPerPixel(picture);
+    const uint8_t* row = pictureRow(picture, r);
+    if (bits == 24) {
+        for (int32_t x = 0; x < width; ++x, row += 3)
+            out[x] = greyOf(row[2], row[1], row[0]);
+    } else if (bits == 8) {
+        for (int32_t x = 0; x < width; ++x)
+            out[x] = greys[row[x]];
+    } else {
+        for (int32_t x = 0; x < width; ++x)
+            out[x] = greys[packedPixel(row, bits, x)];
+    }
+}
+
+// The picture in grey, each `factor` × `factor` block averaged into one pixel.
+cv::Mat reducedGrey(const Bitmap& picture, int32_t factor)
+{
+    const int32_t width = bitmapWidth(picture), height = bitmapHeight(picture);
+    const int32_t outWidth = (width + factor - 1) / factor, outHeight = (height + factor - 1) / factor;
+    cv::Mat grey(outHeight, outWidth, CV_8UC1);
+    const std::array<uint8_t, 256> greys = paletteGreys(picture);
+    parallelRows(outHeight, nullptr, [&] {
+        return [&, line = std::vector<uint8_t>(static_cast<std::size_t>(width)),
+                sums = std::vector<uint32_t>(static_cast<std::size_t>(outWidth))](int32_t begin, int32_t end) mutable {
+            for (int32_t oy = begin; oy < end; ++oy) {
+                std::fill(sums.begin(), sums.end(), 0u);
+                const int32_t y0 = oy * factor, y1 = std::min(height, y0 + factor);
+                for (int32_t y = y0; y < y1; ++y) {
+                    greyRow(picture, greys, y, line.data());
+                    for (int32_t x = 0; x < width; ++x)
+                        sums[static_cast<std::size_t>(x / factor)] += line[static_cast<std::size_t>(x)];
+                }
+                uint8_t* out = grey.ptr<uint8_t>(oy);
+                for (int32_t ox = 0; ox < outWidth; ++ox) {
+                    const auto cells = static_cast<uint32_t>((std::min(width, (ox + 1) * factor) - ox * factor) * (y1 - y0));
+                    out[ox] = static_cast<uint8_t>((sums[static_cast<std::size_t>(ox)] + cells / 2) / cells);
+                }
+            }
+        };
+    });
+    return grey;
+}
+
+int32_t workingFactor(const Bitmap& picture)
+{
+    const int32_t longer = std::max(bitmapWidth(picture), bitmapHeight(picture));
+    return std::max<int32_t>(1, (longer + kWorkingSide / 3) / kWorkingSide);
+}
+
+// Otsu's threshold of some grey values: values up to it are the dark class.
+double otsuThreshold(const cv::Mat& values)
+{
+    cv::Mat unused;
+    return cv::threshold(values, unused, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+}
+
+// The sheet on the working copy: a mask of its area (holes filled) and its bounding box. `found`
+// false: no bed shows, or no sheet can be told from it.
+struct Sheet {
+    bool found = false;
+    cv::Mat mask;
+    cv::Rect box;
+    double threshold = 0;   // grey values above it are paper
+};
+
+Sheet findSheet(const cv::Mat& grey)
+{
+    Sheet sheet;
+    cv::Mat smooth;
+    cv::medianBlur(grey, smooth, 5);
+    cv::Mat bright;
+    sheet.threshold = cv::threshold(smooth, bright, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    const double darkMean = cv::mean(smooth, ~bright)[0];
+    const double brightMean = cv::mean(smooth, bright)[0];
+    if (brightMean - darkMean < 40)
+        return sheet;
+    // A bed shows on a good part of the outer border.
+    const int rows = smooth.rows, cols = smooth.cols;
+    int64_t border = 0, darkBorder = 0;
+    auto look = [&](int y, int x) {
+        ++border;
+        darkBorder += bright.at<uint8_t>(y, x) == 0 ? 1 : 0;
+    };
+    for (int x = 0; x < cols; ++x) {
+        look(0, x);
+        look(rows - 1, x);
+    }
+    for (int y = 1; y + 1 < rows; ++y) {
+        look(y, 0);
+        look(y, cols - 1);
+    }
+    if (darkBorder * 5 < border)
+        return sheet;
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(bright, labels, stats, centroids, 8, CV_32S);
+    int largest = 0;
+    for (int i = 1; i < count; ++i)
+        if (largest == 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+            largest = i;
+    if (largest == 0 || int64_t{stats.at<int>(largest, cv::CC_STAT_AREA)} * 5 < int64_t{rows} * cols)
+        return sheet;
+    cv::Mat component = labels == largest;
+    std::vector<std::vector<cv::Point>> outlines;
+    cv::findContours(component, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    sheet.mask = cv::Mat::zeros(grey.size(), CV_8UC1);
+    cv::drawContours(sheet.mask, outlines, -1, cv::Scalar(255), cv::FILLED);
+    sheet.box = cv::Rect(stats.at<int>(largest, cv::CC_STAT_LEFT), stats.at<int>(largest, cv::CC_STAT_TOP),
+                         stats.at<int>(largest, cv::CC_STAT_WIDTH), stats.at<int>(largest, cv::CC_STAT_HEIGHT));
+    sheet.found = true;
+    return sheet;
+}
+
+// The stroke pixels of the working copy, relative to its centre.
+struct Strokes {
+    std::vector<float> x;
+    std::vector<float> y;
+};
+
+Strokes horizontalStrokes(const cv::Mat& grey)
+{
+    Strokes strokes;
+    const Sheet sheet = findSheet(grey);
+    cv::Mat area = sheet.found ? sheet.mask : cv::Mat(grey.size(), CV_8UC1, cv::Scalar(255));
+    // Away from the paper's edge and its shadow.
+    const int margin = std::max(3, std::min(grey.rows, grey.cols) / 60);
+    cv::erode(area, area, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * margin + 1, 2 * margin + 1)),
+              cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, cv::Scalar(sheet.found ? 0 : 255));
+    std::vector<uint8_t> values;
+    for (int y = 0; y < grey.rows; ++y) {
+        const uint8_t* g = grey.ptr<uint8_t>(y);
+        const uint8_t* a = area.ptr<uint8_t>(y);
+        for (int x = 0; x < grey.cols; ++x)
+            if (a[x])
+                values.push_back(g[x]);
+    }
+    if (values.size() < kMinStrokePixels)
+        return strokes;
+    const cv::Mat valueRow(1, static_cast<int>(values.size()), CV_8UC1, values.data());
+    const double inkThreshold = otsuThreshold(valueRow);
+    double inkSum = 0, paperSum = 0;
+    std::size_t inkCount = 0;
+    for (const uint8_t v : values) {
+        if (v <= inkThreshold) {
+            inkSum += v;
+            ++inkCount;
+        } else {
+            paperSum += v;
+        }
+    }
+    if (inkCount == 0 || inkCount == values.size() ||
+        paperSum / static_cast<double>(values.size() - inkCount) - inkSum / static_cast<double>(inkCount) < 40)
+        return strokes;
+    cv::Mat ink;
+    cv::threshold(grey, ink, inkThreshold, 255, cv::THRESH_BINARY_INV);
+    ink &= area;
+    // Horizontal strokes: runs at least a few millimetres long. Dots, noise and upright strokes go.
+    const int runLength = std::max(5, std::max(grey.rows, grey.cols) / 200);
+    cv::morphologyEx(ink, ink, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(runLength, 1)));
+    const float cx = static_cast<float>(grey.cols) / 2, cy = static_cast<float>(grey.rows) / 2;
+    for (int y = 0; y < ink.rows; ++y) {
+        const uint8_t* s = ink.ptr<uint8_t>(y);
+        for (int x = 0; x < ink.cols; ++x) {
+            if (s[x]) {
+                strokes.x.push_back(static_cast<float>(x) - cx);
+                strokes.y.push_back(static_cast<float>(y) - cy);
+            }
+        }
+    }
+    return strokes;
+}
+
+// How sharply the strokes line up across rows turned by `degrees` (counter-clockwise): the sum of
+// squares of their projection profile, each pixel shared between its two nearest bins.
+double alignment(const Strokes& strokes, double degrees, std::vector<double>& bins, double offset)
+{
+    std::fill(bins.begin(), bins.end(), 0.0);
+    const auto s = static_cast<float>(std::sin(degrees * kPi / 180.0));
+    const auto c = static_cast<float>(std::cos(degrees * kPi / 180.0));
+    const auto shift = static_cast<float>(offset);
+    const std::size_t n = strokes.x.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float p = strokes.y[i] * c + strokes.x[i] * s + shift;
+        const auto bin = static_cast<std::size_t>(p);
+        const float part = p - static_cast<float>(bin);
+        bins[bin] += 1.0 - part;
+        bins[bin + 1] += part;
+    }
+    double sum = 0;
+    for (const double b : bins)
+        sum += b * b;
+    return sum;
+}
+
+// The alignment at each of `angles`, the work shared between the processor's cores.
+std::vector<double> alignments(const Strokes& strokes, const std::vector<double>& angles, std::size_t binCount, double offset)
+{
+    std::vector<double> scores(angles.size(), 0.0);
+    const unsigned cores = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    auto work = [&](unsigned part) {
+        std::vector<double> bins(binCount, 0.0);
+        for (std::size_t i = part; i < angles.size(); i += cores)
+            scores[i] = alignment(strokes, angles[i], bins, offset);
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < cores; ++t) {
+        try {
+            helpers.emplace_back(work, t);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    // Parts whose thread could not start are done here.
+    for (unsigned t = static_cast<unsigned>(helpers.size()) + 1; t < cores; ++t)
+        work(t);
+    work(0);
+    for (std::thread& t : helpers)
+        t.join();
+    return scores;
+}
+
+// The angle of the best score among `angles` (evenly spaced by `step`), refined between its
+// neighbours by a parabola.
+double bestAngle(const std::vector<double>& angles, const std::vector<double>& scores, double step, std::size_t& at)
+{
+    at = static_cast<std::size_t>(std::max_element(scores.begin(), scores.end()) - scores.begin());
+    if (at == 0 || at + 1 == scores.size())
+        return angles[at];
+    const double left = scores[at - 1], middle = scores[at], right = scores[at + 1];
+    const double curve = left - 2 * middle + right;
+    if (curve >= 0)
+        return angles[at];
+    return angles[at] + step * 0.5 * (left - right) / curve;
+}
+
+std::vector<double> evenAngles(double from, double to, double step)
+{
+    std::vector<double> angles;
+    const auto count = static_cast<int>(std::lround((to - from) / step));
+    for (int i = 0; i <= count; ++i)
+        angles.push_back(from + step * i);
+    return angles;
+}
+
+} // namespace
+
+double measureSkew(const Bitmap& picture)
+{
+    if (!picture.hasPixels() || bitmapWidth(picture) < 16 || bitmapHeight(picture) < 16)
+        return 0;
+    const cv::Mat grey = reducedGrey(picture, workingFactor(picture));
+    const Strokes strokes = horizontalStrokes(grey);
+    if (strokes.x.size() < kMinStrokePixels)
+        return 0;
+    // Every projection lies within the half-diagonal of the centre.
+    const double reach = std::hypot(grey.cols, grey.rows) / 2 + 2;
+    const auto binCount = static_cast<std::size_t>(2 * reach) + 2;
+
+    const std::vector<double> coarse = evenAngles(-kSearchLimit, kSearchLimit, kCoarseStep);
+    std::size_t at = 0;
+    const double rough = bestAngle(coarse, alignments(strokes, coarse, binCount, reach), kCoarseStep, at);
+    // The best angle at the end of the range is a skew beyond it (or no skew to be told).
+    if (at == 0 || at + 1 == coarse.size())
+        return 0;
+    const std::vector<double> fine = evenAngles(rough - 2 * kCoarseStep, rough + 2 * kCoarseStep, kFineStep);
+    const double skew = bestAngle(fine, alignments(strokes, fine, binCount, reach), kFineStep, at);
+    if (std::abs(skew) < kStraightEnough || std::abs(skew) > kMaxMeasuredSkew)
+        return 0;
+    return std::round(skew * 1000) / 1000;
+}
+
+uint32_t bedColour(const Bitmap& picture)
+{
+    if (!picture.hasPixels())
+        return 0;
+    const int32_t width = bitmapWidth(picture), height = bitmapHeight(picture);
+    const int bits = bitmapBitsPerPixel(picture);
+    // The outer two pixels all round.
+    std::vector<std::array<uint8_t, 3>> colours;
+    std::array<int64_t, 256> indexCounts{};
+    auto look = [&](int32_t x, int32_t r) {
+        const uint8_t* row = pictureRow(picture, r);
+        if (bits == 24) {
+            const uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 3;
+            colours.push_back({p[0], p[1], p[2]});
+        } else {
+            ++indexCounts[bits == 8 ? row[x] : packedPixel(row, bits, x)];
+        }
+    };
+    const int32_t depth = std::min({2, width, height});
+    for (int32_t d = 0; d < depth; ++d) {
+        for (int32_t x = 0; x < width; ++x) {
+            look(x, d);
+            look(x, height - 1 - d);
+        }
+        for (int32_t r = depth; r < height - depth; ++r) {
+            look(d, r);
+            look(width - 1 - d, r);
+        }
+    }
+    if (bits != 24)
+        return static_cast<uint32_t>(std::max_element(indexCounts.begin(), indexCounts.end()) - indexCounts.begin());
+    uint32_t colour = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        std::vector<uint8_t> values;
+        values.reserve(colours.size());
+        for (const auto& c : colours)
+            values.push_back(c[static_cast<std::size_t>(channel)]);
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+        // Memory holds blue, green, red; the fill is 0x00BBGGRR.
+        colour |= static_cast<uint32_t>(values[values.size() / 2]) << (8 * (2 - channel));
+    }
+    return colour;
+}
+
+SkewTurn turnStraightening(double skew)
+{
+    // Content turned counter-clockwise comes back by a clockwise turn.
+    return SkewTurn{static_cast<long double>(std::abs(skew)), skew > 0 ? 1 : 0};
+}
+
+Bitmap straightenPicture(const Bitmap& picture, double skew)
+{
+    if (skew == 0 || !picture.hasPixels())
+        return Bitmap{};
+    const SkewTurn turn = turnStraightening(skew);
+    return rotateByAngle(picture, turn.angle, turn.direction, bedColour(picture), nullptr);
+}
+
+Rect findPaper(const Bitmap& picture)
+{
+    const int32_t width = bitmapWidth(picture), height = bitmapHeight(picture);
+    const Rect whole{0, 0, width, height};
+    if (!picture.hasPixels() || width < 16 || height < 16)
+        return whole;
+    const int32_t factor = workingFactor(picture);
+    const cv::Mat grey = reducedGrey(picture, factor);
+    const Sheet sheet = findSheet(grey);
+    if (!sheet.found)
+        return whole;
+    Rect paper{sheet.box.x * factor, sheet.box.y * factor, std::min(width, (sheet.box.x + sheet.box.width) * factor),
+               std::min(height, (sheet.box.y + sheet.box.height) * factor)};
+
+    // Each edge to the pixel: in a band around the rough edge, the first line (from the bed
+    // inwards) where the paper pixels along the edge reach half way from the bed's count to the
+    // paper's.
+    const std::array<uint8_t, 256> greys = paletteGreys(picture);
+    const auto threshold = static_cast<int>(sheet.threshold);
+    const int32_t band = 2 * factor + 2;
+    std::vector<int32_t> columnCounts(static_cast<std::size_t>(width), 0);
+    std::vector<int32_t> rowCounts(static_cast<std::size_t>(height), 0);
+    std::vector<uint8_t> line(static_cast<std::size_t>(width));
+    const int32_t rowFrom = std::max(0, paper.top - band), rowTo = std::min(height, paper.bottom + band);
+    for (int32_t r = rowFrom; r < rowTo; ++r) {
+        greyRow(picture, greys, r, line.data());
+        const bool inRows = r >= paper.top && r < paper.bottom;
+        int32_t count = 0;
+        for (int32_t x = std::max(0, paper.left - band); x < std::min(width, paper.right + band); ++x) {
+            const bool isPaper = line[static_cast<std::size_t>(x)] > threshold;
+            if (isPaper && x >= paper.left && x < paper.right)
+                ++count;
+            if (isPaper && inRows)
+                ++columnCounts[static_cast<std::size_t>(x)];
+        }
+        rowCounts[static_cast<std::size_t>(r)] = count;
+    }
+    // The first index from `from` towards `to` (exclusive, either direction) where the count reaches
+    // half way; `fallback` when the band shows no edge.
+    auto edge = [](const std::vector<int32_t>& counts, int32_t from, int32_t to, int32_t fallback) {
+        const int32_t step = from < to ? 1 : -1;
+        int32_t lowest = INT32_MAX, highest = 0;
+        for (int32_t i = from; i != to; i += step) {
+            lowest = std::min(lowest, counts[static_cast<std::size_t>(i)]);
+            highest = std::max(highest, counts[static_cast<std::size_t>(i)]);
+        }
+        if (from == to || highest - lowest < 8)
+            return fallback;
+        for (int32_t i = from; i != to; i += step)
+            if (2 * (counts[static_cast<std::size_t>(i)] - lowest) >= highest - lowest)
+                return i;
+        return fallback;
+    };
+    const int32_t left = edge(columnCounts, std::max(0, paper.left - band), std::min(width, paper.left + band), paper.left);
+    const int32_t right = edge(columnCounts, std::min(width, paper.right + band) - 1,
+                               std::max(0, paper.right - band) - 1, paper.right - 1) + 1;
+    const int32_t top = edge(rowCounts, rowFrom, std::min(height, paper.top + band), paper.top);
+    const int32_t bottom = edge(rowCounts, rowTo - 1, std::max(0, paper.bottom - band) - 1, paper.bottom - 1) + 1;
+    if (right - left < 8 || bottom - top < 8)
+        return whole;
+    return Rect{left, top, right, bottom};
+}

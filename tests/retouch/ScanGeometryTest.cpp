@@ -1,0 +1,138 @@
+// Measuring the skew of a scan, straightening it and finding its paper, on scans made here with
+// known geometry.
+
+#include "retouch/ScanGeometry.h"
+
+#include "RetouchFixtures.h"
+#include "support/ScannedPage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::string describe(const ScanSetup& s)
+{
+    return std::to_string(s.bits) + " bits, " + std::to_string(s.dpi) + " dpi, " + std::to_string(s.angle) +
+           "°, bed " + std::to_string(s.bed);
+}
+
+TEST(ScanGeometry, MeasuresTheSkewOfTurnedScans)
+{
+    const double angles[] = {0.3, -0.3, 1.7, -1.7, 4.5, -4.5};
+    const int depths[] = {1, 8, 24};
+    double errorSum = 0, worst = 0;
+    int count = 0;
+    uint32_t seed = 1;
+    for (const int bits : depths) {
+        for (const double angle : angles) {
+            ScanSetup setup;
+            setup.bits = bits;
+            setup.angle = angle;
+            setup.bed = bits == 1 ? 20 : (seed % 2 ? 25 : 120);
+            setup.dpi = seed % 3 == 0 ? 300 : 150;
+            setup.seed = seed++;
+            const ScannedPage scan = scanPage(setup);
+            const double measured = measureSkew(scan.picture);
+            const double error = std::abs(measured - angle);
+            EXPECT_LE(error, 0.2) << describe(setup) << ": measured " << measured;
+            errorSum += error;
+            worst = std::max(worst, error);
+            ++count;
+        }
+    }
+    EXPECT_LE(errorSum / count, 0.05) << "worst " << worst;
+}
+
+TEST(ScanGeometry, AStraightPageIsLeftAsItIs)
+{
+    for (const int bits : {1, 8, 24}) {
+        ScanSetup setup;
+        setup.bits = bits;
+        const ScannedPage scan = scanPage(setup);
+        EXPECT_EQ(measureSkew(scan.picture), 0.0) << describe(setup);
+        EXPECT_FALSE(straightenPicture(scan.picture, measureSkew(scan.picture)).hasPixels());
+    }
+}
+
+TEST(ScanGeometry, PagesWithoutStrokesAndTinyPicturesHaveNoSkew)
+{
+    Bitmap blank = makeBitmap(400, 500, 8, nullptr, 0);
+    std::memset(blank.pixelData, 230, static_cast<std::size_t>(blank.stride) * 500);
+    EXPECT_EQ(measureSkew(blank), 0.0);
+    EXPECT_EQ(measureSkew(patterned(9, 7, 4)), 0.0);
+    EXPECT_EQ(measureSkew(Bitmap{}), 0.0);
+    EXPECT_EQ(findPaper(patterned(9, 7, 4)), (Rect{0, 0, 9, 7}));
+}
+
+TEST(ScanGeometry, FindsTheSheetOnADarkOrGreyBed)
+{
+    struct Case {
+        int bits;
+        uint8_t bed;
+        int32_t margin;
+        int32_t dpi;
+    } cases[] = {{24, 25, 40, 150}, {24, 120, 23, 300}, {8, 90, 61, 150}, {1, 20, 37, 150}};
+    for (const Case& c : cases) {
+        ScanSetup setup;
+        setup.bits = c.bits;
+        setup.bed = c.bed;
+        setup.margin = c.margin;
+        setup.dpi = c.dpi;
+        const ScannedPage scan = scanPage(setup);
+        const Rect found = findPaper(scan.picture);
+        const std::string what = describe(setup);
+        EXPECT_NEAR(found.left, scan.paper.left, 2) << what;
+        EXPECT_NEAR(found.top, scan.paper.top, 2) << what;
+        EXPECT_NEAR(found.right, scan.paper.right, 2) << what;
+        EXPECT_NEAR(found.bottom, scan.paper.bottom, 2) << what;
+    }
+}
+
+TEST(ScanGeometry, APictureWithoutBedKeepsAllOfIt)
+{
+    ScanSetup setup;
+    setup.margin = 0;
+    const ScannedPage scan = scanPage(setup);
+    EXPECT_EQ(findPaper(scan.picture), (Rect{0, 0, bitmapWidth(scan.picture), bitmapHeight(scan.picture)}));
+}
+
+TEST(ScanGeometry, StraightenedScanCropsToTheSheet)
+{
+    for (const double angle : {2.3, -3.1}) {
+        for (const int bits : {8, 24}) {
+            ScanSetup setup;
+            setup.angle = angle;
+            setup.bits = bits;
+            setup.bed = 110;
+            const ScannedPage scan = scanPage(setup);
+            const double skew = measureSkew(scan.picture);
+            const Bitmap straight = straightenPicture(scan.picture, skew);
+            ASSERT_TRUE(straight.hasPixels()) << describe(setup);
+            EXPECT_EQ(bitmapBitsPerPixel(straight), bits);
+            // What is left is within the goal of the measurement (turning twice to the nearest pixel
+            // leaves a staircase of its own).
+            EXPECT_NEAR(measureSkew(straight), 0.0, 0.05) << describe(setup);
+            const Rect paper = findPaper(straight);
+            EXPECT_NEAR(paper.width(), scan.paperWidth, 2) << describe(setup);
+            EXPECT_NEAR(paper.height(), scan.paperHeight, 2) << describe(setup);
+        }
+    }
+}
+
+TEST(ScanGeometry, TheBedColourFillsTheTurnedCorners)
+{
+    ScanSetup setup;
+    setup.bed = 120;
+    setup.noise = 0;
+    const ScannedPage grey = scanPage(setup);
+    EXPECT_EQ(bedColour(grey.picture), 0x727878u);   // 0x00BBGGRR, blue a little lower
+    setup.bits = 8;
+    EXPECT_EQ(bedColour(scanPage(setup).picture), 120u);
+    setup.bits = 1;
+    EXPECT_EQ(bedColour(scanPage(setup).picture), 0u);
+}
+
+} // namespace
