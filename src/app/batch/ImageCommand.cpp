@@ -152,5 +152,5 @@ extern const BatchCommand kImageCommand{
     "image",
     "image [--old-encoding] EINGABE AUSGABE OP...   Bild oder Formular bearbeiten: flip-h flip-v rotate-left "
     "rotate-right rotate-180 rotate:WINKEL[:right][:bg=RRGGBB] resize:BxH[:interpolate] crop:L,O,R,U "
-    "brightness:N contrast:N depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours]",
+    "deskew crop-paper brightness:N contrast:N depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours]",
     runImage};

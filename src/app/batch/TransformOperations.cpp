@@ -1,5 +1,5 @@
 // The retouch operations of `feldwerk-batch image`: flips, turns, free rotation, resizing,
-// cropping, brightness and contrast, with the values the dialogs take. Fields and reference points
+// cropping, straightening a scan and cropping it to its paper, brightness and contrast, with the values the dialogs take. Fields and reference points
 // follow the picture as they do in the program.
 
 #include "app/batch/ImageOperations.h"
@@ -12,6 +12,7 @@
 #include "retouch/Resize.h"
 #include "retouch/RetouchDialogs.h"
 #include "retouch/RetouchTexts.h"
+#include "retouch/ScanGeometry.h"
 
 #include <charconv>
 #include <cmath>
@@ -201,6 +202,37 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
                                         },
                                         note);
                                   return true;
+                              }};
+    }
+    if (word == "deskew") {
+        // A straight page (or one whose skew cannot be told) is left exactly as it is.
+        return ImageOperation{word, [word](FormDocument& form, std::string& error, std::string& note) {
+                                  const double skew = measureSkew(form.image);
+                                  if (skew == 0)
+                                      return true;
+                                  const SkewTurn turn = turnStraightening(skew);
+                                  return replacingPicture(
+                                             word, [skew](const Bitmap& old) { return straightenPicture(old, skew); },
+                                             [turn](const Bitmap& old, const Bitmap& made) {
+                                                 return PictureChange::freeTurn(bitmapWidth(old), bitmapHeight(old),
+                                                                                bitmapWidth(made), bitmapHeight(made),
+                                                                                turn.angle, turn.direction);
+                                             })
+                                      .apply(form, error, note);
+                              }};
+    }
+    if (word == "crop-paper") {
+        // A picture without a bed around its sheet is left exactly as it is.
+        return ImageOperation{word, [word](FormDocument& form, std::string& error, std::string& note) {
+                                  const Rect paper = findPaper(form.image);
+                                  if (paper == Rect{0, 0, bitmapWidth(form.image), bitmapHeight(form.image)})
+                                      return true;
+                                  return replacingPicture(
+                                             word, [paper](const Bitmap& old) { return cropImage(old, paper, nullptr); },
+                                             [paper](const Bitmap& old, const Bitmap&) {
+                                                 return PictureChange::crop(bitmapWidth(old), bitmapHeight(old), paper);
+                                             })
+                                      .apply(form, error, note);
                               }};
     }
     if (name == "brightness" || name == "contrast") {
