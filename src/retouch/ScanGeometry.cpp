@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,10 +23,14 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kWorkingSide = 1800;
 // The widest and the finest steps of the angle search, in degrees.
 constexpr double kSearchLimit = 5.5;
-constexpr double kCoarseStep = 0.05;
+// Each step looks around the best angle of the one before it; the first at a quarter of the strokes.
+constexpr double kCoarseStep = 0.1;
+constexpr double kMiddleStep = 0.025;
 constexpr double kFineStep = 0.005;
-// Fewer stroke pixels than this tell no angle.
+constexpr std::size_t kCoarseShare = 4;
+// Fewer stroke pixels than this tell no angle; of more than the most, an even share is looked at.
 constexpr std::size_t kMinStrokePixels = 200;
+constexpr std::size_t kMostStrokePixels = 400000;
 
 // Grey values 0 (black) … 255 (white) of the colour-table entries, or of a 24-bit pixel.
 inline uint8_t greyOf(uint32_t red, uint32_t green, uint32_t blue)
@@ -208,10 +213,15 @@ Strokes horizontalStrokes(const cv::Mat& grey)
     const int runLength = std::max(5, std::max(grey.rows, grey.cols) / 200);
     cv::morphologyEx(ink, ink, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(runLength, 1)));
     const float cx = static_cast<float>(grey.cols) / 2, cy = static_cast<float>(grey.rows) / 2;
+    const auto total = static_cast<std::size_t>(cv::countNonZero(ink));
+    const std::size_t every = total / kMostStrokePixels + 1;
+    std::size_t seen = 0;
+    strokes.x.reserve(total / every + 1);
+    strokes.y.reserve(total / every + 1);
     for (int y = 0; y < ink.rows; ++y) {
         const uint8_t* s = ink.ptr<uint8_t>(y);
         for (int x = 0; x < ink.cols; ++x) {
-            if (s[x]) {
+            if (s[x] && seen++ % every == 0) {
                 strokes.x.push_back(static_cast<float>(x) - cx);
                 strokes.y.push_back(static_cast<float>(y) - cy);
             }
@@ -306,13 +316,20 @@ double measureSkew(const Bitmap& picture)
     const double reach = std::hypot(grey.cols, grey.rows) / 2 + 2;
     const auto binCount = static_cast<std::size_t>(2 * reach) + 2;
 
+    Strokes share;
+    for (std::size_t i = 0; i < strokes.x.size(); i += kCoarseShare) {
+        share.x.push_back(strokes.x[i]);
+        share.y.push_back(strokes.y[i]);
+    }
     const std::vector<double> coarse = evenAngles(-kSearchLimit, kSearchLimit, kCoarseStep);
     std::size_t at = 0;
-    const double rough = bestAngle(coarse, alignments(strokes, coarse, binCount, reach), kCoarseStep, at);
+    const double rough = bestAngle(coarse, alignments(share, coarse, binCount, reach), kCoarseStep, at);
     // The best angle at the end of the range is a skew beyond it (or no skew to be told).
     if (at == 0 || at + 1 == coarse.size())
         return 0;
-    const std::vector<double> fine = evenAngles(rough - 2 * kCoarseStep, rough + 2 * kCoarseStep, kFineStep);
+    const std::vector<double> middle = evenAngles(rough - 1.5 * kCoarseStep, rough + 1.5 * kCoarseStep, kMiddleStep);
+    const double closer = bestAngle(middle, alignments(strokes, middle, binCount, reach), kMiddleStep, at);
+    const std::vector<double> fine = evenAngles(closer - 2 * kMiddleStep, closer + 2 * kMiddleStep, kFineStep);
     const double skew = bestAngle(fine, alignments(strokes, fine, binCount, reach), kFineStep, at);
     if (std::abs(skew) < kStraightEnough || std::abs(skew) > kMaxMeasuredSkew)
         return 0;
