@@ -10,6 +10,7 @@
 #include "retouch/PictureChange.h"
 #include "retouch/Resize.h"
 #include "retouch/RetouchTexts.h"
+#include "retouch/ScanGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,54 @@ bool cropToSelection(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress
     return adoptOrSay(
         doc, dialogs, [&] { return cropImage(doc.image, sel, progress); },
         [&](const Bitmap& old, const Bitmap&) { return PictureChange::crop(bitmapWidth(old), bitmapHeight(old), sel); },
+        RetouchTexts::kCropFailed, true);
+}
+
+bool straightenScan(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
+{
+    ProgressReporter report(progress);
+    report.reset();
+    double skew = 0;
+    try {
+        skew = measureSkew(doc.image);
+    } catch (const std::bad_alloc&) {
+        showError(dialogs, RetouchTexts::kStraightenFailed);
+        return false;
+    }
+    if (skew == 0) {
+        dialogs.messageBox(RetouchTexts::kAlreadyStraight, RetouchTexts::kScanGeometryCaption, MsgIcon::Information,
+                           MsgButtons::Ok);
+        return false;
+    }
+    const SkewTurn turn = turnStraightening(skew);
+    return adoptOrSay(
+        doc, dialogs, [&] { return rotateByAngle(doc.image, turn.angle, turn.direction, bedColour(doc.image), progress); },
+        [&](const Bitmap& old, const Bitmap& made) {
+            return PictureChange::freeTurn(bitmapWidth(old), bitmapHeight(old), bitmapWidth(made), bitmapHeight(made),
+                                           turn.angle, turn.direction);
+        },
+        RetouchTexts::kStraightenFailed, true);
+}
+
+bool cropToPaper(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
+{
+    ProgressReporter report(progress);
+    report.reset();
+    Rect paper;
+    try {
+        paper = findPaper(doc.image);
+    } catch (const std::bad_alloc&) {
+        showError(dialogs, RetouchTexts::kCropFailed);
+        return false;
+    }
+    if (paper == Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)}) {
+        dialogs.messageBox(RetouchTexts::kNoPaperEdge, RetouchTexts::kScanGeometryCaption, MsgIcon::Information,
+                           MsgButtons::Ok);
+        return false;
+    }
+    return adoptOrSay(
+        doc, dialogs, [&] { return cropImage(doc.image, paper, progress); },
+        [&](const Bitmap& old, const Bitmap&) { return PictureChange::crop(bitmapWidth(old), bitmapHeight(old), paper); },
         RetouchTexts::kCropFailed, true);
 }
 

@@ -15,6 +15,12 @@ class ProgressSink;
 
 // "&Rand abschneiden": the selection becomes the image, the selection then covers it all.
 bool cropToSelection(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
+// "&Gerade ausrichten": the measured skew turned away, the corners in the bed's colour; a page
+// that is straight already (or whose skew cannot be told) stays as it is, and a message says so.
+bool straightenScan(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
+// "Auf &Papierkante zuschneiden": the picture cut to the sheet on the scanner bed; without a bed
+// around the sheet it stays as it is, and a message says so. The selection then covers it all.
+bool cropToPaper(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
 // "&Horizontal spiegeln" (left–right) and "&Vertikal spiegeln" (top–bottom); the selection stays.
 bool flipPictureHorizontally(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);
 bool flipPictureVertically(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress);

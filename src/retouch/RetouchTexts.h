@@ -28,6 +28,19 @@ inline constexpr const char* kFlipV = "&Vertikal spiegeln";
 inline constexpr const char* kFlipVHint = "Spiegelt das Bild an einer vertikalen Achse";
 inline constexpr const char* kCrop = "&Rand abschneiden";
 inline constexpr const char* kCropHint = "Schneidet den Rand ab, und läßt das markierte Stück übrig";
+inline constexpr const char* kStraighten = "&Gerade ausrichten";
+inline constexpr const char* kStraightenHint =
+    "Misst an den gedruckten Linien und Textzeilen, wie schief das Bild liegt, und dreht es gerade";
+inline constexpr const char* kCropToPaper = "Auf &Papierkante zuschneiden";
+inline constexpr const char* kCropToPaperHint = "Schneidet den Untergrund des Scanners rund um das Blatt ab";
+
+// Straightening and cropping to the paper.
+inline constexpr const char* kAlreadyStraight =
+    "Das Bild liegt schon gerade (oder seine Schräglage ist nicht zu erkennen). Es bleibt, wie es ist.";
+inline constexpr const char* kNoPaperEdge =
+    "Um das Blatt ist kein Untergrund des Scanners zu erkennen. Das Bild bleibt, wie es ist.";
+inline constexpr const char* kScanGeometryCaption = "Hinweis";
+inline constexpr const char* kStraightenFailed = "Fehler: Konnte Bild nicht erstellen! (Zuwenig Speicher?)";
 
 // The crop.
 inline constexpr const char* kNoSelection = "Sie müssen zuerst einen Bereich mit der Maus aufziehen!";

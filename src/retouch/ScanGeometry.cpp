@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -302,9 +303,18 @@ std::vector<double> evenAngles(double from, double to, double step)
     return angles;
 }
 
-} // namespace
+// OpenCV reports a lack of memory with its own exception; the program's callers know bad_alloc.
+template <class Work>
+auto withoutOpenCvExceptions(Work&& work)
+{
+    try {
+        return work();
+    } catch (const cv::Exception&) {
+        throw std::bad_alloc();
+    }
+}
 
-double measureSkew(const Bitmap& picture)
+double measuredSkew(const Bitmap& picture)
 {
     if (!picture.hasPixels() || bitmapWidth(picture) < 16 || bitmapHeight(picture) < 16)
         return 0;
@@ -334,6 +344,13 @@ double measureSkew(const Bitmap& picture)
     if (std::abs(skew) < kStraightEnough || std::abs(skew) > kMaxMeasuredSkew)
         return 0;
     return std::round(skew * 1000) / 1000;
+}
+
+} // namespace
+
+double measureSkew(const Bitmap& picture)
+{
+    return withoutOpenCvExceptions([&] { return measuredSkew(picture); });
 }
 
 uint32_t bedColour(const Bitmap& picture)
@@ -394,7 +411,9 @@ Bitmap straightenPicture(const Bitmap& picture, double skew)
     return rotateByAngle(picture, turn.angle, turn.direction, bedColour(picture), nullptr);
 }
 
-Rect findPaper(const Bitmap& picture)
+namespace {
+
+Rect paperOf(const Bitmap& picture)
 {
     const int32_t width = bitmapWidth(picture), height = bitmapHeight(picture);
     const Rect whole{0, 0, width, height};
@@ -455,4 +474,11 @@ Rect findPaper(const Bitmap& picture)
     if (right - left < 8 || bottom - top < 8)
         return whole;
     return Rect{left, top, right, bottom};
+}
+
+} // namespace
+
+Rect findPaper(const Bitmap& picture)
+{
+    return withoutOpenCvExceptions([&] { return paperOf(picture); });
 }

@@ -8,6 +8,8 @@
 #include "retouch/RetouchTexts.h"
 #include "retouch/RetouchFixtures.h"
 #include "retouch/ScriptedRetouchDialogs.h"
+#include "retouch/ScanGeometry.h"
+#include "support/ScannedPage.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
 
@@ -119,6 +121,37 @@ TEST_F(RetouchCommands, BrightnessOkKeepsTheLastPreview)
     retouch.previews = {{-50, 10}, {30, 120}};
     ASSERT_TRUE(adjustBrightnessContrast(doc, dialogs, retouch, &progress));
     EXPECT_TRUE(sameImage(doc.image, expected));
+}
+
+TEST_F(RetouchCommands, ACrookedScanIsStraightenedAndCutToItsSheet)
+{
+    ScanSetup setup;
+    setup.angle = -2.3;
+    setup.bed = 100;
+    ScannedPage scan = scanPage(setup);
+    doc.image = std::move(scan.picture);
+    for (auto& field : doc.fields)
+        field.box = Rect{400, 500, 600, 560};
+    ASSERT_TRUE(straightenScan(doc, dialogs, &progress));
+    // Within the measurement's goal (turning twice to the nearest pixel leaves a staircase).
+    EXPECT_NEAR(measureSkew(doc.image), 0.0, 0.05);
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)}));
+    ASSERT_TRUE(cropToPaper(doc, dialogs, &progress));
+    EXPECT_NEAR(bitmapWidth(doc.image), scan.paperWidth, 2);
+    EXPECT_NEAR(bitmapHeight(doc.image), scan.paperHeight, 2);
+    EXPECT_EQ(doc.retouchSelection, (Rect{0, 0, bitmapWidth(doc.image), bitmapHeight(doc.image)}));
+    EXPECT_TRUE(dialogs.shown.empty());
+    expectListsKept();
+
+    // Without a bed now: nothing more to cut, and the user is told so. A straight page is not turned.
+    Bitmap before = doc.image.clone();
+    EXPECT_FALSE(cropToPaper(doc, dialogs, &progress));
+    EXPECT_TRUE(sameImage(doc.image, before));
+    doc.image = scanPage(ScanSetup{}).picture;
+    before = doc.image.clone();
+    EXPECT_FALSE(straightenScan(doc, dialogs, &progress));
+    EXPECT_TRUE(sameImage(doc.image, before));
+    EXPECT_EQ(dialogs.shownTexts(), (std::vector<std::string>{RetouchTexts::kNoPaperEdge, RetouchTexts::kAlreadyStraight}));
 }
 
 TEST(ResizeAspectLock, WidthSetsHeightAndTheEchoDoesNotComputeBack)

@@ -207,7 +207,13 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
     if (word == "deskew") {
         // A straight page (or one whose skew cannot be told) is left exactly as it is.
         return ImageOperation{word, [word](FormDocument& form, std::string& error, std::string& note) {
-                                  const double skew = measureSkew(form.image);
+                                  double skew = 0;
+                                  try {
+                                      skew = measureSkew(form.image);
+                                  } catch (const std::bad_alloc&) {
+                                      error = word + ": zu wenig Speicher, um die Schräglage zu messen";
+                                      return false;
+                                  }
                                   if (skew == 0)
                                       return true;
                                   const SkewTurn turn = turnStraightening(skew);
@@ -224,7 +230,13 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
     if (word == "crop-paper") {
         // A picture without a bed around its sheet is left exactly as it is.
         return ImageOperation{word, [word](FormDocument& form, std::string& error, std::string& note) {
-                                  const Rect paper = findPaper(form.image);
+                                  Rect paper;
+                                  try {
+                                      paper = findPaper(form.image);
+                                  } catch (const std::bad_alloc&) {
+                                      error = word + ": zu wenig Speicher, um das Blatt zu finden";
+                                      return false;
+                                  }
                                   if (paper == Rect{0, 0, bitmapWidth(form.image), bitmapHeight(form.image)})
                                       return true;
                                   return replacingPicture(
