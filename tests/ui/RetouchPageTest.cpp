@@ -1,15 +1,18 @@
 // The "Retuschieren" tab as a person uses it: a selection spanned with the mouse and cropped from
 // the "Retusche" menu, a turn through the rotation dialog, the resize dialog's aspect lock, and
-// brightness previewed and cancelled; the dialogs' settings kept between runs.
+// brightness previewed and cancelled; the dialogs' settings kept between runs; a crooked scan
+// straightened and cut to its paper, each one step to take back.
 
 #include "acquire/ui/ScanPage.h"
 #include "app/MainWindow.h"
 #include "fields/ui/FieldsPage.h"
 #include "raster/ImageLibrary.h"
+#include "retouch/RetouchTexts.h"
 #include "retouch/ui/RetouchDialogsUi.h"
 #include "retouch/ui/RetouchPage.h"
 #include "retouch/ui/RetouchViewBox.h"
 #include "shell/TabWarnings.h"
+#include "support/ScannedPage.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -94,6 +97,54 @@ private slots:
         QCOMPARE(doc.point1, (Point{5 - img(50), 6 - img(40)}));
         QCOMPARE(w.scanPage->widthReadout->text(), QStringLiteral("%1 Pixels").arg(bitmapWidth(doc.image)));
         QVERIFY(dialogs.shown.empty());
+    }
+
+    void straightenACrookedScanAndCropItToItsPaper()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("c.ini"))));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FormDocument& doc = w.document();
+        ScanSetup setup;
+        setup.angle = 1.7;
+        setup.bed = 90;
+        ScannedPage scan = scanPage(setup);
+        doc.image = std::move(scan.picture);
+        doc.resetRetouchSelection();
+        doc.fields.resize(1);
+        doc.fields[0].name = "Name";
+        doc.fields[0].box = Rect{300, 400, 500, 440};
+        w.refreshViews();
+        w.tabs->setCurrentIndex(kPageRetouch);
+        RetouchPage* page = w.retouchPage;
+        const Bitmap crooked = doc.image.clone();
+
+        page->straightenItem->trigger();
+        QCOMPARE(w.history().undoLabel(), std::string("Gerade ausrichten"));
+        QVERIFY(bitmapWidth(doc.image) > bitmapWidth(crooked));   // turned: the corners grew
+        QCOMPARE(doc.fields[0].box.width(), 200);
+        page->cropToPaperItem->trigger();
+        QCOMPARE(w.history().undoLabel(), std::string("Auf Papierkante zuschneiden"));
+        QVERIFY(std::abs(bitmapWidth(doc.image) - scan.paperWidth) <= 2);
+        QVERIFY(std::abs(bitmapHeight(doc.image) - scan.paperHeight) <= 2);
+        QCOMPARE(w.scanPage->widthReadout->text(), QStringLiteral("%1 Pixels").arg(bitmapWidth(doc.image)));
+        QVERIFY(dialogs.shown.empty());
+
+        // Nothing more to cut: the user is told, and no step is added.
+        page->cropToPaperItem->trigger();
+        QCOMPARE(dialogs.shownTexts(), (std::vector<std::string>{RetouchTexts::kNoPaperEdge}));
+        QCOMPARE(w.history().undoLabel(), std::string("Auf Papierkante zuschneiden"));
+
+        w.undoStep();
+        w.undoStep();
+        QCOMPARE(bitmapWidth(doc.image), bitmapWidth(crooked));
+        QCOMPARE(std::memcmp(doc.image.pixelData, crooked.pixelData,
+                             static_cast<std::size_t>(crooked.stride) * static_cast<std::size_t>(bitmapHeight(crooked))),
+                 0);
+        QCOMPARE(doc.fields[0].box, (Rect{300, 400, 500, 440}));
+        dialogs = ScriptedDialogs({MsgResult::No});   // the changes are let go at the end
+        w.close();
     }
 
     void rotateResizeAndBrightness()

@@ -143,6 +143,11 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     retouchMenu->addSeparator();
     cropItem = item(retouchMenu, RetouchTexts::kCrop, RetouchTexts::kCropHint, "SchnittItem",
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), &RetouchPage::cropToSelection);
+    retouchMenu->addSeparator();
+    straightenItem = item(retouchMenu, RetouchTexts::kStraighten, RetouchTexts::kStraightenHint, "StraightenItem",
+                          QKeySequence(), &RetouchPage::straightenScan);
+    cropToPaperItem = item(retouchMenu, RetouchTexts::kCropToPaper, RetouchTexts::kCropToPaperHint, "CropToPaperItem",
+                           QKeySequence(), &RetouchPage::cropToPaper);
 
     // fileButton and retouchButton: the menu below the button.
     connect(fileButton, &QToolButton::clicked, this,
@@ -234,6 +239,13 @@ void RetouchPage::endStep(bool done)
 }
 
 void RetouchPage::cropToSelection() { runCommand(::cropToSelection, true, HistoryTexts::kCrop, PictureEdit::Other); }
+
+void RetouchPage::straightenScan()
+{
+    runCommand(::straightenScan, true, HistoryTexts::kStraighten, PictureEdit::Other);
+}
+
+void RetouchPage::cropToPaper() { runCommand(::cropToPaper, true, HistoryTexts::kCropToPaper, PictureEdit::Other); }
 
 void RetouchPage::flipPictureHorizontally()
 {

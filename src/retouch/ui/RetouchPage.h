@@ -37,6 +37,8 @@ public:
 
     // The commands.
     void cropToSelection();
+    void straightenScan();
+    void cropToPaper();
     void flipPictureHorizontally();
     void flipPictureVertically();
     void rotatePicture();
@@ -61,6 +63,8 @@ public:
     QAction* FlipHItem = nullptr;
     QAction* FlipVItem = nullptr;
     QAction* cropItem = nullptr;
+    QAction* straightenItem = nullptr;
+    QAction* cropToPaperItem = nullptr;
     QScrollArea* scrollArea = nullptr;
     RetouchViewBox* viewBox = nullptr;
 
