@@ -304,9 +304,16 @@ std::vector<double> evenAngles(double from, double to, double step)
 }
 
 // OpenCV reports a lack of memory with its own exception; the program's callers know bad_alloc.
+// Its own thread pool stays unused: the working copies are small, and the costly parts share the
+// cores by themselves.
 template <class Work>
 auto withoutOpenCvExceptions(Work&& work)
 {
+    static const bool singleThreaded = [] {
+        cv::setNumThreads(0);
+        return true;
+    }();
+    (void)singleThreaded;
     try {
         return work();
     } catch (const cv::Exception&) {
