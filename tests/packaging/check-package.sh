@@ -31,7 +31,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsane1 \
-           libjpeg62-turbo libpng16-16 libtiff6 libgif7 libssl3; do
+           libjpeg62-turbo libpng16-16 libtiff6 libgif7 libssl3 libopencv-core406 libopencv-imgproc406; do
   grep -qxF "$lib" <<<"$depends_names" || fail "Depends ohne $lib: $depends"
 done
 grep -q 'sane-utils' <<<"$(field Recommends)" || fail "Recommends: $(field Recommends)"
