@@ -2,6 +2,7 @@
 // Running feldwerk-batch from a test, as a script runs it.
 
 #include "document/FormFile.h"
+#include "raster/ImageLibrary.h"
 #include "support/PeerTool.h"
 
 #include <gtest/gtest.h>
@@ -38,4 +39,16 @@ inline FormDocument readForm(const std::filesystem::path& p)
     if (read)
         adoptForm(doc, std::move(*read.form));
     return doc;
+}
+
+// Two pictures of the same size and depth that show the same pixels.
+inline bool samePixels(const Bitmap& a, const Bitmap& b)
+{
+    if (bitmapWidth(a) != bitmapWidth(b) || bitmapHeight(a) != bitmapHeight(b) || bitmapBitsPerPixel(a) != bitmapBitsPerPixel(b))
+        return false;
+    for (int32_t y = 0; y < bitmapHeight(a); ++y)
+        for (int32_t x = 0; x < bitmapWidth(a); ++x)
+            if (getPixel(a, x, y) != getPixel(b, x, y))
+                return false;
+    return true;
 }

@@ -31,17 +31,6 @@ Bitmap picture(int bits)
     return d;
 }
 
-bool samePixels(const Bitmap& a, const Bitmap& b)
-{
-    if (bitmapWidth(a) != bitmapWidth(b) || bitmapHeight(a) != bitmapHeight(b) || bitmapBitsPerPixel(a) != bitmapBitsPerPixel(b))
-        return false;
-    for (int32_t y = 0; y < bitmapHeight(a); ++y)
-        for (int32_t x = 0; x < bitmapWidth(a); ++x)
-            if (getPixel(a, x, y) != getPixel(b, x, y))
-                return false;
-    return true;
-}
-
 TEST(ImageBatch, OperationsRunLeftToRight)
 {
     TempDir dir;
