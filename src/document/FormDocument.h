@@ -4,7 +4,7 @@
 // Field and record numbers are 1-based, as the user sees them; the order of the fields is their
 // stacking order (a later field lies above an earlier one).
 
-#include "document/FieldFitting.h"
+#include "ports/FieldFitting.h"
 #include "document/SourcePdf.h"
 #include "ports/FieldFont.h"
 #include "ports/Rect.h"

@@ -3,7 +3,7 @@
 // fields, drawn at their millimetres through the page geometry. The printout, the print preview and
 // the PDF all draw through renderPage; only the device differs.
 
-#include "document/FieldFitting.h"
+#include "ports/FieldFitting.h"
 #include "print/PageGeometry.h"
 #include "ports/FieldFont.h"
 

@@ -14,7 +14,7 @@
 // cells. A shrinking field draws with the largest size in half points, down to the smallest, at
 // which its text fits. Text that does not fit is reported, never silently lost: the callers warn.
 
-#include "document/FieldFitting.h"
+#include "ports/FieldFitting.h"
 #include "ports/DeviceContext.h"
 #include "ports/FieldFont.h"
 

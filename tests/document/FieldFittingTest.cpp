@@ -1,6 +1,6 @@
 // Box cells and shrinking as a form file keeps them in a field's first spare member: a file without
 // them reads as before, a value another program left there is neither read as ours nor lost.
-#include "document/FieldFitting.h"
+#include "ports/FieldFitting.h"
 #include "document/FormDocument.h"
 #include "document/FormFile.h"
 

@@ -1,6 +1,6 @@
 #include "fields/ui/BoxCellsDialog.h"
 
-#include "document/FieldFitting.h"
+#include "ports/FieldFitting.h"
 #include "fields/FieldTexts.h"
 #include "fields/ui/DialogButtons.h"
 #include "platform/QtText.h"

@@ -1,4 +1,4 @@
-#include "document/FieldFitting.h"
+#include "ports/FieldFitting.h"
 
 namespace {
 // "FW" in the upper half marks a packed fitting; below it the fit (bits 8 to 15) and the cells.
