@@ -361,7 +361,7 @@ void MainWindow::showHistory()
     toolStrip->showHistoryLabels(qs(history_.undoLabel()), qs(history_.redoLabel()));
     if (titleTimer_)
         titleTimer_->start();
-    const char* message = nullptr;
+    std::string message;
     switch (history_.takeNotice()) {
     case HistoryNotice::None:
         break;
@@ -376,7 +376,7 @@ void MainWindow::showHistory()
         break;
     }
     // Shown once the command that made it has ended, not in its middle.
-    if (message)
+    if (!message.empty())
         QTimer::singleShot(0, this, [this, message] {
             dialogs_->messageBox(message, "", MsgIcon::Information, MsgButtons::Ok);
         });

@@ -80,14 +80,14 @@ ToolStrip::ToolStrip(QWidget* parent) : QWidget(parent)
 
 void ToolStrip::showHistoryLabels(const QString& undoLabel, const QString& redoLabel)
 {
-    auto show = [](QToolButton* button, const char* caption, const char* prefix, const QString& label,
+    auto show = [](QToolButton* button, const QString& caption, const QString& prefix, const QString& label,
                    const QString& key) {
         button->setEnabled(!label.isEmpty());
-        const QString tip = label.isEmpty() ? qs(caption) : qs(prefix) + label;
+        const QString tip = label.isEmpty() ? caption : prefix + label;
         button->setToolTip(tip + QStringLiteral(" (") + key + QLatin1Char(')'));
     };
-    show(undoButton, ShellTexts::kUndoCaption, HistoryTexts::kUndoPrefix, undoLabel,
+    show(undoButton, qs(ShellTexts::kUndoCaption), qs(HistoryTexts::kUndoPrefix), undoLabel,
          QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
-    show(redoButton, ShellTexts::kRedoCaption, HistoryTexts::kRedoPrefix, redoLabel,
+    show(redoButton, qs(ShellTexts::kRedoCaption), qs(HistoryTexts::kRedoPrefix), redoLabel,
          QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
 }

@@ -35,7 +35,7 @@ int32_t autoScrollDelta(int32_t pos, int32_t size)
 
 }  // namespace
 
-template <class F> void FieldCanvas::change(const char* label, F&& f, std::string mergeKey)
+template <class F> void FieldCanvas::change(const std::string& label, F&& f, std::string mergeKey)
 {
     {
         RecordedStep step(history, doc_, label, FormPage::Fields, PictureEdit::None, std::move(mergeKey));

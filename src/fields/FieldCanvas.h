@@ -153,7 +153,7 @@ private:
     void chooseCursor(int32_t imageX, int32_t imageY);
     void repaint(std::optional<Rect> area = std::nullopt);
     // Runs a change of the fields as one step of the history, called `label`, and repaints.
-    template <class F> void change(const char* label, F&& f, std::string mergeKey = {});
+    template <class F> void change(const std::string& label, F&& f, std::string mergeKey = {});
     // Records what the drag changed since the press as one step.
     void recordDrag();
     std::string nameBox() const;
@@ -186,5 +186,5 @@ private:
     std::vector<FieldDef> fieldsAtPress_;
     int32_t selectedAtPress_ = 0;
     bool changedSinceTakeOverAtPress_ = false;
-    const char* dragLabel_ = "";
+    std::string dragLabel_;
 };

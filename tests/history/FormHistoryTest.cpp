@@ -112,7 +112,7 @@ void followingPicture(FormDocument& doc, Bitmap image, const PictureChange& chan
 
 struct ChangeCase {
     const char* name;
-    const char* label;
+    UiText label;
     FormPage page;
     PictureEdit edit;
     std::function<void(FormDocument&)> change;

@@ -205,7 +205,7 @@ void RetouchPage::resizeView(int32_t width, int32_t height)
 // --- the commands ---
 
 void RetouchPage::runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges,
-                             const char* label, PictureEdit edit)
+                             UiText label, PictureEdit edit)
 {
     bool done = false;
     {
@@ -218,7 +218,7 @@ void RetouchPage::runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSi
         emit imageChanged(sizeChanges);
 }
 
-void RetouchPage::beginStep(const char* label, PictureEdit edit)
+void RetouchPage::beginStep(UiText label, PictureEdit edit)
 {
     if (!history_ || stepBegun_)
         return;

@@ -4,6 +4,7 @@
 // and retouch commands; this page shows what they ask for and shows their dialogs.
 
 #include "history/FormHistory.h"
+#include "text/UiText.h"
 #include "retouch/RetouchDialogs.h"
 #include "retouch/RetouchView.h"
 #include "ui/PageFrame.h"
@@ -84,11 +85,11 @@ protected:
 private:
     // Runs a command on the document image with the busy cursor as the step `label`; shows the
     // image it made.
-    void runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges, const char* label,
+    void runCommand(bool (*command)(FormDocument&, Dialogs&, ProgressSink*), bool sizeChanges, UiText label,
                     PictureEdit edit);
     // A dialog was answered: the change it asks for begins here and ends (recorded when it changed
     // the form) with `endStep`.
-    void beginStep(const char* label, PictureEdit edit);
+    void beginStep(UiText label, PictureEdit edit);
     void endStep(bool done);
     // RetouchViewHost
     void repaintView() override;
