@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 struct MmRect {
@@ -36,14 +37,21 @@ struct FormScanSetup {
     int bits = 8;              // 1, 8 or 24
     int noise = 10;            // each pixel moves by up to ± this much
     int jpegQuality = 0;       // > 0: saved as a JPEG of this quality and read back
-    double bedMm = 0;          // > 0: the sheet lies on a dark scanner bed showing this far around it
     uint32_t seed = 3;
+    double bedMm = 0;          // > 0: the sheet lies on a dark scanner bed showing this far around it
+};
+
+// A label printed on the form, as a reader of words would give it.
+struct PrintedLabel {
+    std::string text;
+    MmRect box;
 };
 
 struct PrintedFormScan {
     Bitmap picture;
     double pixelsPerMm = 0;
     std::vector<ExpectedBox> expected;
+    std::vector<PrintedLabel> labels;
 };
 
 namespace printed_form_detail {
@@ -180,6 +188,11 @@ inline PrintedFormScan scanPrintedForm(const FormScanSetup& setup)
         area = MmRect{area.left + bed, area.top + bed, area.right + bed, area.bottom + bed};
         scan.expected.push_back(ExpectedBox{kind, area, cells});
     };
+    // A label of as many glyphs as its text has characters.
+    auto label = [&](std::string text, double left, double top, double size) {
+        const double right = page.word(left, top, static_cast<int>(text.size()), size);
+        scan.labels.push_back(PrintedLabel{std::move(text), MmRect{left + bed, top + bed, right + bed, top + size + bed}});
+    };
 
     // A heading in large letters and an underlined heading: no places to write in.
     page.textLine(20, 120, 12, 7);
@@ -187,9 +200,10 @@ inline PrintedFormScan scanPrintedForm(const FormScanSetup& setup)
     page.line(20, 92, 30.2);
 
     // Boxes with their labels on the left.
+    const char* const boxLabels[] = {"Name:", "Vorname:", "Straße", "PLZ, Ort"};
     for (int i = 0; i < 4; ++i) {
         const double top = 40 + i * 13;
-        page.word(20, top + 2.5, 5 + i, 3);
+        label(boxLabels[i], 20, top + 2.5, 3);
         const MmRect inner{62, top, i == 3 ? 120.0 : 190.0, top + 8};
         page.box(inner);
         expect(PrintedBoxKind::Box, inner, 0);
@@ -199,8 +213,8 @@ inline PrintedFormScan scanPrintedForm(const FormScanSetup& setup)
         const MmRect date{20, 96, 70, 108}, signature{70 + printed_form_detail::kStroke, 96, 190, 108};
         page.box(date);
         page.box(signature);
-        page.word(21, 96.6, 5, 2);
-        page.word(71, 96.6, 9, 2);
+        label("Datum", 21, 96.6, 2);
+        label("Unterschrift", 71, 96.6, 2);
         expect(PrintedBoxKind::Box, date, 0);
         expect(PrintedBoxKind::Box, signature, 0);
     }
@@ -211,9 +225,9 @@ inline PrintedFormScan scanPrintedForm(const FormScanSetup& setup)
             page.box(MmRect{left + c * (cellWidth + s), top, left + c * (cellWidth + s) + cellWidth, top + height});
         expect(PrintedBoxKind::CombRow, MmRect{left, top, left + cells * (cellWidth + s) - s, top + height}, cells);
     };
-    page.word(20, 116, 6, 3);
+    label("Kundennummer", 20, 116, 3);
     comb(20, 121, 10, 5, 7);
-    page.word(100, 116, 4, 3);
+    label("IBAN", 100, 116, 3);
     comb(85, 121, 22, 4.5, 7);
     // A frame around a section holding two boxes and text: the frame is no place to write in.
     page.box(MmRect{15, 136, 195, 176});
@@ -232,15 +246,15 @@ inline PrintedFormScan scanPrintedForm(const FormScanSetup& setup)
     {
         const MmRect remarks{20, 190, 190, 225};
         page.box(remarks);
-        page.word(21, 190.8, 10, 2);
+        label("Bemerkungen", 21, 190.8, 2);
         expect(PrintedBoxKind::Box, remarks, 0);
     }
     // Write-on lines with their labels below.
     page.line(20, 90, 255);
-    page.word(20, 256.5, 9, 2.5);
+    label("Ort, Datum", 20, 256.5, 2.5);
     expect(PrintedBoxKind::WriteOnLine, MmRect{20, 248, 90, 255}, 0);
     page.line(110, 190, 255);
-    page.word(110, 256.5, 11, 2.5);
+    label("Unterschrift", 110, 256.5, 2.5);
     expect(PrintedBoxKind::WriteOnLine, MmRect{110, 248, 190, 255}, 0);
     // A paragraph of small print at the bottom.
     for (int row = 0; row < 4; ++row)
