@@ -4,6 +4,8 @@
 
 #include "ports/Rect.h"
 #include "raster/ImageLibrary.h"
+#include "raster/codecs/ByteIo.h"
+#include "raster/codecs/Codecs.h"
 #include "retouch/FreeRotation.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@ struct ScanSetup {
     int noise = 12;            // each pixel moves by up to ± this much
     int bits = 24;
     uint32_t seed = 1;
+    int jpegQuality = 0;       // > 0: saved as a JPEG of this quality and read back
 };
 
 struct ScannedPage {
@@ -105,6 +108,15 @@ inline ScannedPage scanPage(const ScanSetup& setup)
             } else if (g >= 128) {
                 out[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
             }
+        }
+    }
+    if (setup.jpegQuality > 0) {
+        VectorSink sink;
+        if (writeJpeg(scan.picture, sink, setup.jpegQuality, nullptr).status == CodecStatus::Ok) {
+            ByteSource source(std::span<const uint8_t>(sink.bytes()));
+            DecodeResult read = readJpeg(source, nullptr);
+            if (read.ok())
+                scan.picture = std::move(read.image);
         }
     }
     return scan;
