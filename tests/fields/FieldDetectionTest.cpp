@@ -61,13 +61,16 @@ TEST(FieldDetection, ProposesEveryBoxOfAScanNamedAfterItsLabel)
     for (const ProposedField& p : proposals)
         byName[p.field.name] = &p;
     const std::vector<std::string> names = {"Name", "Vorname", "Straße", "PLZ, Ort", "Datum", "Unterschrift",
-                                            "Kundennummer", "IBAN", "Feld 1", "Feld 2", "Bemerkungen", "Ort, Datum",
+                                            "Kundennummer", "IBAN", "Feld 1", "Feld 2", "Bemerkungen", "Kontonummer", "Ort, Datum",
                                             "Unterschrift 2"};
     EXPECT_EQ(proposals.size(), names.size());
     for (const std::string& name : names)
         EXPECT_TRUE(byName.count(name)) << name;
     if (byName.count("IBAN")) {
         EXPECT_EQ(byName["IBAN"]->field.fitting().cells, 22);
+    }
+    if (byName.count("Kontonummer")) {
+        EXPECT_EQ(byName["Kontonummer"]->field.fitting().cells, 20) << "ticks on the bottom line";
     }
     if (byName.count("Kundennummer")) {
         EXPECT_EQ(byName["Kundennummer"]->field.fitting().cells, 10);
