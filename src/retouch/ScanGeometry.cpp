@@ -98,11 +98,38 @@ int percentile(const cv::Mat& values, double share)
     return 255;
 }
 
-// The largest region of `paper` as the sheet, when it is big enough.
+// What is not bed: everything but the regions of not-`paper` pixels that reach the border. Lines
+// printed on the sheet (a frame around the whole form) stay part of it.
+cv::Mat notBed(const cv::Mat& paper)
+{
+    cv::Mat labels;
+    const int count = cv::connectedComponents(~paper, labels, 8, CV_32S);
+    std::vector<uint8_t> bed(static_cast<std::size_t>(count), 0);
+    const int rows = labels.rows, cols = labels.cols;
+    for (int x = 0; x < cols; ++x) {
+        bed[static_cast<std::size_t>(labels.at<int>(0, x))] = 1;
+        bed[static_cast<std::size_t>(labels.at<int>(rows - 1, x))] = 1;
+    }
+    for (int y = 0; y < rows; ++y) {
+        bed[static_cast<std::size_t>(labels.at<int>(y, 0))] = 1;
+        bed[static_cast<std::size_t>(labels.at<int>(y, cols - 1))] = 1;
+    }
+    cv::Mat sheet(paper.size(), CV_8UC1);
+    for (int y = 0; y < rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const uint8_t* isPaper = paper.ptr<uint8_t>(y);
+        uint8_t* out = sheet.ptr<uint8_t>(y);
+        for (int x = 0; x < cols; ++x)
+            out[x] = (isPaper[x] != 0 || (label[x] != 0 && !bed[static_cast<std::size_t>(label[x])])) ? 255 : 0;
+    }
+    return sheet;
+}
+
+// The largest region that is not bed as the sheet, when it is big enough.
 bool takeLargestRegion(const cv::Mat& paper, Sheet& sheet)
 {
     cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(paper, labels, stats, centroids, 8, CV_32S);
+    const int count = cv::connectedComponentsWithStats(notBed(paper), labels, stats, centroids, 8, CV_32S);
     int largest = 0;
     for (int i = 1; i < count; ++i)
         if (largest == 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))

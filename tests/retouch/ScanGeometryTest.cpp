@@ -77,8 +77,10 @@ TEST(ScanGeometry, FindsTheSheetOnADarkGreyOrLightBed)
         int32_t margin;
         int32_t dpi;
         int jpegQuality = 0;
+        bool frame = false;
     } cases[] = {{24, 25, 40, 150}, {24, 120, 23, 300}, {8, 90, 61, 150}, {1, 20, 37, 150}, {24, 60, 30, 150, 30},
-                   {8, 252, 35, 150}, {24, 250, 50, 300}};   // a white lid, lighter than the paper
+                   {8, 252, 35, 150}, {24, 250, 50, 300},   // a white lid, lighter than the paper
+                   {8, 40, 30, 150, 0, true}, {24, 252, 30, 150, 0, true}};   // a frame around the whole form
     for (const Case& c : cases) {
         ScanSetup setup;
         setup.bits = c.bits;
@@ -86,6 +88,7 @@ TEST(ScanGeometry, FindsTheSheetOnADarkGreyOrLightBed)
         setup.margin = c.margin;
         setup.dpi = c.dpi;
         setup.jpegQuality = c.jpegQuality;
+        setup.frame = c.frame;
         const ScannedPage scan = scanPage(setup);
         const Rect found = findPaper(scan.picture);
         const std::string what = describe(setup);

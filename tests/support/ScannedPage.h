@@ -22,6 +22,7 @@ struct ScanSetup {
     int bits = 24;
     uint32_t seed = 1;
     int jpegQuality = 0;       // > 0: saved as a JPEG of this quality and read back
+    bool frame = false;        // a printed frame (0.8 mm) 8 mm inside the sheet's edge, around everything
 };
 
 struct ScannedPage {
@@ -73,6 +74,13 @@ inline ScannedPage scanPage(const ScanSetup& setup)
             fillBox(page, mm(x), mm(top), mm(std::min(190.0, x + word)), mm(top + 2.4), ink);
             x += word + 2.2;
         }
+    }
+    if (setup.frame) {   // a heavy one, as forms have it
+        const int32_t l = mm(8), t = mm(8), r = width - mm(8), b = height - mm(8), stroke = mm(0.8);
+        fillBox(page, l, t, r, t + stroke, ink);
+        fillBox(page, l, b - stroke, r, b, ink);
+        fillBox(page, l, t, l + stroke, b, ink);
+        fillBox(page, r - stroke, t, r, b, ink);
     }
     // Write-on lines.
     for (int i = 0; i < 4; ++i)
