@@ -392,7 +392,7 @@ Start Feldwerk in a desktop session or with &quot;xvfb-run -a feldwerk&quot;.
     </message>
     <message>
         <source>Wie das System</source>
-        <translation>As the system</translation>
+        <translation>System default</translation>
     </message>
     <message>
         <source>Die Sprache wird beim nächsten Start umgestellt.</source>
