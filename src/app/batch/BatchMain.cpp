@@ -2,6 +2,7 @@
 // widgets, so it runs on machines without a display.
 
 #include "app/batch/BatchCommands.h"
+#include "platform/ProgramLanguage.h"
 
 #include <iostream>
 
@@ -50,6 +51,8 @@ const std::vector<BatchCommand>& batchCommands()
 
 int main(int argc, char** argv)
 {
+    // The language of the window program's setting, else the system's.
+    useProgramLanguage(decideProgramLanguage(storedLanguageSetting().toStdString(), languageEnvironmentOfProcess()));
     if (argc < 2)
         return batchFail("kein Befehl angegeben (--help zeigt die Befehle)");
     const std::string name = argv[1];
