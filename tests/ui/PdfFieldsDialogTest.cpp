@@ -6,6 +6,7 @@
 #include "fields/PdfFieldTexts.h"
 #include "fields/ui/PdfFieldsDialog.h"
 #include "history/FormHistory.h"
+#include "platform/QtText.h"
 #include "raster/ImageLibrary.h"
 #include "support/PdfFormFixtures.h"
 #include "support/TempDir.h"
