@@ -35,7 +35,8 @@ inline constexpr UiText kAlignCenter = FW_TEXT("FieldTexts", "&Zentriert");
 inline constexpr UiText kAlignRight = FW_TEXT("FieldTexts", "&Rechtsbündig");
 inline constexpr UiText kMultiline = FW_TEXT("FieldTexts", "&Mehrzeilig");
 inline constexpr UiText kBoxCells = FW_TEXT("FieldTexts", "&Kästchen...");
-inline constexpr UiText kBoxCellsHint = FW_TEXT("FieldTexts", "Teilt das Feld in gleich breite Kästchen mit je einem Zeichen");
+inline constexpr UiText kBoxCellsHint =
+    FW_TEXT("FieldTexts", "Teilt das Feld in gleich breite Kästchen mit je einem Zeichen");
 inline constexpr UiText kShrinkToFit = FW_TEXT("FieldTexts", "Schrift &verkleinern, bis der Text passt");
 inline constexpr UiText kShrinkToFitHint =
     FW_TEXT("FieldTexts", "Verkleinert die Schrift in halben Punkten bis auf 6 pt, bis der Eintrag in das Feld passt");

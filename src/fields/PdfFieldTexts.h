@@ -14,7 +14,8 @@ inline constexpr UiText kKindRadioButton = FW_TEXT("PdfFieldTexts", "Optionsfeld
 inline constexpr UiText kKindChoice = FW_TEXT("PdfFieldTexts", "Auswahlliste");
 
 // Notes.
-inline constexpr UiText kAutoSize = FW_TEXT("PdfFieldTexts", "Schriftgröße automatisch: wird verkleinert, bis der Wert passt");
+inline constexpr UiText kAutoSize =
+    FW_TEXT("PdfFieldTexts", "Schriftgröße automatisch: wird verkleinert, bis der Wert passt");
 inline constexpr UiText kCheckBox = FW_TEXT("PdfFieldTexts", "Kontrollkästchen: \"X\" als Wert kreuzt es an");
 inline std::string radioButton(const std::string& group, const std::string& state)
 {

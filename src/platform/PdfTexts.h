@@ -66,7 +66,8 @@ inline std::string cannotOpen(const std::string& path)
 }
 inline constexpr UiText kMissing = FW_TEXT("PdfTexts", "Sie fehlt oder ist nicht lesbar.");
 inline constexpr UiText kNotAPdf = FW_TEXT("PdfTexts", "Sie ist beschädigt oder keine PDF-Datei.");
-inline constexpr UiText kEncrypted = FW_TEXT("PdfTexts", "Sie ist verschlüsselt und lässt sich nur mit einem Kennwort öffnen.");
+inline constexpr UiText kEncrypted =
+    FW_TEXT("PdfTexts", "Sie ist verschlüsselt und lässt sich nur mit einem Kennwort öffnen.");
 inline constexpr UiText kNoPages = FW_TEXT("PdfTexts", "Sie hat keine Seiten.");
 
 // Printing onto the PDF page a form came from.
@@ -79,7 +80,8 @@ inline std::string noSuchPage(int page)
     return text(FW_TEXT("PdfTexts", "Sie hat keine Seite %1."), {std::to_string(page)});
 }
 inline constexpr UiText kOnlyIntoPdfFiles = FW_TEXT("PdfTexts", "Das geht nur beim Drucken in eine PDF-Datei.");
-inline constexpr UiText kComposedPagesUnreadable = FW_TEXT("PdfTexts", "Die gedruckten Seiten sind keine gültige PDF-Datei.");
+inline constexpr UiText kComposedPagesUnreadable =
+    FW_TEXT("PdfTexts", "Die gedruckten Seiten sind keine gültige PDF-Datei.");
 } // namespace PdfTexts
 
 // Taking a page's own form fields over, and filling them.

@@ -18,8 +18,10 @@ inline constexpr UiText kEncrypted =
     FW_TEXT("SpreadsheetTexts", "Fehler: Die Tabelle ist mit einem Kennwort geschützt und kann nicht gelesen werden. Speichern Sie "
     "sie bitte in Ihrer Tabellenkalkulation ohne Kennwort.");
 inline constexpr UiText kNoSheet = FW_TEXT("SpreadsheetTexts", "Fehler: Die Datei enthält kein Tabellenblatt.");
-inline constexpr UiText kTooLarge = FW_TEXT("SpreadsheetTexts", "Fehler: Die Tabelle ist zu groß, um gelesen zu werden.");
-inline constexpr UiText kDamaged = FW_TEXT("SpreadsheetTexts", "Fehler: Die Tabellendatei ist beschädigt und kann nicht gelesen werden.");
+inline constexpr UiText kTooLarge =
+    FW_TEXT("SpreadsheetTexts", "Fehler: Die Tabelle ist zu groß, um gelesen zu werden.");
+inline constexpr UiText kDamaged =
+    FW_TEXT("SpreadsheetTexts", "Fehler: Die Tabellendatei ist beschädigt und kann nicht gelesen werden.");
 
 // The named sheet is missing: which one, and which sheets there are.
 inline std::string sheetMissing(const std::string& sheetName, const std::vector<std::string>& sheetNames)

@@ -56,13 +56,15 @@ inline std::string deleteRecordQuestion(int record)
                 {std::to_string(record)});
 }
 inline constexpr UiText kInvalidRecord = FW_TEXT("RecordTexts", "Ungültiger Datensatz.");
-inline constexpr UiText kTextTooLong = FW_TEXT("RecordTexts", "Der eingegebene Text ist zu lang und passt nicht mehr in das Textfeld!");
+inline constexpr UiText kTextTooLong =
+    FW_TEXT("RecordTexts", "Der eingegebene Text ist zu lang und passt nicht mehr in das Textfeld!");
 
 // CSV exchange.
 inline constexpr UiText kExportTitle = FW_TEXT("RecordTexts", "Datensätze exportieren");
 inline constexpr UiText kImportTitle = FW_TEXT("RecordTexts", "Datensätze importieren");
 inline constexpr const char* kCsvExtension = "csv";
-inline constexpr UiText kCsvFilter = FW_TEXT("RecordTexts", "CSV (Trennzeichen getrennt) (*.csv)|*.csv|Alle Dateien (*.*)|*.*");
+inline constexpr UiText kCsvFilter =
+    FW_TEXT("RecordTexts", "CSV (Trennzeichen getrennt) (*.csv)|*.csv|Alle Dateien (*.*)|*.*");
 // The export offers the program's own form (the first, as before) and the form spreadsheets read.
 inline constexpr UiText kExportFilter =
     FW_TEXT("RecordTexts", "CSV (Trennzeichen getrennt) (*.csv)|*.csv|CSV für Tabellenkalkulationen, mit Kopfzeile, UTF-8 (*.csv)|*.csv|"
@@ -102,7 +104,8 @@ inline constexpr UiText kSeparatorComma = FW_TEXT("RecordTexts", "Komma");
 inline constexpr UiText kSeparatorSemicolon = FW_TEXT("RecordTexts", "Semikolon");
 inline constexpr UiText kSeparatorTab = FW_TEXT("RecordTexts", "Tabulator");
 inline constexpr UiText kSeparatorBar = FW_TEXT("RecordTexts", "Senkrechter Strich");
-inline constexpr UiText kFormatProgramExport = FW_TEXT("RecordTexts", "Export von Feldwerk (alle Werte in Anführungszeichen)");
+inline constexpr UiText kFormatProgramExport =
+    FW_TEXT("RecordTexts", "Export von Feldwerk (alle Werte in Anführungszeichen)");
 inline constexpr UiText kFormatSemicolonLines = FW_TEXT("RecordTexts", "Zeilen mit Semikolons, ohne Anführungszeichen");
 inline constexpr UiText kFormatSpreadsheet = FW_TEXT("RecordTexts", "CSV einer Tabellenkalkulation");
 inline constexpr UiText kFormatSpreadsheetFile = FW_TEXT("RecordTexts", "Tabellendokument (.ods, .xlsx)");
@@ -111,8 +114,10 @@ inline constexpr UiText kLineEndLf = FW_TEXT("RecordTexts", "LF (Linux, macOS)")
 inline constexpr UiText kLineEndCr = FW_TEXT("RecordTexts", "CR (altes Mac OS)");
 
 // The summary of which column went into which field.
-inline constexpr UiText kTableHeaderFound = FW_TEXT("RecordTexts", "Die erste Zeile ist eine Kopfzeile: Die Spalten gehen in die Felder ihres Namens.");
-inline constexpr UiText kTableWithoutHeader = FW_TEXT("RecordTexts", "Ohne Kopfzeile: Die Spalten gehen der Reihe nach in die Felder.");
+inline constexpr UiText kTableHeaderFound =
+    FW_TEXT("RecordTexts", "Die erste Zeile ist eine Kopfzeile: Die Spalten gehen in die Felder ihres Namens.");
+inline constexpr UiText kTableWithoutHeader =
+    FW_TEXT("RecordTexts", "Ohne Kopfzeile: Die Spalten gehen der Reihe nach in die Felder.");
 inline constexpr UiText kColumnsWithoutField = FW_TEXT("RecordTexts", "Spalten ohne Feld: %1");
 inline constexpr UiText kFieldsWithoutColumn = FW_TEXT("RecordTexts", "Felder ohne Spalte: %1");
 // Column 2, or column 2 with its header „IBAN“.

@@ -15,13 +15,15 @@ inline std::string doesNotFitLine(int32_t record, const std::string& field)
 {
     return "record " + std::to_string(record) + ", field \"" + field + "\": does not fit";
 }
-inline constexpr UiText kValuesDoNotFitStrict = FW_TEXT("BatchTexts", "print: Werte passen nicht in ihre Felder (--strict)");
+inline constexpr UiText kValuesDoNotFitStrict =
+    FW_TEXT("BatchTexts", "print: Werte passen nicht in ihre Felder (--strict)");
 inline constexpr UiText kOntoSourceAlone =
     FW_TEXT("BatchTexts", "print: --onto-source druckt in eine PDF-Datei (--pdf) auf die Seite der PDF-Vorlage; --with-image, --landscape, "
     "--paper und --calibration passen nicht dazu");
 
 // --- set-fields ---
-inline constexpr UiText kSetFieldsOperands = FW_TEXT("BatchTexts", "set-fields: Formular, Felderdatei und Ausgabedatei angeben");
+inline constexpr UiText kSetFieldsOperands =
+    FW_TEXT("BatchTexts", "set-fields: Formular, Felderdatei und Ausgabedatei angeben");
 inline std::string fieldsFileNotRegular(const std::string& file)
 {
     return text(FW_TEXT("BatchTexts", "set-fields: %1 ist keine gewöhnliche Datei und wird nicht gelesen."), {file});
@@ -59,8 +61,10 @@ inline std::string fieldAt(std::size_t position, const std::string& name)
 }
 inline constexpr UiText kFieldNotAnObject = FW_TEXT("BatchTexts", " ist kein JSON-Objekt.");
 inline constexpr UiText kNameMissing = FW_TEXT("BatchTexts", ": „name“ fehlt, ist leer oder kein Text.");
-inline constexpr UiText kBoxNotFourIntegers = FW_TEXT("BatchTexts", ": „rect“ muss vier ganze Zahlen sein [links, oben, rechts, unten].");
-inline constexpr UiText kBoxReversed = FW_TEXT("BatchTexts", ": im Rechteck liegt links rechts von rechts oder oben unter unten.");
+inline constexpr UiText kBoxNotFourIntegers =
+    FW_TEXT("BatchTexts", ": „rect“ muss vier ganze Zahlen sein [links, oben, rechts, unten].");
+inline constexpr UiText kBoxReversed =
+    FW_TEXT("BatchTexts", ": im Rechteck liegt links rechts von rechts oder oben unter unten.");
 inline std::string boxOffThePicture(int32_t width, int32_t height)
 {
     return text(FW_TEXT("BatchTexts", ": das Rechteck liegt nicht auf dem Bild (links und rechts 0 bis %1, oben und "
@@ -77,7 +81,8 @@ inline std::string notAnIntegerBetween(const std::string& key, int64_t lowest, i
     return text(FW_TEXT("BatchTexts", ": „%1“ muss eine ganze Zahl von %2 bis %3 sein."),
                 {key, std::to_string(lowest), std::to_string(highest)});
 }
-inline constexpr UiText kFontNameMissing = FW_TEXT("BatchTexts", ": „font“ muss ein Schriftname sein (ein nicht leerer Text).");
+inline constexpr UiText kFontNameMissing =
+    FW_TEXT("BatchTexts", ": „font“ muss ein Schriftname sein (ein nicht leerer Text).");
 inline constexpr UiText kFitUnknown = FW_TEXT("BatchTexts", ": „fit“ muss \"clip\" oder \"shrink\" sein.");
 
 } // namespace BatchTexts
