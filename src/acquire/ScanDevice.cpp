@@ -107,13 +107,13 @@ bool contains(const std::vector<std::string>& list, const std::string& s)
 
 } // namespace
 
-const char* scanUnitText(ScanUnit unit)
+std::string scanUnitText(ScanUnit unit)
 {
     switch (unit) {
     case ScanUnit::Pixel:
-        return "Pixel";
+        return text(FW_TEXT("AcquireTexts", "Pixel"));
     case ScanUnit::Bit:
-        return "Bit";
+        return text(FW_TEXT("AcquireTexts", "Bit"));
     case ScanUnit::Mm:
         return "mm";
     case ScanUnit::Dpi:

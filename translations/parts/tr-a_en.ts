@@ -267,6 +267,14 @@ An existing file of this name has been left unchanged.</translation>
         <source>%1 ist mit einem Fehler beendet worden.</source>
         <translation>%1 ended with an error.</translation>
     </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>bits</translation>
+    </message>
 </context>
 <context>
     <name>DepthTexts</name>

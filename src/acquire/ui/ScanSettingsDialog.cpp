@@ -164,7 +164,7 @@ QWidget* ScanSettingsDialog::editorFor(const ScanOption& o, QWidget* parent, boo
 {
     const std::string name = o.name;
     QWidget* editor = nullptr;
-    const QString unit = QString::fromUtf8(scanUnitText(o.unit));
+    const QString unit = q(scanUnitText(o.unit));
     if (o.count > 1) {
         editor = new QLabel(q(AcquireTexts::valueCount(o.count)), parent);
     } else if (o.type == ScanOptionType::Bool) {
