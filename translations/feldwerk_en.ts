@@ -1501,7 +1501,7 @@ The points are saved with the form. Before printing, Feldwerk checks whether the
     </message>
     <message>
         <source>Felder übernehmen</source>
-        <translation>Apply fields</translation>
+        <translation>Take over fields</translation>
     </message>
     <message>
         <source>CSV-Datei importieren</source>
@@ -2874,7 +2874,7 @@ No: it is a record; the columns go into the fields in order.</translation>
     </message>
     <message>
         <source>Daten eingeben - Auf &quot;Formularfelder übernehmen&quot; klicken und die Daten eingeben</source>
-        <translation>Enter data - click &quot;Apply form fields&quot; and enter the data</translation>
+        <translation>Enter data - click &quot;Take over form fields&quot; and enter the data</translation>
     </message>
     <message>
         <source>Drucken - Letzte Einstellungen treffen und mit Go! den Ausdruck starten</source>
@@ -2958,11 +2958,11 @@ No: it is a record; the columns go into the fields in order.</translation>
     </message>
     <message>
         <source>Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie nun auf &quot;Formularfelder übernehmen&quot; klicken, damit diese wirksam werden.</source>
-        <translation>If you have made changes to the fields, you must now click &quot;Apply form fields&quot; for them to take effect.</translation>
+        <translation>If you have made changes to the fields, you must now click &quot;Take over form fields&quot; for them to take effect.</translation>
     </message>
     <message>
         <source>Wenn Sie Änderungen an den Feldern gemacht haben, müssen Sie auf &quot;Formularfelder übernehmen&quot; klicken, damit diese wirksam werden.</source>
-        <translation>If you have made changes to the fields, you must click &quot;Apply form fields&quot; for them to take effect.</translation>
+        <translation>If you have made changes to the fields, you must click &quot;Take over form fields&quot; for them to take effect.</translation>
     </message>
     <message>
         <source>Informationen über das Programm</source>
