@@ -1,0 +1,43 @@
+#pragma once
+// The texts of "Felder erkennen…": the button, the list of proposed fields, the messages, and what
+// `feldwerk-batch detect-fields` says.
+
+#include "text/UiText.h"
+
+namespace FieldDetectionTexts {
+// The page "Formularfelder".
+inline constexpr UiText kDetectFields = FW_TEXT("FieldDetectionTexts", "Felder &erkennen…");
+inline constexpr UiText kDetectFieldsHint = FW_TEXT("FieldDetectionTexts",
+    "Sucht die gedruckten Kästchen, Kästchenreihen und Schreiblinien des Bildes und schlägt sie als Felder vor.");
+inline constexpr UiText kCaption = FW_TEXT("FieldDetectionTexts", "Felder erkennen");
+inline constexpr UiText kNothingFound = FW_TEXT("FieldDetectionTexts",
+    "Es wurden keine Felder erkannt: das Bild zeigt keine freien gedruckten Kästchen oder Schreiblinien.");
+inline constexpr UiText kNoPicture = FW_TEXT("FieldDetectionTexts", "Es ist kein Bild vorhanden, auf dem Felder erkannt werden könnten.");
+inline constexpr UiText kOutOfMemory = FW_TEXT("FieldDetectionTexts", "Zu wenig Speicher, um die Felder zu erkennen.");
+
+// The list of proposed fields.
+inline constexpr UiText kDialogTitle = FW_TEXT("FieldDetectionTexts", "Erkannte Felder");
+inline constexpr UiText kDialogIntro = FW_TEXT("FieldDetectionTexts",
+    "Diese Felder wurden auf dem Bild gefunden und sind dort orange umrandet. Felder mit Häkchen werden "
+    "übernommen; ein Doppelklick auf einen Namen ändert ihn.");
+inline constexpr UiText kNamesNumbered = FW_TEXT("FieldDetectionTexts",
+    "Ohne Texterkennung (Paket tesseract-ocr mit den deutschen Sprachdaten tesseract-ocr-deu) sind die Felder "
+    "nummeriert statt nach ihrer Beschriftung benannt.");
+inline constexpr UiText kColumnName = FW_TEXT("FieldDetectionTexts", "Name");
+inline constexpr UiText kColumnSize = FW_TEXT("FieldDetectionTexts", "Schriftgröße");
+inline constexpr UiText kColumnNote = FW_TEXT("FieldDetectionTexts", "Hinweis");
+inline constexpr UiText kSizeInPoints = FW_TEXT("FieldDetectionTexts", "%1 pt");
+inline constexpr UiText kAll = FW_TEXT("FieldDetectionTexts", "&Alle");
+inline constexpr UiText kNone = FW_TEXT("FieldDetectionTexts", "&Keine");
+inline constexpr UiText kOk = FW_TEXT("FieldDetectionTexts", "OK");
+inline constexpr UiText kCancel = FW_TEXT("FieldDetectionTexts", "Abbrechen");
+
+// feldwerk-batch detect-fields.
+inline constexpr UiText kBatchKindBox = FW_TEXT("FieldDetectionTexts", "Kästchen");
+inline constexpr UiText kBatchKindCombRow = FW_TEXT("FieldDetectionTexts", "Kästchenreihe");
+inline constexpr UiText kBatchKindMultiline = FW_TEXT("FieldDetectionTexts", "mehrzeilig");
+// %1 how many fields, %2 the file written.
+inline constexpr UiText kBatchSummary = FW_TEXT("FieldDetectionTexts", "%1 Felder erkannt, gespeichert in %2");
+inline constexpr UiText kBatchNothingFound = FW_TEXT("FieldDetectionTexts", "Keine Felder erkannt; gespeichert in %1");
+inline constexpr UiText kBatchNoPicture = FW_TEXT("FieldDetectionTexts", "%1 enthält kein Bild.");
+} // namespace FieldDetectionTexts
