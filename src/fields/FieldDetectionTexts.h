@@ -1,10 +1,20 @@
 #pragma once
-// The texts of "Felder erkennen…": the button, the list of proposed fields, the messages, and what
-// `feldwerk-batch detect-fields` says.
+// The texts of "Felder erkennen…": the fields proposed from the boxes printed on the form, the button,
+// the list of proposals, the messages, and what `feldwerk-batch detect-fields` says.
 
 #include "text/UiText.h"
 
 namespace FieldDetectionTexts {
+// The undoable step that appends the kept proposals.
+inline constexpr UiText kKeepStep = FW_TEXT("FieldDetectionTexts", "Erkannte Felder übernehmen");
+// The name of a proposal without a label that could be read: "Feld 1", "Feld 2", …
+inline constexpr UiText kNumberedName = FW_TEXT("FieldDetectionTexts", "Feld %1");
+// What was found, for the list of proposals.
+inline constexpr UiText kBoxNote = FW_TEXT("FieldDetectionTexts", "Kasten");
+inline constexpr UiText kMultilineBoxNote = FW_TEXT("FieldDetectionTexts", "Kasten, mehrzeilig");
+inline constexpr UiText kCombRowNote = FW_TEXT("FieldDetectionTexts", "Kästchenreihe (%1)");
+inline constexpr UiText kWriteOnLineNote = FW_TEXT("FieldDetectionTexts", "Schreiblinie");
+
 // The page "Formularfelder".
 inline constexpr UiText kDetectFields = FW_TEXT("FieldDetectionTexts", "Felder &erkennen…");
 inline constexpr UiText kDetectFieldsHint = FW_TEXT("FieldDetectionTexts",
@@ -33,9 +43,6 @@ inline constexpr UiText kOk = FW_TEXT("FieldDetectionTexts", "OK");
 inline constexpr UiText kCancel = FW_TEXT("FieldDetectionTexts", "Abbrechen");
 
 // feldwerk-batch detect-fields.
-inline constexpr UiText kBatchKindBox = FW_TEXT("FieldDetectionTexts", "Kästchen");
-inline constexpr UiText kBatchKindCombRow = FW_TEXT("FieldDetectionTexts", "Kästchenreihe");
-inline constexpr UiText kBatchKindMultiline = FW_TEXT("FieldDetectionTexts", "mehrzeilig");
 // %1 how many fields, %2 the file written.
 inline constexpr UiText kBatchSummary = FW_TEXT("FieldDetectionTexts", "%1 Felder erkannt, gespeichert in %2");
 inline constexpr UiText kBatchNothingFound = FW_TEXT("FieldDetectionTexts", "Keine Felder erkannt; gespeichert in %1");

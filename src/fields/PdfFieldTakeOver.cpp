@@ -8,6 +8,12 @@
 
 int32_t appendPdfFields(FormDocument& doc, const std::vector<ProposedField>& kept, FormHistory* history)
 {
+    return appendProposedFields(doc, kept, history, PdfFieldTexts::kTakeOverStep);
+}
+
+int32_t appendProposedFields(FormDocument& doc, const std::vector<ProposedField>& kept, FormHistory* history,
+                             const std::string& stepLabel)
+{
     const int32_t width = bitmapWidth(doc.image), height = bitmapHeight(doc.image);
     std::vector<FieldDef> appended;
     std::vector<std::string> names;
@@ -29,7 +35,7 @@ int32_t appendPdfFields(FormDocument& doc, const std::vector<ProposedField>& kep
     }
     if (appended.empty())
         return 0;
-    RecordedStep step(history, doc, PdfFieldTexts::kTakeOverStep, FormPage::Fields);
+    RecordedStep step(history, doc, stepLabel, FormPage::Fields);
     for (FieldDef& field : appended)
         doc.fields.push_back(std::move(field));
     doc.fieldsChangedSinceTakeOver = true;

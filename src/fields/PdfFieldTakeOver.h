@@ -1,9 +1,11 @@
 #pragma once
-// Appending the fields taken over from a PDF page to the form, as one step the user can undo.
+// Appending proposed fields (taken over from a PDF page, or found on the picture) to the form, as one
+// step the user can undo.
 
 #include "fields/PdfFieldMapping.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class FormDocument;
@@ -14,3 +16,7 @@ class FormHistory;
 // field; a box is cut to the picture, and a field wholly off the picture is left out. The last
 // field appended is selected. Answers how many were appended.
 int32_t appendPdfFields(FormDocument& doc, const std::vector<ProposedField>& kept, FormHistory* history);
+
+// The same with the step labelled `stepLabel`.
+int32_t appendProposedFields(FormDocument& doc, const std::vector<ProposedField>& kept, FormHistory* history,
+                             const std::string& stepLabel);
