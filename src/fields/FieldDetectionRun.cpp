@@ -2,9 +2,9 @@
 
 #include "fields/FieldDetection.h"
 #include "raster/ImageLibrary.h"
-#include "retouch/PackedPixels.h"
+#include "retouch/GreyPicture.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
@@ -27,40 +27,13 @@ private:
     int to_;
 };
 
-uint8_t greyOf(uint32_t red, uint32_t green, uint32_t blue)
-{
-    return static_cast<uint8_t>((red * 299 + green * 587 + blue * 114 + 500) / 1000);
-}
-
 } // namespace
 
 std::vector<uint8_t> greyPicture(const Bitmap& picture)
 {
     if (!picture.hasPixels())
         return {};
-    const int32_t width = bitmapWidth(picture), height = bitmapHeight(picture);
-    const int bits = bitmapBitsPerPixel(picture);
-    std::array<uint8_t, 256> greys{};
-    for (int i = 0; i < paletteCount(bits); ++i) {
-        const PaletteEntry& e = picture.logicalPalette.entries[static_cast<std::size_t>(i)];
-        greys[static_cast<std::size_t>(i)] = greyOf(e.red, e.green, e.blue);
-    }
-    std::vector<uint8_t> grey(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* row = pictureRow(picture, y);
-        uint8_t* out = grey.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        if (bits == 24) {
-            for (int32_t x = 0; x < width; ++x, row += 3)
-                out[x] = greyOf(row[2], row[1], row[0]);
-        } else if (bits == 8) {
-            for (int32_t x = 0; x < width; ++x)
-                out[x] = greys[row[x]];
-        } else {
-            for (int32_t x = 0; x < width; ++x)
-                out[x] = greys[packedPixel(row, bits, x)];
-        }
-    }
-    return grey;
+    return reducedGreyImage(picture, 1).pixels;
 }
 
 std::vector<ProposedField> detectFields(const FormDocument& doc, TextRecognition* recognition, ProgressSink* progress,
