@@ -42,9 +42,18 @@ inline constexpr UiText kNone = FW_TEXT("FieldDetectionTexts", "&Keine");
 inline constexpr UiText kOk = FW_TEXT("FieldDetectionTexts", "OK");
 inline constexpr UiText kCancel = FW_TEXT("FieldDetectionTexts", "Abbrechen");
 
-// feldwerk-batch detect-fields.
+// feldwerk-batch detect-fields (the messages follow "feldwerk-batch: detect-fields: ").
 // %1 how many fields, %2 the file written.
 inline constexpr UiText kBatchSummary = FW_TEXT("FieldDetectionTexts", "%1 Felder erkannt, gespeichert in %2");
-inline constexpr UiText kBatchNothingFound = FW_TEXT("FieldDetectionTexts", "Keine Felder erkannt; gespeichert in %1");
-inline constexpr UiText kBatchNoPicture = FW_TEXT("FieldDetectionTexts", "%1 enthält kein Bild.");
+inline constexpr UiText kBatchOneFound = FW_TEXT("FieldDetectionTexts", "1 Feld erkannt, gespeichert in %1");
+inline constexpr UiText kBatchNothingFound = FW_TEXT("FieldDetectionTexts", "keine Felder erkannt, gespeichert in %1");
+inline constexpr UiText kBatchNumbered = FW_TEXT("FieldDetectionTexts",
+    "ohne Texterkennung (tesseract-ocr mit tesseract-ocr-deu) sind die Felder nummeriert");
+inline constexpr UiText kBatchOperands = FW_TEXT("FieldDetectionTexts", "EINGABE und AUSGABE.frm angeben");
+inline constexpr UiText kBatchOutputNotForm = FW_TEXT("FieldDetectionTexts",
+    "die Ausgabe %1 muss eine Formulardatei (.frm) sein");
+inline constexpr UiText kBatchInputMissing = FW_TEXT("FieldDetectionTexts", "%1: Datei nicht gefunden");
+inline constexpr UiText kBatchInputNotRegular = FW_TEXT("FieldDetectionTexts", "%1: keine gewöhnliche Datei");
+inline constexpr UiText kBatchOutputFailed = FW_TEXT("FieldDetectionTexts", "Ausgabe fehlgeschlagen");
+inline constexpr UiText kBatchNoPicture = FW_TEXT("FieldDetectionTexts", "%1 enthält kein Bild");
 } // namespace FieldDetectionTexts

@@ -44,6 +44,7 @@ const std::vector<BatchCommand>& batchCommands()
         kImportCommand,
         kImportCsvCommand,
         kImageCommand,
+        kDetectFieldsCommand,
     };
     return commands;
 }
