@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -26,6 +27,8 @@ enum Column { NameColumn, SizeColumn, NoteColumn, ColumnCount };
 // The room the list takes at the window's right edge.
 constexpr int kListWidth = 480;
 constexpr int kListHeight = 380;
+// The name column is at least this wide, so that a name typed in stays readable.
+constexpr int kNameColumnWidth = 170;
 
 QTableWidgetItem* readOnlyItem(const QString& text)
 {
@@ -98,9 +101,14 @@ DetectedFieldsDialog::DetectedFieldsDialog(std::vector<ProposedField> fields, bo
         table->setItem(row, NoteColumn, readOnlyItem(qs(f.note)));
     }
     table->resizeColumnsToContents();
+    table->setColumnWidth(NameColumn, std::max(table->columnWidth(NameColumn), kNameColumnWidth));
     connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item->column() == NameColumn)
-            emit marksChanged();
+        if (item->column() != NameColumn)
+            return;
+        // Room for the check box beside the name.
+        const int needed = table->fontMetrics().horizontalAdvance(item->text()) + 48;
+        table->setColumnWidth(NameColumn, std::max(table->columnWidth(NameColumn), needed));
+        emit marksChanged();
     });
     connect(table, &QTableWidget::currentCellChanged, this, [this](int row) {
         emit marksChanged();
