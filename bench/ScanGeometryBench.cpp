@@ -1,10 +1,14 @@
 // Straightening and cropping a crooked A4 scan at 300 dpi (2480 × 3508 on a dark bed, 24 and 8
 // bits, turned by 1.7°): measuring the skew alone, straightening (measuring and turning), and
-// finding the sheet on the straightened picture. Goal: straightening within a second.
+// finding the sheet on the straightened picture; and finding the printed boxes of a straight A4
+// form at 300 dpi (1, 8 and 24 bits). Goals: straightening and finding the boxes within a second
+// each.
 //
 //   feldwerk_bench --benchmark_filter=ScanGeometry
 
 #include "retouch/ScanGeometry.h"
+#include "retouch/PrintedBoxes.h"
+#include "support/PrintedForm.h"
 #include "support/ScannedPage.h"
 
 #include <benchmark/benchmark.h>
@@ -52,5 +56,16 @@ void BM_ScanGeometryFindPaper(benchmark::State& state)
         benchmark::DoNotOptimize(findPaper(straight));
 }
 BENCHMARK(BM_ScanGeometryFindPaper)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScanGeometryFindPrintedBoxes(benchmark::State& state)
+{
+    FormScanSetup setup;
+    setup.dpi = 300;
+    setup.bits = static_cast<int>(state.range(0));
+    const PrintedFormScan form = scanPrintedForm(setup);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(findPrintedBoxes(form.picture, form.pixelsPerMm).size());
+}
+BENCHMARK(BM_ScanGeometryFindPrintedBoxes)->Arg(1)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

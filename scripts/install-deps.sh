@@ -8,8 +8,10 @@ packages=(
   cmake ninja-build g++ pkg-config
   # Qt 6 (Widgets, PrintSupport, Test) and its image plug-ins
   qt6-base-dev qt6-image-formats-plugins
-  # Qt's own dialogs (print, page setup, font) in German
+  # Qt's own dialogs (print, page setup, font) in German and English
   qt6-translations-l10n
+  # the program's translations: lupdate, lrelease and their CMake functions (qt_add_translations)
+  qt6-l10n-tools qt6-tools-dev
   # image codecs
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
   # measuring the skew of a scan and finding its paper (OpenCV's core and image processing)

@@ -17,11 +17,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 
     auto* picture = new QLabel;
     picture->setPixmap(Pictures::appPicture(96));
-    auto* text = new QLabel(QStringLiteral(
-        "<h2>Feldwerk 4.5</h2>"
-        "<p>Formulare mit dem Drucker ausfüllen: Vordruck einscannen, Felder festlegen, "
-        "Daten eingeben und millimetergenau auf das Papierformular drucken.</p>"
-        "<p>© Tessmar</p>"));
+    auto* text = new QLabel(QStringLiteral("<h2>Feldwerk 4.5</h2>") + qs(ShellTexts::kAboutText) +
+                            QStringLiteral("<p>© Tessmar</p>"));
     text->setWordWrap(true);
     text->setMinimumWidth(280);
 

@@ -1,11 +1,14 @@
 #include "app/BottomBar.h"
 
+#include "platform/ProgramLanguage.h"
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
 #include "ui/PictureButton.h"
 #include "ui/Pictures.h"
 
+#include <QActionGroup>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QToolButton>
 
 BottomBar::BottomBar(QWidget* parent) : QWidget(parent)
@@ -27,6 +30,31 @@ BottomBar::BottomBar(QWidget* parent) : QWidget(parent)
     homePageButton->setFixedHeight(33);
     homePageButton->setCursor(Qt::PointingHandCursor);
     row->addWidget(homePageButton);
+
+    languageButton = new QToolButton;
+    languageButton->setObjectName(QStringLiteral("LanguageBtn"));
+    languageButton->setText(qs(ShellTexts::kLanguageMenu));
+    languageButton->setToolTip(qs(ShellTexts::kLanguageHint));
+    languageButton->setPopupMode(QToolButton::InstantPopup);
+    languageButton->setAutoRaise(true);
+    languageButton->setFixedHeight(33);
+    auto* languageMenu = new QMenu(languageButton);
+    languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* languageChoices = new QActionGroup(languageMenu);
+    auto addChoice = [&](const QString& caption, const char* setting) {
+        QAction* choice = languageMenu->addAction(caption);
+        choice->setCheckable(true);
+        choice->setData(QString::fromLatin1(setting));
+        languageChoices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, setting] { emit languageChosen(QString::fromLatin1(setting)); });
+        return choice;
+    };
+    systemLanguageChoice = addChoice(qs(ShellTexts::kLanguageOfSystem), LanguageSetting::kFollowSystem);
+    germanChoice = addChoice(qs(ShellTexts::kLanguageGerman), LanguageSetting::kGerman);
+    englishChoice = addChoice(qs(ShellTexts::kLanguageEnglish), LanguageSetting::kEnglish);
+    systemLanguageChoice->setChecked(true);
+    languageButton->setMenu(languageMenu);
+    row->addWidget(languageButton);
     row->addStretch(1);
 
     // The three picture buttons sit side by side at fixed places of a panel of their own.
@@ -39,7 +67,7 @@ BottomBar::BottomBar(QWidget* parent) : QWidget(parent)
     const struct {
         PictureButton* button;
         const char* objectName;
-        const char* hint;
+        UiText hint;
         int x;
     } buttons[] = {{aboutButton, "ueberbtn", ShellTexts::kAboutHint, 25},
                    {helpButton, "HilfeBtn", ShellTexts::kHelpHint, 129},
@@ -50,4 +78,15 @@ BottomBar::BottomBar(QWidget* parent) : QWidget(parent)
         placed.button->move(placed.x, 1);
     }
     row->addWidget(panel);
+}
+
+void BottomBar::showLanguageSetting(const QString& setting)
+{
+    for (QAction* choice : {germanChoice, englishChoice}) {
+        if (choice->data().toString() == setting) {
+            choice->setChecked(true);
+            return;
+        }
+    }
+    systemLanguageChoice->setChecked(true);
 }

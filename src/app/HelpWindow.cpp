@@ -1,5 +1,7 @@
 #include "app/HelpWindow.h"
 
+#include "platform/ProgramLanguage.h"
+#include "platform/QtText.h"
 #include "shell/ShellTexts.h"
 
 #include <QKeySequence>
@@ -10,13 +12,16 @@
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser)
 {
-    setWindowTitle(QString::fromUtf8(ShellTexts::kHelpWindowTitle));
+    setWindowTitle(qs(ShellTexts::kHelpWindowTitle));
     setObjectName(QStringLiteral("HelpWindow"));
     resize(720, 640);
     browser_->setOpenExternalLinks(true);
-    browser_->setSource(QUrl(QStringLiteral("qrc:/help/feldwerkger.html")));
+    // The help in the language the program speaks.
+    browser_->setSource(QUrl(programLanguageInUse() == ProgramLanguage::English
+                                 ? QStringLiteral("qrc:/help/feldwerken.html")
+                                 : QStringLiteral("qrc:/help/feldwerkger.html")));
 
-    auto* close = new QPushButton(QString::fromUtf8(ShellTexts::kCloseCaption));
+    auto* close = new QPushButton(qs(ShellTexts::kCloseCaption));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_, 1);

@@ -1,5 +1,6 @@
 #include "app/MainSettings.h"
 
+#include "platform/ProgramLanguage.h"
 #include "platform/QtText.h"
 
 #include <QCoreApplication>
@@ -15,17 +16,22 @@ constexpr const char* kHistoryGroup = "Verlauf";
 constexpr const char* kHistoryMegabytes = "SpeicherMB";
 constexpr qulonglong kDefaultHistoryMegabytes = 1024;
 
-QString defaultSettingsFile()
+} // namespace
+
+QString MainSettings::fileOfProgram(const QString& programPath)
 {
-    QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QString program = QFileInfo(programPath).completeBaseName();
     if (program.isEmpty())
         program = QStringLiteral("feldwerk");
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + program +
            QStringLiteral(".ini");
 }
-} // namespace
 
-MainSettings::MainSettings() : fileName_(defaultSettingsFile()) {}
+MainSettings::MainSettings() : fileName_(fileOfProgram(QCoreApplication::applicationFilePath())) {}
+
+QString MainSettings::languageSetting() const { return storedLanguageSetting(fileName_); }
+
+void MainSettings::setLanguageSetting(const QString& setting) const { storeLanguageSetting(fileName_, setting); }
 
 void MainSettings::load(StoredProperties& properties, QByteArray& windowGeometry) const
 {

@@ -185,6 +185,7 @@ void MainWindow::connectCommands()
     connect(bottomBar->aboutButton, &PictureButton::clicked, this, &MainWindow::showAbout);
     connect(bottomBar->helpButton, &PictureButton::clicked, this, &MainWindow::showHelp);
     connect(bottomBar->quitButton, &PictureButton::clicked, this, &MainWindow::quitProgram);
+    connect(bottomBar, &BottomBar::languageChosen, this, &MainWindow::chooseLanguage);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
@@ -407,6 +408,15 @@ void MainWindow::quitProgram()
 {
     bottomBar->quitButton->release();
     close();
+}
+
+void MainWindow::chooseLanguage(const QString& setting)
+{
+    if (setting == settings_->languageSetting())
+        return;
+    settings_->setLanguageSetting(setting);
+    dialogs_->messageBox(ShellTexts::kLanguageAtNextStart, ShellTexts::kLanguageMenu, MsgIcon::Information,
+                         MsgButtons::Ok);
 }
 
 void MainWindow::openHomePage() { openUrl(QUrl(qs(ShellTexts::kHomePageUrl))); }

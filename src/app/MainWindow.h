@@ -105,6 +105,9 @@ public:
     void showHelp();
     void quitProgram();
     void openHomePage();
+    // "Sprache": keeps the chosen language setting ("", "de", "en") and says that the language
+    // changes at the next start.
+    void chooseLanguage(const QString& setting);
     // Opens web addresses; tests replace it.
     std::function<void(const QUrl&)> openUrl;
 

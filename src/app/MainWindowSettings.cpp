@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 
 #include "acquire/ui/ScanPage.h"
+#include "app/BottomBar.h"
 #include "geometry/ui/SizePage.h"
 #include "retouch/ui/RetouchPage.h"
 
@@ -19,6 +20,7 @@ void MainWindow::loadSettings()
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
     showPropertiesOnPages(properties);
+    bottomBar->showLanguageSetting(settings_->languageSetting());
 }
 
 void MainWindow::saveSettings() { settings_->save(propertiesShownOnPages(), saveGeometry()); }

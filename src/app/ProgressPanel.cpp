@@ -1,6 +1,7 @@
 #include "app/ProgressPanel.h"
 
 #include "platform/QtRect.h"
+#include "platform/QtText.h"
 #include "shell/ShellTexts.h"
 
 #include <QPainter>
@@ -10,7 +11,7 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
 {
     setFixedWidth(50);
     setObjectName(QStringLiteral("StatusPanel"));
-    setToolTip(QString::fromUtf8(ShellTexts::kProgressHint));
+    setToolTip(qs(ShellTexts::kProgressHint));
 }
 
 void ProgressPanel::showProgress(int percent)

@@ -54,7 +54,7 @@ ToolStrip::ToolStrip(QWidget* parent) : QWidget(parent)
 
     // Undo and redo: their shortcuts work on every tab, except inside a text box, which takes back
     // its own typing.
-    auto makeHistoryTool = [&](const char* caption, QStyle::StandardPixmap icon, const char* objectName) {
+    auto makeHistoryTool = [&](UiText caption, QStyle::StandardPixmap icon, const char* objectName) {
         auto* button = new QToolButton;
         button->setObjectName(QString::fromLatin1(objectName));
         button->setText(qs(caption));

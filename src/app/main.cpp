@@ -1,10 +1,12 @@
 // Feldwerk: fills in pre-printed paper forms by printer.
 
+#include "app/MainSettings.h"
 #include "app/MainWindow.h"
+#include "platform/ProgramLanguage.h"
+#include "platform/QtText.h"
+#include "shell/ShellTexts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,20 +26,19 @@ bool haveDisplay()
 
 int main(int argc, char** argv)
 {
+    // The language is chosen before anything is said: the user's choice, else the system's.
+    const MainSettings settings(MainSettings::fileOfProgram(QString::fromLocal8Bit(argv[0])));
+    useProgramLanguage(decideProgramLanguage(ss(settings.languageSetting()), languageEnvironmentOfProcess()));
     if (!haveDisplay()) {
-        std::fprintf(stderr,
-                     "Feldwerk braucht eine grafische Oberfläche, findet aber keine (DISPLAY ist nicht gesetzt).\n"
-                     "Starten Sie Feldwerk in einer Desktop-Sitzung oder mit \"xvfb-run -a feldwerk\".\n");
+        std::fputs(text(ShellTexts::kNoDisplay).c_str(), stderr);
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("feldwerk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Feldwerk 4.5"));
     QApplication::setApplicationVersion(QStringLiteral("4.5"));
-    // Qt's own dialogs (print, page setup, font, file) speak German like the rest of the program.
-    QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
+    // Qt's own dialogs (print, page setup, font, file) speak the language of the rest of the program.
+    installProgramLanguageIntoApplication();
     // The desktop entry this window belongs to (task bar icon and name under Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.tessmar.Feldwerk"));
 

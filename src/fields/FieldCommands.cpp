@@ -94,7 +94,7 @@ std::string fittingText(const FieldFitting& fitting)
 {
     std::string text;
     if (fitting.cells > 0)
-        text = std::to_string(fitting.cells) + FieldTexts::kFittingCells;
+        text = ::text(FieldTexts::kFittingCells, {std::to_string(fitting.cells)});
     if (fitting.fit == TextFit::Shrink) {
         if (!text.empty())
             text += FieldTexts::kFittingJoin;

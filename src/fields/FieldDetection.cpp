@@ -19,8 +19,8 @@ constexpr int kMultilineRows = 3;
 constexpr double kLabelLeftMm = 45;
 constexpr double kLabelAboveMm = 8;
 constexpr double kLabelBelowMm = 6;
-// Longest name taken from a label, in characters.
-constexpr std::size_t kLongestName = 40;
+// Longest name taken from a label, in bytes.
+constexpr std::size_t kLongestName = 32;
 
 int64_t areaOf(const Rect& r) { return isEmpty(r) ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top); }
 
@@ -34,6 +34,19 @@ bool coveredByField(const Rect& box, const FormDocument& doc)
     return false;
 }
 
+// Whether a read word can be part of a label: two letters or digits at least (a tick mark read as
+// "l" or a speck read as "." cannot).
+bool wordOfALabel(const std::string& word)
+{
+    int letters = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        const char32_t c = utf8::decode(word, i);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != utf8::kInvalid))
+            ++letters;
+    }
+    return letters >= 2;
+}
+
 // Words of one printed line close together: a label.
 struct Phrase {
     std::string text;
@@ -42,7 +55,7 @@ struct Phrase {
 
 std::vector<Phrase> phrasesOf(std::vector<RecognizedWord> words)
 {
-    std::erase_if(words, [](const RecognizedWord& w) { return isEmpty(w.box) || w.text.empty(); });
+    std::erase_if(words, [](const RecognizedWord& w) { return isEmpty(w.box) || !wordOfALabel(w.text); });
     std::sort(words.begin(), words.end(), [](const RecognizedWord& a, const RecognizedWord& b) {
         return a.box.left < b.box.left;
     });
@@ -69,14 +82,16 @@ std::vector<Phrase> phrasesOf(std::vector<RecognizedWord> words)
     return phrases;
 }
 
-// A label as a field name: one line, without the colon or dots that lead to the box, not too long.
+// A label as a field name: one line, without what follows a colon or an opening bracket ("Betrag:
+// Euro, Cent" → "Betrag", "IBAN (22 Stellen)" → "IBAN"), a long one cut at a comma or between words,
+// without the colon or dots that lead to the box.
 std::string nameFromLabel(const std::string& label)
 {
     std::string name;
     for (char c : label)
         name += (c == '\n' || c == '\t' || c == '\r') ? ' ' : c;
     const auto trim = [&name] {
-        const std::string spaceAndLeaders = " :._-–…";
+        const std::string spaceAndLeaders = " :.,;_-";
         while (!name.empty() && spaceAndLeaders.find(name.back()) != std::string::npos)
             name.pop_back();
         std::size_t first = 0;
@@ -84,12 +99,26 @@ std::string nameFromLabel(const std::string& label)
             ++first;
         name.erase(0, first);
     };
+    const auto cutAt = [&name, &trim](const std::string& mark) {
+        const std::size_t at = name.find(mark);
+        if (at != std::string::npos && at > 0) {
+            name.resize(at);
+            trim();
+        }
+    };
     trim();
+    cutAt("(");
+    cutAt(":");
+    for (const char* mark : {",", ";", " \u00b7", " - ", " \u2013"})
+        if (name.size() > kLongestName)
+            cutAt(mark);
     if (name.size() > kLongestName) {
-        // Cut at a character's start, never inside one.
-        std::size_t cut = kLongestName;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-            --cut;
+        std::size_t cut = name.rfind(' ', kLongestName);
+        if (cut == std::string::npos || cut == 0) {
+            cut = kLongestName;   // at a character's start, never inside one
+            while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+                --cut;
+        }
         name.resize(cut);
         trim();
     }

@@ -2,43 +2,53 @@
 // The texts of taking a PDF's own form fields over: the notes in the list the user sees first, the
 // names of the kinds of field, the dialog and the undo step.
 
+#include "text/UiText.h"
+
 #include <string>
 
 namespace PdfFieldTexts {
 // The kinds of field, for the list's column "Art".
-inline constexpr const char* kKindText = "Textfeld";
-inline constexpr const char* kKindCheckBox = "Kontrollkästchen";
-inline constexpr const char* kKindRadioButton = "Optionsfeld";
-inline constexpr const char* kKindChoice = "Auswahlliste";
+inline constexpr UiText kKindText = FW_TEXT("PdfFieldTexts", "Textfeld");
+inline constexpr UiText kKindCheckBox = FW_TEXT("PdfFieldTexts", "Kontrollkästchen");
+inline constexpr UiText kKindRadioButton = FW_TEXT("PdfFieldTexts", "Optionsfeld");
+inline constexpr UiText kKindChoice = FW_TEXT("PdfFieldTexts", "Auswahlliste");
 
 // Notes.
-inline constexpr const char* kAutoSize = "Schriftgröße automatisch: wird verkleinert, bis der Wert passt";
-inline constexpr const char* kCheckBox = "Kontrollkästchen: \"X\" als Wert kreuzt es an";
+inline constexpr UiText kAutoSize =
+    FW_TEXT("PdfFieldTexts", "Schriftgröße automatisch: wird verkleinert, bis der Wert passt");
+inline constexpr UiText kCheckBox = FW_TEXT("PdfFieldTexts", "Kontrollkästchen: \"X\" als Wert kreuzt es an");
 inline std::string radioButton(const std::string& group, const std::string& state)
 {
-    return "Optionsfeld der Gruppe \"" + group + "\", Wahl \"" + state + "\": \"X\" als Wert wählt sie";
+    return text(FW_TEXT("PdfFieldTexts", "Optionsfeld der Gruppe \"%1\", Wahl \"%2\": \"X\" als Wert wählt sie"),
+                {group, state});
 }
 inline std::string choiceList(const std::string& entries)
 {
-    return "Auswahlliste, als Textfeld: " + entries;
+    return text(FW_TEXT("PdfFieldTexts", "Auswahlliste, als Textfeld: %1"), {entries});
 }
-inline std::string combTooLong(int cells) { return "Kammfeld mit " + std::to_string(cells) + " Zeichen: ohne Kästchen übernommen"; }
+inline std::string combTooLong(int cells)
+{
+    return text(FW_TEXT("PdfFieldTexts", "Kammfeld mit %1 Zeichen: ohne Kästchen übernommen"), {std::to_string(cells)});
+}
 
 // The dialog.
-inline constexpr const char* kDialogTitle = "Formularfelder aus der PDF-Datei";
-inline constexpr const char* kDialogIntro = "Diese Felder der PDF-Seite werden als Formularfelder übernommen. "
-                                            "Felder ohne Häkchen bleiben weg.";
-inline constexpr const char* kColumnName = "Name";
-inline constexpr const char* kColumnKind = "Art";
-inline constexpr const char* kColumnSize = "Größe";
-inline constexpr const char* kColumnNote = "Hinweis";
-inline constexpr const char* kAll = "&Alle";
-inline constexpr const char* kNone = "&Keine";
-inline constexpr const char* kOk = "OK";
-inline constexpr const char* kCancel = "Abbrechen";
-inline std::string sizeInPoints(int points) { return std::to_string(points) + " pt"; }
-inline constexpr const char* kSizeAuto = "automatisch";
+inline constexpr UiText kDialogTitle = FW_TEXT("PdfFieldTexts", "Formularfelder aus der PDF-Datei");
+inline constexpr UiText kDialogIntro = FW_TEXT("PdfFieldTexts", "Diese Felder der PDF-Seite werden als Formularfelder übernommen. "
+                                            "Felder ohne Häkchen bleiben weg.");
+inline constexpr UiText kColumnName = FW_TEXT("PdfFieldTexts", "Name");
+inline constexpr UiText kColumnKind = FW_TEXT("PdfFieldTexts", "Art");
+inline constexpr UiText kColumnSize = FW_TEXT("PdfFieldTexts", "Größe");
+inline constexpr UiText kColumnNote = FW_TEXT("PdfFieldTexts", "Hinweis");
+inline constexpr UiText kAll = FW_TEXT("PdfFieldTexts", "&Alle");
+inline constexpr UiText kNone = FW_TEXT("PdfFieldTexts", "&Keine");
+inline constexpr UiText kOk = FW_TEXT("PdfFieldTexts", "OK");
+inline constexpr UiText kCancel = FW_TEXT("PdfFieldTexts", "Abbrechen");
+inline std::string sizeInPoints(int points)
+{
+    return text(FW_TEXT("PdfFieldTexts", "%1 pt"), {std::to_string(points)});
+}
+inline constexpr UiText kSizeAuto = FW_TEXT("PdfFieldTexts", "automatisch");
 
 // The undo step.
-inline constexpr const char* kTakeOverStep = "Felder aus PDF übernehmen";
+inline constexpr UiText kTakeOverStep = FW_TEXT("PdfFieldTexts", "Felder aus PDF übernehmen");
 } // namespace PdfFieldTexts

@@ -32,13 +32,13 @@ std::string pdfOpenMessage(PdfOpenStatus status, const std::string& path)
     case PdfOpenStatus::Ok:
         return {};
     case PdfOpenStatus::CannotRead:
-        return PdfTexts::cannotOpen(path) + PdfTexts::kMissing;
+        return PdfTexts::cannotOpen(path) + text(PdfTexts::kMissing);
     case PdfOpenStatus::NotAPdf:
-        return PdfTexts::cannotOpen(path) + PdfTexts::kNotAPdf;
+        return PdfTexts::cannotOpen(path) + text(PdfTexts::kNotAPdf);
     case PdfOpenStatus::Encrypted:
-        return PdfTexts::cannotOpen(path) + PdfTexts::kEncrypted;
+        return PdfTexts::cannotOpen(path) + text(PdfTexts::kEncrypted);
     case PdfOpenStatus::NoPages:
-        return PdfTexts::cannotOpen(path) + PdfTexts::kNoPages;
+        return PdfTexts::cannotOpen(path) + text(PdfTexts::kNoPages);
     }
     return PdfTexts::cannotOpen(path);
 }

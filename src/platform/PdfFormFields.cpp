@@ -137,7 +137,7 @@ PdfPageWidgets readPdfPageWidgets(const QString& path, int page)
         read.status = PdfFormStatus::Ok;
     } catch (const std::exception&) {
         read.status = PdfFormStatus::CannotOpen;
-        read.message = PdfTexts::cannotOpen(shownPath) + PdfTexts::kNotAPdf;
+        read.message = PdfTexts::cannotOpen(shownPath) + text(PdfTexts::kNotAPdf);
         read.widgets.clear();
     }
     return read;

@@ -146,11 +146,11 @@ std::string pdfOverlayMessage(PdfOverlayStatus status, const std::string& source
     case PdfOverlayStatus::Ok:
         return {};
     case PdfOverlayStatus::SourceUnreadable:
-        return PdfTexts::cannotPrintOnto(sourcePath) + PdfTexts::kNotAPdf;
+        return PdfTexts::cannotPrintOnto(sourcePath) + text(PdfTexts::kNotAPdf);
     case PdfOverlayStatus::NoSuchPage:
         return PdfTexts::cannotPrintOnto(sourcePath) + PdfTexts::noSuchPage(page);
     case PdfOverlayStatus::ValuesUnreadable:
-        return PdfTexts::cannotPrintOnto(sourcePath) + PdfTexts::kComposedPagesUnreadable;
+        return PdfTexts::cannotPrintOnto(sourcePath) + text(PdfTexts::kComposedPagesUnreadable);
     }
     return PdfTexts::cannotPrintOnto(sourcePath);
 }

@@ -160,7 +160,7 @@ bool QtPrinter::endJob()
 std::string QtPrinter::printOntoPdfPage(const std::string& path, int32_t page)
 {
     if (!writesPdf())
-        return PdfTexts::cannotPrintOnto(path) + PdfTexts::kOnlyIntoPdfFiles;
+        return PdfTexts::cannotPrintOnto(path) + text(PdfTexts::kOnlyIntoPdfFiles);
     const std::optional<PdfPageFrame> frame = pdfPageFrame(path, page);
     if (!frame)
         return pdfOverlayMessage(PdfOverlayStatus::SourceUnreadable, path, page);

@@ -3,34 +3,41 @@
 // spreadsheet shows in its cells (truth values, names of months and weekdays).
 
 #include "platform/SpreadsheetFile.h"
+#include "text/UiText.h"
 
 #include <string>
 #include <vector>
 
 namespace SpreadsheetTexts {
 
-inline constexpr const char* kCannotOpen = "Fehler: Konnte die Datei nicht öffnen!";
-inline constexpr const char* kNotASpreadsheet =
-    "Fehler: Die Datei ist keine Tabelle im Format .ods oder .xlsx. Ältere .xls-Dateien speichern Sie "
-    "bitte in Ihrer Tabellenkalkulation als .xlsx, .ods oder CSV.";
-inline constexpr const char* kEncrypted =
-    "Fehler: Die Tabelle ist mit einem Kennwort geschützt und kann nicht gelesen werden. Speichern Sie "
-    "sie bitte in Ihrer Tabellenkalkulation ohne Kennwort.";
-inline constexpr const char* kNoSheet = "Fehler: Die Datei enthält kein Tabellenblatt.";
-inline constexpr const char* kTooLarge = "Fehler: Die Tabelle ist zu groß, um gelesen zu werden.";
-inline constexpr const char* kDamaged = "Fehler: Die Tabellendatei ist beschädigt und kann nicht gelesen werden.";
+inline constexpr UiText kCannotOpen = FW_TEXT("SpreadsheetTexts", "Fehler: Konnte die Datei nicht öffnen!");
+inline constexpr UiText kNotASpreadsheet =
+    FW_TEXT("SpreadsheetTexts", "Fehler: Die Datei ist keine Tabelle im Format .ods oder .xlsx. Ältere .xls-Dateien speichern Sie "
+    "bitte in Ihrer Tabellenkalkulation als .xlsx, .ods oder CSV.");
+inline constexpr UiText kEncrypted =
+    FW_TEXT("SpreadsheetTexts", "Fehler: Die Tabelle ist mit einem Kennwort geschützt und kann nicht gelesen werden. Speichern Sie "
+    "sie bitte in Ihrer Tabellenkalkulation ohne Kennwort.");
+inline constexpr UiText kNoSheet = FW_TEXT("SpreadsheetTexts", "Fehler: Die Datei enthält kein Tabellenblatt.");
+inline constexpr UiText kTooLarge =
+    FW_TEXT("SpreadsheetTexts", "Fehler: Die Tabelle ist zu groß, um gelesen zu werden.");
+inline constexpr UiText kDamaged =
+    FW_TEXT("SpreadsheetTexts", "Fehler: Die Tabellendatei ist beschädigt und kann nicht gelesen werden.");
 
 // The named sheet is missing: which one, and which sheets there are.
 inline std::string sheetMissing(const std::string& sheetName, const std::vector<std::string>& sheetNames)
 {
     if (sheetNames.empty())
         return kNoSheet;
-    std::string text = sheetName.empty() ? std::string(kNoSheet)
-                                         : "Fehler: Die Datei enthält kein Tabellenblatt „" + sheetName + "“.";
-    text += " Vorhandene Tabellenblätter: ";
+    std::string names;
     for (std::size_t i = 0; i < sheetNames.size(); ++i)
-        text += (i ? ", „" : "„") + sheetNames[i] + "“";
-    return text + ".";
+        names += (i ? ", " : "") + text(FW_TEXT("SpreadsheetTexts", "„%1“"), {sheetNames[i]});
+    return sheetName.empty()
+               ? text(FW_TEXT("SpreadsheetTexts", "Fehler: Die Datei enthält kein Tabellenblatt. Vorhandene "
+                                                  "Tabellenblätter: %1."),
+                      {names})
+               : text(FW_TEXT("SpreadsheetTexts", "Fehler: Die Datei enthält kein Tabellenblatt „%1“. Vorhandene "
+                                                  "Tabellenblätter: %2."),
+                      {sheetName, names});
 }
 
 // The message for a failed read; empty for Ok. `sheetName` is the name that was asked for.

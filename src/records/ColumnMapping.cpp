@@ -36,7 +36,7 @@ int32_t numberIn(std::string_view text, std::size_t count)
     return static_cast<int32_t>(number - 1);
 }
 
-std::string quoted(const std::string& text) { return "„" + text + "“"; }
+std::string quoted(const std::string& name) { return text(FW_TEXT("RecordTexts", "„%1“"), {name}); }
 
 } // namespace
 
@@ -239,9 +239,9 @@ std::vector<std::string> columnMappingSummary(const ColumnMapping& mapping, cons
         return text;
     };
     if (!mapping.columnsWithoutField.empty())
-        lines.push_back(RecordTexts::kColumnsWithoutField + joined(mapping.columnsWithoutField, column));
+        lines.push_back(text(RecordTexts::kColumnsWithoutField, {joined(mapping.columnsWithoutField, column)}));
     if (!mapping.fieldsWithoutColumn.empty())
-        lines.push_back(RecordTexts::kFieldsWithoutColumn + joined(mapping.fieldsWithoutColumn, field));
+        lines.push_back(text(RecordTexts::kFieldsWithoutColumn, {joined(mapping.fieldsWithoutColumn, field)}));
     const int columns = static_cast<int>(mapping.fieldOfColumn.size());
     const int fields = static_cast<int>(fieldNames.size());
     switch (mapping.problem) {

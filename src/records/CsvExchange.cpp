@@ -64,7 +64,10 @@ std::string columnOverrideError(ColumnOverrideError error, const std::string& te
     }
     return RecordTexts::overrideWithoutEqualsSign(text);
 }
-void showError(Dialogs& dialogs, const char* text) { dialogs.messageBox(text, "", MsgIcon::Error, MsgButtons::Ok); }
+void showError(Dialogs& dialogs, const std::string& message)
+{
+    dialogs.messageBox(message, "", MsgIcon::Error, MsgButtons::Ok);
+}
 
 // The rows of a spreadsheet's sheet as a table.
 TableText tableOfSheet(std::vector<TableRow> rows)

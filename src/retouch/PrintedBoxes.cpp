@@ -187,6 +187,58 @@ std::vector<PrintedBox> boxesOf(std::vector<Hole> holes, const Working& work)
     return boxes;
 }
 
+// A box whose bottom (or top) line carries short even ticks is a comb row with a cell between each
+// two of them (the ticks of an IBAN row): the number of cells, 0 when the ticks are not there.
+int32_t tickedCells(const cv::Mat& ink, const Rect& area, const Working& work)
+{
+    const int height = area.bottom - area.top, width = area.right - area.left;
+    const int shortest = work.px(0.8), longest = height * 6 / 10;
+    if (longest <= shortest || width < work.px(3 * kSmallestBoxWidthMm))
+        return 0;
+    for (const bool fromBottom : {true, false}) {
+        // Columns where ink rises from the line into the box, as long as a tick.
+        std::vector<int> ticks;
+        int runStart = -1;
+        for (int x = area.left + 2; x <= area.right - 2; ++x) {
+            int length = 0;
+            if (x < area.right - 2)
+                for (int step = 0; step < longest + 1; ++step) {
+                    const int y = fromBottom ? area.bottom - 1 - step : area.top + step;
+                    if (y < 0 || y >= ink.rows || ink.at<uint8_t>(y, x) == 0)
+                        break;
+                    ++length;
+                }
+            const bool tick = length >= shortest && length <= longest;
+            if (tick && runStart < 0)
+                runStart = x;
+            if (!tick && runStart >= 0) {
+                if (x - runStart <= work.px(kThickestLineMm))
+                    ticks.push_back((runStart + x - 1) / 2);
+                runStart = -1;
+            }
+        }
+        if (static_cast<int>(ticks.size()) < kFewestCombCells - 1)
+            continue;
+        // Evenly apart, and as far from the box's ends as from each other.
+        std::vector<int> gaps;
+        gaps.push_back(ticks.front() - area.left);
+        for (std::size_t i = 1; i < ticks.size(); ++i)
+            gaps.push_back(ticks[i] - ticks[i - 1]);
+        gaps.push_back(area.right - ticks.back());
+        std::vector<int> sorted = gaps;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        const bool even = std::all_of(gaps.begin() + 1, gaps.end() - 1, [&](int g) {
+            return std::abs(g - median) <= median * kCombWidthTolerance;
+        });
+        const bool ends = gaps.front() >= median * 0.5 && gaps.front() <= median * 1.5 && gaps.back() >= median * 0.5 &&
+                          gaps.back() <= median * 1.5;
+        if (even && ends && median <= work.px(kWidestCombCellMm))
+            return static_cast<int32_t>(ticks.size() + 1);
+    }
+    return 0;
+}
+
 // Horizontal lines that belong to no box: a line whose piece of the grid is no higher than a thick
 // line, at least kShortestWriteOnLineMm long, with free paper above it.
 std::vector<PrintedBox> writeOnLinesOf(const cv::Mat& grid, const cv::Mat& ink, const Working& work)
@@ -250,8 +302,13 @@ std::vector<PrintedBox> foundBoxes(const Bitmap& picture, double pixelsPerMm, Pr
 
     std::vector<PrintedBox> boxes = boxesOf(holesOf(grid, work), work);
     // The dilation above took a pixel from every side of a box's inside.
-    for (PrintedBox& box : boxes)
+    for (PrintedBox& box : boxes) {
         box.area = Rect{box.area.left - 1, box.area.top - 1, box.area.right + 1, box.area.bottom + 1};
+        if (box.kind == PrintedBoxKind::Box)
+            box.cells = tickedCells(ink, box.area, work);
+        if (box.cells > 0)
+            box.kind = PrintedBoxKind::CombRow;
+    }
     reporter.report(85);
     for (const PrintedBox& box : writeOnLinesOf(grid, ink, work))
         boxes.push_back(box);

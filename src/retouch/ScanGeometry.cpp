@@ -54,8 +54,133 @@ struct Sheet {
     bool found = false;
     cv::Mat mask;
     cv::Rect box;
-    double threshold = 0;   // grey values above it are paper
+    double threshold = 0;       // grey values above it are paper (below it, on a light bed)
+    bool lightBed = false;      // the bed is lighter than the paper (a white lid)
+    bool isPaper(int grey) const { return lightBed ? grey <= threshold : grey > threshold; }
 };
+
+// The share of the outer border of `mask` that is set.
+double borderShare(const cv::Mat& mask)
+{
+    const int rows = mask.rows, cols = mask.cols;
+    int64_t border = 0, set = 0;
+    auto look = [&](int y, int x) {
+        ++border;
+        set += mask.at<uint8_t>(y, x) != 0 ? 1 : 0;
+    };
+    for (int x = 0; x < cols; ++x) {
+        look(0, x);
+        look(rows - 1, x);
+    }
+    for (int y = 1; y + 1 < rows; ++y) {
+        look(y, 0);
+        look(y, cols - 1);
+    }
+    return border > 0 ? static_cast<double>(set) / static_cast<double>(border) : 0;
+}
+
+// The grey value below which `share` of the pixels of `values` lie.
+int percentile(const cv::Mat& values, double share)
+{
+    std::array<int64_t, 256> counts{};
+    for (int y = 0; y < values.rows; ++y) {
+        const uint8_t* row = values.ptr<uint8_t>(y);
+        for (int x = 0; x < values.cols; ++x)
+            ++counts[row[x]];
+    }
+    const auto wanted = static_cast<int64_t>(share * static_cast<double>(values.total()));
+    int64_t seen = 0;
+    for (int g = 0; g < 256; ++g) {
+        seen += counts[static_cast<std::size_t>(g)];
+        if (seen > wanted)
+            return g;
+    }
+    return 255;
+}
+
+// What is not bed: everything but the regions of not-`paper` pixels that reach the border. Lines
+// printed on the sheet (a frame around the whole form) stay part of it.
+cv::Mat notBed(const cv::Mat& paper)
+{
+    cv::Mat labels;
+    const int count = cv::connectedComponents(~paper, labels, 8, CV_32S);
+    std::vector<uint8_t> bed(static_cast<std::size_t>(count), 0);
+    const int rows = labels.rows, cols = labels.cols;
+    for (int x = 0; x < cols; ++x) {
+        bed[static_cast<std::size_t>(labels.at<int>(0, x))] = 1;
+        bed[static_cast<std::size_t>(labels.at<int>(rows - 1, x))] = 1;
+    }
+    for (int y = 0; y < rows; ++y) {
+        bed[static_cast<std::size_t>(labels.at<int>(y, 0))] = 1;
+        bed[static_cast<std::size_t>(labels.at<int>(y, cols - 1))] = 1;
+    }
+    cv::Mat sheet(paper.size(), CV_8UC1);
+    for (int y = 0; y < rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const uint8_t* isPaper = paper.ptr<uint8_t>(y);
+        uint8_t* out = sheet.ptr<uint8_t>(y);
+        for (int x = 0; x < cols; ++x)
+            out[x] = (isPaper[x] != 0 || (label[x] != 0 && !bed[static_cast<std::size_t>(label[x])])) ? 255 : 0;
+    }
+    return sheet;
+}
+
+// The largest region that is not bed as the sheet, when it is big enough.
+bool takeLargestRegion(const cv::Mat& paper, Sheet& sheet)
+{
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(notBed(paper), labels, stats, centroids, 8, CV_32S);
+    int largest = 0;
+    for (int i = 1; i < count; ++i)
+        if (largest == 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+            largest = i;
+    if (largest == 0 || int64_t{stats.at<int>(largest, cv::CC_STAT_AREA)} * 5 < int64_t{paper.rows} * paper.cols)
+        return false;
+    cv::Mat component = labels == largest;
+    std::vector<std::vector<cv::Point>> outlines;
+    cv::findContours(component, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    sheet.mask = cv::Mat::zeros(paper.size(), CV_8UC1);
+    cv::drawContours(sheet.mask, outlines, -1, cv::Scalar(255), cv::FILLED);
+    sheet.box = cv::Rect(stats.at<int>(largest, cv::CC_STAT_LEFT), stats.at<int>(largest, cv::CC_STAT_TOP),
+                         stats.at<int>(largest, cv::CC_STAT_WIDTH), stats.at<int>(largest, cv::CC_STAT_HEIGHT));
+    sheet.found = true;
+    return true;
+}
+
+// A sheet on a bed lighter than the paper: the border clearly lighter than the paper in the middle
+// (its bright pixels: the print there does not count), the sheet what is darker than half way.
+Sheet findSheetOnLightBed(const cv::Mat& smooth)
+{
+    // The bed must be this much lighter than the paper to be told from it.
+    constexpr int kLeastStep = 8;
+    Sheet sheet;
+    const int rows = smooth.rows, cols = smooth.cols;
+    cv::Mat border(1, 2 * (rows + cols), CV_8UC1);
+    int i = 0;
+    for (int x = 0; x < cols; ++x) {
+        border.at<uint8_t>(0, i++) = smooth.at<uint8_t>(0, x);
+        border.at<uint8_t>(0, i++) = smooth.at<uint8_t>(rows - 1, x);
+    }
+    for (int y = 0; y < rows; ++y) {
+        border.at<uint8_t>(0, i++) = smooth.at<uint8_t>(y, 0);
+        border.at<uint8_t>(0, i++) = smooth.at<uint8_t>(y, cols - 1);
+    }
+    const int bed = percentile(border, 0.5);
+    const int paper = percentile(smooth(cv::Rect(cols / 4, rows / 4, cols / 2, rows / 2)), 0.75);
+    if (bed - paper < kLeastStep)
+        return sheet;
+    sheet.threshold = (bed + paper) / 2.0;
+    sheet.lightBed = true;
+    cv::Mat darker;
+    cv::threshold(smooth, darker, sheet.threshold, 255, cv::THRESH_BINARY_INV);
+    // The step is small: specks of the bed that look like paper must not cling to the sheet.
+    cv::morphologyEx(darker, darker, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)));
+    if (borderShare(darker) > 0.8)
+        return Sheet{};   // hardly any bed shows
+    if (!takeLargestRegion(darker, sheet))
+        return Sheet{};
+    return sheet;
+}
 
 Sheet findSheet(const cv::Mat& grey)
 {
@@ -66,41 +191,11 @@ Sheet findSheet(const cv::Mat& grey)
     sheet.threshold = cv::threshold(smooth, bright, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     const double darkMean = cv::mean(smooth, ~bright)[0];
     const double brightMean = cv::mean(smooth, bright)[0];
-    if (brightMean - darkMean < 40)
-        return sheet;
-    // A bed shows on a good part of the outer border.
-    const int rows = smooth.rows, cols = smooth.cols;
-    int64_t border = 0, darkBorder = 0;
-    auto look = [&](int y, int x) {
-        ++border;
-        darkBorder += bright.at<uint8_t>(y, x) == 0 ? 1 : 0;
-    };
-    for (int x = 0; x < cols; ++x) {
-        look(0, x);
-        look(rows - 1, x);
-    }
-    for (int y = 1; y + 1 < rows; ++y) {
-        look(y, 0);
-        look(y, cols - 1);
-    }
-    if (darkBorder * 5 < border)
-        return sheet;
-    cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(bright, labels, stats, centroids, 8, CV_32S);
-    int largest = 0;
-    for (int i = 1; i < count; ++i)
-        if (largest == 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
-            largest = i;
-    if (largest == 0 || int64_t{stats.at<int>(largest, cv::CC_STAT_AREA)} * 5 < int64_t{rows} * cols)
-        return sheet;
-    cv::Mat component = labels == largest;
-    std::vector<std::vector<cv::Point>> outlines;
-    cv::findContours(component, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-    sheet.mask = cv::Mat::zeros(grey.size(), CV_8UC1);
-    cv::drawContours(sheet.mask, outlines, -1, cv::Scalar(255), cv::FILLED);
-    sheet.box = cv::Rect(stats.at<int>(largest, cv::CC_STAT_LEFT), stats.at<int>(largest, cv::CC_STAT_TOP),
-                         stats.at<int>(largest, cv::CC_STAT_WIDTH), stats.at<int>(largest, cv::CC_STAT_HEIGHT));
-    sheet.found = true;
+    // A dark or grey bed shows on a good part of the outer border.
+    if (brightMean - darkMean < 40 || (1 - borderShare(bright)) * 5 < 1)
+        return findSheetOnLightBed(smooth);
+    if (!takeLargestRegion(bright, sheet))
+        return Sheet{};
     return sheet;
 }
 
@@ -359,8 +454,7 @@ Rect paperOf(const Bitmap& picture)
     // inwards) where the paper pixels along the edge reach half way from the bed's count to the
     // paper's.
     const std::array<uint8_t, 256> greys = paletteGreys(picture);
-    const auto threshold = static_cast<int>(sheet.threshold);
-    const int32_t band = 2 * factor + 2;
+        const int32_t band = 2 * factor + 2;
     std::vector<int32_t> columnCounts(static_cast<std::size_t>(width), 0);
     std::vector<int32_t> rowCounts(static_cast<std::size_t>(height), 0);
     std::vector<uint8_t> line(static_cast<std::size_t>(width));
@@ -370,7 +464,7 @@ Rect paperOf(const Bitmap& picture)
         const bool inRows = r >= paper.top && r < paper.bottom;
         int32_t count = 0;
         for (int32_t x = std::max(0, paper.left - band); x < std::min(width, paper.right + band); ++x) {
-            const bool isPaper = line[static_cast<std::size_t>(x)] > threshold;
+            const bool isPaper = sheet.isPaper(line[static_cast<std::size_t>(x)]);
             if (isPaper && x >= paper.left && x < paper.right)
                 ++count;
             if (isPaper && inRows)

@@ -61,13 +61,16 @@ TEST(FieldDetection, ProposesEveryBoxOfAScanNamedAfterItsLabel)
     for (const ProposedField& p : proposals)
         byName[p.field.name] = &p;
     const std::vector<std::string> names = {"Name", "Vorname", "Straße", "PLZ, Ort", "Datum", "Unterschrift",
-                                            "Kundennummer", "IBAN", "Feld 1", "Feld 2", "Bemerkungen", "Ort, Datum",
+                                            "Kundennummer", "IBAN", "Feld 1", "Feld 2", "Bemerkungen", "Kontonummer", "Ort, Datum",
                                             "Unterschrift 2"};
     EXPECT_EQ(proposals.size(), names.size());
     for (const std::string& name : names)
         EXPECT_TRUE(byName.count(name)) << name;
     if (byName.count("IBAN")) {
         EXPECT_EQ(byName["IBAN"]->field.fitting().cells, 22);
+    }
+    if (byName.count("Kontonummer")) {
+        EXPECT_EQ(byName["Kontonummer"]->field.fitting().cells, 20) << "ticks on the bottom line";
     }
     if (byName.count("Kundennummer")) {
         EXPECT_EQ(byName["Kundennummer"]->field.fitting().cells, 10);
@@ -131,6 +134,11 @@ TEST(FieldDetection, TheNearestLabelNamesTheBox)
         {"below a line", PrintedBoxKind::WriteOnLine, {{"Unterschrift", {50, 111, 80, 114}}}, "Unterschrift"},
         {"not below a box", PrintedBoxKind::Box, {{"Unten", {50, 111, 80, 114}}}, "Feld 1"},
         {"dots stripped", PrintedBoxKind::Box, {{"Ort", {20, 103, 30, 107}}, {"....", {31, 103, 48, 107}}}, "Ort"},
+        {"specks are no words", PrintedBoxKind::Box, {{"l", {40, 103, 41, 107}}, {"Zahl", {20, 103, 30, 107}}}, "Zahl"},
+        {"up to a colon", PrintedBoxKind::Box, {{"Betrag:", {20, 103, 30, 107}}, {"Euro", {31, 103, 38, 107}}}, "Betrag"},
+        {"before a bracket", PrintedBoxKind::Box, {{"IBAN", {20, 103, 30, 107}}, {"(22", {31, 103, 38, 107}}, {"Stellen)", {39, 103, 48, 107}}}, "IBAN"},
+        {"long: up to a comma", PrintedBoxKind::Box, {{"Verwendungszweck,", {5, 103, 25, 107}}, {"ggf.", {26, 103, 30, 107}}, {"Anschrift", {31, 103, 40, 107}}, {"des", {41, 103, 44, 107}}, {"Zahlers", {45, 103, 49, 107}}}, "Verwendungszweck"},
+        {"long: between words", PrintedBoxKind::Box, {{"BIC", {5, 103, 8, 107}}, {"des", {9, 103, 12, 107}}, {"Kreditinstituts/Zahlungsdienstleisters", {13, 103, 49, 107}}}, "BIC des"},
     };
     for (const LabelCase& c : cases) {
         FormDocument doc;

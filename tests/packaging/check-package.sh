@@ -49,6 +49,7 @@ for f in /usr/bin/feldwerk /usr/bin/feldwerk-batch \
          /usr/share/icons/hicolor/16x16/apps/feldwerk.png /usr/share/icons/hicolor/48x48/apps/feldwerk.png \
          /usr/share/icons/hicolor/256x256/apps/feldwerk.png \
          /usr/share/man/man1/feldwerk.1.gz /usr/share/man/man1/feldwerk-batch.1.gz \
+         /usr/share/man/de/man1/feldwerk.1.gz \
          /usr/share/feldwerk/examples/Ueberweisung.frm /usr/share/doc/feldwerk/copyright \
          /usr/share/doc/feldwerk/changelog.gz; do
   grep -qx "$f" "$work/files" || fail "fehlt im Paket: $f"
@@ -74,9 +75,10 @@ update-mime-database "$share/mime" >/dev/null || fail "update-mime-database"
 mkdir -p "$work/mime-files"
 "$mime_check" "$share" "$source/examples/Ueberweisung.frm" "$work/mime-files" || fail "Dateityp"
 
-# Manual pages: the batch tool's names every command of its --help.
-for page in feldwerk feldwerk-batch; do
-  zcat "$share/man/man1/$page.1.gz" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>"$work/groff.log" ||
+# Manual pages: the batch tool's names every command of its --help; the program's page is there in
+# English and in German.
+for page in man1/feldwerk man1/feldwerk-batch de/man1/feldwerk; do
+  zcat "$share/man/$page.1.gz" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>"$work/groff.log" ||
     fail "groff $page"
   [ ! -s "$work/groff.log" ] || { cat "$work/groff.log"; fail "Warnungen in der Handbuchseite $page"; }
 done

@@ -162,13 +162,13 @@ TEST(PdfFormFields, FilesWhoseFieldsCannotBeReadAreNamedInGerman)
     EXPECT_EQ(cut.message.rfind(PdfTexts::cannotOpen(dir.file("cut.pdf").string()), 0), 0u) << cut.message;
 
     const PdfFieldProposal missing = proposePdfPageFields(pathOf(dir.file("none.pdf")), 1, 150);
-    EXPECT_EQ(missing.message, PdfTexts::cannotOpen(dir.file("none.pdf").string()) + PdfTexts::kMissing);
+    EXPECT_EQ(missing.message, PdfTexts::cannotOpen(dir.file("none.pdf").string()) + text(PdfTexts::kMissing));
 
     if (!encryptPdfFixture(dir.file("form.pdf"), dir.file("locked.pdf"), "geheim", "chef"))
         GTEST_SKIP() << "qpdf is missing";
     const PdfFieldProposal locked = proposePdfPageFields(pathOf(dir.file("locked.pdf")), 1, 150);
     EXPECT_EQ(locked.status, PdfFormStatus::CannotOpen);
-    EXPECT_EQ(locked.message, PdfTexts::cannotOpen(dir.file("locked.pdf").string()) + PdfTexts::kEncrypted);
+    EXPECT_EQ(locked.message, PdfTexts::cannotOpen(dir.file("locked.pdf").string()) + text(PdfTexts::kEncrypted));
 }
 
 } // namespace

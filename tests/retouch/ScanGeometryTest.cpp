@@ -16,7 +16,8 @@ namespace {
 std::string describe(const ScanSetup& s)
 {
     return std::to_string(s.bits) + " bits, " + std::to_string(s.dpi) + " dpi, " + std::to_string(s.angle) +
-           "°, bed " + std::to_string(s.bed);
+           "°, bed " + std::to_string(s.bed) +
+           (s.jpegQuality > 0 ? ", JPEG " + std::to_string(s.jpegQuality) : std::string());
 }
 
 TEST(ScanGeometry, MeasuresTheSkewOfTurnedScans)
@@ -33,6 +34,7 @@ TEST(ScanGeometry, MeasuresTheSkewOfTurnedScans)
             setup.angle = angle;
             setup.bed = bits == 1 ? 20 : (seed % 2 ? 25 : 120);
             setup.dpi = seed % 3 == 0 ? 300 : 150;
+            setup.jpegQuality = bits == 24 && seed % 2 == 0 ? 35 : 0;   // blocks and ringing of a cheap JPEG
             setup.seed = seed++;
             const ScannedPage scan = scanPage(setup);
             const double measured = measureSkew(scan.picture);
@@ -67,20 +69,26 @@ TEST(ScanGeometry, PagesWithoutStrokesAndTinyPicturesHaveNoSkew)
     EXPECT_EQ(findPaper(patterned(9, 7, 4)), (Rect{0, 0, 9, 7}));
 }
 
-TEST(ScanGeometry, FindsTheSheetOnADarkOrGreyBed)
+TEST(ScanGeometry, FindsTheSheetOnADarkGreyOrLightBed)
 {
     struct Case {
         int bits;
         uint8_t bed;
         int32_t margin;
         int32_t dpi;
-    } cases[] = {{24, 25, 40, 150}, {24, 120, 23, 300}, {8, 90, 61, 150}, {1, 20, 37, 150}};
+        int jpegQuality = 0;
+        bool frame = false;
+    } cases[] = {{24, 25, 40, 150}, {24, 120, 23, 300}, {8, 90, 61, 150}, {1, 20, 37, 150}, {24, 60, 30, 150, 30},
+                   {8, 252, 35, 150}, {24, 250, 50, 300},   // a white lid, lighter than the paper
+                   {8, 40, 30, 150, 0, true}, {24, 252, 30, 150, 0, true}};   // a frame around the whole form
     for (const Case& c : cases) {
         ScanSetup setup;
         setup.bits = c.bits;
         setup.bed = c.bed;
         setup.margin = c.margin;
         setup.dpi = c.dpi;
+        setup.jpegQuality = c.jpegQuality;
+        setup.frame = c.frame;
         const ScannedPage scan = scanPage(setup);
         const Rect found = findPaper(scan.picture);
         const std::string what = describe(setup);

@@ -249,6 +249,15 @@ inline PrintedFormScan scanPrintedForm(const FormScanSetup& setup)
         label("Bemerkungen", 21, 190.8, 2);
         expect(PrintedBoxKind::Box, remarks, 0);
     }
+    // A box whose bottom line carries ticks 1.5 mm high: a comb row of 20 cells.
+    {
+        label("Kontonummer", 20, 226.6, 2.4);
+        const MmRect ticked{20, 230, 110, 237};
+        page.box(ticked);
+        for (int t = 1; t < 20; ++t)
+            page.fill(20 + t * 4.5 - printed_form_detail::kStroke / 2, 235.5, 20 + t * 4.5 + printed_form_detail::kStroke / 2, 237);
+        expect(PrintedBoxKind::CombRow, ticked, 20);
+    }
     // Write-on lines with their labels below.
     page.line(20, 90, 255);
     label("Ort, Datum", 20, 256.5, 2.5);

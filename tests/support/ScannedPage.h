@@ -4,6 +4,8 @@
 
 #include "ports/Rect.h"
 #include "raster/ImageLibrary.h"
+#include "raster/codecs/ByteIo.h"
+#include "raster/codecs/Codecs.h"
 #include "retouch/FreeRotation.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@ struct ScanSetup {
     int noise = 12;            // each pixel moves by up to ± this much
     int bits = 24;
     uint32_t seed = 1;
+    int jpegQuality = 0;       // > 0: saved as a JPEG of this quality and read back
+    bool frame = false;        // a printed frame (0.8 mm) 8 mm inside the sheet's edge, around everything
 };
 
 struct ScannedPage {
@@ -71,6 +75,13 @@ inline ScannedPage scanPage(const ScanSetup& setup)
             x += word + 2.2;
         }
     }
+    if (setup.frame) {   // a heavy one, as forms have it
+        const int32_t l = mm(8), t = mm(8), r = width - mm(8), b = height - mm(8), stroke = mm(0.8);
+        fillBox(page, l, t, r, t + stroke, ink);
+        fillBox(page, l, b - stroke, r, b, ink);
+        fillBox(page, l, t, l + stroke, b, ink);
+        fillBox(page, r - stroke, t, r, b, ink);
+    }
     // Write-on lines.
     for (int i = 0; i < 4; ++i)
         fillBox(page, mm(20), mm(235 + i * 12), mm(190), mm(235 + i * 12) + stroke, ink);
@@ -105,6 +116,15 @@ inline ScannedPage scanPage(const ScanSetup& setup)
             } else if (g >= 128) {
                 out[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
             }
+        }
+    }
+    if (setup.jpegQuality > 0) {
+        VectorSink sink;
+        if (writeJpeg(scan.picture, sink, setup.jpegQuality, nullptr).status == CodecStatus::Ok) {
+            ByteSource source(std::span<const uint8_t>(sink.bytes()));
+            DecodeResult read = readJpeg(source, nullptr);
+            if (read.ok())
+                scan.picture = std::move(read.image);
         }
     }
     return scan;

@@ -9,6 +9,7 @@
 #include "app/ProgressPanel.h"
 #include "geometry/ui/SizePage.h"
 #include "platform/AppEvents.h"
+#include "platform/ProgramLanguage.h"
 #include "raster/ImageLibrary.h"
 #include "retouch/ui/RetouchPage.h"
 #include "support/ScriptedDialogs.h"
@@ -340,6 +341,60 @@ private slots:
                  "the help names the check box as the page shows it");
         for (const char* foreign : {"TWAIN", "WIA", "Registry", "Registrierungsdatenbank", ".chm", ".exe"})
             QVERIFY2(!shown.contains(QString::fromLatin1(foreign), Qt::CaseSensitive), foreign);
+    }
+
+    // "Sprache" keeps the choice in the settings file and says that it applies at the next start;
+    // the next window shows the choice checked.
+    void languageChoiceIsKeptForTheNextStart()
+    {
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        activate(w.get());
+        BottomBar* bar = w->bottomBar;
+        QVERIFY(bar->languageButton->isVisible());
+        QVERIFY(bar->systemLanguageChoice->isChecked());
+        const QStringList choices = {bar->systemLanguageChoice->text(), bar->germanChoice->text(),
+                                     bar->englishChoice->text()};
+        QCOMPARE(choices, (QStringList{QStringLiteral("Wie das System"), QStringLiteral("Deutsch"),
+                                       QStringLiteral("English")}));
+
+        bar->englishChoice->trigger();
+        QVERIFY(bar->englishChoice->isChecked());
+        QCOMPARE(dialogs.shownTexts(), std::vector<std::string>{"Die Sprache wird beim nächsten Start umgestellt."});
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("TMainForm/Language")).toString(),
+                 QStringLiteral("en"));
+        bar->englishChoice->trigger();   // the same choice again changes nothing
+        QCOMPARE(dialogs.shown.size(), size_t{1});
+        // Closing the window keeps the choice beside the other settings.
+        w->close();
+        w.reset();
+
+        ScriptedDialogs nextDialogs;
+        auto next = makeWindow(nextDialogs);
+        QVERIFY(next->bottomBar->englishChoice->isChecked());
+        next->bottomBar->systemLanguageChoice->trigger();
+        QCOMPARE(nextDialogs.shown.size(), size_t{1});
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("TMainForm/Language")).toString(),
+                 QString());
+    }
+
+    // With English in use, the window speaks English and the help is the English page.
+    void englishWindowAndHelp()
+    {
+        QVERIFY(useProgramLanguage(ProgramLanguage::English));
+        ScriptedDialogs dialogs;
+        auto w = makeWindow(dialogs);
+        activate(w.get());
+        QCOMPARE(w->tabs->tabText(2), QStringLiteral("Set size"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Untitled[*] – Tessmar Feldwerk 4.5"));
+        QCOMPARE(w->bottomBar->languageButton->text(), QStringLiteral("Language"));
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QVERIFY(w->helpWindow());
+        const QString help = w->helpWindow()->browser()->toPlainText();
+        w.reset();
+        useProgramLanguage(ProgramLanguage::German);
+        QVERIFY(help.contains(QStringLiteral("Step 1: Scan")));
+        QVERIFY(!help.contains(QStringLiteral("Schritt 1")));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "fields/PdfFieldTexts.h"
 #include "fields/ui/PdfFieldsDialog.h"
 #include "history/FormHistory.h"
+#include "platform/QtText.h"
 #include "raster/ImageLibrary.h"
 #include "support/PdfFormFixtures.h"
 #include "support/TempDir.h"
@@ -48,13 +49,13 @@ void PdfFieldsDialogTest::uncheckedFieldsStayOutAndTheRestIsOneStep()
 
     QStringList shownNames, shownNotes;
     whenShown<PdfFieldsDialog>([&](PdfFieldsDialog* dialog) {
-        QCOMPARE(dialog->windowTitle(), QString::fromUtf8(PdfFieldTexts::kDialogTitle));
+        QCOMPARE(dialog->windowTitle(), qs(PdfFieldTexts::kDialogTitle));
         for (int row = 0; row < dialog->table->rowCount(); ++row) {
             shownNames << dialog->table->item(row, 0)->text();
             shownNotes << dialog->table->item(row, 3)->text();
             QCOMPARE(dialog->table->item(row, 0)->checkState(), Qt::Checked);
         }
-        QCOMPARE(dialog->table->item(1, 2)->text(), QString::fromUtf8(PdfFieldTexts::kSizeAuto));
+        QCOMPARE(dialog->table->item(1, 2)->text(), qs(PdfFieldTexts::kSizeAuto));
         QCOMPARE(dialog->table->item(0, 2)->text(), QStringLiteral("12 pt"));
         // Unchecking "Bemerkung" (row 3) with a click on its check box.
         const QRect box = dialog->table->visualItemRect(dialog->table->item(2, 0));
@@ -73,7 +74,7 @@ void PdfFieldsDialogTest::uncheckedFieldsStayOutAndTheRestIsOneStep()
     QCOMPARE(doc.field(2).box, (Rect{100, 122, 300, 142}));
     QCOMPARE(doc.field(4).name, std::string("PLZ 2"));
     QCOMPARE(doc.field(4).fitting().cells, 5);
-    QCOMPARE(QString::fromStdString(history.undoLabel()), QString::fromUtf8(PdfFieldTexts::kTakeOverStep));
+    QCOMPARE(QString::fromStdString(history.undoLabel()), qs(PdfFieldTexts::kTakeOverStep));
     history.undo(doc);
     QCOMPARE(doc.fieldCount(), 1);
 }

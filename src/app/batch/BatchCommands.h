@@ -2,6 +2,8 @@
 // The commands of feldwerk-batch. Each takes the arguments after its name and returns the exit
 // status: 0 on success, 1 after printing a one-line message to stderr.
 
+#include "text/UiText.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@ using BatchArgs = std::vector<std::string>;
 
 struct BatchCommand {
     const char* name;
-    const char* usage;   // one line for --help
+    UiText usage;   // one line for --help
     int (*run)(const BatchArgs& args);
 };
 

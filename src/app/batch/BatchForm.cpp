@@ -2,12 +2,13 @@
 
 #include "app/batch/BatchCommands.h"
 #include "document/FormFileTexts.h"
+#include "text/UiText.h"
 
 std::optional<FormFileContents> readInputForm(const std::string& file, bool oldEncoding)
 {
     FormReadResult result = readFormFile(file, oldEncoding, nullptr);
     if (!result) {
-        batchFail("Formular " + file + " konnte nicht geöffnet werden. " + FormFileTexts::reason(result.status));
+        batchFail(text(FW_TEXT("BatchTexts", "Formular %1 konnte nicht geöffnet werden. %2"), {file, std::string(FormFileTexts::reason(result.status))}));
         return std::nullopt;
     }
     return std::move(result.form);
@@ -26,7 +27,7 @@ bool writeOutputForm(const FormDocument& form, const std::string& file)
 {
     const FormFileStatus status = writeFormFile(form, file, nullptr);
     if (status != FormFileStatus::Ok) {
-        batchFail("Formular konnte nicht unter " + file + " gespeichert werden. " + FormFileTexts::reason(status));
+        batchFail(text(FW_TEXT("BatchTexts", "Formular konnte nicht unter %1 gespeichert werden. %2"), {file, std::string(FormFileTexts::reason(status))}));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // widgets, so it runs on machines without a display.
 
 #include "app/batch/BatchCommands.h"
+#include "platform/ProgramLanguage.h"
 
 #include <iostream>
 
@@ -11,14 +12,16 @@ constexpr const char* kVersion = "4.5";
 
 void printHelp()
 {
-    std::cout << "Aufruf: feldwerk-batch BEFEHL [ARGUMENTE]\n"
-                 "Feldwerk ohne Fenster: Formulardateien untersuchen, Formulare aus PDF-Seiten anlegen, Bilder umwandeln und scannen, Datensätze drucken.\n\n"
-                 "Befehle:\n";
+    std::cout << text(FW_TEXT("BatchTexts", "Aufruf: feldwerk-batch BEFEHL [ARGUMENTE]\n"
+                                            "Feldwerk ohne Fenster: Formulardateien untersuchen, Formulare aus "
+                                            "PDF-Seiten anlegen, Bilder umwandeln und scannen, Datensätze drucken.\n\n"
+                                            "Befehle:\n"));
     for (const BatchCommand& command : batchCommands())
-        std::cout << "  " << command.usage << "\n";
-    std::cout << "\n  --help       diese Hilfe\n"
-                 "  --version    die Programmversion\n\n"
-                 "Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (mit einer Meldung auf stderr).\n";
+        std::cout << "  " << text(command.usage) << "\n";
+    std::cout << text(FW_TEXT("BatchTexts", "\n  --help       diese Hilfe\n"
+                                            "  --version    die Programmversion\n\n"
+                                            "Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (mit einer Meldung auf "
+                                            "stderr).\n"));
 }
 
 } // namespace
@@ -51,8 +54,10 @@ const std::vector<BatchCommand>& batchCommands()
 
 int main(int argc, char** argv)
 {
+    // The language of the window program's setting, else the system's.
+    useProgramLanguage(decideProgramLanguage(storedLanguageSetting().toStdString(), languageEnvironmentOfProcess()));
     if (argc < 2)
-        return batchFail("kein Befehl angegeben (--help zeigt die Befehle)");
+        return batchFail(text(FW_TEXT("BatchTexts", "kein Befehl angegeben (--help zeigt die Befehle)")));
     const std::string name = argv[1];
     if (name == "--help" || name == "-h") {
         printHelp();
@@ -68,5 +73,5 @@ int main(int argc, char** argv)
         if (name == command.name)
             return command.run(args);
     }
-    return batchFail("unbekannter Befehl: " + name);
+    return batchFail(text(FW_TEXT("BatchTexts", "unbekannter Befehl: %1"), {name}));
 }

@@ -1,6 +1,7 @@
 #include "app/batch/BatchPdf.h"
 
 #include "platform/PdfDocument.h"
+#include "text/UiText.h"
 
 #include <poppler-qt6.h>
 
@@ -22,26 +23,26 @@ bool parseWhole(const std::string& text, int& value)
 std::vector<CommandOption> pdfPageOptions(const std::string& prefix, PdfRenderRequest& request)
 {
     return {
-        valueOption("--page", prefix + "--page braucht eine Seitennummer",
+        valueOption("--page", prefix + text(FW_TEXT("BatchTexts", "--page braucht eine Seitennummer")),
                     [prefix, &request](const std::string& value) -> std::string {
                         if (!parseWhole(value, request.page) || request.page < 1)
-                            return prefix + "ungültige Seitennummer " + value + " (ab 1)";
+                            return prefix + text(FW_TEXT("BatchTexts", "ungültige Seitennummer %1 (ab 1)"), {value});
                         return {};
                     }),
-        valueOption("--dpi", prefix + "--dpi braucht eine Auflösung",
+        valueOption("--dpi", prefix + text(FW_TEXT("BatchTexts", "--dpi braucht eine Auflösung")),
                     [prefix, &request](const std::string& value) -> std::string {
                         if (!parseWhole(value, request.dpi) || request.dpi < kMinPdfResolution ||
                             request.dpi > kMaxPdfResolution)
-                            return prefix + "ungültige Auflösung " + value + " (10 bis 2400 dpi)";
+                            return prefix + text(FW_TEXT("BatchTexts", "ungültige Auflösung %1 (10 bis 2400 dpi)"), {value});
                         return {};
                     }),
-        valueOption("--depth", prefix + "--depth braucht 1, 8 oder 24",
+        valueOption("--depth", prefix + text(FW_TEXT("BatchTexts", "--depth braucht 1, 8 oder 24")),
                     [prefix, &request](const std::string& value) -> std::string {
                         int bits = 0;
                         const std::optional<PdfColours> colours =
                             parseWhole(value, bits) ? pdfColoursOfBits(bits) : std::nullopt;
                         if (!colours)
-                            return prefix + "ungültige Farbtiefe " + value + " (1, 8 oder 24)";
+                            return prefix + text(FW_TEXT("BatchTexts", "ungültige Farbtiefe %1 (1, 8 oder 24)"), {value});
                         request.colours = *colours;
                         return {};
                     }),

@@ -2,13 +2,14 @@
 
 #include "app/batch/BatchCommands.h"
 #include "raster/ImageFiles.h"
+#include "text/UiText.h"
 
 namespace {
 
 // "möglich: .bmp .dib … .png", the save dialog's endings in its order.
 std::string possibleEndings(const std::string& alsoPossible)
 {
-    std::string endings = "möglich:";
+    std::string endings = text(FW_TEXT("BatchTexts", "möglich:"));
     for (const SaveFormatEntry& entry : kSaveFormats)
         endings += std::string(" ") + entry.ext;
     if (!alsoPossible.empty())
@@ -22,7 +23,7 @@ std::optional<PictureDestination> pictureDestination(const std::string& path, co
 {
     const int formatNumber = saveFormatForPath(path);
     if (formatNumber == 0) {
-        batchFail("unbekanntes Zielformat: " + path + " (" + possibleEndings(alsoPossible) + ")");
+        batchFail(text(FW_TEXT("BatchTexts", "unbekanntes Zielformat: %1 (%2)"), {path, possibleEndings(alsoPossible)}));
         return std::nullopt;
     }
     return PictureDestination{path, formatNumber};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "text/UiText.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::optional<BatchArgs> readCommandLine(const BatchArgs& args, const CommandSyn
             operands.push_back(argument);
             continue;
         }
-        batchFail(syntax.messagePrefix + "unerwartetes Argument: " + argument);
+        batchFail(syntax.messagePrefix + text(FW_TEXT("BatchTexts", "unerwartetes Argument: %1"), {argument}));
         return std::nullopt;
     }
     return operands;

@@ -10,6 +10,7 @@
 #include "shell/DroppedFile.h"
 
 #include <string>
+#include "text/UiText.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int runConvert(const BatchArgs& args)
     if (!files)
         return 1;
     if (files->size() != 2)
-        return batchFail("convert erwartet zwei Dateinamen: EINGABE AUSGABE");
+        return batchFail(text(FW_TEXT("BatchTexts", "convert erwartet zwei Dateinamen: EINGABE AUSGABE")));
     const std::string& in = (*files)[0];
     const std::string& out = (*files)[1];
 
@@ -43,7 +44,7 @@ int runConvert(const BatchArgs& args)
         return page && savePicture(page->picture, *destination) ? 0 : 1;
     }
     if (pageOptionGiven)
-        return batchFail("convert: --page, --dpi und --depth gelten nur für PDF-Dateien");
+        return batchFail(text(FW_TEXT("BatchTexts", "convert: --page, --dpi und --depth gelten nur für PDF-Dateien")));
     const std::optional<Bitmap> picture = readInputPicture(in);
     if (!picture)
         return 1;
@@ -54,6 +55,6 @@ int runConvert(const BatchArgs& args)
 
 extern const BatchCommand kConvertCommand{
     "convert",
-    "convert EINGABE AUSGABE [--page N] [--dpi D] [--depth 1|8|24]   ein Bild oder eine PDF-Seite in das Format "
-    "der Endung von AUSGABE umwandeln",
+    FW_TEXT("BatchTexts", "convert EINGABE AUSGABE [--page N] [--dpi D] [--depth 1|8|24]   ein Bild oder eine PDF-Seite "
+                          "in das Format der Endung von AUSGABE umwandeln"),
     runConvert};

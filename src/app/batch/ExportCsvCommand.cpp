@@ -9,6 +9,7 @@
 #include "records/CsvExchange.h"
 #include "records/RecordTexts.h"
 #include "records/SheetCsv.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int runExportCsv(const BatchArgs& args)
     if (!files)
         return 1;
     if (files->size() != 2)
-        return batchFail("export-csv: Formular und CSV-Datei angeben");
+        return batchFail(text(FW_TEXT("BatchTexts", "export-csv: Formular und CSV-Datei angeben")));
     const std::string& formFile = (*files)[0];
     const std::string& csvFile = (*files)[1];
 
@@ -31,18 +32,18 @@ int runExportCsv(const BatchArgs& args)
     if (!openInputForm(formFile, false, form))
         return 1;
     if (form.recordCount() < 1)
-        return batchFail("export-csv: Das Formular " + formFile + " hat keine Datensätze.");
+        return batchFail(text(FW_TEXT("BatchTexts", "export-csv: Das Formular %1 hat keine Datensätze."), {formFile}));
     if (!utf8 && !sheet) {
         if (const auto unencodable = firstUnencodable(form.records))
-            return batchFail("export-csv: " +
-                             RecordTexts::unencodableValue(unencodable->record, unencodable->field, unencodable->name) +
-                             " Mit --utf8 wird die Datei als UTF-8 geschrieben.");
+            return batchFail(text(FW_TEXT("BatchTexts", "export-csv: %1 Mit --utf8 wird die Datei als UTF-8 geschrieben."),
+                                  {RecordTexts::unencodableValue(unencodable->record, unencodable->field,
+                                                                 unencodable->name)}));
     }
     const std::string bytes =
         sheet ? sheetCsvFileBytes(sheetCsvText(recordFieldNames(form), form.records))
               : csvFileBytes(csvText(form.records), utf8 ? CsvEncoding::Utf8WithBom : CsvEncoding::Windows1252);
     if (writeCsvFile(csvFile, bytes) != ReplaceFileStatus::Ok)
-        return batchFail("export-csv: Die Datei " + csvFile + " konnte nicht geschrieben werden.");
+        return batchFail(text(FW_TEXT("BatchTexts", "export-csv: Die Datei %1 konnte nicht geschrieben werden."), {csvFile}));
     return 0;
 }
 
@@ -50,6 +51,6 @@ int runExportCsv(const BatchArgs& args)
 
 extern const BatchCommand kExportCsvCommand{
     "export-csv",
-    "export-csv [--utf8 | --sheet] FORM.frm OUT.csv   Datensätze als CSV-Datei (Windows-1252, mit --utf8 UTF-8, mit "
-    "--sheet für Tabellenkalkulationen: Kopfzeile, UTF-8)",
+    FW_TEXT("BatchTexts", "export-csv [--utf8 | --sheet] FORM.frm OUT.csv   Datensätze als CSV-Datei (Windows-1252, mit "
+                          "--utf8 UTF-8, mit --sheet für Tabellenkalkulationen: Kopfzeile, UTF-8)"),
     runExportCsv};

@@ -28,6 +28,7 @@
 #include <iostream>
 #include <set>
 #include <sys/stat.h>
+#include "text/UiText.h"
 
 namespace {
 
@@ -43,13 +44,13 @@ struct FillOptions {
 bool readFillOptions(const BatchArgs& args, FillOptions& options, BatchArgs& files)
 {
     std::vector<CommandOption> commandOptions{
-        textOption("--form", "fill-pdf: --form braucht einen Dateinamen", options.formFile),
-        textOption("--csv", "fill-pdf: --csv braucht einen Dateinamen", options.csvFile),
-        valueOption("--record", "fill-pdf: --record braucht eine Nummer",
+        textOption("--form", text(FW_TEXT("BatchTexts", "fill-pdf: --form braucht einen Dateinamen")), options.formFile),
+        textOption("--csv", text(FW_TEXT("BatchTexts", "fill-pdf: --csv braucht einen Dateinamen")), options.csvFile),
+        valueOption("--record", text(FW_TEXT("BatchTexts", "fill-pdf: --record braucht eine Nummer")),
                     [&](const std::string& value) -> std::string {
                         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.record);
                         if (error != std::errc() || end != value.data() + value.size() || options.record < 1)
-                            return "fill-pdf: ungültige Datensatznummer " + value;
+                            return text(FW_TEXT("BatchTexts", "fill-pdf: ungültige Datensatznummer %1"), {value});
                         options.recordGiven = true;
                         return {};
                     }),
@@ -63,15 +64,15 @@ bool readFillOptions(const BatchArgs& args, FillOptions& options, BatchArgs& fil
     if (!operands)
         return false;
     if (operands->size() != 2) {
-        batchFail("fill-pdf: Eingabe- und Ausgabe-PDF angeben");
+        batchFail(text(FW_TEXT("BatchTexts", "fill-pdf: Eingabe- und Ausgabe-PDF angeben")));
         return false;
     }
     if (options.formFile.empty() == options.csvFile.empty()) {
-        batchFail("fill-pdf: genau eines von --form FORMULAR oder --csv DATEN angeben");
+        batchFail(text(FW_TEXT("BatchTexts", "fill-pdf: genau eines von --form FORMULAR oder --csv DATEN angeben")));
         return false;
     }
     if (options.allRecords && options.recordGiven) {
-        batchFail("fill-pdf: --record und --all schließen einander aus");
+        batchFail(text(FW_TEXT("BatchTexts", "fill-pdf: --record und --all schließen einander aus")));
         return false;
     }
     files = *operands;
@@ -91,15 +92,15 @@ std::string recordsOfForm(const FillOptions& options, std::vector<PdfFieldValues
     if (!openInputForm(options.formFile, false, form))
         return "\n";  // the message is out already
     if (form.recordCount() < 1)
-        return std::string(kPrefix) + "Das Formular " + options.formFile + " hat keinen Datensatz.";
+        return text(FW_TEXT("BatchTexts", "fill-pdf: Das Formular %1 hat keinen Datensatz."), {options.formFile});
     if (options.allRecords) {
         for (const Record& record : form.records)
             records.push_back(valuesOf(record));
         return {};
     }
     if (options.record > form.recordCount())
-        return std::string(kPrefix) + "Das Formular hat keinen Datensatz " + std::to_string(options.record) + " (Datensätze: " +
-               std::to_string(form.recordCount()) + ").";
+        return text(FW_TEXT("BatchTexts", "fill-pdf: Das Formular hat keinen Datensatz %1 (Datensätze: %2)."),
+                    {std::to_string(options.record), std::to_string(form.recordCount())});
     records.push_back(valuesOf(form.record(options.record)));
     return {};
 }
@@ -110,7 +111,7 @@ std::string recordsOfTable(const FillOptions& options, const std::vector<std::st
 {
     struct stat status {};
     if (::stat(options.csvFile.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        return std::string(kPrefix) + options.csvFile + " ist keine gewöhnliche Datei und wird nicht gelesen.";
+        return text(FW_TEXT("BatchTexts", "fill-pdf: %1 ist keine gewöhnliche Datei und wird nicht gelesen."), {options.csvFile});
     FormDocument table;
     for (const std::string& name : names) {
         table.appendField();
@@ -130,14 +131,14 @@ std::string recordsOfTable(const FillOptions& options, const std::vector<std::st
             leftOut.insert(table.field(field + 1).name);
     if (options.recordGiven) {
         if (options.record > table.recordCount())
-            return std::string(kPrefix) + "Die Tabelle hat keine Zeile " + std::to_string(options.record) + ".";
+            return text(FW_TEXT("BatchTexts", "fill-pdf: Die Tabelle hat keine Zeile %1."), {std::to_string(options.record)});
         records.push_back(valuesOf(table.record(options.record), leftOut));
         return {};
     }
     for (const Record& record : table.records)
         records.push_back(valuesOf(record, leftOut));
     if (records.empty())
-        return std::string(kPrefix) + "Die Tabelle " + options.csvFile + " hat keine Zeile mit Werten.";
+        return text(FW_TEXT("BatchTexts", "fill-pdf: Die Tabelle %1 hat keine Zeile mit Werten."), {options.csvFile});
     return {};
 }
 
@@ -212,7 +213,8 @@ int runFillPdf(const BatchArgs& args)
 
 extern const BatchCommand kFillPdfCommand{
     "fill-pdf",
-    "fill-pdf IN.pdf OUT.pdf (--form FORM.frm [--record N | --all] | --csv DATEN [--record N]) [--flatten] [--merge] "
-    "[Optionen von import]   die Felder einer ausfüllbaren PDF-Datei ausfüllen (mehrere Datensätze: OUT-001.pdf, … "
-    "oder mit --merge alle als Seiten einer Datei)",
+    FW_TEXT("BatchTexts", "fill-pdf IN.pdf OUT.pdf (--form FORM.frm [--record N | --all] | --csv DATEN [--record N]) "
+                          "[--flatten] [--merge] [Optionen von import]   die Felder einer ausfüllbaren PDF-Datei "
+                          "ausfüllen (mehrere Datensätze: OUT-001.pdf, … oder mit --merge alle als Seiten einer "
+                          "Datei)"),
     runFillPdf};

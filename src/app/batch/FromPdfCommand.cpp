@@ -6,6 +6,7 @@
 #include "app/batch/BatchForm.h"
 #include "app/batch/BatchPdf.h"
 #include "app/batch/CommandLine.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ int runFromPdf(const BatchArgs& args)
     if (!files)
         return 1;
     if (files->size() != 2)
-        return batchFail("from-pdf: PDF-Datei und Formulardatei angeben");
+        return batchFail(text(FW_TEXT("BatchTexts", "from-pdf: PDF-Datei und Formulardatei angeben")));
     const std::string& in = (*files)[0];
     const std::string& out = (*files)[1];
 
@@ -27,7 +28,7 @@ int runFromPdf(const BatchArgs& args)
     FormDocument form;
     form.resetToNew();
     if (!adoptPdfPage(form, std::move(*page)))
-        return batchFail("from-pdf: die Seite lässt sich nicht als Bild übernehmen");
+        return batchFail(text(FW_TEXT("BatchTexts", "from-pdf: die Seite lässt sich nicht als Bild übernehmen")));
     return writeOutputForm(form, out) ? 0 : 1;
 }
 
@@ -35,6 +36,6 @@ int runFromPdf(const BatchArgs& args)
 
 extern const BatchCommand kFromPdfCommand{
     "from-pdf",
-    "from-pdf IN.pdf OUT.frm [--page N] [--dpi D] [--depth 1|8|24]   neues Formular aus einer PDF-Seite "
-    "(ohne Angaben Seite 1 mit 300 dpi in Farbe)",
+    FW_TEXT("BatchTexts", "from-pdf IN.pdf OUT.frm [--page N] [--dpi D] [--depth 1|8|24]   neues Formular aus einer "
+                          "PDF-Seite (ohne Angaben Seite 1 mit 300 dpi in Farbe)"),
     runFromPdf};

@@ -19,6 +19,7 @@
 #include <string>
 #include <system_error>
 #include <vector>
+#include "text/UiText.h"
 
 namespace {
 
@@ -36,7 +37,10 @@ bool hasFormExtension(const std::string& path)
 }
 
 // A remark that is no failure: "feldwerk-batch: Hinweis: …" on stderr.
-void printNote(const std::string& note) { std::cerr << "feldwerk-batch: Hinweis: " << note << std::endl; }
+void printNote(const std::string& note)
+{
+    std::cerr << "feldwerk-batch: " << text(FW_TEXT("BatchTexts", "Hinweis: %1"), {note}) << std::endl;
+}
 
 // The operation a word names; nullopt after the message when it names none or is malformed.
 std::optional<ImageOperation> parseOperation(const std::string& word)
@@ -51,7 +55,7 @@ std::optional<ImageOperation> parseOperation(const std::string& word)
             return std::nullopt;
         }
     }
-    batchFail("unbekannte Operation \"" + word + "\"");
+    batchFail(text(FW_TEXT("BatchTexts", "unbekannte Operation \"%1\""), {word}));
     return std::nullopt;
 }
 
@@ -64,7 +68,8 @@ std::optional<bool> inputIsForm(const std::string& in)
         return true;
     std::error_code error;
     if (!std::filesystem::is_regular_file(in, error)) {
-        batchFail(in + ": " + (std::filesystem::exists(in, error) ? "keine gewöhnliche Datei" : "Datei nicht gefunden"));
+        batchFail(std::filesystem::exists(in, error) ? text(FW_TEXT("BatchTexts", "%1: keine gewöhnliche Datei"), {in})
+                                                      : text(FW_TEXT("BatchTexts", "%1: Datei nicht gefunden"), {in}));
         return std::nullopt;
     }
     return droppedFileKind(in) == DroppedFileKind::Form;
@@ -96,7 +101,7 @@ int runImage(const BatchArgs& args)
     if (!words)
         return 1;
     if (words->size() < 3)
-        return batchFail("image erwartet EINGABE AUSGABE und mindestens eine Operation");
+        return batchFail(text(FW_TEXT("BatchTexts", "image erwartet EINGABE AUSGABE und mindestens eine Operation")));
     const std::string& in = (*words)[0];
     const std::string& out = (*words)[1];
     const bool outputIsForm = hasFormExtension(out);
@@ -119,8 +124,9 @@ int runImage(const BatchArgs& args)
     if (!isForm)
         return 1;
     if (outputIsForm && !*isForm)
-        return batchFail("image: " + in + " ist kein Formular; eine Formulardatei (.frm) entsteht nur aus einer "
-                                          "Formulardatei (für ein Bild eine Bild-Endung angeben)");
+        return batchFail(text(FW_TEXT("BatchTexts", "image: %1 ist kein Formular; eine Formulardatei (.frm) entsteht nur "
+                                                    "aus einer Formulardatei (für ein Bild eine Bild-Endung angeben)"),
+                              {in}));
 
     FormDocument form;
     if (!readInput(in, *isForm, oldEncoding, form))
@@ -130,7 +136,7 @@ int runImage(const BatchArgs& args)
         std::string error;
         std::string note;
         if (!operation.apply(form, error, note))
-            return batchFail(error.empty() ? operation.word + ": fehlgeschlagen" : error);
+            return batchFail(error.empty() ? text(FW_TEXT("BatchTexts", "%1: fehlgeschlagen"), {operation.word}) : error);
         if (!note.empty())
             notes.push_back(std::move(note));
     }
@@ -150,7 +156,8 @@ int runImage(const BatchArgs& args)
 
 extern const BatchCommand kImageCommand{
     "image",
-    "image [--old-encoding] EINGABE AUSGABE OP...   Bild oder Formular bearbeiten: flip-h flip-v rotate-left "
-    "rotate-right rotate-180 rotate:WINKEL[:right][:bg=RRGGBB] resize:BxH[:interpolate] crop:L,O,R,U "
-    "deskew crop-paper brightness:N contrast:N depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours]",
+    FW_TEXT("BatchTexts", "image [--old-encoding] EINGABE AUSGABE OP...   Bild oder Formular bearbeiten: flip-h flip-v "
+                          "rotate-left rotate-right rotate-180 rotate:WINKEL[:right][:bg=RRGGBB] resize:BxH[:interpolate] "
+                          "crop:L,O,R,U deskew crop-paper brightness:N contrast:N "
+                          "depth:BITS[:standard][:nearest|:halftone|:fs][:no-windows-colours]"),
     runImage};

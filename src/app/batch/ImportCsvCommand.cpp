@@ -8,6 +8,7 @@
 #include "app/batch/CommandLine.h"
 #include "app/batch/TableImportOptions.h"
 #include "records/CsvExchange.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ int runImportAs(const BatchArgs& args, const std::string& name)
     if (!files)
         return 1;
     if (files->size() != 3)
-        return batchFail(prefix + (name == "import-csv" ? "Formular, CSV-Datei und Ausgabeformular angeben"
-                                                        : "Formular, Datendatei und Ausgabeformular angeben"));
+        return batchFail(prefix + (name == "import-csv" ? text(FW_TEXT("BatchTexts", "Formular, CSV-Datei und Ausgabeformular angeben"))
+                                                        : text(FW_TEXT("BatchTexts", "Formular, Datendatei und Ausgabeformular angeben"))));
     const std::string& formFile = (*files)[0];
     const std::string& dataFile = (*files)[1];
     const std::string& out = (*files)[2];
@@ -30,7 +31,9 @@ int runImportAs(const BatchArgs& args, const std::string& name)
     if (!openInputForm(formFile, false, form))
         return 1;
     if (form.recordCount() < 1)
-        return batchFail(prefix + "Das Formular " + formFile + " hat keinen Datensatz; zuerst die Formularfelder übernehmen.");
+        return batchFail(prefix + text(FW_TEXT("BatchTexts", "Das Formular %1 hat keinen Datensatz; zuerst die "
+                                                              "Formularfelder übernehmen."),
+                                          {formFile}));
     const CsvImportResult result = importCsvFile(form, dataFile, choice);
     if (const std::string failure = tableImportFailure(result, dataFile, prefix); !failure.empty())
         return batchFail(failure);
@@ -47,9 +50,11 @@ int runImportCsv(const BatchArgs& args) { return runImportAs(args, "import-csv")
 
 extern const BatchCommand kImportCommand{
     "import",
-    "import [--separator Z] [--encoding KODIERUNG] [--header yes|no|auto] [--sheet BLATT] [--rows 2-5,9] "
-    "[--map SPALTE=FELD]... FORM.frm DATEN OUT.frm   je Zeile einer Tabelle (CSV, TSV, .ods, .xlsx) einen "
-    "Datensatz anhängen",
+    FW_TEXT("BatchTexts", "import [--separator Z] [--encoding KODIERUNG] [--header yes|no|auto] [--sheet BLATT] "
+                          "[--rows 2-5,9] [--map SPALTE=FELD]... FORM.frm DATEN OUT.frm   je Zeile einer Tabelle (CSV, "
+                          "TSV, .ods, .xlsx) einen Datensatz anhängen"),
     runImport};
 extern const BatchCommand kImportCsvCommand{
-    "import-csv", "import-csv FORM.frm IN.csv OUT.frm   je Zeile einen Datensatz anhängen (wie import)", runImportCsv};
+    "import-csv",
+    FW_TEXT("BatchTexts", "import-csv FORM.frm IN.csv OUT.frm   je Zeile einen Datensatz anhängen (wie import)"),
+    runImportCsv};

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include "text/UiText.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int runInfo(const BatchArgs& args)
     if (!files)
         return 1;
     if (files->empty() || files->front().empty())
-        return batchFail("info: keine Formulardatei angegeben");
+        return batchFail(text(FW_TEXT("BatchTexts", "info: keine Formulardatei angegeben")));
     const std::string& file = files->front();
 
     std::optional<FormFileContents> contents = readInputForm(file, oldEncoding);
@@ -51,16 +52,16 @@ int runInfo(const BatchArgs& args)
         return 1;
     const std::string digest = sha256Hex(storedRows(contents->image));
     if (digest.empty())
-        return batchFail("info: SHA-256 nicht verfügbar");
+        return batchFail(text(FW_TEXT("BatchTexts", "info: SHA-256 nicht verfügbar")));
     nlohmann::ordered_json info = formFileInfo(*contents, digest);
     FormDocument form;
     adoptForm(form, std::move(*contents));
     info[FormInfoKeys::kGeometry] = geometryJson(summarizeGeometry(form));
     std::cout << info.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
-    return std::cout ? 0 : batchFail("info: Ausgabe fehlgeschlagen");
+    return std::cout ? 0 : batchFail(text(FW_TEXT("BatchTexts", "info: Ausgabe fehlgeschlagen")));
 }
 
 } // namespace
 
-extern const BatchCommand kInfoCommand{"info", "info [--old-encoding] FORM.frm   das ganze Formular als JSON ausgeben",
-                                       runInfo};
+extern const BatchCommand kInfoCommand{
+    "info", FW_TEXT("BatchTexts", "info [--old-encoding] FORM.frm   das ganze Formular als JSON ausgeben"), runInfo};

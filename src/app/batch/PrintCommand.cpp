@@ -33,6 +33,7 @@
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include "text/UiText.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ std::string takeCalibration(const std::string& value, PrintOptions& options)
 {
     options.calibration = parseCalibration(value);
     if (!options.calibration)
-        return "print: ungültige Kalibrierung " + value + " (LINKS,OBEN in 0 bis 6 mm, BREITE,HÖHE in 95 bis 105 mm)";
+        return text(FW_TEXT("BatchTexts", "print: ungültige Kalibrierung %1 (LINKS,OBEN in 0 bis 6 mm, BREITE,HÖHE in 95 bis "
+                                          "105 mm)"),
+                    {value});
     return {};
 }
 
@@ -105,7 +108,7 @@ std::string takePaper(const std::string& value, PrintOptions& options)
         {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
     const auto it = papers.find(value);
     if (it == papers.end())
-        return "print: unbekanntes Papierformat " + value + " (möglich: A4, A5, Letter, Legal)";
+        return text(FW_TEXT("BatchTexts", "print: unbekanntes Papierformat %1 (möglich: A4, A5, Letter, Legal)"), {value});
     options.paper = it->second;
     options.paperGiven = true;
     return {};
@@ -114,14 +117,14 @@ std::string takePaper(const std::string& value, PrintOptions& options)
 // Reads the arguments into `options`; false after the message when they make no sense.
 bool readPrintOptions(const BatchArgs& args, PrintOptions& options)
 {
-    std::vector<CommandOption> commandOptions{textOption("--pdf", "print: --pdf braucht einen Dateinamen", options.pdfFile),
-                    textOption("--printer", "print: --printer braucht einen Druckernamen", options.printerName),
-                    textOption("--csv", "print: --csv braucht einen Dateinamen", options.csvFile),
-                    valueOption("--record", "print: --record braucht eine Nummer",
+    std::vector<CommandOption> commandOptions{textOption("--pdf", text(FW_TEXT("BatchTexts", "print: --pdf braucht einen Dateinamen")), options.pdfFile),
+                    textOption("--printer", text(FW_TEXT("BatchTexts", "print: --printer braucht einen Druckernamen")), options.printerName),
+                    textOption("--csv", text(FW_TEXT("BatchTexts", "print: --csv braucht einen Dateinamen")), options.csvFile),
+                    valueOption("--record", text(FW_TEXT("BatchTexts", "print: --record braucht eine Nummer")),
                                 [&](const std::string& value) { return takeRecordNumber(value, options); }),
-                    valueOption("--calibration", "print: --calibration braucht LINKS,OBEN,BREITE,HÖHE",
+                    valueOption("--calibration", text(FW_TEXT("BatchTexts", "print: --calibration braucht LINKS,OBEN,BREITE,HÖHE")),
                                 [&](const std::string& value) { return takeCalibration(value, options); }),
-                    valueOption("--paper", "print: --paper braucht A4, A5, Letter oder Legal",
+                    valueOption("--paper", text(FW_TEXT("BatchTexts", "print: --paper braucht A4, A5, Letter oder Legal")),
                                 [&](const std::string& value) { return takePaper(value, options); }),
                     switchOption("--all", options.allRecords),
                     switchOption("--names", options.fieldNames),
@@ -140,16 +143,16 @@ bool readPrintOptions(const BatchArgs& args, PrintOptions& options)
     if (!forms)
         return false;
     if (forms->empty() || forms->front().empty()) {
-        batchFail("print: keine Formulardatei angegeben");
+        batchFail(text(FW_TEXT("BatchTexts", "print: keine Formulardatei angegeben")));
         return false;
     }
     options.formFile = forms->front();
     if (options.pdfFile.empty() == options.printerName.empty()) {
-        batchFail("print: genau eines von --pdf DATEI oder --printer NAME angeben");
+        batchFail(text(FW_TEXT("BatchTexts", "print: genau eines von --pdf DATEI oder --printer NAME angeben")));
         return false;
     }
     if (options.allRecords && options.recordGiven) {
-        batchFail("print: --record und --all schließen einander aus");
+        batchFail(text(FW_TEXT("BatchTexts", "print: --record und --all schließen einander aus")));
         return false;
     }
     if (options.ontoSource && (options.pdfFile.empty() || options.withImage || options.landscape || options.paperGiven ||
@@ -168,7 +171,7 @@ std::string refusalOfIrregularFile(const std::string& file)
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
-    return "print: " + file + " ist keine gewöhnliche Datei und wird nicht gelesen.";
+    return text(FW_TEXT("BatchTexts", "print: %1 ist keine gewöhnliche Datei und wird nicht gelesen."), {file});
 }
 
 // Replaces the form's records by the records of a CSV file, read as "&Importieren..." reads it
@@ -228,7 +231,7 @@ int runPrint(const BatchArgs& args)
     if (!options.pdfFile.empty()) {
         printer.usePdfFile(QString::fromStdString(options.pdfFile));
     } else if (!printer.usePrinter(QString::fromStdString(options.printerName))) {
-        return batchFail("print: Drucker nicht gefunden: " + options.printerName);
+        return batchFail(text(FW_TEXT("BatchTexts", "print: Drucker nicht gefunden: %1"), {options.printerName}));
     }
     printer.setPaper(options.paper);
     printer.setLandscape(options.landscape);
@@ -264,7 +267,7 @@ int runPrint(const BatchArgs& args)
     bool printed = false;
     if (options.allRecords) {
         if (form.recordCount() == 0)
-            return batchFail("print: keine Datensätze zu drucken");
+            return batchFail(text(FW_TEXT("BatchTexts", "print: keine Datensätze zu drucken")));
         printed = printAllRecords(context, choice) == form.recordCount();
     } else {
         form.selectRecord(options.record);
@@ -282,8 +285,8 @@ int runPrint(const BatchArgs& args)
 
 extern const BatchCommand kPrintCommand{
     "print",
-    "print FORMULAR.frm (--pdf AUS.pdf | --printer NAME) [--record N | --all] [--names] [--with-image] "
-    "[--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] [--paper A4|A5|Letter|Legal] [--csv DATEN] [--strict] [--onto-source] "
-    "[Optionen von import]   "
-    "Datensätze drucken",
+    FW_TEXT("BatchTexts", "print FORMULAR.frm (--pdf AUS.pdf | --printer NAME) [--record N | --all] [--names] "
+                          "[--with-image] [--calibration LINKS,OBEN,BREITE,HÖHE] [--landscape] "
+                          "[--paper A4|A5|Letter|Legal] [--csv DATEN] [--strict] [--onto-source] "
+                          "[Optionen von import]   Datensätze drucken"),
     runPrint};

@@ -3,6 +3,7 @@
 #include "app/batch/BatchCommands.h"
 #include "app/batch/BatchForm.h"
 #include "app/batch/CommandLine.h"
+#include "text/UiText.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ int runResave(const BatchArgs& args)
     if (!files)
         return 1;
     if (files->size() != 2)
-        return batchFail("resave: Eingabe- und Ausgabedatei angeben");
+        return batchFail(text(FW_TEXT("BatchTexts", "resave: Eingabe- und Ausgabedatei angeben")));
     const std::string& in = (*files)[0];
     const std::string& out = (*files)[1];
 
@@ -28,5 +29,6 @@ int runResave(const BatchArgs& args)
 
 } // namespace
 
-extern const BatchCommand kResaveCommand{"resave", "resave [--old-encoding] IN.frm OUT.frm   Formular lesen und neu schreiben",
-                                         runResave};
+extern const BatchCommand kResaveCommand{
+    "resave", FW_TEXT("BatchTexts", "resave [--old-encoding] IN.frm OUT.frm   Formular lesen und neu schreiben"),
+    runResave};

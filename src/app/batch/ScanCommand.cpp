@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include "text/UiText.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::string takeMode(const std::string& value, std::optional<ScanColorMode>& mod
     else if (value == "Lineart")
         mode = ScanColorMode::Lineart;
     else
-        return "unbekannter Modus: " + value + " (Color, Gray oder Lineart)";
+        return text(FW_TEXT("BatchTexts", "unbekannter Modus: %1 (Color, Gray oder Lineart)"), {value});
     return {};
 }
 
@@ -50,7 +51,7 @@ std::string takeResolution(const std::string& value, double& resolution)
     char* end = nullptr;
     resolution = std::strtod(value.c_str(), &end);
     if (*end != '\0' || !(resolution > 0 && resolution <= 100000))
-        return "ungültige Auflösung: " + value;
+        return text(FW_TEXT("BatchTexts", "ungültige Auflösung: %1"), {value});
     return {};
 }
 
@@ -76,7 +77,7 @@ int runScan(const BatchArgs& args)
     if (!files)
         return 1;
     if (files->empty())
-        return batchFail("keine Ausgabedatei angegeben");
+        return batchFail(text(FW_TEXT("BatchTexts", "keine Ausgabedatei angegeben")));
     const std::string& out = files->front();
 
     std::string error;
@@ -86,7 +87,7 @@ int runScan(const BatchArgs& args)
             return batchFail(error);
         const auto devices = session->devices();
         if (devices.empty())
-            return batchFail("es wurde kein Scanner gefunden");
+            return batchFail(text(FW_TEXT("BatchTexts", "es wurde kein Scanner gefunden")));
         device = devices.front().name;
     }
     auto scanner = ScanDevice::open(device, &error);
@@ -109,6 +110,6 @@ int runScan(const BatchArgs& args)
 
 extern const BatchCommand kScanCommand{
     "scan",
-    "scan [--device NAME] [--mode Color|Gray|Lineart] [--resolution DPI] AUSGABE   ein Bild scannen "
-    "(scan --list zeigt die Scanner)",
+    FW_TEXT("BatchTexts", "scan [--device NAME] [--mode Color|Gray|Lineart] [--resolution DPI] AUSGABE   ein Bild "
+                          "scannen (scan --list zeigt die Scanner)"),
     runScan};

@@ -144,10 +144,10 @@ std::string onOneLine(std::string text)
 std::string readField(const Json& value, std::size_t position, const Bitmap& picture, FieldDef& field)
 {
     if (!value.is_object())
-        return BatchTexts::fieldAt(position) + BatchTexts::kFieldNotAnObject;
+        return BatchTexts::fieldAt(position) + text(BatchTexts::kFieldNotAnObject);
     const auto name = value.find(FormInfoKeys::kName);
     if (name == value.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
-        return BatchTexts::fieldAt(position) + BatchTexts::kNameMissing;
+        return BatchTexts::fieldAt(position) + text(BatchTexts::kNameMissing);
     field.name = name->get<std::string>();
 
     const FieldReader reader(value, bitmapWidth(picture), bitmapHeight(picture));
@@ -262,6 +262,6 @@ int runSetFields(const BatchArgs& args)
 
 extern const BatchCommand kSetFieldsCommand{
     "set-fields",
-    "set-fields FORM.frm FELDER.json OUT.frm   die Felder durch die einer JSON-Datei (wie info sie ausgibt) ersetzen und "
-    "in die Datensätze übernehmen",
+    FW_TEXT("BatchTexts", "set-fields FORM.frm FELDER.json OUT.frm   die Felder durch die einer JSON-Datei (wie info sie "
+                          "ausgibt) ersetzen und in die Datensätze übernehmen"),
     runSetFields};

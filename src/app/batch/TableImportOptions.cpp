@@ -4,6 +4,7 @@
 #include "records/RecordTexts.h"
 
 #include <iostream>
+#include "text/UiText.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ std::string takeSeparator(const std::string& value, CsvImportChoice& choice, con
     else if (value.size() == 1 && isUsableSeparator(value[0]))
         choice.read.separator = value[0];
     else
-        return prefix + "--separator braucht ein Trennzeichen: , ; | oder tab";
+        return prefix + text(FW_TEXT("BatchTexts", "--separator braucht ein Trennzeichen: , ; | oder tab"));
     return {};
 }
 
@@ -32,7 +33,7 @@ std::string takeEncoding(const std::string& value, CsvImportChoice& choice, cons
     else if (name == "windows-1252" || name == "cp1252" || name == "latin1")
         choice.read.encoding = TableEncoding::Windows1252;
     else
-        return prefix + "unbekannte Kodierung " + value + " (möglich: utf-8, utf-16le, utf-16be, windows-1252)";
+        return prefix + text(FW_TEXT("BatchTexts", "unbekannte Kodierung %1 (möglich: utf-8, utf-16le, utf-16be, windows-1252)"), {value});
     return {};
 }
 
@@ -45,7 +46,7 @@ std::string takeHeader(const std::string& value, CsvImportChoice& choice, const 
     else if (value == "auto")
         choice.header = HeaderChoice::Auto;
     else
-        return prefix + "--header braucht yes, no oder auto";
+        return prefix + text(FW_TEXT("BatchTexts", "--header braucht yes, no oder auto"));
     return {};
 }
 
@@ -64,16 +65,16 @@ std::vector<CommandOption> tableImportOptions(const std::string& prefix, CsvImpo
 {
     choice.tableFileReader = &readSpreadsheetForImport;
     return {
-        valueOption("--separator", prefix + "--separator braucht ein Trennzeichen: , ; | oder tab",
+        valueOption("--separator", prefix + text(FW_TEXT("BatchTexts", "--separator braucht ein Trennzeichen: , ; | oder tab")),
                     [&choice, prefix](const std::string& v) { return takeSeparator(v, choice, prefix); }),
-        valueOption("--encoding", prefix + "--encoding braucht eine Kodierung",
+        valueOption("--encoding", prefix + text(FW_TEXT("BatchTexts", "--encoding braucht eine Kodierung")),
                     [&choice, prefix](const std::string& v) { return takeEncoding(v, choice, prefix); }),
-        valueOption("--header", prefix + "--header braucht yes, no oder auto",
+        valueOption("--header", prefix + text(FW_TEXT("BatchTexts", "--header braucht yes, no oder auto")),
                     [&choice, prefix](const std::string& v) { return takeHeader(v, choice, prefix); }),
-        textOption("--sheet", prefix + "--sheet braucht den Namen eines Tabellenblatts", choice.sheet),
-        valueOption("--rows", prefix + "--rows braucht Zeilen wie 2-5,9",
+        textOption("--sheet", prefix + text(FW_TEXT("BatchTexts", "--sheet braucht den Namen eines Tabellenblatts")), choice.sheet),
+        valueOption("--rows", prefix + text(FW_TEXT("BatchTexts", "--rows braucht Zeilen wie 2-5,9")),
                     [&choice, prefix](const std::string& v) { return takeRows(v, choice, prefix); }),
-        valueOption("--map", prefix + "--map braucht Spalte=Feld",
+        valueOption("--map", prefix + text(FW_TEXT("BatchTexts", "--map braucht Spalte=Feld")),
                     [&choice](const std::string& v) {
                         choice.columnOverrides.push_back(v);
                         return std::string();
@@ -87,20 +88,20 @@ std::string tableImportFailure(const CsvImportResult& result, const std::string&
     case CsvImportStatus::Ok:
         return {};
     case CsvImportStatus::CannotOpen:
-        return prefix + "Die Datei " + file + " konnte nicht geöffnet werden.";
+        return prefix + text(FW_TEXT("BatchTexts", "Die Datei %1 konnte nicht geöffnet werden."), {file});
     case CsvImportStatus::TooMuchData:
-        return prefix + "Die Datei " + file + " enthält mehr Daten, als ein Formular aufnehmen kann.";
+        return prefix + text(FW_TEXT("BatchTexts", "Die Datei %1 enthält mehr Daten, als ein Formular aufnehmen kann."), {file});
     case CsvImportStatus::NoMemory:
-        return prefix + "Es ist nicht genügend Arbeitsspeicher frei.";
+        return prefix + text(FW_TEXT("BatchTexts", "Es ist nicht genügend Arbeitsspeicher frei."));
     case CsvImportStatus::UnclearColumns:
         // The last line of the summary says why; --header or --map settle it.
-        return prefix + file + ": " + (result.summary.empty() ? std::string() : result.summary.back()) +
-               " Mit --header yes|no oder --map Spalte=Feld festlegen.";
+        return prefix + text(FW_TEXT("BatchTexts", "%1: %2 Mit --header yes|no oder --map Spalte=Feld festlegen."),
+                             {file, result.summary.empty() ? std::string() : result.summary.back()});
     case CsvImportStatus::CannotReadTable:
     case CsvImportStatus::BadChoice:
         return prefix + file + ": " + result.failure;
     }
-    return prefix + "Die Datei " + file + " konnte nicht gelesen werden.";
+    return prefix + text(FW_TEXT("BatchTexts", "Die Datei %1 konnte nicht gelesen werden."), {file});
 }
 
 void reportColumnMapping(const CsvImportResult& result)

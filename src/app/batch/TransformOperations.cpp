@@ -18,6 +18,7 @@
 #include <cmath>
 #include <new>
 #include <vector>
+#include "text/UiText.h"
 
 namespace {
 
@@ -73,8 +74,9 @@ ImageOperation replacingPicture(const std::string& word, MakePicture make, Place
                                   made = Bitmap{};
                               }
                               if (!made.hasPixels()) {
-                                  error = word + ": das neue Bild konnte nicht erstellt werden "
-                                                 "(zu groß oder zu wenig Speicher)";
+                                  error = text(FW_TEXT("BatchTexts", "%1: das neue Bild konnte nicht erstellt "
+                                                                     "werden (zu groß oder zu wenig Speicher)"),
+                                               {word});
                                   return false;
                               }
                               adopt(form, word, std::move(made), placesChange, note);
@@ -99,7 +101,7 @@ ImageOperation inPlace(const std::string& word, std::function<void(Bitmap&)> cha
 
 std::optional<ImageOperation> malformed(std::string& error, const std::string& word, const std::string& why)
 {
-    error = "fehlerhafte Operation \"" + word + "\": " + why;
+    error = text(FW_TEXT("BatchTexts", "fehlerhafte Operation \"%1\": %2"), {word, why});
     return std::nullopt;
 }
 
@@ -129,7 +131,7 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
     if (name == "rotate") {
         double angle = 0;
         if (parts.size() < 2 || !parseNumber(parts[1], angle) || angle < kMinFreeAngle || angle > kMaxFreeAngle)
-            return malformed(error, word, "rotate:WINKEL[:right][:bg=RRGGBB] mit einem Winkel von 0.01 bis 359.99");
+            return malformed(error, word, text(FW_TEXT("BatchTexts", "rotate:WINKEL[:right][:bg=RRGGBB] mit einem Winkel von 0.01 bis 359.99")));
         bool clockwise = false;
         std::optional<uint32_t> backgroundRgb;
         for (std::size_t i = 2; i < parts.size(); ++i) {
@@ -141,10 +143,10 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
                 const char* end = addition.data() + addition.size();
                 const auto result = std::from_chars(addition.data() + 3, end, rgb, 16);
                 if (result.ec != std::errc{} || result.ptr != end)
-                    return malformed(error, word, "bg= erwartet sechs Hexziffern RRGGBB");
+                    return malformed(error, word, text(FW_TEXT("BatchTexts", "bg= erwartet sechs Hexziffern RRGGBB")));
                 backgroundRgb = rgb;
             } else {
-                return malformed(error, word, "unbekannter Zusatz \"" + addition + "\" (möglich: right, bg=RRGGBB)");
+                return malformed(error, word, text(FW_TEXT("BatchTexts", "unbekannter Zusatz \"%1\" (möglich: right, bg=RRGGBB)"), {addition}));
             }
         }
         // The rotation takes the colour with red in the low byte; pictures with a colour table get
@@ -169,7 +171,7 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
         if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && !interpolate) || size.size() != 2 ||
             !parseWholeNumber(size[0], width) || !parseWholeNumber(size[1], height) || width < kMinSide ||
             width > kMaxSide || height < kMinSide || height > kMaxSide)
-            return malformed(error, word, "resize:BREITExHÖHE[:interpolate] mit Seiten von 1 bis 32767");
+            return malformed(error, word, text(FW_TEXT("BatchTexts", "resize:BREITExHÖHE[:interpolate] mit Seiten von 1 bis 32767")));
         return replacingPicture(
             word, [width, height, interpolate](const Bitmap& old) { return resizeImage(old, width, height, interpolate, nullptr); },
             [width, height](const Bitmap& old, const Bitmap&) {
@@ -182,18 +184,19 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
         if (sides.size() != 4 || !parseWholeNumber(sides[0], area.left) || !parseWholeNumber(sides[1], area.top) ||
             !parseWholeNumber(sides[2], area.right) || !parseWholeNumber(sides[3], area.bottom) || area.left < 0 ||
             area.top < 0 || area.right <= area.left || area.bottom <= area.top)
-            return malformed(error, word, "crop:LINKS,OBEN,RECHTS,UNTEN mit LINKS < RECHTS und OBEN < UNTEN");
+            return malformed(error, word, text(FW_TEXT("BatchTexts", "crop:LINKS,OBEN,RECHTS,UNTEN mit LINKS < RECHTS und OBEN < UNTEN")));
         return ImageOperation{word, [word, area](FormDocument& form, std::string& failure, std::string& note) {
                                   const Bitmap& picture = form.image;
                                   if (area.right > bitmapWidth(picture) || area.bottom > bitmapHeight(picture)) {
-                                      failure = word + ": der Bereich reicht über das Bild hinaus (" +
-                                                std::to_string(bitmapWidth(picture)) + " × " +
-                                                std::to_string(bitmapHeight(picture)) + " Pixel)";
+                                      failure = text(FW_TEXT("BatchTexts", "%1: der Bereich reicht über das Bild "
+                                                                           "hinaus (%2 × %3 Pixel)"),
+                                                     {word, std::to_string(bitmapWidth(picture)),
+                                                      std::to_string(bitmapHeight(picture))});
                                       return false;
                                   }
                                   Bitmap cut = cropImage(picture, area, nullptr);
                                   if (!cut.hasPixels()) {
-                                      failure = word + ": das neue Bild konnte nicht erstellt werden";
+                                      failure = text(FW_TEXT("BatchTexts", "%1: das neue Bild konnte nicht erstellt werden"), {word});
                                       return false;
                                   }
                                   adopt(form, word, std::move(cut),
@@ -211,7 +214,7 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
                                   try {
                                       skew = measureSkew(form.image);
                                   } catch (const std::bad_alloc&) {
-                                      error = word + ": zu wenig Speicher, um die Schräglage zu messen";
+                                      error = text(FW_TEXT("BatchTexts", "%1: zu wenig Speicher, um die Schräglage zu messen"), {word});
                                       return false;
                                   }
                                   if (skew == 0)
@@ -234,7 +237,7 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
                                   try {
                                       paper = findPaper(form.image);
                                   } catch (const std::bad_alloc&) {
-                                      error = word + ": zu wenig Speicher, um das Blatt zu finden";
+                                      error = text(FW_TEXT("BatchTexts", "%1: zu wenig Speicher, um das Blatt zu finden"), {word});
                                       return false;
                                   }
                                   if (paper == Rect{0, 0, bitmapWidth(form.image), bitmapHeight(form.image)})
@@ -254,7 +257,8 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
         int32_t amount = 0;
         if (parts.size() != 2 || !parseWholeNumber(parts[1], amount) || amount < lowest || amount > highest)
             return malformed(error, word,
-                             name + ":N mit N von " + std::to_string(lowest) + " bis " + std::to_string(highest));
+                             text(FW_TEXT("BatchTexts", "%1:N mit N von %2 bis %3"),
+                                  {name, std::to_string(lowest), std::to_string(highest)}));
         if (brightness)
             return inPlace(word, [amount](Bitmap& picture) { adjustBrightness(picture, amount, nullptr); });
         return inPlace(word, [amount](Bitmap& picture) { adjustContrast(picture, amount, nullptr); });

@@ -222,11 +222,11 @@ void FieldsPage::buildPopup()
     fieldMenu = new QMenu(this);
     fieldMenu->setObjectName(QStringLiteral("FieldPopUp"));
     fieldMenu->setToolTipsVisible(true);
-    auto item = [&](const char* text, const char* hint, const char* name, void (FieldCanvas::*command)(),
+    auto item = [&](UiText text, UiText hint, const char* name, void (FieldCanvas::*command)(),
                     bool checkable = false) {
         QAction* a = fieldMenu->addAction(qs(text));
         a->setObjectName(QString::fromLatin1(name));
-        if (hint) {
+        if (hint.german) {
             a->setToolTip(qs(hint));
             a->setStatusTip(qs(hint));
         }
@@ -238,15 +238,15 @@ void FieldsPage::buildPopup()
     duplicateAction = item(FieldTexts::kDuplicate, FieldTexts::kDuplicateHint, "Duplizieren1",
                         &FieldCanvas::duplicateField);
     fieldMenu->addSeparator();
-    fieldBoxAction = item(FieldTexts::kPosSize, nullptr, "Greandern1", &FieldCanvas::editFieldBox);
+    fieldBoxAction = item(FieldTexts::kPosSize, UiText{}, "Greandern1", &FieldCanvas::editFieldBox);
     fontAction = item(FieldTexts::kFont, FieldTexts::kFontHint, "Schriftart1", &FieldCanvas::chooseFieldFont);
     renameAction = item(FieldTexts::kRename, FieldTexts::kRenameHint, "Umbenennen1", &FieldCanvas::renameField);
     fieldMenu->addSeparator();
-    alignLeftAction = item(FieldTexts::kAlignLeft, nullptr, "Linksbndig1", &FieldCanvas::alignFieldLeft, true);
-    alignCenterAction = item(FieldTexts::kAlignCenter, nullptr, "Zentriert1", &FieldCanvas::alignFieldCenter, true);
-    alignRightAction = item(FieldTexts::kAlignRight, nullptr, "Rechtsbndig1", &FieldCanvas::alignFieldRight, true);
+    alignLeftAction = item(FieldTexts::kAlignLeft, UiText{}, "Linksbndig1", &FieldCanvas::alignFieldLeft, true);
+    alignCenterAction = item(FieldTexts::kAlignCenter, UiText{}, "Zentriert1", &FieldCanvas::alignFieldCenter, true);
+    alignRightAction = item(FieldTexts::kAlignRight, UiText{}, "Rechtsbndig1", &FieldCanvas::alignFieldRight, true);
     fieldMenu->addSeparator();
-    multilineAction = item(FieldTexts::kMultiline, nullptr, "Mehrzeilig1", &FieldCanvas::toggleFieldMultiline, true);
+    multilineAction = item(FieldTexts::kMultiline, UiText{}, "Mehrzeilig1", &FieldCanvas::toggleFieldMultiline, true);
     boxCellsAction =
         item(FieldTexts::kBoxCells, FieldTexts::kBoxCellsHint, "boxCellsAction", &FieldCanvas::editBoxCells);
     shrinkToFitAction = item(FieldTexts::kShrinkToFit, FieldTexts::kShrinkToFitHint, "shrinkToFitAction",

@@ -19,7 +19,7 @@ namespace {
 
 enum Column { NameColumn, KindColumn, SizeColumn, NoteColumn, ColumnCount };
 
-const char* kindName(PdfFieldKind kind)
+UiText kindName(PdfFieldKind kind)
 {
     switch (kind) {
     case PdfFieldKind::CheckBox:

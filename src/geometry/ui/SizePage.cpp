@@ -6,6 +6,7 @@
 #include "geometry/ZoomableView.h"
 #include "geometry/ui/PointViewBox.h"
 #include "history/HistoryTexts.h"
+#include "platform/ProgramLanguage.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -53,6 +54,7 @@ QDoubleSpinBox* mmEdit(const char* name)
     e->setDecimals(2);
     e->setSingleStep(1.0);
     e->setAlignment(Qt::AlignRight);
+    e->setLocale(numberLocaleOfProgramLanguage());
     return e;
 }
 

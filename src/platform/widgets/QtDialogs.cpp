@@ -28,11 +28,11 @@ MsgResult QtDialogs::messageBox(const std::string& text, const std::string& capt
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    // German button texts, whatever the system's language.
-    if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
-    if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
-    if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));
-    if (auto* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
+    // The program's own button texts, in the language chosen at start.
+    if (auto* b = box.button(QMessageBox::Yes)) b->setText(qs(FW_TEXT("QtDialogs", "&Ja")));
+    if (auto* b = box.button(QMessageBox::No)) b->setText(qs(FW_TEXT("QtDialogs", "&Nein")));
+    if (auto* b = box.button(QMessageBox::Cancel)) b->setText(qs(FW_TEXT("QtDialogs", "Abbrechen")));
+    if (auto* b = box.button(QMessageBox::Ok)) b->setText(qs(FW_TEXT("QtDialogs", "OK")));
 
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;

@@ -1,5 +1,7 @@
 #include "platform/widgets/QtPrintDialogs.h"
 
+#include "platform/QtText.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -39,7 +41,7 @@ DeviceContext* QtDialogPrinter::beginJob(const std::string& title)
 {
     if (qprinter().outputFormat() == QPrinter::PdfFormat && qprinter().outputFileName().isEmpty()) {
         // Qt's file dialog asks before it accepts a file that exists.
-        const QString file = QFileDialog::getSaveFileName(parent_, QStringLiteral("PDF-Datei speichern unter"),
+        const QString file = QFileDialog::getSaveFileName(parent_, qs(FW_TEXT("QtPrintDialogs", "PDF-Datei speichern unter")),
                                                           QString(), QStringLiteral("PDF (*.pdf)"));
         if (file.isEmpty())
             return nullptr;

@@ -1,5 +1,6 @@
 #include "print/ui/CalibrationDialog.h"
 
+#include "platform/ProgramLanguage.h"
 #include "platform/QtText.h"
 #include "print/PrintTexts.h"
 
@@ -20,7 +21,7 @@ QDoubleSpinBox* spin(const char* name, const CalibrationRange& r)
     s->setSingleStep(kCalibrationStep);
     s->setDecimals(2);
     s->setValue(r.start);
-    s->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    s->setLocale(numberLocaleOfProgramLanguage());
     return s;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QApplication>
 #include "platform/PdfFiller.h"
+#include "platform/ProgramLanguage.h"
 
 #include "document/FormDocument.h"
 #include "history/FormHistory.h"
@@ -43,7 +44,7 @@ QDoubleSpinBox* shiftEdit(const char* name)
     s->setRange(-1e6, 1e6);
     s->setDecimals(2);
     s->setSingleStep(0.1);
-    s->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    s->setLocale(numberLocaleOfProgramLanguage());
     return s;
 }
 } // namespace

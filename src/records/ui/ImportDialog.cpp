@@ -22,7 +22,7 @@ namespace {
 
 struct SeparatorName {
     char separator;
-    const char* name;
+    UiText name;
 };
 constexpr std::array<SeparatorName, 4> kSeparatorNames = {{
     {',', RecordTexts::kSeparatorComma},
@@ -33,7 +33,7 @@ constexpr std::array<SeparatorName, 4> kSeparatorNames = {{
 
 struct EncodingName {
     TableEncoding encoding;
-    const char* name;
+    UiText name;
 };
 constexpr std::array<EncodingName, 4> kEncodingNames = {{
     {TableEncoding::Utf8, RecordTexts::kEncodingUtf8},
@@ -45,7 +45,7 @@ constexpr std::array<EncodingName, 4> kEncodingNames = {{
 // The header choices in the order of their chooser; the first shows what was recognised.
 constexpr std::array<HeaderChoice, 3> kHeaderChoices = {HeaderChoice::Auto, HeaderChoice::Yes, HeaderChoice::No};
 
-const char* formatName(TableFormat format)
+UiText formatName(TableFormat format)
 {
     switch (format) {
     case TableFormat::ProgramExport:

@@ -77,7 +77,7 @@ void RecordsPage::buildControls()
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(6, 6, 6, 6);
 
-    auto button = [](const char* caption, const char* name) {
+    auto button = [](UiText caption, const char* name) {
         auto* b = new QPushButton(qs(caption));
         b->setObjectName(QString::fromLatin1(name));
         return b;
