@@ -42,7 +42,11 @@ inline constexpr UiText kNone = FW_TEXT("FieldDetectionTexts", "&Keine");
 inline constexpr UiText kOk = FW_TEXT("FieldDetectionTexts", "OK");
 inline constexpr UiText kCancel = FW_TEXT("FieldDetectionTexts", "Abbrechen");
 
-// feldwerk-batch detect-fields (the messages follow "feldwerk-batch: detect-fields: ").
+// feldwerk-batch detect-fields: its line in --help, and its messages (they follow
+// "feldwerk-batch: detect-fields: ").
+inline constexpr UiText kBatchUsage = FW_TEXT("FieldDetectionTexts",
+    "detect-fields [--no-ocr] [--old-encoding] EINGABE AUSGABE.frm   die gedruckten Kästchen eines Bildes oder "
+    "Formulars als Felder übernehmen");
 // %1 how many fields, %2 the file written.
 inline constexpr UiText kBatchSummary = FW_TEXT("FieldDetectionTexts", "%1 Felder erkannt, gespeichert in %2");
 inline constexpr UiText kBatchOneFound = FW_TEXT("FieldDetectionTexts", "1 Feld erkannt, gespeichert in %1");

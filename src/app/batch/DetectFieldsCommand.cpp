@@ -116,15 +116,12 @@ int runDetectFields(const BatchArgs& args)
     else
         std::cout << text(FieldDetectionTexts::kBatchSummary, {std::to_string(appended), out}) << '\n';
     if (appended > 0 && (withoutReading || !tesseract.available()))
-        std::cerr << "feldwerk-batch: Hinweis: " << text(FieldDetectionTexts::kBatchNumbered) << std::endl;
+        std::cerr << "feldwerk-batch: "
+                  << text(FW_TEXT("BatchTexts", "Hinweis: %1"), {text(FieldDetectionTexts::kBatchNumbered)}) << std::endl;
     std::cout.flush();
     return std::cout ? 0 : fail(FieldDetectionTexts::kBatchOutputFailed);
 }
 
 } // namespace
 
-extern const BatchCommand kDetectFieldsCommand{
-    "detect-fields",
-    "detect-fields [--no-ocr] [--old-encoding] EINGABE AUSGABE.frm   die gedruckten Kästchen eines Bildes oder "
-    "Formulars als Felder übernehmen",
-    runDetectFields};
+extern const BatchCommand kDetectFieldsCommand{"detect-fields", FieldDetectionTexts::kBatchUsage, runDetectFields};
