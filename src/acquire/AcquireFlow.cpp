@@ -62,7 +62,7 @@ ScanNowResult scanImageNow(bool useScanimage, ScanimageProgram& program, const A
     Bitmap image = a.loadImage ? a.loadImage(path) : Bitmap{};
     const bool loaded = image.hasPixels();
     if (!loaded && a.dialogs)
-        a.dialogs->messageBox(AcquireTexts::kCouldNotLoadImage + path, AcquireTexts::kCouldNotLoadImageCaption,
+        a.dialogs->messageBox(text(AcquireTexts::kCouldNotLoadImage, {path}), AcquireTexts::kCouldNotLoadImageCaption,
                               MsgIcon::None, MsgButtons::Ok);
     if (loaded && a.adoptImage)
         a.adoptImage(std::move(image));

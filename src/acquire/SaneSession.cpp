@@ -34,7 +34,7 @@ std::shared_ptr<SaneSession> SaneSession::acquire(std::string* error)
     const SANE_Status status = sane_init(&version, nullptr);
     if (status != SANE_STATUS_GOOD) {
         if (error)
-            *error = AcquireTexts::kScanSystemFailed + saneStatusText(status);
+            *error = text(AcquireTexts::kScanSystemFailed, {saneStatusText(status)});
         return nullptr;
     }
     saneRunning = true;
@@ -73,30 +73,30 @@ std::string saneStatusText(int status)
 {
     switch (status) {
     case SANE_STATUS_GOOD:
-        return "Kein Fehler.";
+        return text(FW_TEXT("AcquireTexts", "Kein Fehler."));
     case SANE_STATUS_UNSUPPORTED:
-        return "Der Vorgang wird vom Scanner nicht unterstützt.";
+        return text(FW_TEXT("AcquireTexts", "Der Vorgang wird vom Scanner nicht unterstützt."));
     case SANE_STATUS_CANCELLED:
-        return "Der Vorgang wurde abgebrochen.";
+        return text(FW_TEXT("AcquireTexts", "Der Vorgang wurde abgebrochen."));
     case SANE_STATUS_DEVICE_BUSY:
-        return "Der Scanner ist belegt.";
+        return text(FW_TEXT("AcquireTexts", "Der Scanner ist belegt."));
     case SANE_STATUS_INVAL:
-        return "Ungültige Einstellung.";
+        return text(FW_TEXT("AcquireTexts", "Ungültige Einstellung."));
     case SANE_STATUS_EOF:
-        return "Keine weiteren Daten.";
+        return text(FW_TEXT("AcquireTexts", "Keine weiteren Daten."));
     case SANE_STATUS_JAMMED:
-        return "Papierstau im Dokumenteneinzug.";
+        return text(FW_TEXT("AcquireTexts", "Papierstau im Dokumenteneinzug."));
     case SANE_STATUS_NO_DOCS:
-        return "Im Dokumenteneinzug liegt kein Blatt.";
+        return text(FW_TEXT("AcquireTexts", "Im Dokumenteneinzug liegt kein Blatt."));
     case SANE_STATUS_COVER_OPEN:
-        return "Die Abdeckung des Scanners ist offen.";
+        return text(FW_TEXT("AcquireTexts", "Die Abdeckung des Scanners ist offen."));
     case SANE_STATUS_IO_ERROR:
-        return "Fehler bei der Verbindung zum Scanner (wurde er ausgeschaltet oder getrennt?).";
+        return text(FW_TEXT("AcquireTexts", "Fehler bei der Verbindung zum Scanner (wurde er ausgeschaltet oder getrennt?)."));
     case SANE_STATUS_NO_MEM:
-        return "Nicht genug Speicher.";
+        return text(FW_TEXT("AcquireTexts", "Nicht genug Speicher."));
     case SANE_STATUS_ACCESS_DENIED:
-        return "Zugriff verweigert.";
+        return text(FW_TEXT("AcquireTexts", "Zugriff verweigert."));
     default:
-        return "Unbekannter Fehler (" + std::to_string(status) + ").";
+        return text(FW_TEXT("AcquireTexts", "Unbekannter Fehler (%1)."), {std::to_string(status)});
     }
 }

@@ -31,5 +31,5 @@ private:
     SaneSession() = default;
 };
 
-// A SANE status as a German sentence.
+// A SANE status as a sentence in the language shown.
 std::string saneStatusText(int status);

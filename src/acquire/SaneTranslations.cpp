@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -13,11 +15,32 @@ constexpr std::size_t kHeaderSize = 28;
 // SANE's catalogues are about 100 KB; anything far larger is not one of them.
 constexpr std::uintmax_t kMaxFileSize = 16u << 20;
 
-// Where distributions put the drivers' German catalogue.
-constexpr const char* kGermanCatalogues[] = {
-    "/usr/share/locale/de/LC_MESSAGES/sane-backends.mo",
-    "/usr/local/share/locale/de/LC_MESSAGES/sane-backends.mo",
-};
+// Where distributions put the drivers' catalogues: <folder>/<language>/LC_MESSAGES/sane-backends.mo.
+constexpr const char* kLocaleFolders[] = {"/usr/share/locale/", "/usr/local/share/locale/"};
+constexpr const char* kCatalogueFile = "/LC_MESSAGES/sane-backends.mo";
+
+// A language folder name: letters, digits, "_", "@" and "." ("de", "pt_BR", "sr@latin"), never a path.
+bool isLanguageFolderName(const std::string& language)
+{
+    if (language.empty() || language.size() > 32 || language.front() == '.')
+        return false;
+    return std::all_of(language.begin(), language.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '@' ||
+               c == '.';
+    });
+}
+
+SaneTranslations readInstalledCatalogue(const std::string& language)
+{
+    if (language == "en" || !isLanguageFolderName(language))
+        return {};
+    for (const char* folder : kLocaleFolders) {
+        SaneTranslations t = SaneTranslations::fromFile(folder + language + kCatalogueFile);
+        if (!t.empty())
+            return t;
+    }
+    return {};
+}
 
 class Reader {
 public:
@@ -205,16 +228,22 @@ SaneTranslations SaneTranslations::fromFile(const std::string& path)
 
 const SaneTranslations& SaneTranslations::german()
 {
-    static const SaneTranslations catalogue = [] {
-        for (const char* path : kGermanCatalogues) {
-            SaneTranslations t = fromFile(path);
-            if (!t.empty())
-                return t;
-        }
-        return SaneTranslations{};
-    }();
-    return catalogue;
+    return forLanguage("de");
 }
+
+const SaneTranslations& SaneTranslations::forLanguage(const std::string& language)
+{
+    // Each language is read once; the map's entries stay where they are while others are added.
+    static std::mutex mutex;
+    static std::map<std::string, SaneTranslations> catalogues;
+    const std::lock_guard lock(mutex);
+    auto it = catalogues.find(language);
+    if (it == catalogues.end())
+        it = catalogues.emplace(language, readInstalledCatalogue(language)).first;
+    return it->second;
+}
+
+const SaneTranslations& SaneTranslations::shown() { return forLanguage(text(kSaneCatalogueLanguage)); }
 
 const std::string* SaneTranslations::find(std::string_view original) const
 {

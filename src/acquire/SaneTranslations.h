@@ -1,13 +1,20 @@
 #pragma once
-// The German texts of the scanner drivers. SANE's drivers describe their settings in English and
-// ship translations as a GNU message catalogue (sane-backends.mo); this reads such a catalogue
-// itself, since the program shows German whatever the machine's language. A missing or damaged
-// catalogue translates nothing: every text is then shown as the driver gives it.
+// The texts of the scanner drivers in the language the program shows. SANE's drivers describe their
+// settings in English and ship translations as GNU message catalogues (sane-backends.mo, one folder
+// per language); this reads such a catalogue itself, since the program's language need not be the
+// machine's. A missing or damaged catalogue translates nothing: every text is then shown as the
+// driver gives it.
+
+#include "text/UiText.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+// The language folder of the drivers' catalogue that matches the language the program shows
+// ("de" for German, "en" for English, where the drivers' own texts need no catalogue).
+inline constexpr UiText kSaneCatalogueLanguage = FW_TEXT("SaneTranslations", "de");
 
 class SaneTranslations {
 public:
@@ -19,6 +26,12 @@ public:
     static SaneTranslations fromFile(const std::string& path);
     // The German catalogue of the installed SANE drivers, read on first use.
     static const SaneTranslations& german();
+    // The installed catalogue of `language` (a folder name such as "de" or "pt_BR"), read on
+    // first use; empty for "en" (the drivers' own language), for a name that is no such folder
+    // name, and where none is installed.
+    static const SaneTranslations& forLanguage(const std::string& language);
+    // The catalogue of the language the program shows (kSaneCatalogueLanguage).
+    static const SaneTranslations& shown();
 
     // The translation of `original`, or null where the catalogue has none.
     const std::string* find(std::string_view original) const;

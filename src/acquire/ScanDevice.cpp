@@ -107,13 +107,13 @@ bool contains(const std::vector<std::string>& list, const std::string& s)
 
 } // namespace
 
-const char* scanUnitText(ScanUnit unit)
+std::string scanUnitText(ScanUnit unit)
 {
     switch (unit) {
     case ScanUnit::Pixel:
-        return "Pixel";
+        return text(FW_TEXT("AcquireTexts", "Pixel"));
     case ScanUnit::Bit:
-        return "Bit";
+        return text(FW_TEXT("AcquireTexts", "Bit"));
     case ScanUnit::Mm:
         return "mm";
     case ScanUnit::Dpi:
@@ -244,12 +244,12 @@ bool ScanDevice::control(const std::string& name, int action, void* value, std::
     const ScanOption* o = option(name);
     if (!o || (action != SANE_ACTION_GET_VALUE && !o->editable())) {
         if (error)
-            *error = AcquireTexts::settingRejected(o ? SaneTranslations::german().translate(o->title) : name,
+            *error = AcquireTexts::settingRejected(o ? SaneTranslations::shown().translate(o->title) : name,
                                                    saneStatusText(SANE_STATUS_UNSUPPORTED));
         return false;
     }
     // The title as the settings dialog shows it.
-    const std::string title = SaneTranslations::german().translate(o->title);
+    const std::string title = SaneTranslations::shown().translate(o->title);
     SANE_Int info = 0;
     const SANE_Status status =
         sane_control_option(h(handle_), o->index, static_cast<SANE_Action>(action), value, &info);
@@ -346,7 +346,7 @@ bool ScanDevice::setMode(ScanColorMode mode, std::string* error)
     }
     if (chosen.empty()) {
         if (error)
-            *error = AcquireTexts::settingRejected(m ? SaneTranslations::german().translate(m->title) : "mode",
+            *error = AcquireTexts::settingRejected(m ? SaneTranslations::shown().translate(m->title) : "mode",
                                                    saneStatusText(SANE_STATUS_UNSUPPORTED));
         return false;
     }

@@ -41,4 +41,4 @@ struct ScanOption {
 };
 
 // "dpi", "mm", … as shown after a value.
-const char* scanUnitText(ScanUnit unit);
+std::string scanUnitText(ScanUnit unit);

@@ -1,5 +1,7 @@
 #include "acquire/ScanimageProgram.h"
 
+#include "text/UiText.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -175,8 +177,9 @@ ScanimageProgram::Result ScanimageProgram::run(const std::vector<std::string>& a
         return result;
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127 && lastMessage.empty())
-        lastMessage = program_ + ": nicht gefunden";
-    result.error = lastMessage.empty() ? program_ + " ist mit einem Fehler beendet worden." : lastMessage;
+        lastMessage = text(FW_TEXT("AcquireTexts", "%1: nicht gefunden"), {program_});
+    result.error = lastMessage.empty() ? text(FW_TEXT("AcquireTexts", "%1 ist mit einem Fehler beendet worden."), {program_})
+                                       : lastMessage;
     return result;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The program's own texts of the form document commands.
 
+#include "text/UiText.h"
+
 namespace DocumentTexts {
-inline constexpr const char* kNewCaption = "&Neu";
-inline constexpr const char* kNewHint = "Neues Formular erstellen";
-inline constexpr const char* kNewQuestion = "Alle nicht gesicherten Daten gehen verloren! Wollen Sie fortfahren?";
-inline constexpr const char* kNewQuestionCaption = "Neues Formular erstellen";
+inline constexpr UiText kNewCaption = FW_TEXT("DocumentTexts", "&Neu");
+inline constexpr UiText kNewHint = FW_TEXT("DocumentTexts", "Neues Formular erstellen");
+inline constexpr UiText kNewQuestion = FW_TEXT("DocumentTexts", "Alle nicht gesicherten Daten gehen verloren! Wollen Sie fortfahren?");
+inline constexpr UiText kNewQuestionCaption = FW_TEXT("DocumentTexts", "Neues Formular erstellen");
 } // namespace DocumentTexts

@@ -1,43 +1,45 @@
 #pragma once
 // The texts of the "Größe festlegen" tab and of the geometry check.
 
+#include "text/UiText.h"
+
 #include <string>
 
 namespace GeometryTexts {
 
 // Inner tabs and headlines.
-inline constexpr const char* kEasyTab = "Easy Modus";
-inline constexpr const char* kProfiTab = "Profi Modus";
-inline constexpr const char* kEasyHeadline =
-    "Größe festlegen - Breite und die Höhe des Formulars in mm einstellen und auf \"Übernehmen\" klicken";
-inline constexpr const char* kProfiHeadline =
-    "Größe festlegen - Sehr wichtig! Sie müssen nun zwei Punkte festlegen - Siehe Beschreibung";
+inline constexpr UiText kEasyTab = FW_TEXT("GeometryTexts", "Easy Modus");
+inline constexpr UiText kProfiTab = FW_TEXT("GeometryTexts", "Profi Modus");
+inline constexpr UiText kEasyHeadline = FW_TEXT("GeometryTexts",
+    "Größe festlegen - Breite und die Höhe des Formulars in mm einstellen und auf \"Übernehmen\" klicken");
+inline constexpr UiText kProfiHeadline = FW_TEXT("GeometryTexts",
+    "Größe festlegen - Sehr wichtig! Sie müssen nun zwei Punkte festlegen - Siehe Beschreibung");
 
 // "Easy Modus" page.
-inline constexpr const char* kEasyExplanation[3] = {
-    "Im Easy-Modus müssen Sie nur die Breite und die Höhe des Formulars eingeben und die markanten Punkte "
-    "werden für Sie gesetzt.",
-    "Beachten Sie, dass Sie in diesem Modus die Ränder des Formulars exakt abgeschnitten haben müssen.",
-    "Diese Einstellung wird dann in Form der 2 markanten Punkte in der Datei gespeichert.",
+inline constexpr UiText kEasyExplanation[3] = {
+    FW_TEXT("GeometryTexts", "Im Easy-Modus müssen Sie nur die Breite und die Höhe des Formulars eingeben und die markanten Punkte "
+    "werden für Sie gesetzt."),
+    FW_TEXT("GeometryTexts", "Beachten Sie, dass Sie in diesem Modus die Ränder des Formulars exakt abgeschnitten haben müssen."),
+    FW_TEXT("GeometryTexts", "Diese Einstellung wird dann in Form der 2 markanten Punkte in der Datei gespeichert."),
 };
-inline constexpr const char* kWidthLabel = "Breite:";
-inline constexpr const char* kHeightLabel = "Höhe:";
+inline constexpr UiText kWidthLabel = FW_TEXT("GeometryTexts", "Breite:");
+inline constexpr UiText kHeightLabel = FW_TEXT("GeometryTexts", "Höhe:");
 inline constexpr const char* kMmUnit = "mm";
-inline constexpr const char* kKeepAspect = "Seitenverhältnis automatisch beibehalten";
-inline constexpr const char* kTakeOver = "&Übernehmen";
+inline constexpr UiText kKeepAspect = FW_TEXT("GeometryTexts", "Seitenverhältnis automatisch beibehalten");
+inline constexpr UiText kTakeOver = FW_TEXT("GeometryTexts", "&Übernehmen");
 
 // "Profi Modus" page.
-inline constexpr const char* kModeGroup = "Modus";
-inline constexpr const char* kSelectPoint1 = "1. markanten Punkt festlegen";
-inline constexpr const char* kSelectPoint2 = "2. markanten Punkt festlegen";
-inline constexpr const char* kLeftDistance = "Abstand vom linken Rand in mm:";
-inline constexpr const char* kTopDistance = "Abstand vom oberen Rand in mm:";
-inline constexpr const char* kZoomLabel = "Zoom:";
-inline constexpr const char* kZoomHint = "Dient der Vergrößerung und Verkleinerung der Ansicht des Bildes";
-inline constexpr const char* kExplanationHint = "Bitte lesen Sie sich diese Erklärung vollständig durch!";
+inline constexpr UiText kModeGroup = FW_TEXT("GeometryTexts", "Modus");
+inline constexpr UiText kSelectPoint1 = FW_TEXT("GeometryTexts", "1. markanten Punkt festlegen");
+inline constexpr UiText kSelectPoint2 = FW_TEXT("GeometryTexts", "2. markanten Punkt festlegen");
+inline constexpr UiText kLeftDistance = FW_TEXT("GeometryTexts", "Abstand vom linken Rand in mm:");
+inline constexpr UiText kTopDistance = FW_TEXT("GeometryTexts", "Abstand vom oberen Rand in mm:");
+inline constexpr UiText kZoomLabel = FW_TEXT("GeometryTexts", "Zoom:");
+inline constexpr UiText kZoomHint = FW_TEXT("GeometryTexts", "Dient der Vergrößerung und Verkleinerung der Ansicht des Bildes");
+inline constexpr UiText kExplanationHint = FW_TEXT("GeometryTexts", "Bitte lesen Sie sich diese Erklärung vollständig durch!");
 
 // The explanation beside the point view: what the two points are, and which page to use when.
-inline constexpr const char* kExplanationText =
+inline constexpr UiText kExplanationText = FW_TEXT("GeometryTexts",
     "Wozu zwei markante Punkte?\n"
     "Die Formularfelder werden in Bildpunkten (Pixeln) auf dem eingescannten Bild gezeichnet. Gedruckt wird "
     "aber auf echtes Papier, in Millimetern. Damit jeder Wert genau in sein Kästchen auf dem Papierformular "
@@ -74,53 +76,45 @@ inline constexpr const char* kExplanationText =
     "- Wenn Sie das Bild später drehen, zuschneiden oder in der Größe ändern, müssen Sie die Punkte neu "
     "festlegen.\n"
     "Die Punkte werden mit dem Formular gespeichert. Vor dem Drucken prüft Feldwerk, ob sie zusammenpassen, "
-    "und meldet sich, wenn nicht.";
+    "und meldet sich, wenn nicht.");
 
-// The remedy that ends every message of the geometry check, in its five pieces.
-inline constexpr const char* kRemedyPieces[5] = {
-    "Entweder der Formular wurde mit Rand gescannt und der Rand muss erst abgeschnitten werden. ",
-    "Wenn der Rand entfernt ist, kann einfach die Breite und Höhe des Formulars eingestellt werden und ",
-    "es muss nur auf übernehmen geklickt werden. ",
-    "Falls der Rand nicht abgeschnitten werden soll, reicht es nicht die Breite und Höhe einzugeben, ",
-    "hier müssen dann unter Größe festlegen/Profi Modus die 2 markanten Punkte von Hand festgelegt werden.",
-};
+// The remedy that ends every message of the geometry check.
+inline constexpr UiText kRemedy = FW_TEXT("GeometryTexts",
+    "Entweder der Formular wurde mit Rand gescannt und der Rand muss erst abgeschnitten werden. "
+    "Wenn der Rand entfernt ist, kann einfach die Breite und Höhe des Formulars eingestellt werden und "
+    "es muss nur auf übernehmen geklickt werden. "
+    "Falls der Rand nicht abgeschnitten werden soll, reicht es nicht die Breite und Höhe einzugeben, "
+    "hier müssen dann unter Größe festlegen/Profi Modus die 2 markanten Punkte von Hand festgelegt werden.");
 
 // The heads of the four messages; each is followed directly by the remedy.
-inline constexpr const char* kPointsEqualHead =
+inline constexpr UiText kPointsEqualHead = FW_TEXT("GeometryTexts",
     "Sie haben die Daten für die 2 markanten Punkte nicht korrekt eingegeben. Die Koordinaten bzw. Abstände "
-    "sind teilweise gleich! Bitte klicken Sie unter \"Größe festlegen\" im Easy-Modus auf \"Übernehmen\"! ";
-inline constexpr const char* kAspectHeadBefore =
+    "sind teilweise gleich! Bitte klicken Sie unter \"Größe festlegen\" im Easy-Modus auf \"Übernehmen\"! ");
+// %1 is the smaller scale in per cent of the larger.
+inline constexpr UiText kAspectHead = FW_TEXT("GeometryTexts",
     "Sie haben die Daten für die 2 markanten Punkte nicht korrekt eingegeben oder das Formular ist verdreht. "
-    "Das Seitenverhältnis stimmt nur zu ";
-inline constexpr const char* kAspectHeadAfter =
-    " Prozent! Bitte klicken Sie unter \"Größe festlegen\" im Easy-Modus auf \"Übernehmen\"! Trotzdem "
-    "fortfahren? ";
-inline constexpr const char* kHorizontalTooCloseHead =
+    "Das Seitenverhältnis stimmt nur zu %1 Prozent! Bitte klicken Sie unter \"Größe festlegen\" im Easy-Modus auf "
+    "\"Übernehmen\"! Trotzdem fortfahren? ");
+inline constexpr UiText kHorizontalTooCloseHead = FW_TEXT("GeometryTexts",
     "Sie haben die Daten für die 2 markanten Punkte nicht korrekt eingegeben. Der Abstand der zwei markanten "
     "Punkte in horizontaler Richtung ist zu klein! Bitte klicken Sie unter \"Größe festlegen\" im Easy-Modus "
-    "auf \"Übernehmen\"! Trotzdem fortfahren? ";
-inline constexpr const char* kVerticalTooCloseHead =
+    "auf \"Übernehmen\"! Trotzdem fortfahren? ");
+inline constexpr UiText kVerticalTooCloseHead = FW_TEXT("GeometryTexts",
     "Sie haben die Daten für die 2 markanten Punkte nicht korrekt eingegeben. Der Abstand der zwei markanten "
     "Punkte in vertikaler Richtung ist zu klein! Bitte klicken Sie unter \"Größe festlegen\" im Easy-Modus "
-    "auf \"Übernehmen\"! Trotzdem fortfahren? ";
+    "auf \"Übernehmen\"! Trotzdem fortfahren? ");
 
-inline std::string remedy()
-{
-    std::string r;
-    for (const char* piece : kRemedyPieces)
-        r += piece;
-    return r;
-}
+inline std::string remedy() { return text(kRemedy); }
 
 // M1: coordinates or distances equal.
-inline std::string pointsEqualMessage() { return kPointsEqualHead + remedy(); }
+inline std::string pointsEqualMessage() { return text(kPointsEqualHead) + remedy(); }
 // M2: the smaller scale is only `aspectPercent` per cent of the larger.
 inline std::string aspectMessage(int aspectPercent)
 {
-    return kAspectHeadBefore + std::to_string(aspectPercent) + kAspectHeadAfter + remedy();
+    return text(kAspectHead, {std::to_string(aspectPercent)}) + remedy();
 }
 // M3 and M4: the points lie too close together.
-inline std::string horizontalTooCloseMessage() { return kHorizontalTooCloseHead + remedy(); }
-inline std::string verticalTooCloseMessage() { return kVerticalTooCloseHead + remedy(); }
+inline std::string horizontalTooCloseMessage() { return text(kHorizontalTooCloseHead) + remedy(); }
+inline std::string verticalTooCloseMessage() { return text(kVerticalTooCloseHead) + remedy(); }
 
 }  // namespace GeometryTexts

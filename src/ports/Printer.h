@@ -6,6 +6,7 @@
 // recording devices.
 
 #include "ports/DeviceContext.h"
+#include "text/UiText.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,11 +53,11 @@ public:
     // memory.
     virtual std::unique_ptr<PageBitmap> pageBitmap(int32_t width, int32_t height, int32_t dpi) = 0;
     // The next job (into a PDF file) lays its pages over copies of page `page` of the PDF file
-    // `path`, on sheets of that page's size. Returns why it cannot be done (German), or nothing.
+    // `path`, on sheets of that page's size. Returns why it cannot be done (in the language shown), or nothing.
     virtual std::string printOntoPdfPage(const std::string& path, int32_t page)
     {
         (void)path;
         (void)page;
-        return "Dieser Drucker kann nicht auf eine PDF-Vorlage drucken.";
+        return text(FW_TEXT("Printer", "Dieser Drucker kann nicht auf eine PDF-Vorlage drucken."));
     }
 };

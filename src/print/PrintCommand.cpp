@@ -82,7 +82,7 @@ bool mayWriteOutput(Printer& printer, Dialogs& dialogs, bool ask)
            MsgResult::Yes;
 }
 
-DeviceContext* startJob(Printer& printer, Dialogs& dialogs, const char* title)
+DeviceContext* startJob(Printer& printer, Dialogs& dialogs, const std::string& title)
 {
     DeviceContext* device = printer.beginJob(title);
     if (!device)
@@ -102,7 +102,7 @@ bool finishJob(Printer& printer, Dialogs& dialogs, ProgressSink* progress)
     return false;
 }
 
-DeviceContext* startJob(PrintContext& ctx, const char* title) { return startJob(ctx.printer, ctx.dialogs, title); }
+DeviceContext* startJob(PrintContext& ctx, const std::string& title) { return startJob(ctx.printer, ctx.dialogs, title); }
 bool finishJob(PrintContext& ctx) { return finishJob(ctx.printer, ctx.dialogs, ctx.progress); }
 
 // One job for the selected record, after every check and dialog.

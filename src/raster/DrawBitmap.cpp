@@ -189,9 +189,9 @@ bool drawSampled(DeviceContext& dc, int32_t destX, int32_t destY, int32_t destWi
     return copied;
 }
 
-void showDrawMessage(Dialogs& dialogs, const char* text)
+void showDrawMessage(Dialogs& dialogs, UiText message)
 {
-    dialogs.messageBox(text, "", MsgIcon::None, MsgButtons::Ok);
+    dialogs.messageBox(message, "", MsgIcon::None, MsgButtons::Ok);
 }
 
 // The last resort: the whole image into a bitmap of the device's own kind, then a stretching

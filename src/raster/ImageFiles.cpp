@@ -346,10 +346,10 @@ EncodeResult saveImageFile(const Bitmap& image, const std::string& path, int for
     return encodeFailure(CodecStatus::FileNotWritable);
 }
 
-const char* imageOpenFilter() { return ImageFileTexts::kOpenFilter; }
-const char* imageSaveFilter() { return ImageFileTexts::kSaveFilter; }
+std::string imageOpenFilter() { return ImageFileTexts::kOpenFilter; }
+std::string imageSaveFilter() { return ImageFileTexts::kSaveFilter; }
 
-const char* imageErrorText(CodecStatus status)
+std::string imageErrorText(CodecStatus status)
 {
     using namespace ImageFileTexts;
     switch (status) {

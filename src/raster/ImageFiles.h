@@ -73,8 +73,8 @@ Bitmap openImageFile(const std::string& path, ProgressSink* progress);
 EncodeResult saveImageFile(const Bitmap& image, const std::string& path, int formatNumber, ProgressSink* progress);
 
 // File-dialog filters in the Windows form "Description|*.ext|Description|*.ext" (see ImageFileTexts).
-const char* imageOpenFilter();
-const char* imageSaveFilter();
+std::string imageOpenFilter();
+std::string imageSaveFilter();
 
-// A one-line German reason for a failed read or write.
-const char* imageErrorText(CodecStatus status);
+// A one-line reason for a failed read or write, in the language shown.
+std::string imageErrorText(CodecStatus status);

@@ -4,6 +4,7 @@
 
 ImageReadouts imageReadouts(const Bitmap& image)
 {
-    return ImageReadouts{std::to_string(bitmapWidth(image)) + kPixelsSuffix, std::to_string(bitmapHeight(image)) + kPixelsSuffix,
+    return ImageReadouts{text(kPixelCount, {std::to_string(bitmapWidth(image))}),
+                         text(kPixelCount, {std::to_string(bitmapHeight(image))}),
                          std::to_string(powerOfTwo(bitmapBitsPerPixel(image)))};
 }

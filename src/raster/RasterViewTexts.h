@@ -1,10 +1,13 @@
 #pragma once
 // The texts of showing images: the size read-outs and the messages of image drawing. The three
-// messages appear only on devices that refuse to stretch images; they are English, as they always
-// were.
+// messages appear only on devices that refuse to stretch images; their source wording is English, as
+// it always was.
 
-inline constexpr const char* kPixelsSuffix = " Pixels";
+#include "text/UiText.h"
 
-inline constexpr const char* kDrawNoBitmap = "Could not create bitmap.";
-inline constexpr const char* kDrawNoSetRows = "The device does not support the Funtkion setdibits!";
-inline constexpr const char* kDrawNoStretchBlt = "The device does not support the function StretchBlt!";
+// A width or height read-out: "320 Pixels".
+inline constexpr UiText kPixelCount = FW_TEXT("RasterViewTexts", "%1 Pixels");
+
+inline constexpr UiText kDrawNoBitmap = FW_TEXT("RasterViewTexts", "Could not create bitmap.");
+inline constexpr UiText kDrawNoSetRows = FW_TEXT("RasterViewTexts", "The device does not support the Funtkion setdibits!");
+inline constexpr UiText kDrawNoStretchBlt = FW_TEXT("RasterViewTexts", "The device does not support the function StretchBlt!");

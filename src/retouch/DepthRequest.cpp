@@ -21,9 +21,10 @@ std::vector<std::string_view> splitColons(std::string_view text)
     }
 }
 
-std::optional<DepthRequest> fail(std::string& error, const char* reason, std::string_view word, const char* hint = "")
+// `reason` names the word as %1.
+std::optional<DepthRequest> fail(std::string& error, UiText reason, std::string_view word)
 {
-    error = std::string(reason) + std::string(word) + hint;
+    error = text(reason, {word});
     return std::nullopt;
 }
 
@@ -41,7 +42,7 @@ std::optional<DepthRequest> parseDepthRequest(std::string_view word, std::string
     if (bits == "1" || bits == "4" || bits == "8" || bits == "24")
         request.bits = std::stoi(std::string(bits));
     else
-        return fail(error, DepthTexts::kBadBits, word, DepthTexts::kBitsHint);
+        return fail(error, DepthTexts::kBadBits, word);
 
     bool standard = false, noWindowsColours = false, method = false;
     for (std::size_t i = 1; i < parts.size(); ++i) {
@@ -60,7 +61,7 @@ std::optional<DepthRequest> parseDepthRequest(std::string_view word, std::string
                                                          : kMappingFloydSteinberg;
             continue;
         } else {
-            return fail(error, DepthTexts::kUnknownOption, word, DepthTexts::kOptionsHint);
+            return fail(error, DepthTexts::kUnknownOption, word);
         }
         if (*seen)
             return fail(error, DepthTexts::kTwice, word);
@@ -92,7 +93,6 @@ bool applyDepthRequest(Bitmap& image, const DepthRequest& request, std::string& 
     const bool done = request.bits < current ? lowerDepth(image, request.bits, request.settings, progress)
                                              : raiseDepth(image, request.bits, progress, seed);
     if (!done)
-        error = std::string(DepthTexts::kNotConverted) + std::to_string(current) + " -> " + std::to_string(request.bits) +
-                " Bit";
+        error = text(DepthTexts::kNotConverted, {std::to_string(current), std::to_string(request.bits)});
     return done;
 }

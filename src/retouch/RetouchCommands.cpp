@@ -18,9 +18,9 @@
 
 namespace {
 
-void showError(Dialogs& dialogs, const char* text, const char* caption = "")
+void showError(Dialogs& dialogs, UiText message)
 {
-    dialogs.messageBox(text, caption, MsgIcon::Error, MsgButtons::Ok);
+    dialogs.messageBox(message, "", MsgIcon::Error, MsgButtons::Ok);
 }
 
 // The image `make` builds becomes the document's, the fields and reference points follow it as
@@ -28,7 +28,7 @@ void showError(Dialogs& dialogs, const char* text, const char* caption = "")
 // in a message. When the image could not be made (no memory for it or for its working rows), the
 // message says so and nothing changes.
 template <class Make, class ChangeOf>
-bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, ChangeOf&& changeOf, const char* failure,
+bool adoptOrSay(FormDocument& doc, Dialogs& dialogs, Make&& make, ChangeOf&& changeOf, UiText failure,
                 bool wholeSelection)
 {
     Bitmap image;

@@ -1,4 +1,5 @@
 #include "acquire/PictureFiles.h"
+#include "acquire/AcquireTexts.h"
 #include "document/FormDocument.h"
 #include "raster/ImageFiles.h"
 #include "raster/ImageLibrary.h"
@@ -115,6 +116,20 @@ TEST_F(PictureFiles, AFailedSaveSaysSoAndLeavesTheOldFile)
     ScriptedDialogs d;
     EXPECT_FALSE(savePicture(empty, existing.string(), 1, d, nullptr));
     EXPECT_EQ(firstBytes(existing, 100), "alter Inhalt");
+}
+
+TEST(AcquireTexts, TheNamesAndReasonsStandInTheSentences)
+{
+    EXPECT_EQ(AcquireTexts::saveFailed("bild.png", "Die Datei ist beschädigt."),
+              "Das Bild konnte nicht unter \"bild.png\" gespeichert werden.\nDie Datei ist beschädigt.\nEine bereits "
+              "vorhandene Datei dieses Namens ist unverändert geblieben.");
+    EXPECT_EQ(AcquireTexts::couldNotOpenScanner("test:0", "Der Scanner ist belegt."),
+              "Der Scanner \"test:0\" konnte nicht geöffnet werden: Der Scanner ist belegt.");
+    EXPECT_EQ(AcquireTexts::scanFailed("Zugriff verweigert."),
+              "Beim Scannen ist ein Fehler aufgetreten: Zugriff verweigert. Das Bild wurde nicht verändert.");
+    EXPECT_EQ(AcquireTexts::settingRejected("Modus", "Ungültige Einstellung."),
+              "Die Einstellung \"Modus\" wurde vom Scanner nicht angenommen: Ungültige Einstellung.");
+    EXPECT_EQ(AcquireTexts::valueCount(256), "(256 Werte)");
 }
 
 } // namespace

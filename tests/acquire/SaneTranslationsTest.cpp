@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -205,6 +206,31 @@ TEST(SaneTranslations, TheInstalledGermanCatalogueTranslatesTheDriversCommonTitl
     EXPECT_EQ(SaneTranslations::fromBytes(whole).size(), german.size());
     for (std::size_t length = 0; length < whole.size(); length += 997)
         EXPECT_TRUE(SaneTranslations::fromBytes(whole.substr(0, length)).empty()) << "cut at " << length;
+}
+
+// The program shown in English: SANE's catalogue folder for that language is "en".
+bool catalogueLanguageEnglish(const char* context, const char* german, std::string& out)
+{
+    if (std::string_view(context) != "SaneTranslations" || std::string_view(german) != "de")
+        return false;
+    out = "en";
+    return true;
+}
+
+TEST(SaneTranslations, TheCatalogueShownFollowsTheProgramsLanguage)
+{
+    EXPECT_EQ(&SaneTranslations::shown(), &SaneTranslations::german());
+    EXPECT_EQ(&SaneTranslations::forLanguage("de"), &SaneTranslations::german());
+
+    setTextTranslation(&catalogueLanguageEnglish);
+    const SaneTranslations& english = SaneTranslations::shown();
+    setTextTranslation(nullptr);
+    EXPECT_TRUE(english.empty());   // the drivers' own texts are English
+    EXPECT_EQ(english.translate("Scan mode"), "Scan mode");
+
+    // A language name never leads out of the locale folders.
+    for (const char* notALanguage : {"", "..", "../de", "de/../de", "/de", ".hidden", "de\\x"})
+        EXPECT_TRUE(SaneTranslations::forLanguage(notALanguage).empty()) << notALanguage;
 }
 
 } // namespace

@@ -103,4 +103,13 @@ TEST_F(SaveFormFile, FailedSaveLeavesTheOldFileAlone)
     }
 }
 
+TEST(FormFileTexts, TheFileAndTheReasonStandInTheSentences)
+{
+    EXPECT_EQ(FormFileTexts::openFailed("/a/b.frm", FormFileStatus::NotAForm),
+              "Formular konnte nicht geöffnet werden.\n\"/a/b.frm\": Die Datei ist keine Formulardatei.");
+    EXPECT_EQ(FormFileTexts::saveFailed("%2.frm", FormFileStatus::CannotWrite),
+              "Formular konnte nicht unter \"%2.frm\" gespeichert werden.\nBeim Schreiben ist ein Fehler aufgetreten "
+              "(ist der Datenträger voll?).\nEine bereits vorhandene Datei dieses Namens ist unverändert geblieben.");
+}
+
 } // namespace

@@ -104,7 +104,7 @@ TEST_F(NotRegularFiles, AreNoPictures)
         const DecodeResult read = readImageFile(path.string(), nullptr);
         EXPECT_FALSE(read.image.hasPixels());
         EXPECT_EQ(read.status, CodecStatus::NotAFile);
-        EXPECT_STREQ(imageErrorText(read.status), ImageFileTexts::kNotAFile);
+        EXPECT_EQ(imageErrorText(read.status), ImageFileTexts::kNotAFile);
     });
     // A name dropped on the window is looked at before it is opened as a picture.
     forEveryNode([](const fs::path& path) { EXPECT_EQ(droppedFileKind(path), DroppedFileKind::Picture); });

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -511,6 +513,28 @@ TEST(TestSquare, HundredMillimetresUncorrectedAfterThePrintDialog)
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].dest, (Rect{0, 0, 2362, 2362}));
     EXPECT_EQ(printer.jobs[0]->callsOf(DcOp::SetBrush).back().value, 0x00C0C0C0u);
+}
+
+// The messages filled in from one pattern each read exactly as the German sentences always did.
+TEST(PrintTexts, FilledPatternsGiveTheGermanSentences)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {PrintTexts::doesNotFitLine(3, "Betrag"), "Datensatz 3: „Betrag“"},
+        {PrintTexts::doNotFitQuestion({"Datensatz 3: „Betrag“"}, 1),
+         "Dieser Wert passt nicht in sein Feld und würde abgeschnitten gedruckt:\n\nDatensatz 3: „Betrag“\n\n"
+         "Trotzdem drucken?"},
+        {PrintTexts::doNotFitQuestion({"a", "b"}, 5),
+         "Diese Werte passen nicht in ihre Felder und würden abgeschnitten gedruckt:\n\na\nb\n… und 3 weitere\n\n"
+         "Trotzdem drucken?"},
+        {PrintTexts::calibratesPrinter(""), "Diese Werte gelten für jeden Drucker ohne eigene Kalibrierung."},
+        {PrintTexts::calibratesPrinter("Laser"), "Diese Werte gelten für den Drucker \"Laser\"."},
+        {PrintTexts::replacePdf("/a/%1.pdf"), "Die Datei „/a/%1.pdf“ ist bereits vorhanden.\nMöchten Sie sie ersetzen?"},
+        {PrintTexts::cannotWritePdf("a.pdf"), "Die PDF-Datei „a.pdf“ konnte nicht geschrieben werden.\nEine bereits "
+                                              "vorhandene Datei dieses Namens ist unverändert geblieben."},
+        {PrintTexts::filledPdfSaved("b.pdf"), "Das ausgefüllte PDF-Formular wurde gespeichert:\nb.pdf"},
+    };
+    for (const auto& [shown, german] : cases)
+        EXPECT_EQ(shown, german);
 }
 
 } // namespace

@@ -527,12 +527,12 @@ INSTANTIATE_TEST_SUITE_P(
                      DcOp::StretchBlt},
                     nullptr, true},
         RefusalCase{"NoBitmap", true, true, false, true, false, false,
-                    {DcOp::DrawRowsScaled, DcOp::CreateCompatibleBitmap}, kDrawNoBitmap, false},
+                    {DcOp::DrawRowsScaled, DcOp::CreateCompatibleBitmap}, kDrawNoBitmap.german, false},
         RefusalCase{"NoSetRowsGoesToBitmap", true, true, false, false, true, false,
-                    {DcOp::DrawRowsScaled, DcOp::CreateCompatibleBitmap, DcOp::SetRows}, kDrawNoSetRows, false},
+                    {DcOp::DrawRowsScaled, DcOp::CreateCompatibleBitmap, DcOp::SetRows}, kDrawNoSetRows.german, false},
         RefusalCase{"NoStretchBlt", true, true, false, false, false, true,
                     {DcOp::DrawRowsScaled, DcOp::CreateCompatibleBitmap, DcOp::SetRows, DcOp::StretchBlt},
-                    kDrawNoStretchBlt, false}),
+                    kDrawNoStretchBlt.german, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(DrawBitmapRefusal, FallsBackStepByStep)

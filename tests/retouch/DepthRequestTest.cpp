@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using namespace depthtest;
@@ -48,6 +51,22 @@ TEST(DepthRequest, OtherWordsAreNotItsAndMalformedOnesAreNamed)
     for (const char* word : malformed) {
         EXPECT_FALSE(parseDepthRequest(word, error).has_value()) << word;
         EXPECT_NE(error.find(word), std::string::npos) << word << ": " << error;
+    }
+}
+
+TEST(DepthRequest, TheMessagesNameTheWordInTheirSentence)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"depth:2", "ungültige Farbtiefe in depth:2 (möglich: 1, 4, 8, 24)"},
+        {"depth:8:fast", "unbekannte Angabe in depth:8:fast (möglich: standard, nearest, halftone, fs, no-windows-colours)"},
+        {"depth:8:standard:standard", "doppelte Angabe in depth:8:standard:standard"},
+        {"depth:8:fs:nearest", "nur eine Methode (nearest, halftone, fs) möglich: depth:8:fs:nearest"},
+        {"depth:24:fs", "24 Bit nimmt keine weiteren Angaben: depth:24:fs"},
+    };
+    for (const auto& [word, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseDepthRequest(word, error).has_value()) << word;
+        EXPECT_EQ(error, message);
     }
 }
 

@@ -378,6 +378,19 @@ TEST(FieldsFollowPicture, TheMessageNamesTenFieldsAndCountsTheRest)
               "reichten über den Rand des neuen Bildes hinaus und wurden an den Bildrand angepasst.");
 }
 
+TEST(FieldsFollowPicture, TheMessageJoinsOneTwoOrThreeNamesAsASentence)
+{
+    EXPECT_EQ(RetouchTexts::fieldsKeptInsideMessage({"Name"}),
+              "Das Feld \"Name\" reichte über den Rand des neuen Bildes hinaus und wurde an den Bildrand angepasst. "
+              "Bitte prüfen Sie seine Lage unter \"Formularfelder\".");
+    EXPECT_EQ(RetouchTexts::fieldsKeptInside({"A", "B"}),
+              "Die Felder \"A\" und \"B\" reichten über den Rand des neuen Bildes hinaus und wurden an den Bildrand "
+              "angepasst.");
+    EXPECT_EQ(RetouchTexts::fieldsKeptInsideMessage({"A", "B", "C"}),
+              "Die Felder \"A\", \"B\" und \"C\" reichten über den Rand des neuen Bildes hinaus und wurden an den "
+              "Bildrand angepasst. Bitte prüfen Sie ihre Lage unter \"Formularfelder\".");
+}
+
 TEST(FieldsFollowPicture, AFailedOperationMovesNothing)
 {
     FormDocument doc = smallForm();

@@ -8,6 +8,7 @@
 #include "acquire/ui/ScanController.h"
 #include "acquire/ui/ScanSettingsDialog.h"
 #include "acquire/ui/ScanDeviceDialog.h"
+#include "platform/QtText.h"
 #include "raster/ImageFiles.h"
 #include "raster/ImageLibrary.h"
 #include "support/ScriptedDialogs.h"
@@ -59,10 +60,10 @@ Bitmap loadWithImageLibrary(const std::string& path) { return openImageFile(path
 
 // The editor of a setting in the dialog's first group, found by its label.
 template <typename T>
-T* editorLabelled(QWidget* dialog, const char* label)
+T* editorLabelled(QWidget* dialog, const QString& label)
 {
     for (QLabel* l : dialog->findChildren<QLabel*>())
-        if (l->text() == QString::fromUtf8(label))
+        if (l->text() == label)
             return qobject_cast<T*>(l->buddy());
     return nullptr;
 }
@@ -140,8 +141,8 @@ private slots:
         bool folded = false;
         bool unfolded = false;
         clickInDialogWhenShown<ScanSettingsDialog>("&Scannen", [&](ScanSettingsDialog* d) {
-            QVERIFY(editorLabelled<QComboBox>(d, AcquireTexts::kModeLabel)->isVisible());
-            QDoubleSpinBox* resolution = editorLabelled<QDoubleSpinBox>(d, AcquireTexts::kResolutionLabel);
+            QVERIFY(editorLabelled<QComboBox>(d, qs(AcquireTexts::kModeLabel))->isVisible());
+            QDoubleSpinBox* resolution = editorLabelled<QDoubleSpinBox>(d, qs(AcquireTexts::kResolutionLabel));
             QVERIFY(resolution && resolution->isVisible());
             QCOMPARE(resolution->value(), 50.0);
             QWidget* advanced = d->findChild<QWidget*>(QStringLiteral("AdvancedSettings"));
@@ -167,7 +168,7 @@ private slots:
         // The dialog again: still 75 dpi, and scanning as it stands scans at 75 dpi.
         double shown = 0.0;
         clickInDialogWhenShown<ScanSettingsDialog>("&Scannen", [&](ScanSettingsDialog* d) {
-            shown = editorLabelled<QDoubleSpinBox>(d, AcquireTexts::kResolutionLabel)->value();
+            shown = editorLabelled<QDoubleSpinBox>(d, qs(AcquireTexts::kResolutionLabel))->value();
         });
         controller->acquireImage(false);
         QCOMPARE(shown, 75.0);
@@ -180,7 +181,7 @@ private slots:
         nextRun.setSettingsFile(file);
         shown = 0.0;
         clickInDialogWhenShown<ScanSettingsDialog>("&Abbrechen", [&](ScanSettingsDialog* d) {
-            shown = editorLabelled<QDoubleSpinBox>(d, AcquireTexts::kResolutionLabel)->value();
+            shown = editorLabelled<QDoubleSpinBox>(d, qs(AcquireTexts::kResolutionLabel))->value();
         });
         nextRun.acquireImage(false);
         QCOMPARE(shown, 75.0);

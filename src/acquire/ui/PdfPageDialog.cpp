@@ -65,7 +65,7 @@ PdfPageDialog::PdfPageDialog(const Poppler::Document& document, QWidget* parent)
     for (int page = 1; page <= pageCount; ++page) {
         const std::optional<PdfPageSize> size = pdfPageSize(document, page);
         const std::string label = size ? PdfTexts::pageEntry(page, size->widthMm, size->heightMm)
-                                       : "Seite " + std::to_string(page);
+                                       : text(FW_TEXT("PdfPageDialog", "Seite %1"), {std::to_string(page)});
         auto* item = new QListWidgetItem(framedSheet({}, size), qs(label), pages);
         item->setData(Qt::UserRole, page);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);

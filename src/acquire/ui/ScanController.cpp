@@ -1,6 +1,7 @@
 #include "acquire/ui/ScanController.h"
 
 #include "acquire/AcquireTexts.h"
+#include "platform/QtText.h"
 #include "acquire/ui/ScanDeviceDialog.h"
 #include "acquire/ui/ScanSettingsDialog.h"
 #include "ports/Dialogs.h"
@@ -150,9 +151,9 @@ void ScanController::cancelScan()
 void ScanController::showProgressWindow()
 {
     if (!progressWindow_) {
-        progressWindow_ = new QProgressDialog(QString::fromUtf8(AcquireTexts::kScanning),
-                                              QString::fromUtf8(AcquireTexts::kCancelButton), 0, 100, window_);
-        progressWindow_->setWindowTitle(QString::fromUtf8(AcquireTexts::kScannerCaption));
+        progressWindow_ = new QProgressDialog(qs(AcquireTexts::kScanning),
+                                              qs(AcquireTexts::kCancelButton), 0, 100, window_);
+        progressWindow_->setWindowTitle(qs(AcquireTexts::kScannerCaption));
         progressWindow_->setWindowModality(Qt::NonModal);
         progressWindow_->setMinimumDuration(0);
         progressWindow_->setAutoReset(false);

@@ -1,6 +1,7 @@
 #include "acquire/ui/ScanDeviceDialog.h"
 
 #include "acquire/AcquireTexts.h"
+#include "platform/QtText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,9 +13,9 @@ ScanDeviceDialog::ScanDeviceDialog(const std::vector<ScanDeviceInfo>& devices, c
                                    QWidget* parent)
     : QDialog(parent), devices_(devices), list_(new QListWidget(this))
 {
-    setWindowTitle(QString::fromUtf8(AcquireTexts::kSelectDialogTitle));
+    setWindowTitle(qs(AcquireTexts::kSelectDialogTitle));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromUtf8(AcquireTexts::kSelectDialogLabel), this));
+    layout->addWidget(new QLabel(qs(AcquireTexts::kSelectDialogLabel), this));
     layout->addWidget(list_);
     for (std::size_t i = 0; i < devices_.size(); ++i) {
         list_->addItem(QString::fromStdString(devices_[i].label()));
@@ -24,8 +25,8 @@ ScanDeviceDialog::ScanDeviceDialog(const std::vector<ScanDeviceInfo>& devices, c
     if (list_->currentRow() < 0 && list_->count() > 0)
         list_->setCurrentRow(0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(AcquireTexts::kCancelButton));
+    buttons->button(QDialogButtonBox::Ok)->setText(qs(AcquireTexts::kOkButton));
+    buttons->button(QDialogButtonBox::Cancel)->setText(qs(AcquireTexts::kCancelButton));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -23,10 +23,10 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     : PageFrame(qs(ShellTexts::kHeadlineScan), kPageScan, true, parent), doc_(doc)
 {
     const QColor buttonColor(40, 110, 60);
-    selectDeviceButton = new PictureButton(QStringLiteral("Gerät wählen"), QSize(115, 35), buttonColor);
+    selectDeviceButton = new PictureButton(qs(AcquireTexts::kSelectDeviceButton), QSize(115, 35), buttonColor);
     selectDeviceButton->setObjectName(QStringLiteral("TSetupBtn"));
     selectDeviceButton->setToolTip(qs(AcquireTexts::kSelectButtonHint));
-    scanButton = new PictureButton(QStringLiteral("Scannen"), QSize(115, 35), buttonColor);
+    scanButton = new PictureButton(qs(AcquireTexts::kScanPageButton), QSize(115, 35), buttonColor);
     scanButton->setObjectName(QStringLiteral("ScanBtn"));
     scanButton->setToolTip(qs(AcquireTexts::kScanButtonHint));
 
@@ -72,9 +72,9 @@ ScanPage::ScanPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     buttons->addWidget(resizeButton);
     buttons->addSpacing(12);
     auto* readOuts = new QFormLayout;
-    readOuts->addRow(QStringLiteral("Breite:"), widthReadout);
-    readOuts->addRow(QStringLiteral("Höhe:"), heightReadout);
-    readOuts->addRow(QStringLiteral("Farben:"), coloursReadout);
+    readOuts->addRow(qs(AcquireTexts::kWidthReadout), widthReadout);
+    readOuts->addRow(qs(AcquireTexts::kHeightReadout), heightReadout);
+    readOuts->addRow(qs(AcquireTexts::kColoursReadout), coloursReadout);
     buttons->addLayout(readOuts);
     coloursButton = new QPushButton(qs(DepthTexts::kColoursButton));
     coloursButton->setObjectName(QStringLiteral("FTiefeBtn"));

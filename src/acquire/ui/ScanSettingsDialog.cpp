@@ -1,6 +1,7 @@
 #include "acquire/ui/ScanSettingsDialog.h"
 
 #include "acquire/AcquireTexts.h"
+#include "platform/QtText.h"
 #include "acquire/SaneTranslations.h"
 #include "acquire/ui/ScanAreaView.h"
 
@@ -39,14 +40,14 @@ constexpr int kComboCharacters = 14;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// A text of the scanner driver in German where SANE's catalogue has it, otherwise as the driver
+// A text of the scanner driver in the language shown where SANE's catalogue has it, otherwise as the driver
 // gives it.
-QString inGerman(const std::string& s) { return q(SaneTranslations::german().translate(s)); }
+QString inShownLanguage(const std::string& s) { return q(SaneTranslations::shown().translate(s)); }
 
 // A driver's description as a tooltip; rich text, so that long descriptions wrap.
 QString tipText(const std::string& description)
 {
-    return QStringLiteral("<p>") + inGerman(description).toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p>") + inShownLanguage(description).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 // The texts a list of the driver's values is shown with. Values whose translations coincide keep
@@ -56,7 +57,7 @@ QStringList shownValues(const std::vector<std::string>& values)
     QStringList shown;
     std::map<QString, int> uses;
     for (const std::string& v : values)
-        ++uses[shown.emplace_back(inGerman(v))];
+        ++uses[shown.emplace_back(inShownLanguage(v))];
     for (std::size_t i = 0; i < values.size(); ++i)
         if (uses[shown[static_cast<int>(i)]] > 1 && shown[static_cast<int>(i)] != q(values[i]))
             shown[static_cast<int>(i)] += QStringLiteral(" (") + q(values[i]) + QStringLiteral(")");
@@ -72,16 +73,16 @@ QString numberText(double v, ScanOptionType type)
 
 ScanSettingsDialog::ScanSettingsDialog(ScanDevice& device, QWidget* parent)
     : QDialog(parent), device_(device), scroll_(new QScrollArea(this)), view_(new ScanAreaView(this)),
-      previewButton_(new QPushButton(QString::fromUtf8(AcquireTexts::kPreviewButton), this)),
-      scanButton_(new QPushButton(QString::fromUtf8(AcquireTexts::kScanButton), this)),
+      previewButton_(new QPushButton(qs(AcquireTexts::kPreviewButton), this)),
+      scanButton_(new QPushButton(qs(AcquireTexts::kScanButton), this)),
       progress_(new QProgressBar(this))
 {
-    setWindowTitle(QString::fromUtf8(AcquireTexts::kSettingsDialogTitle) + QStringLiteral(" - ") + q(device.name()));
+    setWindowTitle(qs(AcquireTexts::kSettingsDialogTitle) + QStringLiteral(" - ") + q(device.name()));
     auto* top = new QHBoxLayout;
     scroll_->setWidgetResizable(true);
     top->addWidget(scroll_, 3);
     auto* right = new QVBoxLayout;
-    auto* hint = new QLabel(QString::fromUtf8(AcquireTexts::kPreviewHint), this);
+    auto* hint = new QLabel(qs(AcquireTexts::kPreviewHint), this);
     hint->setWordWrap(true);
     // The preview as high as the area's aspect asks, its hint and button right below it.
     right->addWidget(view_);
@@ -91,7 +92,7 @@ ScanSettingsDialog::ScanSettingsDialog(ScanDevice& device, QWidget* parent)
     top->addLayout(right, 2);
 
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new QPushButton(QString::fromUtf8(AcquireTexts::kCancelButton), this);
+    auto* cancel = new QPushButton(qs(AcquireTexts::kCancelButton), this);
     progress_->setRange(0, 100);
     progress_->setVisible(false);
     buttons->addWidget(progress_, 1);
@@ -154,7 +155,7 @@ void ScanSettingsDialog::change(const std::function<bool(std::string*)>& set)
 {
     std::string error;
     if (!set(&error))
-        QMessageBox::warning(this, QString::fromUtf8(AcquireTexts::kScannerCaption), q(error));
+        QMessageBox::warning(this, qs(AcquireTexts::kScannerCaption), q(error));
     // Rebuild after the signal that brought us here has returned: its widget is replaced.
     QTimer::singleShot(0, this, [this] { rebuild(); });
 }
@@ -163,17 +164,17 @@ QWidget* ScanSettingsDialog::editorFor(const ScanOption& o, QWidget* parent, boo
 {
     const std::string name = o.name;
     QWidget* editor = nullptr;
-    const QString unit = QString::fromUtf8(scanUnitText(o.unit));
+    const QString unit = q(scanUnitText(o.unit));
     if (o.count > 1) {
         editor = new QLabel(q(AcquireTexts::valueCount(o.count)), parent);
     } else if (o.type == ScanOptionType::Bool) {
-        auto* box = new QCheckBox(withTitle ? inGerman(o.title) : QString(), parent);
+        auto* box = new QCheckBox(withTitle ? inShownLanguage(o.title) : QString(), parent);
         box->setChecked(o.number() != 0.0);
         connect(box, &QCheckBox::toggled, this,
                 [this, name](bool on) { change([this, name, on](std::string* e) { return device_.setBool(name, on, e); }); });
         editor = box;
     } else if (o.type == ScanOptionType::Button) {
-        auto* button = new QPushButton(inGerman(o.title), parent);
+        auto* button = new QPushButton(inShownLanguage(o.title), parent);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, name] { change([this, name](std::string* e) { return device_.press(name, e); }); });
@@ -251,21 +252,21 @@ void ScanSettingsDialog::rebuild()
     };
 
     // Mode, resolution and area first.
-    auto* basic = new QGroupBox(QString::fromUtf8(AcquireTexts::kBasicGroup), content);
+    auto* basic = new QGroupBox(qs(AcquireTexts::kBasicGroup), content);
     auto* basicForm = new QFormLayout(basic);
     if (const ScanOption* o = device_.option("mode"))
-        addRow(basicForm, basic, QString::fromUtf8(AcquireTexts::kModeLabel), editorFor(*o, basic, false));
+        addRow(basicForm, basic, qs(AcquireTexts::kModeLabel), editorFor(*o, basic, false));
     if (const ScanOption* o = device_.option("resolution"))
-        addRow(basicForm, basic, QString::fromUtf8(AcquireTexts::kResolutionLabel), editorFor(*o, basic, false));
+        addRow(basicForm, basic, qs(AcquireTexts::kResolutionLabel), editorFor(*o, basic, false));
     for (const char* n : {"tl-x", "tl-y", "br-x", "br-y"})
         if (const ScanOption* o = device_.option(n))
-            addRow(basicForm, basic, inGerman(o->title) + QStringLiteral(":"), editorFor(*o, basic, false));
+            addRow(basicForm, basic, inShownLanguage(o->title) + QStringLiteral(":"), editorFor(*o, basic, false));
     layout->addWidget(basic);
 
     // Every other setting in the device's own groups, below "Erweitert", folded away until opened.
     auto* more = new QToolButton(content);
     more->setObjectName(QStringLiteral("AdvancedButton"));
-    more->setText(QString::fromUtf8(AcquireTexts::kAdvancedSettings));
+    more->setText(qs(AcquireTexts::kAdvancedSettings));
     more->setCheckable(true);
     more->setChecked(showAdvanced_);
     more->setArrowType(showAdvanced_ ? Qt::DownArrow : Qt::RightArrow);
@@ -294,7 +295,7 @@ void ScanSettingsDialog::rebuild()
         if (kBasicSettings.count(o.name) || (!o.active && o.advanced))
             continue;
         if (!group) {
-            group = new QGroupBox(o.group.empty() ? QString::fromUtf8(AcquireTexts::kOtherGroup) : inGerman(o.group), advanced);
+            group = new QGroupBox(o.group.empty() ? qs(AcquireTexts::kOtherGroup) : inShownLanguage(o.group), advanced);
             form = new QFormLayout(group);
             advancedLayout->addWidget(group);
         }
@@ -302,7 +303,7 @@ void ScanSettingsDialog::rebuild()
             form->addRow(editorFor(o, group, true));
         else
             addRow(form, group,
-                   inGerman(o.title) + (o.advanced ? QString::fromUtf8(AcquireTexts::kAdvancedSuffix) : QString()) +
+                   inShownLanguage(o.title) + (o.advanced ? qs(AcquireTexts::kAdvancedSuffix) : QString()) +
                        QStringLiteral(":"),
                    editorFor(o, group, false));
     }
@@ -342,7 +343,7 @@ void ScanSettingsDialog::setBusy(bool busy)
     view_->setEnabled(!busy);
     progress_->setVisible(busy);
     progress_->setValue(0);
-    progress_->setFormat(busy ? QString::fromUtf8(AcquireTexts::kPreviewRunning) : QString());
+    progress_->setFormat(busy ? qs(AcquireTexts::kPreviewRunning) : QString());
     rebuild();
 }
 
@@ -368,5 +369,5 @@ void ScanSettingsDialog::previewDone(const ScanOutcome& out, const ScanArea& sho
     if (out.status == ScanStatus::Done)
         view_->setPreview(out.image, shown);
     else if (out.status == ScanStatus::Failed)
-        QMessageBox::warning(this, QString::fromUtf8(AcquireTexts::kScannerCaption), q(out.message));
+        QMessageBox::warning(this, qs(AcquireTexts::kScannerCaption), q(out.message));
 }

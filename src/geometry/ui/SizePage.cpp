@@ -7,6 +7,7 @@
 #include "geometry/ui/PointViewBox.h"
 #include "history/HistoryTexts.h"
 #include "platform/ProgramLanguage.h"
+#include "platform/QtText.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -30,9 +31,9 @@ using namespace GeometryTexts;
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 // The bold headline on the coloured strip at the top of a page.
-QLabel* headline(const char* text)
+QLabel* headline(UiText text)
 {
-    auto* label = new QLabel(utf8(text));
+    auto* label = new QLabel(qs(text));
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -75,8 +76,8 @@ SizePage::SizePage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SizeTabs"));
-    tabs_->addTab(buildEasyPage(), utf8(kEasyTab));
-    tabs_->addTab(buildProfiPage(), utf8(kProfiTab));
+    tabs_->addTab(buildEasyPage(), qs(kEasyTab));
+    tabs_->addTab(buildProfiPage(), qs(kProfiTab));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
@@ -98,22 +99,22 @@ QWidget* SizePage::buildEasyPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("EasyPage"));
 
-    auto* explanation = new QLabel(utf8(kEasyExplanation[0]) + '\n' + utf8(kEasyExplanation[1]) + '\n' +
-                                   utf8(kEasyExplanation[2]));
+    auto* explanation = new QLabel(qs(kEasyExplanation[0]) + '\n' + qs(kEasyExplanation[1]) + '\n' +
+                                   qs(kEasyExplanation[2]));
     explanation->setWordWrap(true);
 
     formWidthEdit = mmEdit("FBreitEd");
     formHeightEdit = mmEdit("FHochEd");
-    keepAspectCheck = new QCheckBox(utf8(kKeepAspect));
+    keepAspectCheck = new QCheckBox(qs(kKeepAspect));
     keepAspectCheck->setObjectName(QStringLiteral("AutoSverhCheck"));
-    applySizeButton = new QPushButton(utf8(kTakeOver));
+    applySizeButton = new QPushButton(qs(kTakeOver));
     applySizeButton->setObjectName(QStringLiteral("EasyOvertakeBtn"));
 
     auto* sizes = new QGridLayout;
-    sizes->addWidget(new QLabel(utf8(kWidthLabel)), 0, 0);
+    sizes->addWidget(new QLabel(qs(kWidthLabel)), 0, 0);
     sizes->addWidget(formWidthEdit, 0, 1);
     sizes->addWidget(new QLabel(utf8(kMmUnit)), 0, 2);
-    sizes->addWidget(new QLabel(utf8(kHeightLabel)), 1, 0);
+    sizes->addWidget(new QLabel(qs(kHeightLabel)), 1, 0);
     sizes->addWidget(formHeightEdit, 1, 1);
     sizes->addWidget(new QLabel(utf8(kMmUnit)), 1, 2);
     sizes->addWidget(keepAspectCheck, 2, 0, 1, 3);
@@ -157,11 +158,11 @@ QWidget* SizePage::buildProfiPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ProfiPage"));
 
-    auto* mode = new QGroupBox(utf8(kModeGroup));
-    firstPointButton = new QRadioButton(utf8(kSelectPoint1));
+    auto* mode = new QGroupBox(qs(kModeGroup));
+    firstPointButton = new QRadioButton(qs(kSelectPoint1));
     firstPointButton->setObjectName(QStringLiteral("Op2Check"));
     firstPointButton->setChecked(true);
-    secondPointButton = new QRadioButton(utf8(kSelectPoint2));
+    secondPointButton = new QRadioButton(qs(kSelectPoint2));
     secondPointButton->setObjectName(QStringLiteral("Op3Check"));
     auto* modeLayout = new QVBoxLayout(mode);
     modeLayout->addWidget(firstPointButton);
@@ -175,13 +176,13 @@ QWidget* SizePage::buildProfiPage()
     zoomEdit->setSingleStep(0.1);
     zoomEdit->setDecimals(2);
     zoomEdit->setValue(1.0);
-    zoomEdit->setToolTip(utf8(kZoomHint));
+    zoomEdit->setToolTip(qs(kZoomHint));
 
-    explanationText = new QPlainTextEdit(utf8(kExplanationText));
+    explanationText = new QPlainTextEdit(qs(kExplanationText));
     explanationText->setObjectName(QStringLiteral("Memo1"));
     explanationText->setReadOnly(true);
     explanationText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    explanationText->setToolTip(utf8(kExplanationHint));
+    explanationText->setToolTip(qs(kExplanationHint));
     QPalette memoPalette = explanationText->palette();
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::ToolTipBase));
     memoPalette.setColor(QPalette::Text, memoPalette.color(QPalette::ToolTipText));
@@ -189,13 +190,13 @@ QWidget* SizePage::buildProfiPage()
 
     auto* controls = new QVBoxLayout;
     controls->addWidget(mode);
-    controls->addWidget(new QLabel(utf8(kLeftDistance)));
+    controls->addWidget(new QLabel(qs(kLeftDistance)));
     controls->addWidget(leftMmEdit);
-    controls->addWidget(new QLabel(utf8(kTopDistance)));
+    controls->addWidget(new QLabel(qs(kTopDistance)));
     controls->addWidget(topMmEdit);
     auto* zoomRow = new QHBoxLayout;
-    auto* zoomLabel = new QLabel(utf8(kZoomLabel));
-    zoomLabel->setToolTip(utf8(kZoomHint));
+    auto* zoomLabel = new QLabel(qs(kZoomLabel));
+    zoomLabel->setToolTip(qs(kZoomHint));
     zoomRow->addWidget(zoomLabel);
     zoomRow->addWidget(zoomEdit, 1);
     controls->addLayout(zoomRow);

@@ -46,9 +46,9 @@ CalibrationDialog::CalibrationDialog(QWidget* parent) : QDialog(parent)
     auto* group = new QGroupBox(qs(PrintTexts::kCalGroup));
     auto* grid = new QGridLayout(group);
     const struct {
-        const char* label;
+        UiText label;
         QDoubleSpinBox* edit;
-        const char* about;
+        UiText about;
     } rows[] = {{PrintTexts::kCalLeft, marginLeftMm, PrintTexts::kCalAboutMargin},
                 {PrintTexts::kCalTop, marginTopMm, PrintTexts::kCalAboutMargin},
                 {PrintTexts::kCalWidth, squareWidthMm, PrintTexts::kCalAboutSquare},

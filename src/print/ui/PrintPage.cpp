@@ -101,10 +101,10 @@ PrintPage::PrintPage(FormDocument& doc, QWidget* parent)
     });
 
     const QColor buttonColor(40, 110, 60);
-    printButton = new PictureButton(QStringLiteral("Go!"), QSize(115, 35), buttonColor);
+    printButton = new PictureButton(qs(PrintTexts::kGoButton), QSize(115, 35), buttonColor);
     printButton->setObjectName(QStringLiteral("GoBtn1"));
-    printButton->setToolTip(qs(PrintTexts::kGoHint) + QStringLiteral(" (Strg+P)"));
-    printerSetupButton = new PictureButton(QStringLiteral("Drucker"), QSize(115, 35), buttonColor);
+    printButton->setToolTip(qs(PrintTexts::kGoHint));
+    printerSetupButton = new PictureButton(qs(PrintTexts::kSetupButton), QSize(115, 35), buttonColor);
     printerSetupButton->setObjectName(QStringLiteral("SetupBtn"));
     printerSetupButton->setToolTip(qs(PrintTexts::kSetupHint));
     printAllButton = new QPushButton(qs(PrintTexts::kPrintAll));

@@ -48,7 +48,7 @@ PrintPreviewDialog::PrintPreviewDialog(QWidget* parent) : QDialog(parent)
 
     auto* bottom = new QWidget;
     bottom->setFixedHeight(kBottomPanel);
-    okButton = new QPushButton(QStringLiteral("OK"));
+    okButton = new QPushButton(qs(PrintTexts::kPreviewOk));
     okButton->setObjectName(QStringLiteral("BitBtn1"));
     okButton->setDefault(true);
     enlargeCheckBox = new QCheckBox(qs(PrintTexts::kEnlarge));

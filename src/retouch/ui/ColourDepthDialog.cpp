@@ -15,7 +15,7 @@ ColourDepthDialog::ColourDepthDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(qs(DepthTexts::kDepthChangeCaption));
     colourCountBox = new QComboBox;
     colourCountBox->setObjectName(QStringLiteral("ColorBox"));
-    for (const char* item : DepthTexts::kColourCountItems)
+    for (UiText item : DepthTexts::kColourCountItems)
         colourCountBox->addItem(qs(item));
     auto* note = new QLabel(qs(DepthTexts::kMemoryNote));
     note->setWordWrap(true);

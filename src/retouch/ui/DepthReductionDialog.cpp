@@ -14,7 +14,7 @@
 namespace {
 
 template <typename Button>
-Button* optionButton(const char* text, const char* name, QVBoxLayout* group)
+Button* optionButton(UiText text, const char* name, QVBoxLayout* group)
 {
     auto* b = new Button(qs(text));
     b->setObjectName(QString::fromLatin1(name));
@@ -22,7 +22,7 @@ Button* optionButton(const char* text, const char* name, QVBoxLayout* group)
     return b;
 }
 
-QVBoxLayout* groupBox(const char* title, QVBoxLayout* into)
+QVBoxLayout* groupBox(UiText title, QVBoxLayout* into)
 {
     auto* box = new QGroupBox(qs(title));
     into->addWidget(box);

@@ -27,7 +27,7 @@ namespace {
 QDialogButtonBox* okCancel(QDialog* dialog)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(qs(RetouchTexts::kCancel));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
@@ -48,7 +48,7 @@ RotateDialog::RotateDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RotateForm"));
     setWindowTitle(qs(RetouchTexts::kRotateTitle));
-    auto radio = [](const char* text, const char* name) {
+    auto radio = [](UiText text, const char* name) {
         auto* r = new QRadioButton(qs(text));
         r->setObjectName(QString::fromLatin1(name));
         return r;
@@ -247,8 +247,8 @@ BrightnessContrastDialog::BrightnessContrastDialog(QWidget* parent) : QDialog(pa
     };
     previewButton = button(qs(RetouchTexts::kPreview), "VschauBitBtn4");
     resetButton = button(qs(RetouchTexts::kReset), "BacksetBitBtn3");
-    okButton = button(QStringLiteral("OK"), "OkBitBtn1");
-    cancelButton = button(QStringLiteral("Abbrechen"), "CancelBitBtn2");
+    okButton = button(qs(RetouchTexts::kOk), "OkBitBtn1");
+    cancelButton = button(qs(RetouchTexts::kCancel), "CancelBitBtn2");
     okButton->setDefault(true);
 
     auto* form = new QFormLayout;

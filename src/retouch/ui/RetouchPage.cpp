@@ -67,7 +67,7 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     zoomLabel->setBuddy(zoomEdit);
     zoomLabel->setToolTip(qs(RetouchTexts::kZoomHint));
 
-    auto menuButton = [](const char* text, const char* hint, const char* name) {
+    auto menuButton = [](UiText text, UiText hint, const char* name) {
         auto* b = new QToolButton;
         b->setObjectName(QString::fromLatin1(name));
         b->setText(qs(text));
@@ -105,7 +105,7 @@ RetouchPage::RetouchPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     column->addWidget(scrollArea, 1);
 
     // The pop-up menus.
-    auto item = [this](QMenu* menu, const char* text, const char* hint, const char* name, const QKeySequence& key,
+    auto item = [this](QMenu* menu, UiText text, UiText hint, const char* name, const QKeySequence& key,
                        void (RetouchPage::*command)()) {
         QAction* a = menu->addAction(qs(text));
         a->setObjectName(QString::fromLatin1(name));

@@ -85,7 +85,7 @@ TEST(OpenImageFile, TheContentDecidesTheFormatAndTheExtensionHelpsTga)
     std::ofstream(dir.file("text.bmp")) << "Dies ist kein Bild, sondern ein Text.";
     const DecodeResult text = readImageFile(dir.file("text.bmp").string(), nullptr);
     EXPECT_FALSE(text.image.hasPixels());
-    EXPECT_STRNE(imageErrorText(text.status), "");
+    EXPECT_NE(imageErrorText(text.status), "");
 }
 
 TEST(SaveImageFile, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
