@@ -31,6 +31,8 @@ packages=(
   # tests, benchmarks and the peers our files are checked against
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick netpbm poppler-utils
   qpdf ghostscript
+  # reading the words of a scan to name the fields found on it (optional when the program runs)
+  tesseract-ocr tesseract-ocr-deu
   # the Debian package and its checks: dpkg-shlibdeps, desktop entry, AppStream, MIME type, manual pages,
   # the Debian policy (lintian)
   dpkg-dev desktop-file-utils appstream shared-mime-info groff-base lintian

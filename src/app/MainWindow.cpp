@@ -232,6 +232,7 @@ void MainWindow::connectRetouchPage()
 {
     retouchProgress_ = std::make_unique<QtProgressSink>(this);
     retouchPage->setProgress(retouchProgress_.get());
+    fieldsPage->fieldDetection().progress = retouchProgress_.get();
     connect(retouchPage, &RetouchPage::saveRequested, this, &MainWindow::savePicture);
     connect(scanPage->resizeButton, &QPushButton::clicked, retouchPage, &RetouchPage::resizePicture);
     connect(retouchPage, &RetouchPage::imageChanged, this, [this](bool sizeChanged) {

@@ -113,7 +113,17 @@ FieldCanvasView FieldCanvas::view() const
 
 void FieldCanvas::paintCanvas(DeviceContext& dc, const Rect& area)
 {
-    ::paintCanvas(dc, doc_, view(), area, dialogs_);
+    const FieldCanvasView shown = view();
+    ::paintCanvas(dc, doc_, shown, area, dialogs_);
+    paintProposalMarks(dc, proposals_, shown, area);
+}
+
+void FieldCanvas::showProposals(std::vector<ProposalMark> marks)
+{
+    if (marks == proposals_)
+        return;
+    proposals_ = std::move(marks);
+    repaint();
 }
 
 void FieldCanvas::repaint(std::optional<Rect> area)

@@ -98,6 +98,9 @@ public:
     FieldCanvasView view() const;
     // Paints `area` of the canvas.
     void paintCanvas(DeviceContext& dc, const Rect& area);
+    // The fields "Felder erkennen…" proposes, shown over the fields until cleared with none.
+    void showProposals(std::vector<ProposalMark> marks);
+    const std::vector<ProposalMark>& proposals() const { return proposals_; }
 
     // --- mouse and keys (view pixels) ---
     void mousePressed(CanvasButton button, int32_t x, int32_t y);
@@ -165,6 +168,7 @@ private:
     FieldCanvasHost* host_ = nullptr;
 
     ZoomableView zoomableView_;
+    std::vector<ProposalMark> proposals_;
     FieldTool tool_ = FieldTool::Field;
     int32_t grid_ = 1;
     bool bringUp_ = true;

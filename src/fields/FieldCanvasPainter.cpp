@@ -12,6 +12,9 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kSilver = 0xC0C0C0;
 constexpr uint32_t kGrey = 0x808080;
 constexpr uint32_t kBlack = 0x000000;
+// The frames of proposed fields: orange, and a pale orange for those left out.
+constexpr uint32_t kProposalOrange = 0x000080FF;
+constexpr uint32_t kProposalPale = 0x00A0D0FF;
 // The font heights of fields are screen pixels at this resolution.
 constexpr double kFontPixelsPerInch = 96.0;
 
@@ -93,5 +96,32 @@ void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasVi
             continue;
         paintField(dc, field, nr == doc.selectedFieldNumber(), r, view.pixelsPerInch);
     }
+    dc.clearClip();
+}
+
+void paintProposalMarks(DeviceContext& dc, const std::vector<ProposalMark>& marks, const FieldCanvasView& view,
+                        const Rect& area)
+{
+    const Rect image = intersection(area, Rect{0, 0, std::max(view.fit.drawnWidth, 0), std::max(view.fit.drawnHeight, 0)});
+    if (marks.empty() || isEmpty(image) || view.fit.empty())
+        return;
+    dc.setClipRect(image);
+    dc.setBrush(DcBrush{BrushStyle::Hollow, 0});
+    const auto paint = [&](const ProposalMark& mark) {
+        const Rect r = fieldViewRect(mark.box, view.fit.scaleX);
+        if (mark.picked)
+            dc.setPen(DcPen{PenStyle::Solid, 3, kProposalOrange});
+        else if (mark.kept)
+            dc.setPen(DcPen{PenStyle::Solid, 2, kProposalOrange});
+        else
+            dc.setPen(DcPen{PenStyle::Dot, 1, kProposalPale});
+        dc.rectangle(r);
+    };
+    for (const ProposalMark& mark : marks)
+        if (!mark.picked)
+            paint(mark);
+    for (const ProposalMark& mark : marks)
+        if (mark.picked)
+            paint(mark);
     dc.clearClip();
 }

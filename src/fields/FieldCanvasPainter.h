@@ -9,6 +9,7 @@
 #include "raster/ImageFit.h"
 
 #include <cstdint>
+#include <vector>
 
 class Dialogs;
 
@@ -31,3 +32,17 @@ int32_t canvasFontHeight(const FieldFont& font, double pixelsPerInch);
 // Paints the part `area` of the canvas (view pixels; the rest may be left as it is).
 void paintCanvas(DeviceContext& dc, const FormDocument& doc, const FieldCanvasView& view, const Rect& area,
                     Dialogs& dialogs);
+
+// A field proposed by "Felder erkennen…", shown over the canvas while the user chooses: an orange
+// frame around its box (picture pixels), solid when it is kept and faint when not, thick when it is
+// the one picked in the list.
+struct ProposalMark {
+    Rect box;
+    bool kept = true;
+    bool picked = false;
+    friend bool operator==(const ProposalMark&, const ProposalMark&) = default;
+};
+
+// Paints `marks` over the part `area` of the canvas painted before, the picked one last.
+void paintProposalMarks(DeviceContext& dc, const std::vector<ProposalMark>& marks, const FieldCanvasView& view,
+                        const Rect& area);

@@ -118,3 +118,41 @@ TEST(drawBitmapInWindow, DrawsExactlyThePixelsOfTheWholeDrawingInsideTheWindow)
 }
 
 }  // namespace
+
+TEST_F(FieldCanvasTest, ProposedFieldsAreFramedInOrangeOverTheFieldsThePickedOneLastUntilCleared)
+{
+    addField(Rect{10, 10, 110, 40}, "Feld");
+    canvas.applyZoomAndGrid(2.0, 1);
+    host.repaints.clear();
+    canvas.showProposals({{Rect{20, 20, 60, 30}, true, false},
+                          {Rect{100, 100, 150, 120}, true, true},
+                          {Rect{200, 200, 250, 210}, false, false}});
+    EXPECT_FALSE(host.repaints.empty());
+    RecordingDeviceContext dc(DeviceTechnology::RasterDisplay, 32, 800, 600);
+    canvas.paintCanvas(dc, Rect{0, 0, 800, 600});
+
+    // After the field's own drawing: the kept, the left-out, then the picked frame, at the zoom.
+    std::vector<DcCall> frames;
+    uint32_t pen = 0;
+    bool afterText = false;
+    for (const DcCall& c : dc.calls) {
+        afterText = afterText || c.op == DcOp::DrawText;
+        if (c.op == DcOp::SetPen)
+            pen = c.value;
+        if (afterText && c.op == DcOp::Rectangle)
+            frames.push_back(DcCall{DcOp::Rectangle, c.dest, {}, 0, {}, false, RasterOp::SrcCopy, true, pen});
+    }
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].dest, (Rect{40, 40, 120, 60}));
+    EXPECT_EQ(frames[1].dest, (Rect{400, 400, 500, 420}));
+    EXPECT_EQ(frames[2].dest, (Rect{200, 200, 300, 240}));
+    EXPECT_EQ(frames[0].value, 0x000080FFu) << "orange";
+    EXPECT_EQ(frames[2].value, 0x000080FFu);
+    EXPECT_NE(frames[1].value, frames[0].value) << "a left-out proposal is paler";
+    EXPECT_EQ(dc.calls.back().op, DcOp::ClearClip);
+
+    canvas.showProposals({});
+    RecordingDeviceContext cleared(DeviceTechnology::RasterDisplay, 32, 800, 600);
+    canvas.paintCanvas(cleared, Rect{0, 0, 800, 600});
+    EXPECT_EQ(cleared.callsOf(DcOp::Rectangle).size(), dc.callsOf(DcOp::Rectangle).size() - 3);
+}

@@ -38,6 +38,8 @@ extern const BatchCommand kImportCsvCommand;
 // Flips, turns, free rotation, resizing, cropping, brightness, contrast and colour depth of a
 // picture or of a form's picture.
 extern const BatchCommand kImageCommand;
+// The printed boxes of a picture or form proposed and kept as fields.
+extern const BatchCommand kDetectFieldsCommand;
 
 // The command table (BatchMain.cpp).
 const std::vector<BatchCommand>& batchCommands();

@@ -47,6 +47,7 @@ const std::vector<BatchCommand>& batchCommands()
         kImportCommand,
         kImportCsvCommand,
         kImageCommand,
+        kDetectFieldsCommand,
     };
     return commands;
 }

@@ -1,6 +1,7 @@
 #include "fields/ui/FieldsPage.h"
 
 #include "document/FormDocument.h"
+#include "fields/FieldDetectionTexts.h"
 #include "fields/FieldTexts.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/RenameFieldDialog.h"
@@ -8,6 +9,7 @@
 #include "fields/ui/BoxCellsDialog.h"
 #include "fields/ui/FieldListDialog.h"
 #include "platform/QtText.h"
+#include "platform/TesseractRecognition.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
 #include "ui/CursorTable.h"
@@ -58,17 +60,22 @@ QIcon cursorIcon(int number)
 } // namespace
 
 FieldsPage::FieldsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
-    : PageFrame(qs(ShellTexts::kHeadlineFields), kPageFields, true, parent), doc_(doc),
-      canvas_(doc, dialogs, *this)
+    : PageFrame(qs(ShellTexts::kHeadlineFields), kPageFields, true, parent), doc_(doc), dialogs_(dialogs),
+      canvas_(doc, dialogs, *this), tesseract_(std::make_unique<TesseractRecognition>())
 {
+    detection_.recognition = tesseract_.get();
     fieldListButton = new QPushButton(qs(FieldTexts::kObjectList));
     fieldListButton->setObjectName(QStringLiteral("ListeBtn"));
     defaultFontButton = new QPushButton(qs(FieldTexts::kDefaultFont));
     defaultFontButton->setObjectName(QStringLiteral("StdFontBtn"));
+    detectFieldsButton = new QPushButton(qs(FieldDetectionTexts::kDetectFields));
+    detectFieldsButton->setObjectName(QStringLiteral("DetectFieldsBtn"));
+    detectFieldsButton->setToolTip(qs(FieldDetectionTexts::kDetectFieldsHint));
     auto* left = new QVBoxLayout;
     left->setContentsMargins(4, 4, 4, 4);
     left->addWidget(fieldListButton);
     left->addWidget(defaultFontButton);
+    left->addWidget(detectFieldsButton);
     left->addStretch(1);
 
     scrollArea = new QScrollArea;
@@ -96,6 +103,7 @@ FieldsPage::FieldsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
 
     connect(fieldListButton, &QPushButton::clicked, this, [this] { canvas_.openFieldList(); });
     connect(defaultFontButton, &QPushButton::clicked, this, [this] { canvas_.chooseDefaultFont(); });
+    connect(detectFieldsButton, &QPushButton::clicked, this, &FieldsPage::detectFields);
 
     canvas_.setHost(this);
     canvas_.updateNameBox();
@@ -258,6 +266,19 @@ bool FieldsPage::eventFilter(QObject* watched, QEvent* event)
 void FieldsPage::applyZoomAndGrid() { canvas_.applyZoomAndGrid(zoomBox->value(), gridBox->value()); }
 
 void FieldsPage::refresh() { canvas_.refresh(); }
+
+void FieldsPage::detectFields()
+{
+    ProposalDisplay display;
+    display.showMarks = [this](std::vector<ProposalMark> marks) { canvas_.showProposals(std::move(marks)); };
+    display.reveal = [this](const Rect& box) {
+        const Rect shown = fieldViewRect(box, canvas_.fit().scaleX);
+        scrollArea->ensureVisible((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2,
+                                  shown.width() / 2 + 40, shown.height() / 2 + 40);
+    };
+    if (offerDetectedFields(this, doc_, canvas_.history, dialogs_, detection_, display) > 0)
+        canvas_.refresh();
+}
 
 void FieldsPage::setHistory(FormHistory* history) { canvas_.history = history; }
 

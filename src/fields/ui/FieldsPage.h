@@ -5,9 +5,11 @@
 
 #include "fields/FieldCanvas.h"
 #include "fields/FieldDialogs.h"
+#include "fields/ui/DetectedFieldsDialog.h"
 #include "ui/PageFrame.h"
 
 #include <functional>
+#include <memory>
 
 class Dialogs;
 class FieldCanvasBox;
@@ -26,6 +28,7 @@ class FieldBoxDialog;
 class BoxCellsDialog;
 class FieldListDialog;
 class FormHistory;
+class TesseractRecognition;
 
 class FieldsPage : public PageFrame, private FieldCanvasHost, private FieldDialogs {
     Q_OBJECT
@@ -41,6 +44,11 @@ public:
     void setPrinterScale(const PrinterScale* scale);
 
     FieldCanvas& canvas() { return canvas_; }
+    // What "Felder erkennen…" works with: the tesseract program when installed, the program's own
+    // finder of boxes, no progress until the window gives its own.
+    FieldDetectionTools& fieldDetection() { return detection_; }
+    // "Felder erkennen…": proposes the printed boxes of the picture as fields.
+    void detectFields();
 
     QToolButton* fieldToolButton = nullptr;
     QToolButton* zoomToolButton = nullptr;
@@ -52,6 +60,7 @@ public:
     QPushButton* dateFieldButton = nullptr;
     QPushButton* fieldListButton = nullptr;
     QPushButton* defaultFontButton = nullptr;
+    QPushButton* detectFieldsButton = nullptr;
     QScrollArea* scrollArea = nullptr;
     FieldCanvasBox* canvasBox = nullptr;
     QMenu* fieldMenu = nullptr;
@@ -104,7 +113,10 @@ private:
     void showFieldList(const std::vector<ObjectListRow>& rows, const std::function<void(int32_t)>& onRowMenu) override;
 
     FormDocument& doc_;
+    Dialogs& dialogs_;
     FieldCanvas canvas_;
+    std::unique_ptr<TesseractRecognition> tesseract_;
+    FieldDetectionTools detection_;
     RenameFieldDialog* renameDialog_ = nullptr;
     FieldBoxDialog* fieldBoxDialog_ = nullptr;
     BoxCellsDialog* boxCellsDialog_ = nullptr;
