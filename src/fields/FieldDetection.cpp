@@ -127,9 +127,18 @@ std::string nameFromLabel(const std::string& label)
 
 bool overlapsAcross(const Rect& a, const Rect& b) { return std::min(a.right, b.right) > std::max(a.left, b.left); }
 
+// Whether the middle of `phrase` lies inside `area`.
+bool inside(const Phrase& phrase, const Rect& area)
+{
+    const int32_t x = (phrase.box.left + phrase.box.right) / 2, y = (phrase.box.top + phrase.box.bottom) / 2;
+    return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+}
+
 // The label of a found place among the phrases: inside a box's top part, left of it on its line,
-// above it (boxes), or below it (write-on lines). Empty when none is near.
-std::string labelOf(const PrintedBox& found, const std::vector<Phrase>& phrases, double pixelsPerMm)
+// above it (boxes), or below it (write-on lines). What is printed or written inside another of the
+// found places (a date in the box beside) labels nothing else. Empty when none is near.
+std::string labelOf(const PrintedBox& found, const std::vector<PrintedBox>& all, const std::vector<Phrase>& phrases,
+                    double pixelsPerMm)
 {
     const Rect& area = found.area;
     const Phrase* best = nullptr;
@@ -148,7 +157,13 @@ std::string labelOf(const PrintedBox& found, const std::vector<Phrase>& phrases,
         if (best)
             return best->text;
     }
+    const auto insideAnother = [&](const Phrase& p) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const PrintedBox& other) { return &other != &found && inside(p, other.area); });
+    };
     for (const Phrase& p : phrases) {   // on the left, on the same line
+        if (insideAnother(p))
+            continue;
         const int32_t centre = (p.box.top + p.box.bottom) / 2;
         const double gap = area.left - p.box.right;
         if (centre >= area.top && centre <= area.bottom && gap >= -2 && gap <= kLabelLeftMm * pixelsPerMm)
@@ -157,7 +172,7 @@ std::string labelOf(const PrintedBox& found, const std::vector<Phrase>& phrases,
     if (best)
         return best->text;
     for (const Phrase& p : phrases) {
-        if (!overlapsAcross(p.box, area) || p.box.left < area.left - 2 * pixelsPerMm)
+        if (!overlapsAcross(p.box, area) || p.box.left < area.left - 2 * pixelsPerMm || insideAnother(p))
             continue;
         if (found.kind == PrintedBoxKind::WriteOnLine) {   // below the line
             const double gap = p.box.top - area.bottom;
@@ -240,7 +255,7 @@ std::vector<ProposedField> proposeDetectedFields(const FormDocument& doc, const 
         field.multiline = multiline ? 1 : 0;
         if (found.kind == PrintedBoxKind::CombRow)
             field.setFitting(FieldFitting{std::min(found.cells, kMaxBoxCells), TextFit::Clip});
-        std::string name = nameFromLabel(labelOf(found, phrases, pixelsPerMm));
+        std::string name = nameFromLabel(labelOf(found, boxes, phrases, pixelsPerMm));
         if (!name.empty()) {
             name = unusedFieldName(name, names);
         } else {

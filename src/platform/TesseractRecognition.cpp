@@ -182,7 +182,8 @@ std::vector<RecognizedWord> TesseractRecognition::recognizeWords(const uint8_t* 
         QProcess process;
         process.setStandardErrorFile(QProcess::nullDevice());
         process.start(executable_, {picturePath, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("deu"),
-                                    QStringLiteral("--dpi"), QString::number(dpi), QStringLiteral("tsv")});
+                                    QStringLiteral("--dpi"), QString::number(dpi), QStringLiteral("--psm"),
+                                    QStringLiteral("11"), QStringLiteral("tsv")});
         const bool done = finishedInTime(process, timeLimitMs_, progress);
         report.reset();
         if (!done)

@@ -133,6 +133,7 @@ TEST(FieldDetection, TheNearestLabelNamesTheBox)
         {"too far above", PrintedBoxKind::Box, {{"Hoch", {52, 80, 60, 84}}}, "Feld 1"},
         {"below a line", PrintedBoxKind::WriteOnLine, {{"Unterschrift", {50, 111, 80, 114}}}, "Unterschrift"},
         {"not below a box", PrintedBoxKind::Box, {{"Unten", {50, 111, 80, 114}}}, "Feld 1"},
+        {"written in the box beside", PrintedBoxKind::Box, {{"16.12.2026", {2, 103, 18, 107}}, {"Ort", {50, 95, 55, 98}}}, "Ort"},
         {"dots stripped", PrintedBoxKind::Box, {{"Ort", {20, 103, 30, 107}}, {"....", {31, 103, 48, 107}}}, "Ort"},
         {"specks are no words", PrintedBoxKind::Box, {{"l", {40, 103, 41, 107}}, {"Zahl", {20, 103, 30, 107}}}, "Zahl"},
         {"up to a colon", PrintedBoxKind::Box, {{"Betrag:", {20, 103, 30, 107}}, {"Euro", {31, 103, 38, 107}}}, "Betrag"},
@@ -146,9 +147,10 @@ TEST(FieldDetection, TheNearestLabelNamesTheBox)
         std::vector<RecognizedWord> words;
         for (const auto& [text, mm] : c.words)
             words.push_back(wordAt(text, mm, 10));
-        const std::vector<ProposedField> proposals =
-            proposeDetectedFields(doc, {{c.kind, Rect{500, 1000, 1500, 1100}, 0}}, words);
-        ASSERT_EQ(proposals.size(), 1u) << c.name;
+        // The box, and one on its left (0–20 × 100–110 mm) that is no label.
+        const std::vector<ProposedField> proposals = proposeDetectedFields(
+            doc, {{c.kind, Rect{500, 1000, 1500, 1100}, 0}, {PrintedBoxKind::Box, Rect{0, 1000, 200, 1100}, 0}}, words);
+        ASSERT_EQ(proposals.size(), 2u) << c.name;
         EXPECT_EQ(proposals[0].field.name, c.expected) << c.name;
     }
 }

@@ -132,7 +132,7 @@ TEST(TesseractRecognition, HandsThePictureAndItsResolutionToTheProgram)
     ASSERT_EQ(words.size(), 7u);
     EXPECT_TRUE(words[0].text.ends_with(".png"));
     EXPECT_FALSE(std::filesystem::exists(words[0].text));  // the temporary folder is gone
-    const std::vector<std::string> rest = {"stdout", "-l", "deu", "--dpi", "300", "tsv"};
+    const std::vector<std::string> rest = {"stdout", "-l", "deu", "--dpi", "300", "--psm", "11", "tsv"};
     for (std::size_t i = 0; i < rest.size(); ++i)
         EXPECT_EQ(words[i + 1].text, rest[i]);
 }
