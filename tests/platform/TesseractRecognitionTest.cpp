@@ -129,7 +129,7 @@ TEST(TesseractRecognition, HandsThePictureAndItsResolutionToTheProgram)
     TesseractRecognition stand(qPath(standInProgram(dir, "deu\\n", body)));
     const std::vector<uint8_t> white(100 * 50, 255);
     const std::vector<RecognizedWord> words = stand.recognizeWords(white.data(), 100, 50, 300 / 25.4, nullptr);
-    ASSERT_EQ(words.size(), 7u);
+    ASSERT_EQ(words.size(), 9u);
     EXPECT_TRUE(words[0].text.ends_with(".png"));
     EXPECT_FALSE(std::filesystem::exists(words[0].text));  // the temporary folder is gone
     const std::vector<std::string> rest = {"stdout", "-l", "deu", "--dpi", "300", "--psm", "11", "tsv"};
