@@ -7,9 +7,8 @@
 
 #include "ports/Rect.h"
 #include "raster/ImageLibrary.h"
-#include "raster/codecs/ByteIo.h"
-#include "raster/codecs/Codecs.h"
 #include "retouch/PrintedBoxes.h"
+#include "support/JpegRoundTrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,14 +269,7 @@ inline PrintedFormScan scanPrintedForm(const FormScanSetup& setup)
         page.textLine(20, 190, 266 + row * 4.5, 2.5);
 
     scan.picture = page.render(setup.bits, setup.noise);
-    if (setup.jpegQuality > 0) {
-        VectorSink sink;
-        if (writeJpeg(scan.picture, sink, setup.jpegQuality, nullptr).status == CodecStatus::Ok) {
-            ByteSource source(std::span<const uint8_t>(sink.bytes()));
-            DecodeResult read = readJpeg(source, nullptr);
-            if (read.ok())
-                scan.picture = std::move(read.image);
-        }
-    }
+    if (setup.jpegQuality > 0)
+        passThroughJpeg(scan.picture, setup.jpegQuality);
     return scan;
 }

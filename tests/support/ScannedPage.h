@@ -4,9 +4,8 @@
 
 #include "ports/Rect.h"
 #include "raster/ImageLibrary.h"
-#include "raster/codecs/ByteIo.h"
-#include "raster/codecs/Codecs.h"
 #include "retouch/FreeRotation.h"
+#include "support/JpegRoundTrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,14 +117,7 @@ inline ScannedPage scanPage(const ScanSetup& setup)
             }
         }
     }
-    if (setup.jpegQuality > 0) {
-        VectorSink sink;
-        if (writeJpeg(scan.picture, sink, setup.jpegQuality, nullptr).status == CodecStatus::Ok) {
-            ByteSource source(std::span<const uint8_t>(sink.bytes()));
-            DecodeResult read = readJpeg(source, nullptr);
-            if (read.ok())
-                scan.picture = std::move(read.image);
-        }
-    }
+    if (setup.jpegQuality > 0)
+        passThroughJpeg(scan.picture, setup.jpegQuality);
     return scan;
 }

@@ -4,6 +4,7 @@
 #include "platform/PdfDocument.h"
 #include "ports/Dialogs.h"
 #include "ports/ProgressSink.h"
+#include "ui/BusyCursor.h"
 
 #include <poppler-qt6.h>
 
@@ -14,15 +15,6 @@
 #include <new>
 
 namespace {
-// The wait cursor while a page is rendered.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 void tell(Dialogs& dialogs, const std::string& message)
 {
     dialogs.messageBox(message, "", MsgIcon::Error, MsgButtons::Ok);
@@ -50,7 +42,7 @@ std::optional<ReadPdfPage> readPdfPage(const QString& path, QWidget* parent, con
 
     RenderedPdfPage rendered;
     try {
-        const WaitCursor waiting;
+        const BusyCursor waiting;
         rendered = renderPdfPage(*opened.document, *request, progress);
     } catch (const std::bad_alloc&) {
         rendered = {};

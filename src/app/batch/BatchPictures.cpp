@@ -1,6 +1,8 @@
 #include "app/batch/BatchPictures.h"
 
 #include "app/batch/BatchCommands.h"
+#include "app/batch/BatchForm.h"
+#include "document/FormDocument.h"
 #include "raster/ImageFiles.h"
 #include "text/UiText.h"
 
@@ -47,4 +49,17 @@ std::optional<Bitmap> readInputPicture(const std::string& path)
         return std::nullopt;
     }
     return std::move(read.image);
+}
+
+bool readFormOrPicture(const std::string& in, bool isForm, bool oldEncoding, FormDocument& form)
+{
+    if (isForm)
+        return openInputForm(in, oldEncoding, form);
+    std::optional<Bitmap> picture = readInputPicture(in);
+    if (!picture)
+        return false;
+    releasePixels(form.image);
+    form.image = std::move(*picture);
+    form.resetRetouchSelection();
+    return true;
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+class FormDocument;
+
 // Where a picture goes: the file and the save format its extension names.
 struct PictureDestination {
     std::string path;
@@ -24,3 +26,7 @@ bool savePicture(const Bitmap& picture, const PictureDestination& destination);
 
 // Any picture the image library reads; nullopt after printing "PATH: REASON".
 std::optional<Bitmap> readInputPicture(const std::string& path);
+
+// Reads IN into `form`: a form file as it is (`isForm`), otherwise a picture as a form without fields
+// or reference points. False after the message, `form` then unchanged.
+bool readFormOrPicture(const std::string& in, bool isForm, bool oldEncoding, FormDocument& form);

@@ -47,15 +47,8 @@ bool readInput(const std::string& in, bool oldEncoding, FormDocument& form)
                   {in}));
         return false;
     }
-    if (hasFormExtension(in) || droppedFileKind(in) == DroppedFileKind::Form)
-        return openInputForm(in, oldEncoding, form);
-    std::optional<Bitmap> picture = readInputPicture(in);
-    if (!picture)
-        return false;
-    releasePixels(form.image);
-    form.image = std::move(*picture);
-    form.resetRetouchSelection();
-    return true;
+    return readFormOrPicture(in, hasFormExtension(in) || droppedFileKind(in) == DroppedFileKind::Form, oldEncoding,
+                             form);
 }
 
 std::string boxText(const Rect& box)

@@ -75,20 +75,6 @@ std::optional<bool> inputIsForm(const std::string& in)
     return droppedFileKind(in) == DroppedFileKind::Form;
 }
 
-// Reads IN: a form file as it is, a picture as a form without fields or reference points.
-bool readInput(const std::string& in, bool isForm, bool oldEncoding, FormDocument& form)
-{
-    if (isForm)
-        return openInputForm(in, oldEncoding, form);
-    std::optional<Bitmap> picture = readInputPicture(in);
-    if (!picture)
-        return false;
-    releasePixels(form.image);
-    form.image = std::move(*picture);
-    form.resetRetouchSelection();
-    return true;
-}
-
 int runImage(const BatchArgs& args)
 {
     bool oldEncoding = false;
@@ -129,7 +115,7 @@ int runImage(const BatchArgs& args)
                               {in}));
 
     FormDocument form;
-    if (!readInput(in, *isForm, oldEncoding, form))
+    if (!readFormOrPicture(in, *isForm, oldEncoding, form))
         return 1;
     std::vector<std::string> notes;
     for (const ImageOperation& operation : operations) {

@@ -6,6 +6,7 @@
 #include "platform/QtText.h"
 #include "ports/Dialogs.h"
 #include "ports/TextRecognition.h"
+#include "ui/BusyCursor.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -36,15 +37,6 @@ QTableWidgetItem* readOnlyItem(const QString& text)
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
-
-// The busy cursor while the boxes are found and the words read.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 void say(Dialogs& dialogs, UiText message, MsgIcon icon)
 {

@@ -9,6 +9,7 @@
 #include "retouch/ui/RetouchViewBox.h"
 #include "shell/ShellTexts.h"
 #include "shell/TabWarnings.h"
+#include "ui/BusyCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,15 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Long work on the document image shows the busy cursor.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The message boxes of a command that runs with the busy cursor, shown with the ordinary cursor.
 class BoxesWithoutBusyCursor : public Dialogs {
