@@ -2629,7 +2629,7 @@ No: it is a record; the columns go into the fields in order.</translation>
     </message>
     <message>
         <source>„%1“ ist keine Zeilenangabe: Erwartet werden Zeilennummern und Bereiche wie „2-5,9“.</source>
-        <translation>“%1” is not a row specification: row numbers and ranges like “2-5,9” are expected.</translation>
+        <translation>“%1” is not a list of rows: row numbers and ranges like “2-5,9” are expected.</translation>
     </message>
     <message>
         <source>„%1“: Die Zeilen werden ab 1 gezählt.</source>
