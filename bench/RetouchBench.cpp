@@ -6,6 +6,7 @@
 //   feldwerk_bench --benchmark_filter=Retouch
 //   feldwerk_bench --benchmark_filter='RetouchCommand|ImageMagick'
 
+#include "BenchProcess.h"
 #include "raster/ImageFiles.h"
 #include "raster/ImageLibrary.h"
 #include "retouch/BrightnessContrast.h"
@@ -20,12 +21,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -113,20 +110,6 @@ std::filesystem::path inputFile(int bits)
     return path;
 }
 
-bool run(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 struct CommandCase {
     std::string ours;                  // the operation of feldwerk-batch image
     std::vector<std::string> magick;   // the same for convert
@@ -151,7 +134,7 @@ void BM_RetouchCommand(benchmark::State& state)
     const std::string out = (std::filesystem::temp_directory_path() / "feldwerk-retouch-out.bmp").string();
     state.SetLabel(c.ours);
     for (auto _ : state)
-        if (!run({FELDWERK_BATCH, "image", in, out, c.ours}))
+        if (!runToEnd({FELDWERK_BATCH, "image", in, out, c.ours}).succeeded)
             state.SkipWithError("feldwerk-batch image failed");
 }
 
@@ -185,7 +168,7 @@ void BM_ImageMagick(benchmark::State& state)
         label += m + " ";
     state.SetLabel(label);
     for (auto _ : state)
-        if (!run(args))
+        if (!runToEnd(args).succeeded)
             state.SkipWithError("convert failed (ImageMagick installed? its resource limits?)");
 }
 
