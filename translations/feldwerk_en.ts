@@ -1457,7 +1457,7 @@ What matters
 The points are saved with the form. Before printing, Feldwerk checks whether they fit together and tells you if they do not.</translation>
     </message>
     <message>
-        <source>Entweder der Formular wurde mit Rand gescannt und der Rand muss erst abgeschnitten werden. Wenn der Rand entfernt ist, kann einfach die Breite und Höhe des Formulars eingestellt werden und es muss nur auf übernehmen geklickt werden. Falls der Rand nicht abgeschnitten werden soll, reicht es nicht die Breite und Höhe einzugeben, hier müssen dann unter Größe festlegen/Profi Modus die 2 markanten Punkte von Hand festgelegt werden.</source>
+        <source>Entweder das Formular wurde mit Rand gescannt und der Rand muss erst abgeschnitten werden. Wenn der Rand entfernt ist, kann einfach die Breite und Höhe des Formulars eingestellt werden und es muss nur auf übernehmen geklickt werden. Falls der Rand nicht abgeschnitten werden soll, reicht es nicht die Breite und Höhe einzugeben, hier müssen dann unter Größe festlegen/Profi Modus die 2 markanten Punkte von Hand festgelegt werden.</source>
         <translation>Either the form was scanned with a margin and the margin must first be cropped. Once the margin is removed, simply enter the width and height of the form and click Apply. If the margin is not to be cropped, entering the width and height is not enough; the 2 reference points must then be set by hand under Set size/Expert mode.</translation>
     </message>
     <message>
@@ -2176,6 +2176,14 @@ Eine bereits vorhandene Datei dieses Namens ist unverändert geblieben.</source>
         <translation>The PDF file &quot;%1&quot; could not be written.
 An existing file of this name has been left unchanged.</translation>
     </message>
+    <message>
+        <source>Die Formularfelder wurden geändert und noch nicht in die Datensätze übernommen. Jetzt übernehmen?</source>
+        <translation>The form fields were changed and have not been taken over into the records yet. Take them over now?</translation>
+    </message>
+    <message>
+        <source>Formularfelder geändert</source>
+        <translation>Form fields changed</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -2302,10 +2310,6 @@ An existing file of this name has been left unchanged.</translation>
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Sollen die bestehenden Datensätze in die neue Feldstruktur übernommen werden?</source>
-        <translation>Should the existing records be taken over into the new field structure?</translation>
     </message>
     <message>
         <source>Formularfelder übernehmen...</source>
@@ -2642,6 +2646,22 @@ No: it is a record; the columns go into the fields in order.</translation>
     <message>
         <source>„%1“: Die Zeilennummer ist zu groß.</source>
         <translation>“%1”: the row number is too large.</translation>
+    </message>
+    <message>
+        <source>Sollen die bestehenden Datensätze in die neue Feldstruktur übernommen werden?
+
+&quot;Übernehmen&quot; behält jeden Wert bei seinem Feld. &quot;Alle Datensätze verwerfen&quot; löscht alle Datensätze mit ihren Werten und beginnt mit einem leeren.</source>
+        <translation>Should the existing records be taken over into the new field structure?
+
+&quot;Take over&quot; keeps every value with its field. &quot;Discard all records&quot; deletes all records with their values and starts with an empty one.</translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation>&amp;Take over</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze &amp;verwerfen</source>
+        <translation>&amp;Discard all records</translation>
     </message>
 </context>
 <context>

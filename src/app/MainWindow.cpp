@@ -221,6 +221,7 @@ void MainWindow::connectPrintPage()
     // Printing every record selects one after the other; the records page shows each.
     wiring.recordShown = [this] { recordsPage->showCurrentRecord(); };
     wiring.printerScale = &printerScale;
+    wiring.takeOverFields = [this] { recordsPage->takeOverFieldsKeepingValues(); };
     wiring.programFolder = programFolder;
     wiring.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     printPage->attach(wiring);

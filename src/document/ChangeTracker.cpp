@@ -85,7 +85,8 @@ bool ChangeTracker::hasChanges(const FormDocument& doc) const
     const double shift[2] = {doc.printShiftRightMm, doc.printShiftDownMm};
     // The cheap comparisons first; the picture last.
     if (!(doc.point1 == saved_.point1) || !(doc.point2 == saved_.point2) || !sameDoubles(mm, saved_.mm, 4) ||
-        !sameDoubles(shift, saved_.shift, 2) || doc.fields != saved_.fields || doc.records != saved_.records ||
+        !sameDoubles(shift, saved_.shift, 2) || !sameFieldsInAnyOrder(doc.fields, saved_.fields) ||
+        doc.records != saved_.records ||
         !(doc.sourcePdf == saved_.sourcePdf))
         return true;
     return imageDigest(doc.image) != saved_.image;

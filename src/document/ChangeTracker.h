@@ -5,7 +5,8 @@
 // It compares contents instead of counting edits, so no command that changes the document (field
 // editor, records, picture work, print shift) can forget to report it, and an edit taken back counts
 // as no change. Compared is what a form file keeps: image, reference points and their millimetres,
-// print shift, fields and records; not the selections.
+// print shift, fields and records; not the selections, nor the stacking order of the fields (a click
+// that brings a field to the front changes nothing the user would save).
 
 #include "document/FormDocument.h"
 

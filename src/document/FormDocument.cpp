@@ -27,6 +27,49 @@ FieldValue valueFromField(const FieldDef& e)
     return v;
 }
 
+bool sameFieldsInAnyOrder(const std::vector<FieldDef>& a, const std::vector<FieldDef>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a == b)
+        return true;
+    std::unordered_map<FieldIdentity, const FieldDef*> inB;
+    for (const FieldDef& field : b)
+        if (!inB.emplace(field.identity, &field).second)
+            return false;   // one field twice: only the order can tell them apart
+    std::unordered_set<FieldIdentity> seen;
+    for (const FieldDef& field : a) {
+        const auto found = inB.find(field.identity);
+        if (found == inB.end() || !seen.insert(field.identity).second || !(*found->second == field))
+            return false;
+    }
+    return true;
+}
+
+bool recordsFollowFields(const std::vector<Record>& records, const std::vector<FieldDef>& fields)
+{
+    std::unordered_map<FieldIdentity, std::size_t> fieldOf;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fieldOf.emplace(fields[i].identity, i);
+    std::vector<bool> seen;
+    for (const Record& record : records) {
+        if (record.values.size() != fields.size())
+            return false;
+        seen.assign(fields.size(), false);
+        for (const FieldValue& value : record.values) {
+            const auto found = fieldOf.find(value.field);
+            if (value.field == kNoFieldIdentity || found == fieldOf.end() || seen[found->second])
+                return false;
+            seen[found->second] = true;
+            FieldValue expected = valueFromField(fields[found->second]);
+            expected.text = value.text;
+            if (!(expected == value))
+                return false;
+        }
+    }
+    return true;
+}
+
 void linkValuesToFieldsByName(std::vector<Record>& records, const std::vector<FieldDef>& fields)
 {
     std::unordered_map<std::string, std::vector<FieldIdentity>> fieldsByName;

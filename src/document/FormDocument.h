@@ -81,6 +81,15 @@ FieldValue valueFromField(const FieldDef& e);
 // field renamed afterwards keeps its values.
 void linkValuesToFieldsByName(std::vector<Record>& records, const std::vector<FieldDef>& fields);
 
+// The same fields with the same contents, in any order: a field brought to the front changes only
+// the stacking, which nothing printed or stored in the records depends on.
+bool sameFieldsInAnyOrder(const std::vector<FieldDef>& a, const std::vector<FieldDef>& b);
+
+// Whether every record holds one value for each field, with that field's layout, as taking the
+// fields over into the records would make them. The order of the values does not count: the
+// stacking order of the fields prints nothing differently.
+bool recordsFollowFields(const std::vector<Record>& records, const std::vector<FieldDef>& fields);
+
 // The name that makes a field print the current date (exactly, case-sensitive).
 inline constexpr const char* kDateFieldName = "<datum>";
 bool isDateField(const std::string& name);

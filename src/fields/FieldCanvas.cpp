@@ -51,7 +51,10 @@ void FieldCanvas::recordDrag()
     // The history takes the fields as they were at the press, then as they are now.
     std::vector<FieldDef> fieldsNow = std::move(doc_.fields);
     const int32_t selectedNow = doc_.selectedFieldNumber();
-    const bool changedSinceTakeOverNow = doc_.fieldsChangedSinceTakeOver;
+    // Only a change the records depend on calls for a take-over: a click that brings a field to the
+    // front changes the stacking order alone.
+    const bool changedSinceTakeOverNow =
+        changedSinceTakeOverAtPress_ || !sameFieldsInAnyOrder(fieldsAtPress_, fieldsNow);
     doc_.fields = fieldsAtPress_;
     doc_.selectField(selectedAtPress_);
     doc_.fieldsChangedSinceTakeOver = changedSinceTakeOverAtPress_;
@@ -239,7 +242,6 @@ void FieldCanvas::mousePressed(CanvasButton button, int32_t x, int32_t y)
     fieldsAtPress_ = doc_.fields;
     selectedAtPress_ = doc_.selectedFieldNumber();
     changedSinceTakeOverAtPress_ = doc_.fieldsChangedSinceTakeOver;
-    doc_.fieldsChangedSinceTakeOver = true;
     const int32_t i = doc_.fieldNumberAt(imageX, imageY);
     const bool onField = i >= 1 && i <= doc_.fieldCount();
 
@@ -431,11 +433,16 @@ void FieldCanvas::mouseReleased(CanvasButton, int32_t x, int32_t y)
             r.right = saturatingSum(r.left, 120);
             r.bottom = saturatingSum(r.top, 20);
         }
-        r.right = std::max(r.right, saturatingSum(r.left, 8));
-        r.bottom = std::max(r.bottom, saturatingSum(r.top, 6));
+        // A drag too short for a field of the smallest useful size (one that started a few pixels
+        // beside a field's edge, say) makes none, as a plain click on empty canvas makes none.
+        const bool tooSmall = edgesMoved_ && (int64_t{r.right} - r.left < kSmallestFieldWidth ||
+                                              int64_t{r.bottom} - r.top < kSmallestFieldHeight);
+        r.right = std::max(r.right, saturatingSum(r.left, kSmallestFieldWidth));
+        r.bottom = std::max(r.bottom, saturatingSum(r.top, kSmallestFieldHeight));
         if (newFieldPressed_) {
             newFieldPressed_ = false;
-            if (std::abs(int64_t{x} - newFieldPressX_) <= 2 && std::abs(int64_t{y} - newFieldPressY_) <= 2) {
+            if (tooSmall ||
+                (std::abs(int64_t{x} - newFieldPressX_) <= 2 && std::abs(int64_t{y} - newFieldPressY_) <= 2)) {
                 // A plain click on empty canvas leaves no field behind.
                 deleteSelectedField(doc_);
                 updateNameBox();
@@ -643,7 +650,6 @@ void FieldCanvas::toggleFieldShrinkToFit()
 
 void FieldCanvas::openFieldList()
 {
-    doc_.fieldsChangedSinceTakeOver = true;
     if (doc_.fieldCount() <= 0) {
         dialogs_.messageBox(FieldTexts::kNoObjects, FieldTexts::kNoObjectsCaption, MsgIcon::None, MsgButtons::Ok);
         return;

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// The smallest field a drag on the canvas makes, in image pixels; the batch tool's set-fields
+// refuses smaller boxes.
+inline constexpr int32_t kSmallestFieldWidth = 8;
+inline constexpr int32_t kSmallestFieldHeight = 6;
+
 // The check marks of the field pop-up menu for a field: only the alignment item of its `alignment`
 // (none for values other than 0, 1, 2), "&Mehrzeilig" for a non-zero `multiline`, "Schrift
 // verkleinern, bis der Text passt" for a field that shrinks its font.

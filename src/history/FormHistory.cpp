@@ -70,6 +70,22 @@ bool geometryDiffers(const GeometryPart& a, const GeometryPart& b)
            std::memcmp(a.printShift, b.printShift, sizeof a.printShift) != 0 || !(a.sourcePdf == b.sourcePdf);
 }
 
+// A step whose parts are as they were before it: fields, records and geometry alike (selections
+// and the take-over mark included), and no picture.
+bool takesNothingBack(const FormHistory::Step& step)
+{
+    if (step.picture)
+        return false;
+    if (step.fields && (fieldsDiffer(step.fields->before, step.fields->after) ||
+                        step.fields->before.selectedFieldNumber != step.fields->after.selectedFieldNumber ||
+                        step.fields->before.fieldsChangedSinceTakeOver != step.fields->after.fieldsChangedSinceTakeOver))
+        return false;
+    if (step.records && (step.records->before.records != step.records->after.records ||
+                         step.records->before.currentRecordNumber != step.records->after.currentRecordNumber))
+        return false;
+    return !(step.geometry && geometryDiffers(step.geometry->before, step.geometry->after));
+}
+
 void restore(FormDocument& doc, const FieldsPart& part)
 {
     std::vector<FieldDef> fields = part.fields;
@@ -415,6 +431,12 @@ bool FormHistory::commitPending(const FormDocument& doc, Pending& pending)
             last->page = step.page;
             last->smallBytes = bytesOf(*last);
             merged = true;
+            if (takesNothingBack(*last)) {
+                // The steps merged cancel out (a value typed and given back with Escape): no step.
+                undo_.pop_back();
+                lastStepOpenForMerge_ = false;
+                return true;
+            }
         }
     }
     if (!merged) {

@@ -13,12 +13,29 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 // The caption of boxes that bring none of their own.
 inline constexpr const char* kApplicationTitle = "Feldwerk 4.5";
 
+// Texts that replace the standard captions of a box's buttons ("&Ja", "&Nein", "Abbrechen", "OK"),
+// so that each says what it does; an empty text keeps the standard one.
+struct ButtonTexts {
+    std::string yes;
+    std::string no;
+    std::string cancel;
+    std::string ok;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // An empty caption shows the application title.
     virtual MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                                  MsgButtons buttons) = 0;
+    // The same box with buttons that say what they do. A port that cannot name its buttons shows the
+    // standard ones.
+    virtual MsgResult messageBoxWithButtons(const std::string& text, const std::string& caption, MsgIcon icon,
+                                            MsgButtons buttons, const ButtonTexts& texts)
+    {
+        (void)texts;
+        return messageBox(text, caption, icon, buttons);
+    }
     // The font dialog, starting with `font`. On OK `font` becomes the chosen font (its colour is
     // kept when the dialog offers none) and the answer is true; Cancel leaves it and answers false.
     // A port without a font dialog cancels.

@@ -27,6 +27,25 @@ bool currentRecordExists(PrintContext& ctx, const PrintChoice& choice)
     return true;
 }
 
+// With records whose copies of the field layout differ from the fields, asks whether to take the
+// fields over first, and does; false when the user cancels.
+bool takeOverChangedFields(PrintContext& ctx, const PrintChoice& choice)
+{
+    if (choice.data != PrintData::CurrentRecord || !ctx.takeOverFields || ctx.doc.recordCount() < 1 ||
+        recordsFollowFields(ctx.doc.records, ctx.doc.fields))
+        return true;
+    switch (ctx.dialogs.messageBox(PrintTexts::kFieldsNotTakenOver, PrintTexts::kFieldsNotTakenOverTitle,
+                                   MsgIcon::Question, MsgButtons::YesNoCancel)) {
+    case MsgResult::Yes:
+        ctx.takeOverFields();
+        return true;
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Draws the selected record's page onto a job's page.
 void drawPage(PrintContext& ctx, DeviceContext& device, const PrintChoice& choice, const Calibration& calibration,
               const PrinterInfo& info)
@@ -226,7 +245,8 @@ PageSetup pageSetup(const FormDocument& doc, const Calibration& calibration, boo
 
 bool printRecord(PrintContext& ctx, const PrintChoice& choice)
 {
-    if (!currentRecordExists(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
+    if (!currentRecordExists(ctx, choice) || !takeOverChangedFields(ctx, choice) ||
+        !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return false;
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing))
         return false;
@@ -239,7 +259,7 @@ bool printRecord(PrintContext& ctx, const PrintChoice& choice)
 int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
 {
     const int32_t count = ctx.doc.recordCount();
-    if (count == 0 || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
+    if (count == 0 || !takeOverChangedFields(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return 0;
     if (!ctx.printer.printDialog() || !mayWriteOutput(ctx.printer, ctx.dialogs, ctx.askBeforeReplacing) ||
         !mayPrintValuesThatDoNotFit(ctx, choice, 1, count) || !mayPrintOntoSource(ctx, choice))
@@ -275,7 +295,8 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
 std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice& choice)
 {
     ctx.printer.setupDialog();
-    if (!currentRecordExists(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
+    if (!currentRecordExists(ctx, choice) || !takeOverChangedFields(ctx, choice) ||
+        !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return nullptr;
     const PrinterInfo info = ctx.printer.info();
     const Calibration calibration = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);

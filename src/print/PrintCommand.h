@@ -44,6 +44,12 @@ struct PrintContext {
     // smallest size of a shrinking field); true prints them all the same. Null: the user is asked
     // through `dialogs`, with the list.
     std::function<bool(const std::vector<ValueThatDoesNotFit>&)> printDespiteValuesThatDoNotFit;
+    // Takes the fields over into the records, every value staying with its field, as one undo step.
+    // Given, printing and the preview ask first whether to do it when the records' copies of the
+    // field layout differ from the fields ("Ja": take over, then print; "Nein": print the records as
+    // they are; "Abbrechen"). Null: the records print as they are (the batch tool, whose fields and
+    // records come from the file as they are).
+    std::function<void()> takeOverFields;
 };
 
 // The values of records `first` … `last` that would not fit their boxes on the current printer,

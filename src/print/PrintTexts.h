@@ -32,6 +32,11 @@ inline constexpr UiText kCalibrateHint = FW_TEXT("PrintTexts",
     "Durch diese Funktion, werden die Ausdrucke sehr genau, führen Sie diesen Test für jeden neuen Drucker durch.");
 
 inline constexpr UiText kInvalidRecord = FW_TEXT("PrintTexts", "Ungültiger Datensatz.");
+// Before printing records whose copies of the field layout differ from the fields.
+inline constexpr UiText kFieldsNotTakenOver =
+    FW_TEXT("PrintTexts", "Die Formularfelder wurden geändert und noch nicht in die Datensätze übernommen. "
+                          "Jetzt übernehmen?");
+inline constexpr UiText kFieldsNotTakenOverTitle = FW_TEXT("PrintTexts", "Formularfelder geändert");
 
 // Values that do not fit their boxes, asked about before they are printed.
 inline constexpr UiText kDoNotFitTitle = FW_TEXT("PrintTexts", "Werte passen nicht");

@@ -96,23 +96,44 @@ void RecordBook::takeOverFields()
         dialogs_.messageBox(RecordTexts::kNoFieldsDefined, RecordTexts::kErrorCaption, MsgIcon::Error,
                             MsgButtons::Ok);
     } else {
+        // Each answer says what it does: "Nein" of a plain question reads as "keep them as they are".
         MsgResult answer = MsgResult::No;
         if (doc_.recordCount() > 0)
-            answer = dialogs_.messageBox(RecordTexts::kKeepRecordsQuestion, RecordTexts::kTakeOverQuestionCaption,
-                                         MsgIcon::Information, MsgButtons::YesNoCancel);
+            answer = dialogs_.messageBoxWithButtons(
+                RecordTexts::kKeepRecordsQuestion, RecordTexts::kTakeOverQuestionCaption,
+                MsgIcon::Question, MsgButtons::YesNoCancel,
+                ButtonTexts{RecordTexts::kKeepRecordsButton, RecordTexts::kDiscardRecordsButton,
+                            RecordTexts::kCancelButton, {}});
         RecordedStep step(history, doc_, HistoryTexts::kTakeOverFields, FormPage::Records);
         if (answer == MsgResult::No) {
             doc_.clearRecords();
             doc_.records.push_back(recordFromFields(doc_.fields));
             doc_.selectRecord(1);
+            doc_.fieldsChangedSinceTakeOver = false;
         } else if (answer == MsgResult::Yes) {
             rebuildRecordsFromFields(doc_.records, doc_.fields);
             doc_.selectRecord(1);
+            doc_.fieldsChangedSinceTakeOver = false;
         }
         clampRow();
         remeasure();
         setNotice(false);
     }
+    mirrorSelectedCell();
+}
+
+void RecordBook::takeOverFieldsKeepingValues()
+{
+    if (doc_.fieldCount() < 1 || doc_.recordCount() < 1)
+        return;
+    {
+        RecordedStep step(history, doc_, HistoryTexts::kTakeOverFields, FormPage::Records);
+        rebuildRecordsFromFields(doc_.records, doc_.fields);
+        doc_.fieldsChangedSinceTakeOver = false;
+    }
+    clampRow();
+    remeasure();
+    setNotice(false);
     mirrorSelectedCell();
 }
 
@@ -288,6 +309,24 @@ void RecordBook::setCellText(int32_t col, int32_t row, const std::string& text)
     }
     if (!storingValueBox)
         showInValueBox(cell(col, row));
+}
+
+void RecordBook::startCellEdit()
+{
+    if (history)
+        history->endMerging();
+}
+
+void RecordBook::cancelCellEdit(int32_t row, const std::string& textBefore)
+{
+    const int32_t n = doc_.currentRecordNumber();
+    if (n < 1 || n > doc_.recordCount() || row < 1 || row > doc_.record(n).valueCount())
+        return;
+    // Given back as one more keystroke of the same edit, which then cancels out.
+    if (doc_.record(n).values[static_cast<std::size_t>(row - 1)].text != textBefore)
+        setCellText(kValueColumn, row, textBefore);
+    if (history)
+        history->endMerging();
 }
 
 void RecordBook::selectCell(int32_t col, int32_t row)

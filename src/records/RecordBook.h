@@ -89,6 +89,9 @@ public:
     // "Formularfelder übernehmen... ": rebuilds the records from the field definitions, each value
     // staying with its field when the user wants to keep them (rebuildRecordsFromFields).
     void takeOverFields();
+    // The same without a question, every value staying with its field and the current record kept
+    // (before printing); nothing without fields or records.
+    void takeOverFieldsKeepingValues();
     // Shows the record `doc.currentRecordNumber` names, after bringing the number into the records' range.
     void showCurrentRecord();
     // Selects record `nr` and shows it.
@@ -100,6 +103,11 @@ public:
     // The text of cell (col, row) was changed to `text` in the grid: the value is stored exactly as
     // typed, measured against its box (see showNotice) and mirrored into the value box.
     void setCellText(int32_t col, int32_t row, const std::string& text);
+    // A cell editor opened: what is typed into it until it closes is a step of its own.
+    void startCellEdit();
+    // The cell editor of `row` was left with Escape: its value goes back to `textBefore`, the text it
+    // had when the editor opened, and the typing leaves no step behind.
+    void cancelCellEdit(int32_t row, const std::string& textBefore);
     // A cell was selected: the value box shows its text.
     void selectCell(int32_t col, int32_t row);
     // The value box's text changed: it goes into the selected cell and its record.

@@ -42,7 +42,12 @@ inline constexpr int kGridFontHeight = -11;
 inline constexpr UiText kNoFieldsDefined = FW_TEXT("RecordTexts", "Es sind noch keine Formularfelder definiert!");
 inline constexpr UiText kErrorCaption = FW_TEXT("RecordTexts", "Fehler");
 inline constexpr UiText kKeepRecordsQuestion =
-    FW_TEXT("RecordTexts", "Sollen die bestehenden Datensätze in die neue Feldstruktur übernommen werden?");
+    FW_TEXT("RecordTexts", "Sollen die bestehenden Datensätze in die neue Feldstruktur übernommen werden?\n\n"
+                           "\"Übernehmen\" behält jeden Wert bei seinem Feld. \"Alle Datensätze verwerfen\" löscht "
+                           "alle Datensätze mit ihren Werten und beginnt mit einem leeren.");
+inline constexpr UiText kKeepRecordsButton = FW_TEXT("RecordTexts", "&Übernehmen");
+inline constexpr UiText kDiscardRecordsButton = FW_TEXT("RecordTexts", "Alle Datensätze &verwerfen");
+inline constexpr UiText kCancelButton = FW_TEXT("RecordTexts", "Abbrechen");
 inline constexpr UiText kTakeOverQuestionCaption = FW_TEXT("RecordTexts", "Formularfelder übernehmen...");
 
 // Records.

@@ -23,11 +23,32 @@ TEST_F(FieldCanvasTest, APlainClickOnEmptyCanvasLeavesNoFieldAndSelectsTheLastOn
         EXPECT_EQ(doc.selectedFieldNumber(), c.fieldsBefore) << "the last field (none if none) is selected";
         EXPECT_EQ(host.nameEnabled, c.fieldsBefore > 0);
     }
-    // Three pixels is a drag: a field of the minimum size.
-    drag(200, 200, 203, 200);
+    // A drag that gives less than the smallest field (8 × 6 pixels) — one that started a few pixels
+    // beside a field's edge, say — makes no field either; one of that size does.
+    for (const auto& [toX, toY] : {std::pair{203, 200}, {251, 201}, {204, 240}, {207, 206}}) {
+        drag(200, 200, toX, toY);
+        EXPECT_EQ(doc.fieldCount(), 1) << toX << "," << toY;
+    }
+    drag(200, 200, 208, 206);
     ASSERT_EQ(doc.fieldCount(), 2);
     EXPECT_EQ(doc.fields.back().box, box(200, 200, 208, 206));
     EXPECT_EQ(doc.fields.back().name, "Kein Name");
+}
+
+// Choosing or bringing a field to the front changes nothing the records depend on: no reminder
+// to take the fields over; moving or resizing one does.
+TEST_F(FieldCanvasTest, OnlyAChangedFieldCallsForTheTakeOver)
+{
+    addField(box(10, 10, 110, 60), "unten");
+    addField(box(50, 30, 150, 80), "oben");
+    doc.fieldsChangedSinceTakeOver = false;
+    drag(20, 20, 20, 20);   // a click on the lower field brings it to the front
+    EXPECT_EQ(doc.fields.back().name, "unten");
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
+    drag(30, 20, 40, 30);   // a move
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+    history.undo(doc);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST_F(FieldCanvasTest, DrawingBackwardsGivesANormalisedBoxAndThePointerKeepsItsEdge)
@@ -191,7 +212,8 @@ TEST_F(FieldCanvasTest, TheRightButtonOpensTheMenuWithTheFieldsChecksAtItsPoint)
     canvas.mousePressed(CanvasButton::Middle, 500, 500);
     EXPECT_EQ(host.popups, 1);
     EXPECT_EQ(doc.fieldCount(), 1);
-    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+    // Choosing a field changes nothing the records depend on: no reminder to take the fields over.
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
 }
 
 TEST_F(FieldCanvasTest, ZoomToolStepsByOnePointTwoWithinItsLimits)

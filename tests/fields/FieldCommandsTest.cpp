@@ -217,7 +217,7 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
     EXPECT_EQ(dialogs.shown[0].text, "Es sind noch keine Objekte vorhanden.");
     EXPECT_EQ(dialogs.shown[0].caption, "Fehler...");
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::None);
-    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);   // looking at the list changes no field
     EXPECT_TRUE(fieldDialogs.listsShown.empty());
 
     addField(Rect{10, 20, 130, 40}, "eins");
@@ -235,7 +235,7 @@ TEST_F(FieldCanvasTest, ObjectListRowsAndItsRightClick)
                                           {"zwei", "(-5;7)-[25;0]", "22 Kästchen"},
                                           {"drei", "(200;200)-[50;30]", "Schrift verkleinern"}}));
     EXPECT_EQ(fittingText(FieldFitting{kMaxBoxCells, TextFit::Shrink}), "99 Kästchen, Schrift verkleinern");
-    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver);
     EXPECT_EQ(host.popups, 0);
     EXPECT_EQ(doc.selectedFieldNumber(), 0);
 

@@ -1,4 +1,5 @@
 #include "print/PrintCommand.h"
+#include "records/RecordBook.h"
 
 #include "document/FormDocument.h"
 #include "print/PrintTexts.h"
@@ -144,6 +145,65 @@ TEST_F(PrintFixture, RecordLandsAtItsMillimetres)
     EXPECT_EQ(static_cast<int32_t>(fonts[0].value), -83);
     EXPECT_EQ(progress.values, (std::vector<int>{50, 100, 0}));
     EXPECT_TRUE(printer.jobs[0]->callsOf(DcOp::DrawRowsScaled).empty());
+}
+
+// A field moved since the fields were last taken over into the records: printing and the preview
+// ask first. "Ja" takes the fields over, then prints; "Nein" prints the records as they are;
+// "Abbrechen" prints nothing. The field names are a test print of the fields: no question.
+TEST_F(PrintFixture, ChangedFieldsAreTakenOverOnRequestBeforePrinting)
+{
+    int takeOvers = 0;
+    ctx.takeOverFields = [&] {
+        ++takeOvers;
+        rebuildRecordsFromFields(doc.records, doc.fields);
+    };
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
+    EXPECT_TRUE(dialogs.shown.empty()) << "the records follow the fields";
+    doc.bringToTop(1);
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
+    EXPECT_TRUE(dialogs.shown.empty()) << "the stacking order alone changes nothing printed";
+
+    doc.field(2).box = {140, 500, 440, 540};   // "Name" moved two inches down
+    struct Case {
+        MsgResult answer;
+        bool printed;
+        int32_t top;   // of "Name" on the 600-dpi page
+    };
+    for (const Case c : {Case{MsgResult::Cancel, false, 0}, Case{MsgResult::No, true, 1200}, Case{MsgResult::Yes, true, 2400}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        printer.jobs.clear();
+        dialogs = ScriptedDialogs({c.answer});
+        EXPECT_EQ(printRecord(ctx, PrintChoice{}), c.printed);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, PrintTexts::kFieldsNotTakenOver);
+        EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
+        ASSERT_EQ(printer.jobs.size(), c.printed ? 1u : 0u);
+        if (c.printed) {
+            const auto drawn = texts(*printer.jobs[0]);
+            const auto name = std::find_if(drawn.begin(), drawn.end(), [](const DcCall& t) { return t.text == "Wert 2"; });
+            ASSERT_NE(name, drawn.end());
+            EXPECT_EQ(name->dest.top, c.top);
+        }
+    }
+    EXPECT_EQ(takeOvers, 1);
+    EXPECT_EQ(doc.record(2).values[1].text, "Wert 2") << "every value stays with its field";
+    dialogs = ScriptedDialogs();
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
+    EXPECT_TRUE(dialogs.shown.empty()) << "taken over: nothing to ask";
+
+    // Every record and the preview ask as well; the field names do not.
+    doc.field(1).box = {540, 400, 700, 440};
+    dialogs = ScriptedDialogs({MsgResult::Cancel, MsgResult::Cancel});
+    EXPECT_EQ(printAllRecords(ctx, PrintChoice{}), 0);
+    EXPECT_EQ(composePreview(ctx, PrintChoice{}), nullptr);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    dialogs = ScriptedDialogs();
+    EXPECT_TRUE(printRecord(ctx, PrintChoice{false, PrintData::FieldNames}));
+    EXPECT_TRUE(dialogs.shown.empty());
+    // Without a take-over to offer (the batch tool) the records print as they are.
+    ctx.takeOverFields = nullptr;
+    EXPECT_TRUE(printRecord(ctx, PrintChoice{}));
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)

@@ -136,6 +136,10 @@ TEST(RecordBook, TakeOverKeepsValuesReplacesThemOrLeavesEverything)
         ASSERT_EQ(b.dialogs.shown.size(), 1u);
         EXPECT_EQ(b.dialogs.shown[0].text, RecordTexts::kKeepRecordsQuestion);
         EXPECT_EQ(b.dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
+        // Each button says what it does: "Nein" would read as "keep the records as they are".
+        EXPECT_EQ(b.dialogs.shown[0].buttonTexts.yes, RecordTexts::kKeepRecordsButton);
+        EXPECT_EQ(b.dialogs.shown[0].buttonTexts.no, RecordTexts::kDiscardRecordsButton);
+        EXPECT_EQ(b.dialogs.shown[0].buttonTexts.cancel, RecordTexts::kCancelButton);
         ASSERT_EQ(doc.recordCount(), static_cast<int32_t>(c.records.size()));
         for (std::size_t r = 0; r < c.records.size(); ++r)
             EXPECT_EQ(b.values(static_cast<int32_t>(r + 1)), c.records[r]);

@@ -12,6 +12,14 @@ MsgResult ScriptedDialogs::messageBox(const std::string& text, const std::string
     return (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgResult::Yes : MsgResult::Ok;
 }
 
+MsgResult ScriptedDialogs::messageBoxWithButtons(const std::string& text, const std::string& caption, MsgIcon icon,
+                                                 MsgButtons buttons, const ButtonTexts& texts)
+{
+    const MsgResult answer = messageBox(text, caption, icon, buttons);
+    shown.back().buttonTexts = texts;
+    return answer;
+}
+
 bool ScriptedDialogs::chooseFont(FieldFont& font, const std::string&)
 {
     fontDialogsShown.push_back(font);

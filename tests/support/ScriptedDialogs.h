@@ -13,6 +13,7 @@ struct ShownBox {
     std::string caption;
     MsgIcon icon;
     MsgButtons buttons;
+    ButtonTexts buttonTexts = {};   // what the buttons said, where a box named them
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -22,6 +23,8 @@ public:
 
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                          MsgButtons buttons) override;
+    MsgResult messageBoxWithButtons(const std::string& text, const std::string& caption, MsgIcon icon,
+                                    MsgButtons buttons, const ButtonTexts& texts) override;
     // Answers font dialogs from `fonts` in order (nullopt: Cancel); when they run out, Cancel.
     bool chooseFont(FieldFont& font, const std::string& caption) override;
 

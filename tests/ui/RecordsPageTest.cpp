@@ -180,6 +180,56 @@ private slots:
         QVERIFY(dialogs.shown.empty());
     }
 
+    // Escape gives the value back as it was before the edit, leaves no step and no change behind;
+    // an edit left with Return is one step that one undo takes back.
+    void escapeGivesTheValueBack()
+    {
+        const QString file = dir_.filePath(QStringLiteral("esc.frm"));
+        QCOMPARE(writeFormFile(smallForm(), file.toStdString(), nullptr), FormFileStatus::Ok);
+        ScriptedDialogs dialogs;
+        MainWindow w({file}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("esc.ini"))));
+        w.show();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.hasUnsavedChanges());
+        w.tabs->setCurrentIndex(4);
+        showActive(w);
+        RecordsPage& page = *w.recordsPage;
+        FormDocument& doc = w.document();
+
+        QLineEdit* editor = editCell(page, 2);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "xy");
+        settle();
+        QCOMPARE(value(doc, 1, 2), std::string("a2xy"));   // stored with every keystroke
+        QTest::keyClick(editor, Qt::Key_Escape);
+        settle();
+        QVERIFY(!page.recordGrid->editing());
+        QCOMPARE(value(doc, 1, 2), std::string("a2"));
+        QCOMPARE(cellText(page, 2), QStringLiteral("a2"));
+        QCOMPARE(page.valueBox->toPlainText(), QStringLiteral("a2"));
+        QVERIFY(!w.hasUnsavedChanges());
+        QVERIFY(!w.history().canUndo());
+
+        // A first edit left with Return, a second one in the same cell left with Escape: one step.
+        editor = editCell(page, 2);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "z");
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        editor = editCell(page, 2);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "qq");
+        QTest::keyClick(editor, Qt::Key_Escape);
+        settle();
+        QCOMPARE(value(doc, 1, 2), std::string("a2z"));
+        QVERIFY(w.hasUnsavedChanges());
+        w.undoStep();
+        QCOMPARE(value(doc, 1, 2), std::string("a2"));
+        QVERIFY(!w.history().canUndo());
+        QVERIFY(!w.hasUnsavedChanges());
+        QVERIFY(dialogs.shown.empty());
+    }
+
     void typingInTheValueBoxFillsTheSelectedCell()
     {
         FormDocument doc = smallForm();

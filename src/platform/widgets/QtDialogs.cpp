@@ -10,6 +10,12 @@
 MsgResult QtDialogs::messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                                 MsgButtons buttons)
 {
+    return messageBoxWithButtons(text, caption, icon, buttons, {});
+}
+
+MsgResult QtDialogs::messageBoxWithButtons(const std::string& text, const std::string& caption, MsgIcon icon,
+                                           MsgButtons buttons, const ButtonTexts& texts)
+{
     QMessageBox box(parent_);
     box.setText(qs(text));
     box.setWindowTitle(caption.empty() ? qs(kApplicationTitle) : qs(caption));
@@ -33,6 +39,14 @@ MsgResult QtDialogs::messageBox(const std::string& text, const std::string& capt
     if (auto* b = box.button(QMessageBox::No)) b->setText(qs(FW_TEXT("QtDialogs", "&Nein")));
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText(qs(FW_TEXT("QtDialogs", "Abbrechen")));
     if (auto* b = box.button(QMessageBox::Ok)) b->setText(qs(FW_TEXT("QtDialogs", "OK")));
+    const auto name = [&box](QMessageBox::StandardButton which, const std::string& caption) {
+        if (auto* b = box.button(which); b && !caption.empty())
+            b->setText(qs(caption));
+    };
+    name(QMessageBox::Yes, texts.yes);
+    name(QMessageBox::No, texts.no);
+    name(QMessageBox::Cancel, texts.cancel);
+    name(QMessageBox::Ok, texts.ok);
 
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;

@@ -10,6 +10,8 @@ public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     MsgResult messageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                          MsgButtons buttons) override;
+    MsgResult messageBoxWithButtons(const std::string& text, const std::string& caption, MsgIcon icon,
+                                    MsgButtons buttons, const ButtonTexts& texts) override;
     bool chooseFont(FieldFont& font, const std::string& caption) override;
 
 private:

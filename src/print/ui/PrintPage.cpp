@@ -212,6 +212,7 @@ PrintContext PrintPage::context()
     ctx.today = todayShortDate();
     ctx.recordShown = wiring_.recordShown;
     ctx.printerScale = wiring_.printerScale;
+    ctx.takeOverFields = wiring_.takeOverFields;
     return ctx;
 }
 

@@ -49,6 +49,8 @@ public:
         // Asks where the filled PDF form goes, starting at `suggested`; empty: cancelled. Null: a
         // file dialog.
         std::function<QString(const QString& suggested)> chooseFilledPdf;
+        // Takes the changed fields over into the records, every value kept (asked before printing).
+        std::function<void()> takeOverFields;
     };
     // Loads the calibrations; call once, before the first print.
     void attach(const Wiring& wiring);

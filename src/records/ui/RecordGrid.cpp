@@ -81,6 +81,9 @@ QWidget* RecordValueDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     const int row = index.row();
     connect(editor, &QLineEdit::textEdited, this, [this, row](const QString& text) { emit valueEdited(row, text); });
     editor_ = editor;
+    textBefore_ = index.data(Qt::EditRole).toString();
+    editedRow_ = row;
+    emit editStarted(row);
     return editor;
 }
 
@@ -116,6 +119,17 @@ bool RecordValueDelegate::eventFilter(QObject* object, QEvent* event)
 RecordGridView::RecordGridView(QWidget* parent) : QTableView(parent), delegate_(new RecordValueDelegate(this))
 {
     setItemDelegateForColumn(kValueColumn, delegate_);
+}
+
+void RecordGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Escape: the value as it was before the editor opened.
+    const bool cancelled = hint == QAbstractItemDelegate::RevertModelCache && editor == delegate_->openEditor();
+    const int row = delegate_->rowOfEdit();
+    const QString before = delegate_->textBeforeEdit();
+    QTableView::closeEditor(editor, hint);
+    if (cancelled)
+        emit editCancelled(row, before);
 }
 
 void RecordGridView::finishEditing()

@@ -49,6 +49,9 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
     QLineEdit* openEditor() const { return editor_; }
+    // The text the open editor's value had when it opened, and its row (0-based).
+    QString textBeforeEdit() const { return textBefore_; }
+    int rowOfEdit() const { return editedRow_; }
 
 protected:
     // A message box or another window taking the focus from the editor in the middle of an edit
@@ -56,11 +59,15 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 signals:
+    // An editor opened on grid row `row` (0-based).
+    void editStarted(int row) const;
     // The text of the value in grid row `row` (0-based) became `text`.
     void valueEdited(int row, const QString& text) const;
 
 private:
     mutable QPointer<QLineEdit> editor_;
+    mutable QString textBefore_;
+    mutable int editedRow_ = -1;
 };
 
 class RecordGridView : public QTableView {
@@ -72,6 +79,14 @@ public:
     // Ends an open edit.
     void finishEditing();
     bool editing() const { return state() == EditingState; }
+
+signals:
+    // The editor of grid row `row` (0-based) was left with Escape: its value is to be `textBefore`
+    // again, as before the edit.
+    void editCancelled(int row, const QString& textBefore);
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     RecordValueDelegate* delegate_;

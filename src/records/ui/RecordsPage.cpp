@@ -154,8 +154,11 @@ void RecordsPage::buildControls()
     connect(deleteRecordButton, &QPushButton::clicked, this, &RecordsPage::deleteRecord);
     connect(recordNumberBox, &QSpinBox::valueChanged, this, &RecordsPage::recordNumberChanged);
     connect(valueBox, &QPlainTextEdit::textChanged, this, &RecordsPage::valueBoxChanged);
+    connect(recordGrid->valueDelegate(), &RecordValueDelegate::editStarted, this, [this] { book_->startCellEdit(); });
     connect(recordGrid->valueDelegate(), &RecordValueDelegate::valueEdited, this,
             [this](int row, const QString& text) { cellEdited(row + 1, text); });
+    connect(recordGrid, &RecordGridView::editCancelled, this,
+            [this](int row, const QString& before) { cellEditCancelled(row + 1, before); });
     connect(recordGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { currentCellChanged(current.row(), current.column()); });
     connect(recordGrid, &QWidget::customContextMenuRequested, this,
@@ -264,6 +267,16 @@ void RecordsPage::cellEdited(int32_t row, const QString& text)
     });
 }
 
+void RecordsPage::cellEditCancelled(int32_t row, const QString& textBefore)
+{
+    // What was typed reaches the record first, so that giving it back cancels every keystroke.
+    applyEdits();
+    book_->cancelCellEdit(row, ss(textBefore));
+    model_->refresh();
+    model_->refreshValue(row - 1);
+    markValueBox();
+}
+
 void RecordsPage::currentCellChanged(int row, int column)
 {
     if (showing_ || row < 0)
@@ -294,6 +307,13 @@ void RecordsPage::takeOverFields()
 {
     finishEditing();
     book_->takeOverFields();
+    showBook();
+}
+
+void RecordsPage::takeOverFieldsKeepingValues()
+{
+    finishEditing();
+    book_->takeOverFieldsKeepingValues();
     showBook();
 }
 

@@ -41,6 +41,9 @@ public:
     // calls this). A value being typed is kept first.
     void showCurrentRecord();
 
+    // The fields taken over into the records without a question, every value kept (before printing).
+    void takeOverFieldsKeepingValues();
+
     // The device the too-long check measures on; by default a page device of 600 dots per inch,
     // as when no printer is installed. Null skips the check.
     std::function<std::shared_ptr<DeviceContext>()> measuringDevice;
@@ -90,6 +93,7 @@ private:
     // The value box shows the mark of the value it holds, as its cell does.
     void markValueBox();
     void cellEdited(int32_t row, const QString& text);
+    void cellEditCancelled(int32_t row, const QString& textBefore);
     // Edits typed into the cell editor or the value box reach the record book right after the
     // keystroke, not inside it: the book may still show a message box (a damaged record), and a
     // modal box opened inside a text widget's key handling can leave that widget working on a
