@@ -1,12 +1,14 @@
 #include "retouch/FreeRotation.h"
 
 #include "ports/ProgressSink.h"
+#include "retouch/NearestColour.h"
 #include "retouch/PackedPixels.h"
 #include "retouch/RowWorkers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -91,7 +93,11 @@ Bitmap rotateByAngle(const Bitmap& source, long double angle, int32_t direction,
     const int bits = bitmapBitsPerPixel(source);
     const uint8_t bg[3] = {static_cast<uint8_t>(background >> 16), static_cast<uint8_t>(background >> 8),
                            static_cast<uint8_t>(background)};
-    const auto bgIndex = static_cast<uint8_t>(background);
+    const auto bgIndex = static_cast<uint8_t>(
+        source.hasPalette ? nearestPaletteIndex(source.logicalPalette, static_cast<int>(background & 0xFF),
+                                                static_cast<int>((background >> 8) & 0xFF),
+                                                static_cast<int>((background >> 16) & 0xFF))
+                          : 0);
     const int32_t cx = W / 2, cy = H / 2;
     // Row r from the top of the old picture.
     const uint8_t* top = source.row(H - 1);
@@ -125,6 +131,109 @@ Bitmap rotateByAngle(const Bitmap& source, long double angle, int32_t direction,
                             const auto x = static_cast<int32_t>(sx);
                             orPackedPixel(d, bits, i, inside ? packedPixel(top + sy * down, bits, x) : bgIndex);
                         }
+                    }
+                }
+            }
+        }, 32);
+    });
+}
+
+namespace {
+
+struct Rgb {
+    float red = 0, green = 0, blue = 0;
+};
+
+float luminance(const Rgb& c) { return 0.299f * c.red + 0.587f * c.green + 0.114f * c.blue; }
+
+} // namespace
+
+Bitmap rotateByAngleSmoothly(const Bitmap& source, long double angle, int32_t direction, uint32_t background,
+                             ProgressSink* progress)
+{
+    if (!source.hasPixels()) {
+        ProgressReporter(progress).reset();
+        return Bitmap{};
+    }
+    const int32_t W = bitmapWidth(source);
+    const int32_t H = bitmapHeight(source);
+    const RotatedSize size = rotatedSize(W, H, angle, direction);
+    const auto nw = static_cast<int32_t>(std::clamp<int64_t>(size.width, 0, INT32_MAX));
+    const auto nh = static_cast<int32_t>(std::clamp<int64_t>(size.height, 0, INT32_MAX));
+    const Turning t = turning(angle, direction);
+    const int bits = bitmapBitsPerPixel(source);
+    const Rgb fill{static_cast<float>(background & 0xFF), static_cast<float>((background >> 8) & 0xFF),
+                   static_cast<float>((background >> 16) & 0xFF)};
+    // The colours of the table, and for two colours which is the darker.
+    std::vector<Rgb> table;
+    if (bits <= 8)
+        for (int i = 0; i < std::max<int>(1, source.logicalPalette.entryCount); ++i) {
+            const PaletteEntry& e = source.logicalPalette.entries[static_cast<std::size_t>(i)];
+            table.push_back(Rgb{static_cast<float>(e.red), static_cast<float>(e.green), static_cast<float>(e.blue)});
+        }
+    const bool twoColours = bits == 1 && table.size() >= 2;
+    const uint8_t darker = twoColours && luminance(table[1]) < luminance(table[0]) ? 1 : 0;
+    const float darkLuminance = twoColours ? luminance(table[darker]) : 0;
+    const float lightLuminance = twoColours ? luminance(table[1 - darker]) : 0;
+
+    const auto colourAt = [&](int64_t x, int64_t y) -> Rgb {
+        if (x < 0 || x >= W || y < 0 || y >= H)
+            return fill;
+        const uint8_t* row = pictureRow(source, static_cast<int32_t>(y));
+        if (bits == 24) {
+            const uint8_t* p = row + x * 3;
+            return Rgb{static_cast<float>(p[2]), static_cast<float>(p[1]), static_cast<float>(p[0])};
+        }
+        const uint8_t index = bits == 8 ? row[x] : packedPixel(row, bits, static_cast<int32_t>(x));
+        return index < table.size() ? table[index] : table.front();
+    };
+
+    return buildImage(source, nw, nh, progress, [&](Bitmap& out, ProgressReporter& report) {
+        forEachRowRun(nh, out.stride, report, [&](int32_t begin, int32_t end) {
+            std::optional<NearestColour> nearest;
+            if (bits <= 8 && !twoColours)
+                nearest.emplace(source.logicalPalette);
+            for (int32_t j = begin; j < end; ++j) {
+                const double v = j - nh / 2;
+                uint8_t* d = pictureRow(out, j);
+                for (int32_t i = 0; i < nw; ++i) {
+                    const double u = i - nw / 2;
+                    // The place the nearest turn rounds to a pixel, kept exact.
+                    const double sx = u * t.cd - v * t.sd + W / 2;
+                    const double sy = u * t.sd + v * t.cd + H / 2;
+                    const double fx = std::floor(sx), fy = std::floor(sy);
+                    const auto x0 = static_cast<int64_t>(fx), y0 = static_cast<int64_t>(fy);
+                    const auto ax = static_cast<float>(sx - fx), ay = static_cast<float>(sy - fy);
+                    Rgb c;
+                    if (x0 + 1 < 0 || x0 >= W || y0 + 1 < 0 || y0 >= H) {
+                        c = fill;
+                    } else {
+                        const Rgb a = colourAt(x0, y0), b = colourAt(x0 + 1, y0);
+                        const Rgb e = colourAt(x0, y0 + 1), f = colourAt(x0 + 1, y0 + 1);
+                        const auto blend = [&](float pa, float pb, float pe, float pf) {
+                            return (pa * (1 - ax) + pb * ax) * (1 - ay) + (pe * (1 - ax) + pf * ax) * ay;
+                        };
+                        c = Rgb{blend(a.red, b.red, e.red, f.red), blend(a.green, b.green, e.green, f.green),
+                                blend(a.blue, b.blue, e.blue, f.blue)};
+                    }
+                    const auto byte = [](float value) {
+                        return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+                    };
+                    if (bits == 24) {
+                        uint8_t* p = d + static_cast<std::ptrdiff_t>(i) * 3;
+                        p[0] = byte(c.blue);
+                        p[1] = byte(c.green);
+                        p[2] = byte(c.red);
+                    } else if (twoColours) {
+                        const float span = lightLuminance - darkLuminance;
+                        const bool ink = span > 0 && (lightLuminance - luminance(c)) >= kInkShare * span;
+                        orPackedPixel(d, bits, i, ink ? darker : static_cast<uint8_t>(1 - darker));
+                    } else {
+                        const uint8_t index = nearest ? (*nearest)(byte(c.red), byte(c.green), byte(c.blue)) : 0;
+                        if (bits == 8)
+                            d[i] = index;
+                        else
+                            orPackedPixel(d, bits, i, index);
                     }
                 }
             }

@@ -1,6 +1,7 @@
 #include "retouch/PictureChange.h"
 
 #include "document/FormDocument.h"
+#include "geometry/ReferenceGeometry.h"
 #include "geometry/Trunc.h"
 #include "raster/Bitmap.h"
 #include "retouch/Resize.h"
@@ -157,6 +158,27 @@ Rect PictureChange::moveBox(Rect r) const
     return normalized(Rect{a.x, a.y, b.x, b.y});
 }
 
+PictureChange::Place PictureChange::moveMillimetres(Place mm, long double paperWidth, long double paperHeight) const
+{
+    switch (kind_) {
+    case Kind::FlipH:
+        return {paperWidth - mm.x, mm.y};
+    case Kind::FlipV:
+        return {mm.x, paperHeight - mm.y};
+    case Kind::TurnLeft:
+        return {mm.y, paperWidth - mm.x};
+    case Kind::TurnRight:
+        return {paperHeight - mm.y, mm.x};
+    case Kind::TurnHalf:
+        return {paperWidth - mm.x, paperHeight - mm.y};
+    case Kind::Crop:
+    case Kind::Resize:
+    case Kind::FreeTurn:
+        break;
+    }
+    return mm;
+}
+
 Rect keepInside(Rect r, int32_t width, int32_t height)
 {
     keepAxisInside(r.left, r.right, std::max(width, 0));
@@ -178,6 +200,19 @@ FollowReport followPicture(FormDocument& doc, const PictureChange& change)
     for (Record& record : doc.records)
         for (FieldValue& value : record.values)
             follow(value.box, value.name);
+    // The paper as wide and high as the picture with its left and top margins on both sides; only a
+    // geometry that maps pixels to millimetres can tell them.
+    if (const auto map = PixelMmMap::of(ReferenceGeometry::of(doc))) {
+        const long double paperWidth = map->mmX(0) + map->mmX(change.oldWidth());
+        const long double paperHeight = map->mmY(0) + map->mmY(change.oldHeight());
+        const auto turn = [&](double& left, double& top) {
+            const PictureChange::Place moved = change.moveMillimetres({left, top}, paperWidth, paperHeight);
+            left = static_cast<double>(moved.x);
+            top = static_cast<double>(moved.y);
+        };
+        turn(doc.point1LeftMm, doc.point1TopMm);
+        turn(doc.point2LeftMm, doc.point2TopMm);
+    }
     doc.point1 = change.movePoint(doc.point1);
     doc.point2 = change.movePoint(doc.point2);
     return report;

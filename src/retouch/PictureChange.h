@@ -3,10 +3,16 @@
 // new picture, every field box (of the definitions and of each record's values) and both reference
 // points go where the same part of the picture went, so that the form still fits its picture.
 //
-// The reference points' millimetres stay: a point marks a place on the paper, and after the change
-// it marks the same place. A crop therefore changes no printed millimetre (points and boxes shift
-// alike); a resize scales points and boxes alike, so the pixel↔millimetre map keeps every field's
-// place on paper within the rounding of one new pixel.
+// A crop, a resize or a free turn keeps the reference points' millimetres: a point marks a place on
+// the paper, and after the change it marks the same place. A crop therefore changes no printed
+// millimetre (points and boxes shift alike); a resize scales points and boxes alike, so the
+// pixel↔millimetre map keeps every field's place on paper within the rounding of one new pixel.
+//
+// A mirror or a quarter or half turn does the same to the paper as to the picture, so the points'
+// millimetres are mirrored or turned with it: a mirrored picture prints where it printed (its
+// content mirrored), a quarter turn makes an upright form a lying one that prints as the picture now
+// shows it. The paper is taken to reach as far beyond the picture on the right and at the bottom as
+// it does on the left and at the top (exact for a scan or a PDF page of the whole sheet).
 //
 // Positions are pixel edges, as the reference points and field boxes always are: x = width is the
 // right edge of the last column.
@@ -40,6 +46,8 @@ public:
     static PictureChange freeTurn(int32_t width, int32_t height, int32_t newWidth, int32_t newHeight,
                                   long double angle, int32_t direction);
 
+    int32_t oldWidth() const { return width_; }
+    int32_t oldHeight() const { return height_; }
     int32_t newWidth() const { return newWidth_; }
     int32_t newHeight() const { return newHeight_; }
 
@@ -55,6 +63,10 @@ public:
     // quarter turns move its corners; a free turn moves its centre and keeps it upright and of its
     // size. It may reach beyond the new picture; keepInside cuts it back.
     Rect moveBox(Rect r) const;
+    // Where a place `mm` millimetres from the left and the top edge of a paper of `paperWidth` ×
+    // `paperHeight` millimetres lies on the paper after the change: mirrored or turned with the
+    // picture; unchanged by a crop, a resize or a free turn.
+    Place moveMillimetres(Place mm, long double paperWidth, long double paperHeight) const;
 
 private:
     enum class Kind { Crop, Resize, FlipH, FlipV, TurnLeft, TurnRight, TurnHalf, FreeTurn };

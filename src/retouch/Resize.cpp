@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,6 +40,66 @@ void across(const uint8_t* row, const std::vector<Step>& xs, const std::vector<i
         out[3 * x + 1] = static_cast<uint16_t>((g * p0[1] + f * p1[1]) >> 10);
         out[3 * x + 2] = static_cast<uint16_t>((g * p0[2] + f * p1[2]) >> 10);
     }
+}
+
+// The old columns (or memory rows) new column n covers: from its step's index to the next one's,
+// at least one; an enlarged direction takes the one column the nearest-neighbour rule takes.
+std::vector<std::pair<int32_t, int32_t>> blocks(const std::vector<Step>& steps, int32_t oldSize)
+{
+    const std::size_t n = steps.size();
+    const bool shrinking = static_cast<int64_t>(n) < oldSize;
+    std::vector<std::pair<int32_t, int32_t>> b(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int32_t first = steps[i].index;
+        int32_t end = first + 1;
+        if (shrinking)
+            end = std::max(end, i + 1 < n ? steps[i + 1].index : oldSize);
+        b[i] = {first, std::min(end, std::max(oldSize, first + 1))};
+    }
+    return b;
+}
+
+// A two-colour picture made smaller: each new pixel takes the darker colour when at least
+// min(1/2, 1/k) of the old pixels it covers have it, k being the longest side of the blocks of old
+// pixels the new ones cover. A line of one old pixel fills at least 1/k of every block it crosses,
+// so every printed line stays (as in the averaged reduced views) where taking one old pixel of
+// each block would drop it between the samples.
+void shrinkTwoColours(const Bitmap& source, Bitmap& out, const std::vector<Step>& xs, const std::vector<Step>& ys,
+                      ProgressReporter& report)
+{
+    const int32_t W = bitmapWidth(source), H = bitmapHeight(source);
+    const auto columns = blocks(xs, W);
+    const auto rows = blocks(ys, H);
+    int32_t longest = 1;
+    for (const auto& [first, end] : columns)
+        longest = std::max(longest, end - first);
+    for (const auto& [first, end] : rows)
+        longest = std::max(longest, end - first);
+    const double share = std::min(0.5, 1.0 / longest);
+    const auto luminance = [&](int i) {
+        const PaletteEntry& e = source.logicalPalette.entries[static_cast<std::size_t>(i)];
+        return 299 * e.red + 587 * e.green + 114 * e.blue;
+    };
+    const uint8_t ink = source.logicalPalette.entryCount >= 2 && luminance(1) < luminance(0) ? 1 : 0;
+    forEachRowRun(static_cast<int32_t>(rows.size()), out.stride, report, [&](int32_t begin, int32_t end) {
+        std::vector<int32_t> inked(columns.size());
+        for (int32_t y = begin; y < end; ++y) {
+            std::fill(inked.begin(), inked.end(), 0);
+            const auto [firstRow, endRow] = rows[static_cast<std::size_t>(y)];
+            for (int32_t r = firstRow; r < endRow; ++r) {
+                const uint8_t* s = source.row(r);
+                for (std::size_t x = 0; x < columns.size(); ++x)
+                    for (int32_t c = columns[x].first; c < columns[x].second; ++c)
+                        inked[x] += packedPixel(s, 1, c) == ink;
+            }
+            uint8_t* d = out.row(y);
+            for (std::size_t x = 0; x < columns.size(); ++x) {
+                const int32_t area = (endRow - firstRow) * (columns[x].second - columns[x].first);
+                const bool dark = inked[x] >= share * area - 1e-9;
+                orPackedPixel(d, 1, static_cast<int32_t>(x), dark ? ink : static_cast<uint8_t>(1 - ink));
+            }
+        }
+    });
 }
 
 } // namespace
@@ -91,6 +152,11 @@ Bitmap resizeImage(const Bitmap& source, int32_t newWidth, int32_t newHeight, bo
                         d[i] = static_cast<uint8_t>((topLine[i] * gy + bottomLine[i] * fy) >> 10);
                 }
             });
+            return;
+        }
+
+        if (bits == 1 && (newWidth < W || newHeight < H)) {
+            shrinkTwoColours(source, out, xs, ys, report);
             return;
         }
 

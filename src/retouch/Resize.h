@@ -11,8 +11,10 @@ class ProgressSink;
 // newWidth and stepY = H × 1024 div newHeight, new column x takes old column (x × stepX) shr 10 and new
 // memory row y old memory row (y × stepY) shr 10 (nearest neighbour, every depth). A 24-bit image
 // enlarged in both directions with `interpolate` is interpolated bilinearly instead, with the weights
-// 1023 − f and f and truncating shifts, so a plain area of 255 becomes 253. No pixels when the
-// new image cannot be made. Progress over the new rows.
+// 1023 − f and f and truncating shifts, so a plain area of 255 becomes 253. A two-colour (1-bit)
+// image made smaller in either direction takes the darker colour wherever enough of the old pixels
+// a new one covers have it, so that thin lines and tick marks stay. No pixels when the new image
+// cannot be made. Progress over the new rows.
 Bitmap resizeImage(const Bitmap& source, int32_t newWidth, int32_t newHeight, bool interpolate, ProgressSink* progress);
 
 // The fixed-point step of one direction: old size × 1024 div new size. A new column or memory row

@@ -87,7 +87,8 @@ bool straightenScan(FormDocument& doc, Dialogs& dialogs, ProgressSink* progress)
     }
     const SkewTurn turn = turnStraightening(skew);
     return adoptOrSay(
-        doc, dialogs, [&] { return rotateByAngle(doc.image, turn.angle, turn.direction, bedColour(doc.image), progress); },
+        doc, dialogs,
+        [&] { return rotateByAngleSmoothly(doc.image, turn.angle, turn.direction, bedColour(doc.image), progress); },
         [&](const Bitmap& old, const Bitmap& made) {
             return PictureChange::freeTurn(bitmapWidth(old), bitmapHeight(old), bitmapWidth(made), bitmapHeight(made),
                                            turn.angle, turn.direction);
@@ -167,8 +168,9 @@ PictureChange rotationChange(const RotateChoice& choice, int32_t width, int32_t 
 bool rotatePicture(FormDocument& doc, Dialogs& dialogs, RetouchDialogs& retouchDialogs, RotateChoice& choice,
                     ProgressSink* progress)
 {
-    choice.showColor = bitmapBitsPerPixel(doc.image) > 8;
-    choice.color = choice.showColor ? 0xFFFFFF : 0x000000;
+    // The corners a free turn uncovers are paper, at every depth; the user may choose another colour.
+    choice.showColor = true;
+    choice.color = kPaperWhite;
     if (!retouchDialogs.askRotation(choice))
         return false;
     choice.degrees = std::clamp(choice.degrees, kMinFreeAngle, kMaxFreeAngle);

@@ -404,8 +404,11 @@ uint32_t bedColour(const Bitmap& picture)
             look(width - 1 - d, r);
         }
     }
-    if (bits != 24)
-        return static_cast<uint32_t>(std::max_element(indexCounts.begin(), indexCounts.end()) - indexCounts.begin());
+    if (bits != 24) {
+        const auto index = static_cast<std::size_t>(std::max_element(indexCounts.begin(), indexCounts.end()) - indexCounts.begin());
+        const PaletteEntry& e = picture.logicalPalette.entries[index];
+        return uint32_t{e.red} | (uint32_t{e.green} << 8) | (uint32_t{e.blue} << 16);
+    }
     uint32_t colour = 0;
     for (int channel = 0; channel < 3; ++channel) {
         std::vector<uint8_t> values;
@@ -430,7 +433,7 @@ Bitmap straightenPicture(const Bitmap& picture, double skew)
     if (skew == 0 || !picture.hasPixels())
         return Bitmap{};
     const SkewTurn turn = turnStraightening(skew);
-    return rotateByAngle(picture, turn.angle, turn.direction, bedColour(picture), nullptr);
+    return rotateByAngleSmoothly(picture, turn.angle, turn.direction, bedColour(picture), nullptr);
 }
 
 namespace {

@@ -20,12 +20,12 @@ inline constexpr double kStraightEnough = 0.02;
 // without enough strokes and for a skew beyond kMaxMeasuredSkew that cannot be told.
 double measureSkew(const Bitmap& picture);
 
-// The colour of the scanner bed around the sheet, as the free rotation takes a fill: 0x00BBGGRR at
-// 24 bits, a colour-table index otherwise. The colour the picture's outer border shows most.
+// The colour of the scanner bed around the sheet, as the free rotation takes a fill (0x00BBGGRR): the
+// colour the picture's outer border shows most.
 uint32_t bedColour(const Bitmap& picture);
 
-// The picture turned by -`skew` degrees (as measureSkew gives it) with the free rotation, the
-// uncovered corners filled with the bed colour. No pixels when `skew` is 0 or the new image cannot
+// The picture turned by -`skew` degrees (as measureSkew gives it) with the smooth free rotation,
+// which keeps lines of one pixel whole, the uncovered corners filled with the bed colour. No pixels when `skew` is 0 or the new image cannot
 // be made.
 struct SkewTurn {
     long double angle = 0;   // degrees, positive

@@ -4,6 +4,7 @@
 
 #include "batch/BatchRun.h"
 #include "document/FormFile.h"
+#include "geometry/ReferenceGeometry.h"
 #include "raster/ImageFiles.h"
 #include "raster/ImageLibrary.h"
 #include "retouch/BrightnessContrast.h"
@@ -12,11 +13,15 @@
 #include "retouch/FlipsAndTurns.h"
 #include "retouch/FreeRotation.h"
 #include "retouch/Resize.h"
+#include "support/PdfReadBack.h"
+#include "support/PeerTool.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -50,7 +55,7 @@ TEST(ImageBatch, OperationsRunLeftToRight)
         expected = flipHorizontally(expected, nullptr);
         expected = cropImage(expected, Rect{2, 3, 15, 30}, nullptr);
         expected = resizeImage(expected, 40, 50, true, nullptr);
-        expected = rotateByAngle(expected, 30.0L, 1, bits == 24 ? 0x0080FFu : 0u, nullptr);
+        expected = rotateByAngle(expected, 30.0L, 1, 0x0080FFu, nullptr);
         adjustBrightness(expected, 20, nullptr);
         adjustContrast(expected, 150, nullptr);
         expected = flipVertically(expected, nullptr);
@@ -192,6 +197,79 @@ TEST(ImageBatch, AFormsFieldsAndPointsFollowItsPicture)
     // Turned right: "A" at (70, 20, 90, 60), then cut at row 40.
     EXPECT_EQ(back.fields[0].box, (Rect{70, 0, 90, 20}));
     EXPECT_EQ(back.point2, (Point{5, 150}));
+}
+
+// A quarter or half turn or a mirror of a form's picture turns or mirrors the paper with it: printed
+// with its picture, every line of the picture lands where the turned or mirrored sheet has it,
+// nothing cut off and nothing stretched (the example slip, measured through the PDF at 150 dpi).
+TEST(ImageBatch, TurnsAndMirrorsOfAFormPrintThePictureAsTheTurnedSheetShowsIt)
+{
+    if (!peerAvailable("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils missing";
+    TempDir dir;
+    // The example without its fields: the page shows the picture alone.
+    FormReadResult read = readFormFile(FELDWERK_SOURCE_DIR "/examples/Ueberweisung.frm", false, nullptr);
+    ASSERT_TRUE(read);
+    FormDocument form;
+    adoptForm(form, std::move(*read.form));
+    form.clearFields();
+    form.clearRecords();
+    const auto map = PixelMmMap::of(ReferenceGeometry::of(form));
+    ASSERT_TRUE(map);
+    const double left = map->mmX(0), top = map->mmY(0);
+    const double right = map->mmX(bitmapWidth(form.image)), bottom = map->mmY(bitmapHeight(form.image));
+    const auto in = dir.file("leer.frm");
+    ASSERT_EQ(writeFormFile(form, in, nullptr), FormFileStatus::Ok);
+    const auto printed = [&](const std::filesystem::path& f) {
+        const auto pdf = dir.file(f.stem().string() + ".pdf");
+        const PeerRun run = batch({"print", f.string(), "--pdf", pdf.string(), "--names", "--with-image"});
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        return pdfGrayPart(pdf, 1, 150, 0, 0, 210, 297);
+    };
+    const GrayPage before = printed(in);
+    ASSERT_GT(before.width, 0);
+
+    struct Op {
+        const char* word;
+        std::function<std::pair<double, double>(double x, double y)> onPaper;   // millimetres to millimetres
+    };
+    const double w = left + right, h = top + bottom;   // the sheet: the picture's margins on both sides
+    const Op ops[] = {
+        {"flip-h", [&](double x, double y) { return std::pair{w - x, y}; }},
+        {"flip-v", [&](double x, double y) { return std::pair{x, h - y}; }},
+        {"rotate-180", [&](double x, double y) { return std::pair{w - x, h - y}; }},
+        {"rotate-left", [&](double x, double y) { return std::pair{y, w - x}; }},
+        {"rotate-right", [&](double x, double y) { return std::pair{h - y, x}; }},
+    };
+    const double pxPerMm = 150 / 25.4;
+    for (const Op& op : ops) {
+        SCOPED_TRACE(op.word);
+        const auto out = dir.file(std::string(op.word) + ".frm");
+        const PeerRun run = batch({"image", in.string(), out.string(), op.word});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const GrayPage after = printed(out);
+        ASSERT_GT(after.width, 0);
+        // Every dark pixel of the picture before is dark (within a pixel) where the op puts it.
+        int dark = 0, missed = 0, darkAfter = 0;
+        for (int y = 0; y < before.height; ++y)
+            for (int x = 0; x < before.width; ++x) {
+                if (before.at(x, y) >= 128)
+                    continue;
+                ++dark;
+                const auto [mx, my] = op.onPaper((x + 0.5) / pxPerMm, (y + 0.5) / pxPerMm);
+                const int tx = static_cast<int>(mx * pxPerMm), ty = static_cast<int>(my * pxPerMm);
+                bool found = false;
+                for (int v = ty - 1; v <= ty + 1 && !found; ++v)
+                    for (int u = tx - 1; u <= tx + 1 && !found; ++u)
+                        found = u >= 0 && v >= 0 && u < after.width && v < after.height && after.at(u, v) < 128;
+                missed += !found;
+            }
+        for (const uint8_t p : after.pixels)
+            darkAfter += p < 128;
+        ASSERT_GT(dark, 1000);
+        EXPECT_LE(missed, dark / 200) << missed << " of " << dark << " dark pixels elsewhere";
+        EXPECT_NEAR(darkAfter, dark, dark * 0.03);
+    }
 }
 
 TEST(ImageBatch, AFormGivesItsPictureButAPictureGivesNoForm)

@@ -2,6 +2,7 @@
 // every retouch command that changes its geometry, and what a value prints at stays where it was.
 
 #include "document/FormDocument.h"
+#include "geometry/FormSizeCheck.h"
 #include "geometry/ReferenceGeometry.h"
 #include "print/PageGeometry.h"
 #include "retouch/PictureChange.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -213,8 +215,79 @@ TEST(FieldsFollowPicture, EveryOperationMovesFieldsRecordBoxesAndPointsWithThePi
 
         // What is not a place stays.
         EXPECT_EQ(doc.records[0].values[0].text, "Wert A");
-        EXPECT_EQ(doc.point1LeftMm, 12.5);
-        EXPECT_EQ(doc.point2TopMm, 110.0);
+    }
+}
+
+// A mirror or a turn does to the paper what it does to the picture: every mark of the picture maps
+// to the millimetres where the mirrored or turned sheet has it, the geometry stays usable and a
+// quarter turn makes the upright form a lying one. Crops, resizes and free turns keep them.
+TEST(FieldsFollowPicture, MirrorsAndTurnsTurnTheMillimetresWithThePaper)
+{
+    struct Case {
+        const char* name;   // one of kOperations
+        std::function<std::pair<double, double>(double x, double y, double paperWidth, double paperHeight)> onPaper;
+    };
+    const Case cases[] = {
+        {"flip h", [](double x, double y, double w, double) { return std::pair{w - x, y}; }},
+        {"flip v", [](double x, double y, double, double h) { return std::pair{x, h - y}; }},
+        {"left turn", [](double x, double y, double w, double) { return std::pair{y, w - x}; }},
+        {"right turn", [](double x, double y, double, double h) { return std::pair{h - y, x}; }},
+        {"270 to the left is a right turn", [](double x, double y, double, double h) { return std::pair{h - y, x}; }},
+        {"half turn", [](double x, double y, double w, double h) { return std::pair{w - x, h - y}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OperationCase* op = nullptr;
+        for (const OperationCase& o : kOperations)
+            if (std::string(o.name) == c.name)
+                op = &o;
+        ASSERT_TRUE(op);
+        FormDocument doc = smallForm();
+        const auto before = PixelMmMap::of(ReferenceGeometry::of(doc));
+        ASSERT_TRUE(before);
+        // The sheet: the picture with its left and top margins on both sides.
+        const double paperWidth = before->mmX(0) + before->mmX(200);
+        const double paperHeight = before->mmY(0) + before->mmY(100);
+        std::vector<std::pair<double, double>> marksBefore;
+        for (const Mark& m : kMarks) {
+            const auto centre = centreOf(doc.image, m.colour);
+            ASSERT_TRUE(centre);
+            marksBefore.emplace_back(before->mmX(centre->first), before->mmY(centre->second));
+        }
+        ScriptedDialogs dialogs;
+        ScriptedRetouchDialogs retouch;
+        ASSERT_TRUE(op->run(doc, dialogs, retouch));
+        EXPECT_TRUE(checkReferenceGeometry(doc));
+        const auto after = PixelMmMap::of(ReferenceGeometry::of(doc));
+        ASSERT_TRUE(after);
+        // The picture's extent on paper: turned with it.
+        const bool quarter = bitmapWidth(doc.image) == 100;
+        EXPECT_NEAR(after->mmX(bitmapWidth(doc.image)) - after->mmX(0),
+                    quarter ? before->mmY(100) - before->mmY(0) : before->mmX(200) - before->mmX(0), 1e-9);
+        for (std::size_t i = 0; i < std::size(kMarks); ++i) {
+            SCOPED_TRACE(i);
+            const auto centre = centreOf(doc.image, kMarks[i].colour);
+            ASSERT_TRUE(centre);
+            const auto expected = c.onPaper(marksBefore[i].first, marksBefore[i].second, paperWidth, paperHeight);
+            // Within the two-pixel marks' rounding of a pixel (about a millimetre here).
+            EXPECT_NEAR(after->mmX(centre->first), expected.first, 1.2);
+            EXPECT_NEAR(after->mmY(centre->second), expected.second, 1.2);
+        }
+    }
+    for (const char* kept : {"crop", "resize 50 %", "free turn 30 degrees"}) {
+        SCOPED_TRACE(kept);
+        for (const OperationCase& op : kOperations) {
+            if (std::string(op.name) != kept)
+                continue;
+            FormDocument doc = smallForm();
+            ScriptedDialogs dialogs;
+            ScriptedRetouchDialogs retouch;
+            ASSERT_TRUE(op.run(doc, dialogs, retouch));
+            EXPECT_EQ(doc.point1LeftMm, 12.5);
+            EXPECT_EQ(doc.point1TopMm, 20.0);
+            EXPECT_EQ(doc.point2LeftMm, 200.0);
+            EXPECT_EQ(doc.point2TopMm, 110.0);
+        }
     }
 }
 

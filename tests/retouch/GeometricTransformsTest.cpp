@@ -5,6 +5,7 @@
 #include "retouch/Crop.h"
 #include "retouch/FlipsAndTurns.h"
 #include "retouch/FreeRotation.h"
+#include "retouch/NearestColour.h"
 #include "retouch/Resize.h"
 #include "retouch/RetouchCommands.h"
 #include "retouch/RetouchFixtures.h"
@@ -101,12 +102,17 @@ Bitmap refRotate(const Bitmap& s, long double angle, int direction, uint32_t bac
     }
     const auto nw = static_cast<int32_t>(maxX - minX), nh = static_cast<int32_t>(maxY - minY);
     Bitmap d = blankLike(s, nw, nh);
+    // The background is a colour; a picture with a colour table gets its nearest entry.
+    const uint32_t fill = s.hasPalette ? static_cast<uint32_t>(nearestPaletteIndex(s.logicalPalette, background & 0xFF,
+                                                                                   (background >> 8) & 0xFF,
+                                                                                   (background >> 16) & 0xFF))
+                                       : background;
     for (int32_t j = 0; j < nh; ++j)
         for (int32_t i = 0; i < nw; ++i) {
             const int32_t u = i - nw / 2, v = j - nh / 2;
             const auto sx = static_cast<int32_t>(roundHalfEven(u * cs - v * sn)) + W / 2;
             const auto sy = static_cast<int32_t>(roundHalfEven(u * sn + v * cs)) + H / 2;
-            put(d, i, j, (sx >= 0 && sx < W && sy >= 0 && sy < H) ? at(s, sx, sy) : background);
+            put(d, i, j, (sx >= 0 && sx < W && sy >= 0 && sy < H) ? at(s, sx, sy) : fill);
         }
     return d;
 }
@@ -117,6 +123,43 @@ Bitmap refResize(const Bitmap& s, int32_t newWidth, int32_t newHeight, bool inte
     const int32_t W = bitmapWidth(s), H = bitmapHeight(s);
     const int32_t stepX = (W * 1024) / newWidth, stepY = (H * 1024) / newHeight;
     Bitmap d = blankLike(s, newWidth, newHeight);
+    if (bitmapBitsPerPixel(s) == 1 && (newWidth < W || newHeight < H)) {
+        // Made smaller, two colours: the darker one where at least min(1/2, 1/k) of the old pixels a
+        // new one covers have it (k the longest side of those blocks).
+        const auto block = [](int32_t n, int32_t count, int32_t step, int32_t old) {
+            const int32_t first = (n * step) >> 10;
+            int32_t end = first + 1;
+            if (count < old)
+                end = std::max(end, n + 1 < count ? ((n + 1) * step) >> 10 : old);
+            return std::pair{first, end};
+        };
+        int32_t longest = 1;
+        for (int32_t x = 0; x < newWidth; ++x) {
+            const auto [a, b] = block(x, newWidth, stepX, W);
+            longest = std::max(longest, b - a);
+        }
+        for (int32_t y = 0; y < newHeight; ++y) {
+            const auto [a, b] = block(y, newHeight, stepY, H);
+            longest = std::max(longest, b - a);
+        }
+        const auto lum = [&](int i) {
+            const PaletteEntry& e = s.logicalPalette.entries[static_cast<std::size_t>(i)];
+            return 299 * e.red + 587 * e.green + 114 * e.blue;
+        };
+        const uint32_t ink = lum(1) < lum(0) ? 1 : 0;
+        for (int32_t y = 0; y < newHeight; ++y)
+            for (int32_t x = 0; x < newWidth; ++x) {
+                const auto [x0, x1] = block(x, newWidth, stepX, W);
+                const auto [y0, y1] = block(y, newHeight, stepY, H);
+                int inked = 0;
+                for (int32_t v = y0; v < y1; ++v)
+                    for (int32_t u = x0; u < x1; ++u)
+                        inked += getPixel(s, u, v) == ink;
+                const double area = double(x1 - x0) * (y1 - y0);
+                setPixel(d, x, y, inked >= std::min(0.5, 1.0 / longest) * area - 1e-9 ? ink : 1 - ink);
+            }
+        return d;
+    }
     const bool bilinear = bitmapBitsPerPixel(s) == 24 && interpolate && newWidth >= W && newHeight >= H;
     for (int32_t y = 0; y < newHeight; ++y)
         for (int32_t x = 0; x < newWidth; ++x) {
@@ -208,6 +251,54 @@ TEST(GeometricTransforms, LargeImagesOnBothCoresFollowTheRule)
 }
 
 // --- what the user sees ---
+
+// A two-colour form made smaller keeps every line and tick mark of one pixel: here the ticks of a
+// comb row every 7 pixels and a line, 1179 pixels wide made 900, as a 150-dpi IBAN row.
+TEST(GeometricTransforms, AShrunkTwoColourPictureKeepsItsThinLines)
+{
+    const int32_t W = 1179, H = 60;
+    Bitmap d = makeBitmap(W, H, 1, nullptr, 0);
+    setPaletteEntry(d, 0, 0, 0, 0);
+    setPaletteEntry(d, 1, 255, 255, 255);
+    for (int32_t y = 0; y < H; ++y)
+        for (int32_t x = 0; x < W; ++x)
+            put(d, x, y, 1);
+    std::vector<int32_t> ticks;
+    for (int32_t x = 3; x < W - 3; x += 7) {
+        ticks.push_back(x);
+        for (int32_t y = 20; y < 40; ++y)
+            put(d, x, y, 0);
+    }
+    for (int32_t x = 0; x < W; ++x)
+        put(d, x, 40, 0);   // the base line
+    const int32_t newWidth = 900, newHeight = 46;
+    const Bitmap small = resizeImage(d, newWidth, newHeight, true, nullptr);
+    ASSERT_TRUE(small.hasPixels());
+    // Each tick where the picture's map puts it, within a pixel, and nothing between two ticks.
+    const int32_t row = 25 * newHeight / H;
+    int found = 0;
+    for (const int32_t x : ticks) {
+        const auto place = static_cast<int32_t>((x + 0.5) * newWidth / W);
+        bool ink = false;
+        for (int32_t c = place - 1; c <= place + 1; ++c)
+            ink = ink || at(small, c, row) == 0;
+        found += ink;
+    }
+    EXPECT_EQ(found, static_cast<int>(ticks.size()));
+    int inkRuns = 0;
+    for (int32_t c = 0; c < newWidth; ++c)
+        inkRuns += at(small, c, row) == 0 && (c == 0 || at(small, c - 1, row) != 0);
+    EXPECT_EQ(inkRuns, static_cast<int>(ticks.size()));
+    // The base line is whole.
+    bool lineWhole = false;
+    for (int32_t r = 0; r < newHeight && !lineWhole; ++r) {
+        int32_t inked = 0;
+        for (int32_t c = 0; c < newWidth; ++c)
+            inked += at(small, c, r) == 0;
+        lineWhole = inked == newWidth;
+    }
+    EXPECT_TRUE(lineWhole);
+}
 
 // A picture with one dark pixel near its top left corner.
 Bitmap markedPicture(int bits, int32_t w, int32_t h)

@@ -67,14 +67,35 @@ TEST_F(RetouchCommands, FreeRotationOfTrueColourStartsWithAWhiteBackground)
     expectListsKept();
 }
 
-TEST_F(RetouchCommands, FreeRotationOfPaletteImagesFillsWithEntryZero)
+// The corners a turn uncovers are paper at every depth: white, or the palette's entry nearest to
+// the colour chosen in the dialog.
+TEST_F(RetouchCommands, FreeRotationOfPaletteImagesFillsWithTheColourChosen)
 {
-    doc.image = patterned(40, 30, 8);
-    RotateChoice choice;
-    retouch.rotate = RotateChoice{true, RotateAngle::Free, 30.0};
-    ASSERT_TRUE(rotatePicture(doc, dialogs, retouch, choice, &progress));
-    EXPECT_FALSE(retouch.rotateShown.showColor);
-    EXPECT_EQ(at(doc.image, 0, 0), 0u);
+    struct Case {
+        int bits;
+        std::optional<uint32_t> chosen;   // none: the dialog's first colour
+        uint32_t expectedRgb;
+    };
+    const Case cases[] = {{1, std::nullopt, 0xFFFFFF}, {4, std::nullopt, 0xFFFFFF}, {8, std::nullopt, 0xFFFFFF},
+                          {8, 0x000000, 0x000000}, {1, 0x202020, 0x000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bits) + " bits");
+        doc.image = patterned(40, 30, c.bits);
+        if (c.bits <= 8) {   // a palette whose first entry is black and whose lightest is not first
+            for (int i = 0; i < (1 << c.bits); ++i) {
+                const auto grey = static_cast<uint8_t>(i * 255 / ((1 << c.bits) - 1));
+                setPaletteEntry(doc.image, i, grey, grey, grey);
+            }
+        }
+        RotateChoice choice;
+        retouch.rotate = RotateChoice{true, RotateAngle::Free, 30.0};
+        retouch.rotateColour = c.chosen;
+        ASSERT_TRUE(rotatePicture(doc, dialogs, retouch, choice, &progress));
+        EXPECT_TRUE(retouch.rotateShown.showColor);
+        EXPECT_EQ(retouch.rotateShown.color, 0xFFFFFFu);
+        const PaletteEntry& e = doc.image.logicalPalette.entries[at(doc.image, 0, 0)];
+        EXPECT_EQ(uint32_t{e.red} | uint32_t{e.green} << 8 | uint32_t{e.blue} << 16, c.expectedRgb);
+    }
 }
 
 TEST_F(RetouchCommands, CancelledDialogsChangeNothing)

@@ -3,6 +3,8 @@
 
 #include "retouch/ScanGeometry.h"
 
+#include "retouch/FreeRotation.h"
+
 #include "RetouchFixtures.h"
 #include "support/ScannedPage.h"
 
@@ -10,6 +12,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +134,65 @@ TEST(ScanGeometry, StraightenedScanCropsToTheSheet)
     }
 }
 
+// The pixels of `ink` in rows y0 … y1 − 1 that touch each other side by side or one above the
+// other, counted as pieces (4-connected components).
+int piecesOf(const Bitmap& d, int32_t y0, int32_t y1, uint32_t ink)
+{
+    const int32_t w = bitmapWidth(d);
+    std::vector<bool> seen(static_cast<std::size_t>(w) * (y1 - y0), false);
+    const auto index = [&](int32_t x, int32_t y) { return static_cast<std::size_t>(y - y0) * w + x; };
+    int pieces = 0;
+    for (int32_t y = y0; y < y1; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            if (at(d, x, y) != ink || seen[index(x, y)])
+                continue;
+            ++pieces;
+            std::vector<std::pair<int32_t, int32_t>> open{{x, y}};
+            seen[index(x, y)] = true;
+            while (!open.empty()) {
+                const auto [cx, cy] = open.back();
+                open.pop_back();
+                for (const auto& [nx, ny] : {std::pair{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}})
+                    if (nx >= 0 && nx < w && ny >= y0 && ny < y1 && at(d, nx, ny) == ink && !seen[index(nx, ny)]) {
+                        seen[index(nx, ny)] = true;
+                        open.emplace_back(nx, ny);
+                    }
+            }
+        }
+    return pieces;
+}
+
+// A line of one pixel on a black-and-white scan, turned crooked as a scanner gives it: straightened,
+// it is one line again, not a row of pieces that meet only at their corners (which taking the
+// nearest pixel of the crooked scan left behind).
+TEST(ScanGeometry, StraighteningKeepsALineOfOnePixelWhole)
+{
+    for (const double angle : {1.5, -3.0}) {
+        SCOPED_TRACE(angle);
+        Bitmap page = makeBitmap(1200, 300, 1, nullptr, 0);
+        setPaletteEntry(page, 0, 0, 0, 0);
+        setPaletteEntry(page, 1, 255, 255, 255);
+        for (int32_t y = 0; y < 300; ++y)
+            for (int32_t x = 0; x < 1200; ++x)
+                put(page, x, y, y == 150 && x >= 100 && x < 1100 ? 0 : 1);
+        const Bitmap crooked = rotateByAngle(page, std::abs(angle), angle > 0 ? 0 : 1, kPaperWhite, nullptr);
+        const double skew = measureSkew(crooked);
+        ASSERT_NEAR(skew, angle, 0.1);
+        const Bitmap straight = straightenPicture(crooked, skew);
+        ASSERT_EQ(bitmapBitsPerPixel(straight), 1);
+        EXPECT_EQ(piecesOf(straight, 0, bitmapHeight(straight), 0), 1);
+        // And straight: within two rows from end to end.
+        int32_t top = bitmapHeight(straight), bottom = -1;
+        for (int32_t y = 0; y < bitmapHeight(straight); ++y)
+            for (int32_t x = 0; x < bitmapWidth(straight); ++x)
+                if (at(straight, x, y) == 0) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_LE(bottom - top, 2);
+    }
+}
+
 TEST(ScanGeometry, TheBedColourFillsTheTurnedCorners)
 {
     ScanSetup setup;
@@ -138,9 +201,9 @@ TEST(ScanGeometry, TheBedColourFillsTheTurnedCorners)
     const ScannedPage grey = scanPage(setup);
     EXPECT_EQ(bedColour(grey.picture), 0x727878u);   // 0x00BBGGRR, blue a little lower
     setup.bits = 8;
-    EXPECT_EQ(bedColour(scanPage(setup).picture), 120u);
+    EXPECT_EQ(bedColour(scanPage(setup).picture), 0x787878u);   // the colour of the grey entry 120
     setup.bits = 1;
-    EXPECT_EQ(bedColour(scanPage(setup).picture), 0u);
+    EXPECT_EQ(bedColour(scanPage(setup).picture), 0u);          // black
 }
 
 } // namespace

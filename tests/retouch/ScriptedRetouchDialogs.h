@@ -14,6 +14,7 @@ public:
     std::optional<ResizeChoice> resize;
     std::vector<std::pair<int32_t, int32_t>> previews;         // "&Vorschau" presses
     bool brightnessContrastOk = true;
+    std::optional<uint32_t> rotateColour;                      // the colour picked; nullopt: the swatch's
     RotateChoice rotateShown;
     bool interpolationEnabledShown = false;
 
@@ -24,7 +25,7 @@ public:
             return false;
         const uint32_t swatch = choice.color;
         choice = *rotate;
-        choice.color = swatch;
+        choice.color = rotateColour.value_or(swatch);
         return true;
     }
     bool askNewSize(ResizeChoice& choice, int32_t, int32_t, bool interpolationEnabled) override

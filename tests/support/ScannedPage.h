@@ -90,7 +90,8 @@ inline ScannedPage scanPage(const ScanSetup& setup)
     scan.paperHeight = height;
     Bitmap turned = setup.angle == 0
                         ? std::move(page)
-                        : rotateByAngle(page, std::abs(setup.angle), setup.angle > 0 ? 0 : 1, setup.bed, nullptr);
+                        : rotateByAngle(page, std::abs(setup.angle), setup.angle > 0 ? 0 : 1,
+                                        setup.bed * 0x010101u, nullptr);
     const int32_t tw = bitmapWidth(turned), th = bitmapHeight(turned);
     const int32_t sw = tw + 2 * setup.margin, sh = th + 2 * setup.margin;
     scan.paper = Rect{setup.margin, setup.margin, setup.margin + width, setup.margin + height};

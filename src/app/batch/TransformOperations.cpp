@@ -150,14 +150,14 @@ std::optional<ImageOperation> parseTransformOperation(const std::string& word, s
             }
         }
         // The rotation takes the colour with red in the low byte; pictures with a colour table get
-        // entry 0.
+        // its nearest entry.
         const uint32_t rgb = backgroundRgb.value_or(0xFFFFFF);
         const uint32_t backgroundBgr = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
         const int32_t direction = clockwise ? 1 : 0;
         return replacingPicture(
             word,
             [angle, direction, backgroundBgr](const Bitmap& old) {
-                return rotateByAngle(old, angle, direction, bitmapBitsPerPixel(old) > 8 ? backgroundBgr : 0, nullptr);
+                return rotateByAngle(old, angle, direction, backgroundBgr, nullptr);
             },
             [angle, direction](const Bitmap& old, const Bitmap& made) {
                 return PictureChange::freeTurn(bitmapWidth(old), bitmapHeight(old), bitmapWidth(made),

@@ -204,8 +204,9 @@ void ResizeDialog::setByProgram(QSpinBox* field, int32_t value)
 
 bool ResizeDialog::edit(ResizeChoice& choice, int32_t oldWidth, int32_t oldHeight, bool interpolationEnabled)
 {
+    // A picture with a colour table is never interpolated: the box shows no tick it cannot keep.
     interpolateCheck->setEnabled(interpolationEnabled);
-    interpolateCheck->setChecked(choice.interpolate);
+    interpolateCheck->setChecked(interpolationEnabled && choice.interpolate);
     {
         const QSignalBlocker b1(widthEdit);
         const QSignalBlocker b2(heightEdit);
@@ -219,7 +220,9 @@ bool ResizeDialog::edit(ResizeChoice& choice, int32_t oldWidth, int32_t oldHeigh
         return false;
     choice.newWidth = widthEdit->value();
     choice.newHeight = heightEdit->value();
-    choice.interpolate = interpolateCheck->isChecked();
+    // The user's choice for true-colour pictures stays what it was.
+    if (interpolationEnabled)
+        choice.interpolate = interpolateCheck->isChecked();
     return true;
 }
 
