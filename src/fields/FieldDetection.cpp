@@ -19,8 +19,10 @@ constexpr int kMultilineRows = 3;
 constexpr double kLabelLeftMm = 45;
 constexpr double kLabelAboveMm = 8;
 constexpr double kLabelBelowMm = 6;
-// Longest name taken from a label, in bytes.
+// Longest name taken from a label, in bytes, when it can be cut between words; a label that cannot
+// is kept whole up to the longer length.
 constexpr std::size_t kLongestName = 32;
+constexpr std::size_t kLongestWholeLabel = 64;
 
 int64_t areaOf(const Rect& r) { return isEmpty(r) ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top); }
 
@@ -79,6 +81,31 @@ std::vector<Phrase> phrasesOf(std::vector<RecognizedWord> words)
             phrases.push_back(Phrase{word.text, word.box});
         }
     }
+    // A piece of a line that the reader put a little higher or lower than the rest (a word broken
+    // apart, "Kontoinhaber/Z" and "ahler:") goes on the phrase right before it: it starts with a
+    // small letter or almost touches it. On its own it would name a box with a fragment.
+    const auto continues = [](const Phrase& before, const Phrase& after) {
+        const int32_t height = std::max(before.box.bottom - before.box.top, after.box.bottom - after.box.top);
+        const int32_t overlap = std::min(before.box.bottom, after.box.bottom) - std::max(before.box.top, after.box.top);
+        const int32_t gap = after.box.left - before.box.right;
+        if (overlap <= 0 || gap < -height || gap > height)
+            return false;
+        std::size_t i = 0;
+        const char32_t first = utf8::decode(after.text, i);
+        const bool small = (first >= 'a' && first <= 'z') || first == U'ä' || first == U'ö' || first == U'ü' || first == U'ß';
+        return small || gap * 4 <= height;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < phrases.size() && !merged; ++a)
+            for (std::size_t b = 0; b < phrases.size() && !merged; ++b)
+                if (a != b && continues(phrases[a], phrases[b])) {
+                    phrases[a].text += ' ' + phrases[b].text;
+                    phrases[a].box = boundingRect(phrases[a].box, phrases[b].box);
+                    phrases.erase(phrases.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+    }
     return phrases;
 }
 
@@ -109,18 +136,19 @@ std::string nameFromLabel(const std::string& label)
     trim();
     cutAt("(");
     cutAt(":");
-    for (const char* mark : {",", ";", " \u00b7", " - ", " \u2013"})
+    // A slash joins two words ("Kreditinstituts/Zahlungsdienstleisters"): a place to cut between.
+    for (const char* mark : {",", ";", " \u00b7", " - ", " \u2013", "/"})
         if (name.size() > kLongestName)
             cutAt(mark);
     if (name.size() > kLongestName) {
-        std::size_t cut = name.rfind(' ', kLongestName);
-        if (cut == std::string::npos || cut == 0) {
-            cut = kLongestName;   // at a character's start, never inside one
-            while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-                --cut;
+        const std::size_t cut = name.rfind(' ', kLongestName);
+        if (cut != std::string::npos && cut > 0) {
+            name.resize(cut);
+            trim();
+        } else if (name.size() > kLongestWholeLabel) {
+            return {};   // one word longer than a name: the box is numbered
         }
-        name.resize(cut);
-        trim();
+        // Never cut inside a word: a long one stays whole.
     }
     return utf8::repaired(name);
 }

@@ -80,7 +80,7 @@ inline constexpr UiText kExplanationText = FW_TEXT("GeometryTexts",
 
 // The remedy that ends every message of the geometry check.
 inline constexpr UiText kRemedy = FW_TEXT("GeometryTexts",
-    "Entweder der Formular wurde mit Rand gescannt und der Rand muss erst abgeschnitten werden. "
+    "Entweder das Formular wurde mit Rand gescannt und der Rand muss erst abgeschnitten werden. "
     "Wenn der Rand entfernt ist, kann einfach die Breite und Höhe des Formulars eingestellt werden und "
     "es muss nur auf übernehmen geklickt werden. "
     "Falls der Rand nicht abgeschnitten werden soll, reicht es nicht die Breite und Höhe einzugeben, "

@@ -62,7 +62,8 @@ TEST(DetectFieldsBatch, AScanOfABlankFormBecomesAFormOfItsBoxesEachPrintedOnALin
     const auto out = dir.file("erkannt.frm");
     const PeerRun run = batch({"detect-fields", in.string(), out.string(), "--no-ocr"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_NE(run.errors.find("Hinweis: ohne Texterkennung"), std::string::npos) << run.errors;
+    // Names numbered on request: no hint that the OCR program is missing.
+    EXPECT_TRUE(run.errors.empty()) << run.errors;
 
     const FormDocument form = readForm(out);
     const std::vector<std::string> lines = linesOf(run.output);
@@ -143,6 +144,15 @@ TEST(DetectFieldsBatch, MistakesFailWithOneLineAndLeaveTheOutputAsItWas)
         expectBatchFailure(args);
     EXPECT_EQ(bytesOf(out), "vorher");
     EXPECT_FALSE(std::filesystem::exists(unreachable));
+
+    // A list that cannot be written (a full disk behind stdout): the form is not written either, so
+    // that the exit status says whether it was.
+    const auto scanned = dir.file("leer.bmp");
+    ASSERT_TRUE(saveImageFile(scanPrintedForm(FormScanSetup{100, 8, 0, 0, 7}).picture, scanned.string(), 3, nullptr).ok());
+    const PeerRun full = runPeer({"/bin/sh", "-c", std::string("exec \"$0\" detect-fields --no-ocr \"$1\" \"$2\" >/dev/full"),
+                                  FELDWERK_BATCH, scanned.string(), out.string()});
+    EXPECT_EQ(full.exitCode, 1) << full.errors;
+    EXPECT_EQ(bytesOf(out), "vorher");
 
     // A white picture has no boxes: a form without fields, said so.
     const PeerRun none = batch({"detect-fields", "--no-ocr", picture.string(), out.string()});

@@ -139,7 +139,12 @@ TEST(FieldDetection, TheNearestLabelNamesTheBox)
         {"up to a colon", PrintedBoxKind::Box, {{"Betrag:", {20, 103, 30, 107}}, {"Euro", {31, 103, 38, 107}}}, "Betrag"},
         {"before a bracket", PrintedBoxKind::Box, {{"IBAN", {20, 103, 30, 107}}, {"(22", {31, 103, 38, 107}}, {"Stellen)", {39, 103, 48, 107}}}, "IBAN"},
         {"long: up to a comma", PrintedBoxKind::Box, {{"Verwendungszweck,", {5, 103, 25, 107}}, {"ggf.", {26, 103, 30, 107}}, {"Anschrift", {31, 103, 40, 107}}, {"des", {41, 103, 44, 107}}, {"Zahlers", {45, 103, 49, 107}}}, "Verwendungszweck"},
-        {"long: between words", PrintedBoxKind::Box, {{"BIC", {5, 103, 8, 107}}, {"des", {9, 103, 12, 107}}, {"Kreditinstituts/Zahlungsdienstleisters", {13, 103, 49, 107}}}, "BIC des"},
+        {"long: at a slash between words", PrintedBoxKind::Box, {{"BIC", {5, 103, 8, 107}}, {"des", {9, 103, 12, 107}}, {"Kreditinstituts/Zahlungsdienstleisters", {13, 103, 49, 107}}}, "BIC des Kreditinstituts"},
+        {"long: between words", PrintedBoxKind::Box, {{"Angaben", {5, 103, 12, 107}}, {"zum", {13, 103, 16, 107}}, {"Zahlungsempfänger", {17, 103, 33, 107}}, {"und", {34, 103, 37, 107}}, {"weitere", {38, 103, 43, 107}}, {"Angaben", {44, 103, 49, 107}}}, "Angaben zum Zahlungsempfänger"},
+        {"one long word stays whole", PrintedBoxKind::Box, {{"Kreditinstitutszahlungsdienstleister", {13, 103, 49, 107}}}, "Kreditinstitutszahlungsdienstleister"},
+        {"a word longer than a name", PrintedBoxKind::Box, {{std::string(70, 'x'), {13, 103, 49, 107}}}, "Feld 1"},
+        // The reader put the end of a word a little lower: the fragment is no name, the line is.
+        {"a broken word", PrintedBoxKind::Box, {{"Angaben", {50, 94, 60, 97.5}}, {"zum", {61, 94, 65, 97.5}}, {"Kontoinhaber/Z", {66, 94, 83, 97.5}}, {"ahler:", {83.6, 96.5, 90, 99.5}}, {"Name", {91, 94, 97, 97.5}}}, "Angaben zum Kontoinhaber/Z ahler"},
     };
     for (const LabelCase& c : cases) {
         FormDocument doc;

@@ -36,7 +36,7 @@ FormDocument documentWithImage(int32_t w, int32_t h)
 TEST(GeometryTexts, RemedyPiecesMakeTheWholeRemedyAndEveryMessageEndsWithIt)
 {
     const std::string r =
-        "Entweder der Formular wurde mit Rand gescannt und der Rand muss erst abgeschnitten werden. Wenn der Rand "
+        "Entweder das Formular wurde mit Rand gescannt und der Rand muss erst abgeschnitten werden. Wenn der Rand "
         "entfernt ist, kann einfach die Breite und Höhe des Formulars eingestellt werden und es muss nur auf "
         "übernehmen geklickt werden. Falls der Rand nicht abgeschnitten werden soll, reicht es nicht die Breite "
         "und Höhe einzugeben, hier müssen dann unter Größe festlegen/Profi Modus die 2 markanten Punkte von Hand "

@@ -92,27 +92,33 @@ int runDetectFields(const BatchArgs& args)
     } catch (const std::bad_alloc&) {
         return fail(FieldDetectionTexts::kOutOfMemory);
     }
-    if (!writeOutputForm(form, out))
-        return 1;
-
-    // The notes belong to the fields when every proposal was appended (none lay off the picture).
+    // The list of fields goes out before OUT is written: when it cannot be written, OUT is not
+    // either, so that the exit status tells whether OUT was made. The notes belong to the fields
+    // when every proposal was appended (none lay off the picture).
     const bool notesFit = appended == static_cast<int32_t>(proposals.size());
     for (int32_t i = 0; i < appended; ++i) {
         const FieldDef& field = form.field(before + i + 1);
         std::cout << field.name << '\t' << (notesFit ? proposals[static_cast<std::size_t>(i)].note : std::string())
                   << '\t' << boxText(field.box) << '\n';
     }
+    std::cout.flush();
+    if (!std::cout)
+        return fail(FieldDetectionTexts::kBatchOutputFailed);
+    if (!writeOutputForm(form, out))
+        return 1;
+
     if (appended == 0)
         std::cout << text(FieldDetectionTexts::kBatchNothingFound, {out}) << '\n';
     else if (appended == 1)
         std::cout << text(FieldDetectionTexts::kBatchOneFound, {out}) << '\n';
     else
         std::cout << text(FieldDetectionTexts::kBatchSummary, {std::to_string(appended), out}) << '\n';
-    if (appended > 0 && (withoutReading || !tesseract.available()))
+    // Names are numbered for want of the OCR program only when it was to be used.
+    if (appended > 0 && !withoutReading && !tesseract.available())
         std::cerr << "feldwerk-batch: "
                   << text(FW_TEXT("BatchTexts", "Hinweis: %1"), {text(FieldDetectionTexts::kBatchNumbered)}) << std::endl;
     std::cout.flush();
-    return std::cout ? 0 : fail(FieldDetectionTexts::kBatchOutputFailed);
+    return 0;
 }
 
 } // namespace
