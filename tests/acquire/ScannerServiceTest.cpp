@@ -14,6 +14,9 @@
 
 namespace {
 
+// How long a scan of the test device may take on a machine busy with other work.
+constexpr int kEndMs = 120000;
+
 // A window as the library sees it: answers from the test, records what is posted.
 class TestHost : public ScanHost {
 public:
@@ -61,7 +64,7 @@ public:
     bool waitForEnd()
     {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(30), [this] { return ended; });
+        return changed.wait_for(lock, std::chrono::milliseconds(kEndMs), [this] { return ended; });
     }
 
     std::optional<std::string> choice;

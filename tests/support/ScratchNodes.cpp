@@ -89,7 +89,8 @@ std::string FifoReader::finish()
 bool returnsWithoutAWriter(const std::filesystem::path& fifo, const std::function<void()>& call)
 {
     auto done = std::async(std::launch::async, call);
-    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+    // A minute: a call that returns by itself does so long before, however busy the machine is.
+    if (done.wait_for(std::chrono::seconds(60)) == std::future_status::ready)
         return true;
     // The reader waits in its open: a writer that comes and goes lets it see an empty pipe.
     const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);

@@ -12,6 +12,7 @@
 #include "platform/QtText.h"
 #include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
+#include "support/Patience.h"
 #include "support/PrintedForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WhenModalShown.h"
@@ -79,7 +80,7 @@ private:
                                               std::make_unique<MainSettings>(dir_.filePath(QString::fromUtf8(settingsFile))));
         w->resize(1000, 760);
         w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
+        if (!QTest::qWaitForWindowExposed(w.get(), kPatientMs))
             return nullptr;
         w->document().image = makeBitmap(800, 600, 24, nullptr, 0);
         w->refreshViews();
@@ -136,7 +137,7 @@ private slots:
             editor->selectAll();
             QTest::keyClicks(editor, QStringLiteral("Ort, Datum"));
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(table->item(2, 0)->text(), QStringLiteral("Ort, Datum"));
+            TRY_COMPARE(table->item(2, 0)->text(), QStringLiteral("Ort, Datum"));
             QVERIFY(page->canvas().proposals()[2].picked);
             // Picking the first row shows which box it is.
             const QRect first = table->visualItemRect(table->item(0, 2));
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(w.toolStrip->undoButton->toolTip().contains(qs(FieldDetectionTexts::kKeepStep)));
 
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
         page->canvasBox->setFocus();
         QTest::keyClick(page->canvasBox, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.fieldCount(), 0);

@@ -11,7 +11,9 @@
 #include "raster/FieldText.h"
 #include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
+#include "support/Patience.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WhenModalShown.h"
 #include "ui/CursorTable.h"
 
 #include <QLineEdit>
@@ -43,7 +45,7 @@ private:
                                               std::make_unique<MainSettings>(dir_.filePath(QString::fromUtf8(settingsFile))));
         w->resize(1000, 760);
         w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
+        if (!QTest::qWaitForWindowExposed(w.get(), kPatientMs))
             return nullptr;
         w->document().image = makeBitmap(800, 600, 24, nullptr, 0);
         return w;
@@ -68,7 +70,7 @@ private slots:
         w.tabs->setCurrentIndex(kPageFields);
         FieldsPage* page = w.fieldsPage;
         FieldCanvasBox* box = page->canvasBox;
-        QTRY_VERIFY(box->width() > 200);
+        TRY_VERIFY(box->width() > 200);
 
         // View pixels to image pixels, as the canvas converts them.
         const double s = page->canvas().fit().scaleX;
@@ -153,7 +155,7 @@ private slots:
         ScriptedDialogs dialogs;
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("h.ini"))));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         FormDocument& doc = w.document();
         for (const char* name : {"eins", "zwei", "drei"}) {
             doc.appendField();
@@ -167,12 +169,12 @@ private slots:
         // chosen with its key, and the list closes.
         bool listSeen = false;
         bool menuSeen = false;
-        QTimer::singleShot(50, this, [&] {
+        whenTrue([page] { return page->fieldListDialog()->isVisible(); }, [&] {
             FieldListDialog* list = page->fieldListDialog();
-            listSeen = list->isVisible() && list->fieldTable->rowCount() == 3 &&
+            listSeen = list->fieldTable->rowCount() == 3 &&
                        list->fieldTable->item(1, 1)->text() == QStringLiteral("(10;20)-[120;20]");
-            QTimer::singleShot(50, this, [&] {
-                menuSeen = page->fieldMenu->isVisible();
+            whenVisible(page->fieldMenu, [&] {
+                menuSeen = true;
                 QTest::keyClick(page->fieldMenu, Qt::Key_Z);
             });
             const QRect row = list->fieldTable->visualItemRect(list->fieldTable->item(1, 0));
@@ -202,7 +204,7 @@ private slots:
         w.tabs->setCurrentIndex(kPageFields);
         FieldsPage* page = w.fieldsPage;
         FieldCanvasBox* box = page->canvasBox;
-        QTRY_VERIFY(box->width() > 200);
+        TRY_VERIFY(box->width() > 200);
         const double s = page->canvas().fit().scaleX;
         const Rect viewBox{static_cast<int32_t>(std::trunc(40 * s)), static_cast<int32_t>(std::trunc(40 * s)),
                            static_cast<int32_t>(std::trunc(480 * s)), static_cast<int32_t>(std::trunc(80 * s))};
@@ -216,8 +218,8 @@ private slots:
         // is answered with 22 and Return. `answer` runs while the menu is open.
         auto rightClickAndChoose = [&](const std::function<void()>& answer) {
             bool menuSeen = false;
-            QTimer::singleShot(50, this, [&] {
-                menuSeen = page->fieldMenu->isVisible();
+            whenVisible(page->fieldMenu, [&] {
+                menuSeen = true;
                 answer();
             });
             QTest::mousePress(box, Qt::RightButton, {}, inside);
@@ -229,9 +231,9 @@ private slots:
         bool shrinkCheckedInMenu = true;
         QVERIFY(rightClickAndChoose([&] {
             shrinkCheckedInMenu = page->shrinkToFitAction->isChecked();
-            QTimer::singleShot(50, this, [&] {
+            whenTrue([page] { return page->boxCellsDialog()->isVisible(); }, [&] {
                 BoxCellsDialog* dialog = page->boxCellsDialog();
-                dialogSeen = dialog->isVisible() && dialog->windowTitle() == QStringLiteral("Kästchen");
+                dialogSeen = dialog->windowTitle() == QStringLiteral("Kästchen");
                 countShown = dialog->cellsEdit->value();
                 QTest::keyClicks(dialog->cellsEdit, QStringLiteral("22"));
                 QTest::keyClick(dialog->cellsEdit, Qt::Key_Return);
@@ -271,7 +273,7 @@ private slots:
 
         // Ctrl+Z takes each back on its own.
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Clip}));
@@ -282,7 +284,7 @@ private slots:
         }));
         QVERIFY(!shrinkCheckedInMenu);
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.field(1).fitting(), FieldFitting{});
@@ -319,11 +321,11 @@ private slots:
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("n.ini"))));
         w.resize(1000, 760);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         w.tabs->setCurrentIndex(kPageFields);
         FieldsPage* page = w.fieldsPage;
         FieldCanvasBox* box = page->canvasBox;
-        QTRY_VERIFY(box->width() > 200);
+        TRY_VERIFY(box->width() > 200);
         auto clickField = [&](const FieldDef& field) {
             const double s = page->canvas().fit().scaleX;
             const QPoint inside(static_cast<int>((field.box.left + field.box.right) / 2 * s),
@@ -351,10 +353,10 @@ private slots:
         ScriptedDialogs dialogs;
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("g.ini"))));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         w.tabs->setCurrentIndex(kPageFields);
         FieldCanvasBox* box = w.fieldsPage->canvasBox;
-        QTRY_VERIFY(box->width() > 100);
+        TRY_VERIFY(box->width() > 100);
         QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseMove(box, QPoint(90, 60));
         QTest::keyClick(box, Qt::Key_Escape);

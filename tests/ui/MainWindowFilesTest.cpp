@@ -9,6 +9,7 @@
 #include "platform/AppEvents.h"
 #include "raster/ImageFiles.h"
 #include "raster/ImageLibrary.h"
+#include "support/Patience.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDoubleSpinBox>
@@ -167,7 +168,7 @@ private slots:
         answerFileDialogs(*w, {FileChoice{named, 1}}, &asked);
         w->show();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatientMs));
         w->document().appendField();
         w->refreshViews();
         QVERIFY(w->isWindowModified());
@@ -225,7 +226,7 @@ private slots:
         ScriptedDialogs dialogs;
         auto w = makeWindow(dialogs, {QStringLiteral("gibtsnicht.frm")});
         w->show();
-        QTRY_COMPARE(dialogs.shown.size(), size_t{1});
+        TRY_COMPARE(dialogs.shown.size(), size_t{1});
         QCOMPARE(QString::fromStdString(dialogs.shown[0].text),
                  QStringLiteral("Formular gibtsnicht.frm konnte nicht geöffnet werden.\n"
                                 "Die Datei ist nicht vorhanden oder kann nicht gelesen werden."));

@@ -11,6 +11,7 @@
 #include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
 #include "fields/ui/PdfFieldsDialog.h"
+#include "support/Patience.h"
 #include "support/PdfFormFixtures.h"
 #include "support/PdfPageWriter.h"
 #include "support/PeerTool.h"
@@ -279,7 +280,7 @@ private slots:
         int asked = 0;
         answerPageChooser(*w, {2, 200, PdfColours::Colour}, &asked);
         w->show();
-        QTRY_COMPARE(asked, 1);
+        TRY_COMPARE(asked, 1);
         QVERIFY(dialogs.shown.empty());
         QCOMPARE(bitmapWidth(w->document().image), 2339);
         QCOMPARE(bitmapHeight(w->document().image), 1653);
@@ -304,10 +305,10 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         w->show();
-        QTRY_COMPARE(asked, 1);
-        QTRY_VERIFY(offered > 0);
+        TRY_COMPARE(asked, 1);
+        TRY_VERIFY(offered > 0);
         const FormDocument& doc = w->document();
-        QTRY_COMPARE(doc.fieldCount(), offered);
+        TRY_COMPARE(doc.fieldCount(), offered);
         bool named = false;
         for (const FieldDef& field : doc.fields) {
             named = named || field.name == "Kunde.Name";

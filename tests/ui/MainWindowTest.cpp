@@ -12,6 +12,7 @@
 #include "platform/ProgramLanguage.h"
 #include "raster/ImageLibrary.h"
 #include "retouch/ui/RetouchPage.h"
+#include "support/Patience.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -43,7 +44,7 @@ private:
     {
         w->show();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, kPatientMs));
     }
 
 private slots:
@@ -124,7 +125,7 @@ private slots:
         ScriptedDialogs dialogs({MsgResult::Cancel, MsgResult::No});
         auto w = makeWindow(dialogs);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kPatientMs));
         w->document().appendField();
 
         QVERIFY(!w->close());
@@ -159,7 +160,7 @@ private slots:
         QVERIFY(!w->minimumSize().isEmpty());
         w->resize(w->minimumSize());
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kPatientMs));
         for (int i = 0; i < w->tabs->count(); ++i) {
             w->tabs->setCurrentIndex(i);
             QWidget* page = w->tabs->widget(i);
@@ -258,7 +259,7 @@ private slots:
         ScriptedDialogs dialogs;
         auto w = makeWindow(dialogs);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kPatientMs));
         PictureButton* quit = w->bottomBar->quitButton;
         QTest::mousePress(quit, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(quit->pressedShown());

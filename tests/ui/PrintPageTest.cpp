@@ -10,9 +10,11 @@
 #include "print/ui/CalibrationDialog.h"
 #include "print/ui/PrintPreviewDialog.h"
 #include "print/ui/PrintPage.h"
+#include "support/Patience.h"
 #include "support/PdfFormFixtures.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WhenModalShown.h"
 #include "support/TempDir.h"
 #include "ui/PictureButton.h"
 
@@ -108,7 +110,7 @@ private:
 
     static void closeWhenShown(QWidget* dialog, std::function<void()> then = {})
     {
-        QTimer::singleShot(0, dialog, [dialog, then] {
+        whenVisible(dialog, [dialog, then] {
             if (then)
                 then();
             dialog->close();
@@ -119,7 +121,7 @@ private slots:
     void printsTheSelectedRecordAndThenEveryRecord()
     {
         Setup s;
-        QVERIFY(QTest::qWaitForWindowExposed(&s.page));
+        QVERIFY(QTest::qWaitForWindowExposed(&s.page, kPatientMs));
         // The shift mirrors the document.
         s.page.shiftRightBox->setValue(2.5);
         QCOMPARE(s.doc.printShiftRightMm, 2.5);
@@ -331,7 +333,7 @@ private slots:
         page.fill(Qt::white);
         preview.setPrint(page, 1.0);
         preview.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QVERIFY(QTest::qWaitForWindowExposed(&preview, kPatientMs));
         QCOMPARE(preview.pageView->size(), QSize(300, 420));
         QVERIFY(preview.scrollArea->viewport()->width() >= 300);
         QVERIFY(preview.scrollArea->viewport()->height() >= 420);

@@ -16,6 +16,7 @@
 #include "records/ui/RecordsPage.h"
 #include "shell/TabWarnings.h"
 #include "platform/widgets/QtDialogs.h"
+#include "support/Patience.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WhenModalShown.h"
 
@@ -95,7 +96,7 @@ private:
     {
         w.show();
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
     }
     // Opens the editor of the value in `row` with the cursor at its end.
     static QLineEdit* editCell(RecordsPage& page, int row)
@@ -373,7 +374,7 @@ private slots:
         showActive(w);
         FieldsPage* fields = w.fieldsPage;
         QVERIFY(fields->bringUpCheckBox->isChecked());
-        QTRY_VERIFY(fields->canvasBox->width() > 200);
+        TRY_VERIFY(fields->canvasBox->width() > 200);
         const double scale = fields->canvas().fit().scaleX;
         const QPoint onField1(static_cast<int>(400 * scale), static_cast<int>(250 * scale));
         QTest::mouseClick(fields->canvasBox, Qt::LeftButton, {}, onField1);

@@ -12,8 +12,10 @@
 #include "retouch/ui/RetouchPage.h"
 #include "retouch/ui/RetouchViewBox.h"
 #include "shell/TabWarnings.h"
+#include "support/Patience.h"
 #include "support/ScannedPage.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WhenModalShown.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,10 +51,7 @@ private:
     // Runs `act` on the dialog that opens next, once it is shown.
     template <class Dialog, class F> static void whenShown(Dialog* dialog, F act)
     {
-        QTimer::singleShot(0, dialog, [dialog, act] {
-            QTRY_VERIFY(dialog->isVisible());
-            act(dialog);
-        });
+        whenVisible(dialog, [dialog, act] { act(dialog); });
     }
 
 private slots:
@@ -62,7 +61,7 @@ private slots:
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("a.ini"))));
         w.resize(1000, 760);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         FormDocument& doc = w.document();
         doc.image = picture();
         doc.resetRetouchSelection();
@@ -71,7 +70,7 @@ private slots:
         w.tabs->setCurrentIndex(kPageRetouch);
         RetouchPage* page = w.retouchPage;
         RetouchViewBox* box = page->viewBox;
-        QTRY_VERIFY(box->width() > 200);
+        TRY_VERIFY(box->width() > 200);
         RetouchView& view = page->view();
         const double s = view.scaleX();
         auto img = [s](int v) { return static_cast<int32_t>(std::nearbyint(v / s)); };
@@ -104,7 +103,7 @@ private slots:
         ScriptedDialogs dialogs;
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("c.ini"))));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         FormDocument& doc = w.document();
         ScanSetup setup;
         setup.angle = 1.7;
@@ -154,7 +153,7 @@ private slots:
             ScriptedDialogs dialogs;
             MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(ini));
             w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
             FormDocument& doc = w.document();
             doc.image = picture();
             w.refreshViews();

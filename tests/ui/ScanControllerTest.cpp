@@ -11,6 +11,7 @@
 #include "platform/QtText.h"
 #include "raster/ImageFiles.h"
 #include "raster/ImageLibrary.h"
+#include "support/Patience.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractSpinBox>
@@ -109,13 +110,13 @@ private slots:
                             b->click();
                         }
                 });
-                QTimer::singleShot(50, poll, [poll] { poll->start(20); });
+                poll->start(20);
             });
         });
         controller.acquireImage(false);
         QVERIFY(previewShown);
 
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+        TRY_COMPARE(ready.count(), 1);
         Bitmap image = takeScannedImage(ready.at(0).at(0).toUInt());
         QVERIFY(image.hasPixels());
         QCOMPARE(bitmapWidth(image), 413); // grey, 50 dpi, A4: the test device's defaults
@@ -153,7 +154,7 @@ private slots:
             // The resolution typed as a person does (in the active dialog, so that leaving the box
             // with Tab finishes the edit), then "Scannen".
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, kPatientMs));
             resolution->setFocus();
             resolution->selectAll();
             QTest::keyClicks(resolution, QStringLiteral("75"));
@@ -162,7 +163,7 @@ private slots:
         controller->acquireImage(false);
         QVERIFY(folded);
         QVERIFY(unfolded);
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+        TRY_COMPARE(ready.count(), 1);
         QCOMPARE(bitmapWidth(takeScannedImage(ready.at(0).at(0).toUInt())), 620);   // 210 mm at 75 dpi
 
         // The dialog again: still 75 dpi, and scanning as it stands scans at 75 dpi.
@@ -172,7 +173,7 @@ private slots:
         });
         controller->acquireImage(false);
         QCOMPARE(shown, 75.0);
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 20000);
+        TRY_COMPARE(ready.count(), 2);
         QCOMPARE(bitmapWidth(takeScannedImage(ready.at(1).at(0).toUInt())), 620);
 
         // The next run reads them from the settings file.
@@ -201,7 +202,7 @@ private slots:
 
         clickInDialogWhenShown<ScanDeviceDialog>("OK");
         controller.acquireImage(true);
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+        TRY_COMPARE(ended.count(), 1);
         QCOMPARE(adopted.size(), std::size_t{1});
         QCOMPARE(bitmapWidth(adopted[0]), 413);
         QVERIFY(dialogs.shown.empty());
@@ -214,7 +215,7 @@ private slots:
         QVERIFY2(device, error.c_str());
         ScanSettingsDialog dialog(*device, nullptr);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kPatientMs));
 
         const SaneTranslations& german = SaneTranslations::german();
         auto shown = [&](const char* original) { return QString::fromStdString(german.translate(original)); };
@@ -243,8 +244,8 @@ private slots:
         const int color = mode->findData(QString("Color"));
         mode->setCurrentIndex(color);
         emit mode->activated(color);
-        QTRY_COMPARE(QString::fromStdString(device->option("mode")->text), QString("Color"));
-        QTRY_VERIFY(modeBox() && modeBox()->currentText() == shown("Color"));
+        TRY_COMPARE(QString::fromStdString(device->option("mode")->text), QString("Color"));
+        TRY_VERIFY(modeBox() && modeBox()->currentText() == shown("Color"));
     }
 
     void settingsColumnFitsWithoutScrollingSideways()
@@ -254,13 +255,13 @@ private slots:
         QVERIFY2(device, error.c_str());
         ScanSettingsDialog dialog(*device, nullptr);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::qWait(50);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kPatientMs));
 
         auto* scroll = dialog.findChild<QScrollArea*>();
         QVERIFY(scroll && scroll->widget());
+        // Once the layout has settled.
+        TRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width());
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-        QVERIFY(scroll->widget()->width() <= scroll->viewport()->width());
         // Every editor lies wholly inside the visible width of the column.
         for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
             if (!w->isVisible() || !(qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)))

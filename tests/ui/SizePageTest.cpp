@@ -8,6 +8,7 @@
 #include "geometry/ui/SizePage.h"
 #include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
+#include "support/Patience.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -48,7 +49,7 @@ private slots:
         SizePage page(doc, dialogs);
         page.resize(900, 600);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kPatientMs));
 
         auto* width = child<QDoubleSpinBox>(page, "FBreitEd");
         auto* height = child<QDoubleSpinBox>(page, "FHochEd");
@@ -92,9 +93,8 @@ private slots:
         SizePage page(doc, dialogs);
         page.resize(900, 600);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kPatientMs));
         child<QTabWidget>(page, "SizeTabs")->setCurrentIndex(1);
-        QTest::qWait(0);
 
         auto* x = child<QDoubleSpinBox>(page, "AbstXED");
         auto* y = child<QDoubleSpinBox>(page, "AbstYED");
@@ -108,7 +108,7 @@ private slots:
         // The view fills the scroll box at zoom 1 and shows the image at full width.
         auto* scroll = child<QScrollArea>(page, "EditScrollBox");
         QWidget* view = child<QWidget>(page, "PaintBox2");
-        QCOMPARE(view->size(), scroll->viewport()->size());
+        TRY_COMPARE(view->size(), scroll->viewport()->size());
         const ImageFit fit = fitImage(view->width(), view->height(), 320, 200);
         QVERIFY(fit.drawnHeight < view->height());
 
@@ -142,10 +142,12 @@ private slots:
 
         // Zoom 2 makes the view twice the visible area, and the scroll box scrolls.
         child<QDoubleSpinBox>(page, "ZoomEd2")->setValue(2.0);
-        QTest::qWait(0);
-        const QSize client = scroll->viewport()->size();
-        const ViewSize zoomed = zoomedViewSize(2.0, client.width(), client.height());
-        QCOMPARE(view->size(), QSize(zoomed.width, zoomed.height));
+        const auto zoomedSize = [&] {
+            const QSize client = scroll->viewport()->size();
+            const ViewSize zoomed = zoomedViewSize(2.0, client.width(), client.height());
+            return QSize(zoomed.width, zoomed.height);
+        };
+        TRY_COMPARE(view->size(), zoomedSize());
 
         // "Neu" elsewhere, then the main window refreshes the page.
         doc.resetToNew();
@@ -176,7 +178,7 @@ private slots:
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir.filePath(QStringLiteral("f.ini"))));
         w.resize(1000, 760);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         w.tabs->setCurrentIndex(kPageSize);
         SizePage& page = *w.sizePage;
         auto* width = child<QDoubleSpinBox>(page, "FBreitEd");

@@ -17,6 +17,7 @@
 #include "retouch/ui/RetouchDialogsUi.h"
 #include "retouch/ui/RetouchPage.h"
 #include "shell/TabWarnings.h"
+#include "support/Patience.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WhenModalShown.h"
 
@@ -75,7 +76,7 @@ private slots:
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("u.ini"))));
         w.resize(1000, 760);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QVERIFY(w.openForm(kExample, false));
         FormDocument& doc = w.document();
         const QByteArray opened = savedAs(w, QStringLiteral("geoeffnet.frm"));
@@ -176,7 +177,7 @@ private slots:
         // Ctrl+Y on any tab does all again, the random palette of the raised depth included.
         // The window has the keys (a dialog closed a moment ago may still count as active).
         w.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        TRY_COMPARE(QApplication::activeWindow(), &w);
         for (std::size_t i = 0; i < steps.size(); ++i)
             QTest::keyClick(w.tabs, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(!w.toolStrip->redoButton->isEnabled());
@@ -191,7 +192,7 @@ private slots:
         ScriptedDialogs dialogs;
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("p.ini"))));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QVERIFY(w.openForm(kExample, false));
         w.tabs->setCurrentIndex(kPagePrint);
         auto* right = w.findChild<QDoubleSpinBox*>(QStringLiteral("VerschX"));
@@ -220,10 +221,10 @@ private slots:
         ScriptedDialogs dialogs;
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("k.ini"))));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         // The window has the keys (a dialog closed a moment ago may still count as active).
         w.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        TRY_COMPARE(QApplication::activeWindow(), &w);
         QVERIFY(w.openForm(kExample, false));
         FormDocument& doc = w.document();
         const std::string first = doc.record(1).values[0].text;
@@ -272,7 +273,7 @@ private slots:
         ScriptedDialogs dialogs;
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(ini));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QVERIFY(w.openForm(kExample, false));
         FormDocument& doc = w.document();
 
@@ -304,7 +305,7 @@ private slots:
         ScriptedDialogs dialogs;
         MainWindow w(QStringList{}, &dialogs, std::make_unique<MainSettings>(dir_.filePath(QStringLiteral("n.ini"))));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QVERIFY(w.openForm(kExample, false));
         w.tabs->setCurrentIndex(kPagePrint);
         w.document().selectField(1);
