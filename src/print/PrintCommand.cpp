@@ -294,9 +294,11 @@ int printAllRecords(PrintContext& ctx, const PrintChoice& choice)
 
 std::unique_ptr<PageBitmap> composePreview(PrintContext& ctx, const PrintChoice& choice)
 {
+    // The question about changed fields before the printer's own dialog.
+    if (!takeOverChangedFields(ctx, choice))
+        return nullptr;
     ctx.printer.setupDialog();
-    if (!currentRecordExists(ctx, choice) || !takeOverChangedFields(ctx, choice) ||
-        !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
+    if (!currentRecordExists(ctx, choice) || !checkReferenceGeometry(ctx.doc, true, ctx.dialogs))
         return nullptr;
     const PrinterInfo info = ctx.printer.info();
     const Calibration calibration = calibrationFor(info, ctx.calibrations, ctx.calibrationOverride);
