@@ -10,14 +10,35 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <type_traits>
+
 namespace {
 
 constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 
+// The bytes of a part, made when its test runs: the cases are listed when each test program starts,
+// once for every test case that ctest runs, and the big sheets would cost every start seconds.
+class Part {
+public:
+    Part() : Part(std::string()) {}
+    Part(std::string bytes) : make_([bytes = std::move(bytes)] { return bytes; }) {}
+    Part(const char* bytes) : Part(std::string(bytes)) {}
+    template <class Make, class = std::enable_if_t<std::is_invocable_r_v<std::string, Make>>>
+    Part(Make make) : make_(std::move(make))
+    {
+    }
+    std::string operator()() const { return make_(); }
+
+private:
+    std::function<std::string()> make_;
+};
+
 struct ScannerCase {
     const char* name;
-    std::string sheetXml;       // the whole sheet part (or, without "<?xml"/"<", the inside of <sheetData>)
-    std::string sharedStrings;  // the whole shared strings part; empty: the items below
+    Part sheetXml;       // the whole sheet part (or, without "<?xml"/"<", the inside of <sheetData>)
+    Part sharedStrings;  // the whole shared strings part; empty: the items below
     SpreadsheetStatus expected;
     SpreadsheetLimits limits = {};
 };
@@ -82,12 +103,12 @@ std::vector<ScannerCase> scannerCases()
         {"shared string out of range", worksheet("<row><c t=\"s\"><v>99</v></c></row>"), {}, SpreadsheetStatus::Damaged},
         {"beyond the cells", worksheet(cells), {}, SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxCells = 5}},
         {"beyond the text", worksheet(cells), {}, SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxTextBytes = 12}},
-        {"many rows", worksheet(manyRows(true, false)), {}, SpreadsheetStatus::Ok},
-        {"many rows without numbers", worksheet(manyRows(false, false)), {}, SpreadsheetStatus::Ok},
-        {"many rows downwards", worksheet(manyRows(true, true)), {}, SpreadsheetStatus::Ok},
-        {"many rows with a comment at the end", worksheet(manyRows(true, false, "<!-- x -->")), {}, SpreadsheetStatus::Ok},
-        {"many rows damaged at the end", worksheet(manyRows(true, false, "<c>")), {}, SpreadsheetStatus::Damaged},
-        {"many rows beyond the cells", worksheet(manyRows(true, false)), {}, SpreadsheetStatus::TooLarge,
+        {"many rows", [] { return worksheet(manyRows(true, false)); }, {}, SpreadsheetStatus::Ok},
+        {"many rows without numbers", [] { return worksheet(manyRows(false, false)); }, {}, SpreadsheetStatus::Ok},
+        {"many rows downwards", [] { return worksheet(manyRows(true, true)); }, {}, SpreadsheetStatus::Ok},
+        {"many rows with a comment at the end", [] { return worksheet(manyRows(true, false, "<!-- x -->")); }, {}, SpreadsheetStatus::Ok},
+        {"many rows damaged at the end", [] { return worksheet(manyRows(true, false, "<c>")); }, {}, SpreadsheetStatus::Damaged},
+        {"many rows beyond the cells", [] { return worksheet(manyRows(true, false)); }, {}, SpreadsheetStatus::TooLarge,
          SpreadsheetLimits{.maxCells = 50000}},
         {"shared strings with prefixes and runs", worksheet(cells),
          std::string("<?xml version=\"1.0\"?><s:sst xmlns:s=\"") + kMain +
@@ -118,11 +139,12 @@ TEST_P(SpreadsheetScanner, ReadsAsQXmlStreamReaderDoes)
     book.cellStyles = {0, 4, 14};
     book.sheets = {{"Tabelle1", ""}, {"Zweite", "<row><c><v>1</v></c></row>"}};
     std::vector<ZipEntry> entries = xlsxEntries(book);
+    const std::string sharedStrings = c.sharedStrings();
     for (ZipEntry& entry : entries) {
         if (entry.name == "xl/worksheets/sheet1.xml")
-            entry.bytes = c.sheetXml;
-        else if (entry.name == "xl/sharedStrings.xml" && !c.sharedStrings.empty())
-            entry.bytes = c.sharedStrings;
+            entry.bytes = c.sheetXml();
+        else if (entry.name == "xl/sharedStrings.xml" && !sharedStrings.empty())
+            entry.bytes = sharedStrings;
     }
     const std::filesystem::path file = dir.file("tabelle.xlsx");
     ASSERT_TRUE(writeZip(file, entries));
@@ -154,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SpreadsheetScanner, ::testing::ValuesIn(scanner
 // The same for .ods files: content.xml read both ways, the named table (or the first).
 struct OdsScannerCase {
     const char* name;
-    std::string content;  // the whole content.xml (or, without "<?xml"/"<office", the inside of <office:spreadsheet>)
+    Part content;         // the whole content.xml (or, without "<?xml"/"<office", the inside of <office:spreadsheet>)
     std::string sheet;    // the table asked for; empty: the first
     SpreadsheetStatus expected;
     SpreadsheetLimits limits = {};
@@ -282,22 +304,24 @@ std::vector<OdsScannerCase> odsScannerCases()
          odsContent(odsTable("T", "<table:table-row><table:table-cell><text:p>\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
                                   "</text:p></table:table-cell></table:table-row>")),
          "", SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxTextBytes = 5}},
-        {"many rows", odsContent(odsTable("T", odsRows(30000))), "", SpreadsheetStatus::Ok},
-        {"many rows and a table after them", odsContent(odsTable("T", odsRows(30000)) + odsTable("U", odsRows(1))), "T",
+        {"many rows", [] { return odsContent(odsTable("T", odsRows(30000))); }, "", SpreadsheetStatus::Ok},
+        {"many rows and a table after them", [] { return odsContent(odsTable("T", odsRows(30000)) + odsTable("U", odsRows(1))); }, "T",
          SpreadsheetStatus::Ok},
-        {"many rows before a bigger table", odsContent(odsTable("T", odsRows(30000)) + odsTable("U", odsRows(90000))), "T",
+        {"many rows before a bigger table", [] { return odsContent(odsTable("T", odsRows(30000)) + odsTable("U", odsRows(90000))); }, "T",
          SpreadsheetStatus::Ok},
         {"many rows in a group",
-         odsContent(odsTable("T", "<table:table-row-group>" + odsRows(30000) + "</table:table-row-group>" + odsRows(2))), "",
-         SpreadsheetStatus::Ok},
+         [] { return odsContent(odsTable("T", "<table:table-row-group>" + odsRows(30000) + "</table:table-row-group>" + odsRows(2))); },
+         "", SpreadsheetStatus::Ok},
         {"many rows below many empty ones",
-         odsContent(odsTable("T", "<table:table-row table:number-rows-repeated=\"80000\"><table:table-cell/></table:table-row>" +
-                                      odsRows(30000))),
+         [] {
+             return odsContent(odsTable(
+                 "T", "<table:table-row table:number-rows-repeated=\"80000\"><table:table-cell/></table:table-row>" + odsRows(30000)));
+         },
          "", SpreadsheetStatus::TooLarge, SpreadsheetLimits{.maxCells = 100000}},
-        {"many rows with a comment at the end", odsContent(odsTable("T", odsRows(30000, "<!-- x -->"))), "", SpreadsheetStatus::Ok},
-        {"many rows damaged at the end", odsContent(odsTable("T", odsRows(30000, "<table:table-cell>"))), "",
+        {"many rows with a comment at the end", [] { return odsContent(odsTable("T", odsRows(30000, "<!-- x -->"))); }, "", SpreadsheetStatus::Ok},
+        {"many rows damaged at the end", [] { return odsContent(odsTable("T", odsRows(30000, "<table:table-cell>"))); }, "",
          SpreadsheetStatus::Damaged},
-        {"many rows beyond the cells", odsContent(odsTable("T", odsRows(30000))), "", SpreadsheetStatus::TooLarge,
+        {"many rows beyond the cells", [] { return odsContent(odsTable("T", odsRows(30000))); }, "", SpreadsheetStatus::TooLarge,
          SpreadsheetLimits{.maxCells = 100000}},
     };
 }
@@ -314,7 +338,7 @@ TEST_P(OdsScanner, ReadsAsQXmlStreamReaderDoes)
     std::vector<ZipEntry> entries = odsEntries({{"Tabelle1", ""}});
     for (ZipEntry& entry : entries)
         if (entry.name == "content.xml")
-            entry.bytes = c.content;
+            entry.bytes = c.content();
     const std::filesystem::path file = dir.file("tabelle.ods");
     ASSERT_TRUE(writeZip(file, entries));
 
