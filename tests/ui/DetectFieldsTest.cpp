@@ -158,7 +158,7 @@ private slots:
         QVERIFY(w.toolStrip->undoButton->toolTip().contains(qs(FieldDetectionTexts::kKeepStep)));
 
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
+        QVERIFY(waitUntilActive(&w));
         page->canvasBox->setFocus();
         QTest::keyClick(page->canvasBox, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.fieldCount(), 0);

@@ -273,7 +273,7 @@ private slots:
 
         // Ctrl+Z takes each back on its own.
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
+        QVERIFY(waitUntilActive(&w));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.field(1).fitting(), (FieldFitting{22, TextFit::Clip}));
@@ -284,7 +284,7 @@ private slots:
         }));
         QVERIFY(!shrinkCheckedInMenu);
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
+        QVERIFY(waitUntilActive(&w));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(doc.field(1).fitting(), FieldFitting{});

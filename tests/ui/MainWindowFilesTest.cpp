@@ -168,7 +168,7 @@ private slots:
         answerFileDialogs(*w, {FileChoice{named, 1}}, &asked);
         w->show();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get(), kPatientMs));
+        QVERIFY(waitUntilActive(w.get()));
         w->document().appendField();
         w->refreshViews();
         QVERIFY(w->isWindowModified());

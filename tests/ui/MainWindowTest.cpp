@@ -44,7 +44,7 @@ private:
     {
         w->show();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w, kPatientMs));
+        QVERIFY(waitUntilActive(w));
     }
 
 private slots:

@@ -96,7 +96,7 @@ private:
     {
         w.show();
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
+        QVERIFY(waitUntilActive(&w));
     }
     // Opens the editor of the value in `row` with the cursor at its end.
     static QLineEdit* editCell(RecordsPage& page, int row)

@@ -154,7 +154,7 @@ private slots:
             // The resolution typed as a person does (in the active dialog, so that leaving the box
             // with Tab finishes the edit), then "Scannen".
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d, kPatientMs));
+            QVERIFY(waitUntilActive(d));
             resolution->setFocus();
             resolution->selectAll();
             QTest::keyClicks(resolution, QStringLiteral("75"));
