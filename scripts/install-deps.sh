@@ -22,6 +22,8 @@ packages=(
   libquazip1-qt6-dev
   # PDF forms: opening and reading pages and fields (poppler), writing onto and filling them (qpdf)
   libpoppler-qt6-dev libqpdf-dev
+  # filled PDF fields show characters beyond Windows-1252 in DejaVu Sans, embedded as a subset (HarfBuzz)
+  libharfbuzz-dev fonts-dejavu-core
   # scanning
   libsane-dev sane-utils libsane-common
   # metric twins of Arial, Times New Roman and Courier New

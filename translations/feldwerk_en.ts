@@ -517,20 +517,12 @@ Exit status: 0 on success, 1 on an error (with a message on stderr).
         <translation>fill-pdf: The table %1 has no row with values.</translation>
     </message>
     <message>
-        <source>fill-pdf IN.pdf OUT.pdf (--form FORM.frm [--record N | --all] | --csv DATEN [--record N]) [--flatten] [--merge] [Optionen von import]   die Felder einer ausfüllbaren PDF-Datei ausfüllen (mehrere Datensätze: OUT-001.pdf, … oder mit --merge alle als Seiten einer Datei)</source>
-        <translation>fill-pdf IN.pdf OUT.pdf (--form FORM.frm [--record N | --all] | --csv DATA [--record N]) [--flatten] [--merge] [options of import]   fill in the fields of a fillable PDF file (several records: OUT-001.pdf, … or with --merge all as pages of one file)</translation>
-    </message>
-    <message>
         <source>from-pdf: PDF-Datei und Formulardatei angeben</source>
         <translation>from-pdf: give the PDF file and the form file</translation>
     </message>
     <message>
         <source>from-pdf: die Seite lässt sich nicht als Bild übernehmen</source>
         <translation>from-pdf: the page cannot be taken over as a picture</translation>
-    </message>
-    <message>
-        <source>from-pdf IN.pdf OUT.frm [--page N] [--dpi D] [--depth 1|8|24]   neues Formular aus einer PDF-Seite (ohne Angaben Seite 1 mit 300 dpi in Farbe)</source>
-        <translation>from-pdf IN.pdf OUT.frm [--page N] [--dpi D] [--depth 1|8|24]   new form from a PDF page (without options page 1 at 300 dpi in colour)</translation>
     </message>
     <message>
         <source>Hinweis: %1</source>
@@ -787,6 +779,34 @@ Exit status: 0 on success, 1 on an error (with a message on stderr).
     <message>
         <source>%1:N mit N von %2 bis %3</source>
         <translation>%1:N with N from %2 to %3</translation>
+    </message>
+    <message>
+        <source>fill-pdf: Werte passen nicht in ihre Felder oder haben Zeichen, die die PDF-Datei nicht zeigen kann (--strict)</source>
+        <translation>fill-pdf: values do not fit their fields or have characters the PDF file cannot show (--strict)</translation>
+    </message>
+    <message>
+        <source>fill-pdf: %1 gibt es schon; mit --overwrite wird es ersetzt</source>
+        <translation>fill-pdf: %1 exists already; --overwrite replaces it</translation>
+    </message>
+    <message>
+        <source>fill-pdf: %1 ist eine der Eingabedateien und wird nicht überschrieben</source>
+        <translation>fill-pdf: %1 is one of the input files and is not overwritten</translation>
+    </message>
+    <message>
+        <source>fill-pdf IN.pdf OUT.pdf (--form FORM.frm [--record N | --all] | --csv DATEN [--record N]) [--flatten] [--merge] [--strict] [--overwrite] [Optionen von import]   die Felder einer ausfüllbaren PDF-Datei ausfüllen (mehrere Datensätze: OUT-001.pdf, … oder mit --merge alle als Seiten einer Datei)</source>
+        <translation>fill-pdf IN.pdf OUT.pdf (--form FORM.frm [--record N | --all] | --csv DATA [--record N]) [--flatten] [--merge] [--strict] [--overwrite] [options of import]   fill in the fields of a fillable PDF file (several records: OUT-001.pdf, … or with --merge all as pages of one file)</translation>
+    </message>
+    <message>
+        <source>ausgelassen</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>field</translation>
+    </message>
+    <message>
+        <source>from-pdf IN.pdf OUT.frm [--page N] [--dpi D] [--depth 1|8|24] [--no-fields]   neues Formular aus einer PDF-Seite mit ihren Formularfeldern (ohne Angaben Seite 1 mit 300 dpi in Farbe)</source>
+        <translation>from-pdf IN.pdf OUT.frm [--page N] [--dpi D] [--depth 1|8|24] [--no-fields]   new form from a PDF page with its form fields (without options page 1 at 300 dpi in colour)</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1821,26 @@ The points are saved with the form. Before printing, Feldwerk checks whether the
         <source>Felder aus PDF übernehmen</source>
         <translation>Take over fields from PDF</translation>
     </message>
+    <message>
+        <source>Schaltfläche oder Unterschriftsfeld: nimmt keinen Wert auf</source>
+        <translation>Push button or signature field: takes no value</translation>
+    </message>
+    <message>
+        <source>Feld ohne Namen: kein Wert kann es erreichen</source>
+        <translation>Field without a name: no value can reach it</translation>
+    </message>
+    <message>
+        <source>liegt nicht auf dem Bild der Seite</source>
+        <translation>does not lie on the page&apos;s picture</translation>
+    </message>
+    <message>
+        <source>&amp;PDF-Felder übernehmen…</source>
+        <translation>Take over <translation>Take over the &amp;PDF form fields…</translation>amp;PDF fields…</translation>
+    </message>
+    <message>
+        <source>Übernimmt die Formularfelder der PDF-Seite, aus der das Bild stammt, als Felder dieses Formulars.</source>
+        <translation>Takes the form fields of the PDF page the picture came from over as fields of this form.</translation>
+    </message>
 </context>
 <context>
     <name>PdfPageDialog</name>
@@ -1936,6 +1976,38 @@ The points are saved with the form. Before printing, Feldwerk checks whether the
     <message>
         <source>Das Optionsfeld &quot;%1&quot; hat keine Wahl &quot;%2&quot;; es bleibt, wie es war.</source>
         <translation>The radio button &quot;%1&quot; has no choice &quot;%2&quot;; it stays as it was.</translation>
+    </message>
+    <message>
+        <source>Die Felder der PDF-Datei &quot;%1&quot; sind tiefer als %2 Ebenen ineinander geschachtelt; so eine Datei liest Feldwerk nicht.</source>
+        <translation>The fields of the PDF file &quot;%1&quot; are nested more than %2 levels deep; Feldwerk does not read such a file.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei &quot;%1&quot; hat mehr als %2 Formularfelder; so viele liest Feldwerk nicht.</source>
+        <translation>The PDF file &quot;%1&quot; has more than %2 form fields; Feldwerk does not read that many.</translation>
+    </message>
+    <message>
+        <source>Das Kennwort des Eigentümers der PDF-Datei &quot;%1&quot; verbietet Änderungen; Feldwerk füllt ihre Felder trotzdem aus, die Datei bleibt verschlüsselt.</source>
+        <translation>The owner password of the PDF file &quot;%1&quot; forbids changes; Feldwerk fills its fields all the same, and the file stays encrypted.</translation>
+    </message>
+    <message>
+        <source>Sie ist leer (0 Bytes).</source>
+        <translation>It is empty (0 bytes).</translation>
+    </message>
+    <message>
+        <source>Seite %1 der PDF-Datei ist fehlerhaft: ihre Anmerkungen (/Annots) sind keine Liste.</source>
+        <translation>Page %1 of the PDF file is faulty: its annotations (/Annots) are not a list.</translation>
+    </message>
+    <message>
+        <source>Seite %1 der PDF-Datei hat keine Größe (ihr /MediaBox ist 0 breit oder 0 hoch).</source>
+        <translation>Page %1 of the PDF file has no size (its /MediaBox is 0 wide or 0 high).</translation>
+    </message>
+    <message>
+        <source>Seite %1 der PDF-Datei enthält ein Bild von %2 × %3 Bildpunkten, das sich nicht darstellen lässt; die Seite würde ohne es gezeigt.</source>
+        <translation>Page %1 of the PDF file holds a picture of %2 × %3 pixels that cannot be drawn; the page would be shown without it.</translation>
+    </message>
+    <message>
+        <source>Ihre Seite %1 hat keine Größe (0 Punkte breit oder hoch).</source>
+        <translation>Its page %1 has no size (0 points wide or high).</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2255,22 @@ An existing file of this name has been left unchanged.</translation>
     <message>
         <source>Formularfelder geändert</source>
         <translation>Form fields changed</translation>
+    </message>
+    <message>
+        <source>Das Formular hat keine Felder, deren Werte in die PDF-Datei gehen könnten. Übernehmen Sie zuerst die Felder der PDF-Datei: „PDF-Felder übernehmen…“ auf der Seite „Formularfelder“; dann geben Sie unter „Daten eingeben“ die Werte ein.</source>
+        <translation>The form has no fields whose values could go into the PDF file. First take over the fields of the PDF file: &quot;Take over PDF fields…&quot; on the page &quot;Form fields&quot;; then type the values under &quot;Enter data&quot;.</translation>
+    </message>
+    <message>
+        <source>Das Formular hat noch keinen Datensatz mit Werten für die PDF-Datei. Legen Sie ihn unter „Daten eingeben“ mit „Formularfelder übernehmen...“ an und geben Sie die Werte ein.</source>
+        <translation>The form has no record with values for the PDF file yet. Make it under &quot;Enter data&quot; with &quot;Take over form fields...&quot; and type the values.</translation>
+    </message>
+    <message>
+        <source>Der Wert von „%1“ passt nicht in sein Feld und ist abgeschnitten.</source>
+        <translation>The value of &quot;%1&quot; does not fit its field and is cut.</translation>
+    </message>
+    <message>
+        <source>Im Wert von „%1“ fehlen Zeichen, die die PDF-Datei nicht zeigen kann: %2</source>
+        <translation>The value of &quot;%1&quot; lacks characters the PDF file cannot show: %2</translation>
     </message>
 </context>
 <context>
@@ -2662,6 +2750,10 @@ No: it is a record; the columns go into the fields in order.</translation>
     <message>
         <source>Alle Datensätze &amp;verwerfen</source>
         <translation>&amp;Discard all records</translation>
+    </message>
+    <message>
+        <source>%1 Felder ohne Spalte, die ersten zehn: %2, …</source>
+        <translation>%1 fields without a column, the first ten: %2, …</translation>
     </message>
 </context>
 <context>

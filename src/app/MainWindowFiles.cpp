@@ -168,8 +168,7 @@ void MainWindow::pdfPageOpened(const ReadPdfPage& read)
     statusBar()->showMessage(
         qs(PdfTexts::pageOpened(read.request.page, read.document->numPages(), read.request.dpi)), 10000);
     // The page's own form fields, at the resolution the page was drawn with, for the user to keep.
-    offerPdfFormFields(this, QString::fromStdString(doc_.sourcePdf.path), read.request.page, read.pixelsPerPointX * 72.0,
-                       doc_, &history_);
+    offerPdfFormFields(this, QString::fromStdString(doc_.sourcePdf.path), read.request.page, doc_, &history_);
     fieldsPage->refresh();
 }
 

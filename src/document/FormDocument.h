@@ -4,6 +4,7 @@
 // Field and record numbers are 1-based, as the user sees them; the order of the fields is their
 // stacking order (a later field lies above an earlier one).
 
+#include "document/FieldKind.h"
 #include "ports/FieldFitting.h"
 #include "document/SourcePdf.h"
 #include "ports/FieldFont.h"
@@ -29,13 +30,15 @@ struct FieldDef {
     Rect box;                // box in image pixels; left <= right, top <= bottom after every edit
     FieldFont font;
     std::string name = "Kein Name";
-    int32_t reserved2 = 0;
+    int32_t reserved2 = 0;    // the field's kind, packed (see FieldKind.h), or another program's value
     int32_t fittingBits = 0;  // box cells and shrinking, packed (see FieldFitting.h)
     int32_t multiline = 0;    // non-zero: word-wrapped inside the box
     int32_t alignment = 0;     // 0 left, 1 centred, 2 right; anything else left
     FieldFitting fitting() const { return fittingFromStored(fittingBits); }
     FieldTextLayout textLayout() const { return {multiline, alignment, fitting()}; }
     void setFitting(const FieldFitting& f) { fittingBits = storedFitting(f, fittingBits); }
+    FieldKind kind() const { return fieldKindFromStored(reserved2); }
+    void setKind(FieldKind k) { reserved2 = storedFieldKind(k, reserved2); }
     // Every new field is a field of its own; a copy of a field (undo, a snapshot) is the same field.
     FieldIdentity identity = newFieldIdentity();
 
@@ -56,6 +59,9 @@ struct FieldValue {
     int32_t alignment = 0;
     FieldFitting fitting() const { return fittingFromStored(fittingBits); }
     FieldTextLayout textLayout() const { return {multiline, alignment, fitting()}; }
+    FieldKind kind() const { return fieldKindFromStored(reserved2); }
+    // What the value prints: its text, or a check box's mark or nothing.
+    std::string printed() const { return printedText(kind(), text); }
     // The field the value was taken from; kNoFieldIdentity when that is not known (a value read
     // from a file and matching no field by name).
     FieldIdentity field = kNoFieldIdentity;

@@ -88,6 +88,22 @@ int32_t quarterTurns(int32_t rotation)
     return turned / 90 * 90;
 }
 
+PdfPictureScale pictureScaleAtDpi(double dpi)
+{
+    return {dpi / kPointsPerInch, dpi / kPointsPerInch};
+}
+
+PdfPictureScale pictureScaleOf(const PdfPageFrame& page, int32_t width, int32_t height)
+{
+    const ShownPoint a = shown(page.cropBox.x0, page.cropBox.y0, page);
+    const ShownPoint b = shown(page.cropBox.x1, page.cropBox.y1, page);
+    const double shownWidth = std::abs(b.x - a.x), shownHeight = std::abs(b.y - a.y);
+    PdfPictureScale scale;
+    scale.x = shownWidth > 0 && std::isfinite(shownWidth) ? width / shownWidth : 1.0;
+    scale.y = shownHeight > 0 && std::isfinite(shownHeight) ? height / shownHeight : 1.0;
+    return scale;
+}
+
 Rect pictureOfPage(const PdfPageFrame& page, double dpi)
 {
     const ShownPoint a = shown(page.cropBox.x0, page.cropBox.y0, page);
@@ -96,13 +112,17 @@ Rect pictureOfPage(const PdfPageFrame& page, double dpi)
     return {0, 0, toPixel(std::abs(b.x - a.x) * scale), toPixel(std::abs(b.y - a.y) * scale)};
 }
 
-Rect pixelBoxOnPicture(const PdfRectangle& rect, const PdfPageFrame& page, double dpi)
+Rect pixelBoxOnPicture(const PdfRectangle& rect, const PdfPageFrame& page, const PdfPictureScale& scale)
 {
     const ShownPoint a = shown(rect.x0, rect.y0, page);
     const ShownPoint b = shown(rect.x1, rect.y1, page);
-    const double scale = dpi / kPointsPerInch;
-    return {toPixel(std::min(a.x, b.x) * scale), toPixel(std::min(a.y, b.y) * scale),
-            toPixel(std::max(a.x, b.x) * scale), toPixel(std::max(a.y, b.y) * scale)};
+    return {toPixel(std::min(a.x, b.x) * scale.x), toPixel(std::min(a.y, b.y) * scale.y),
+            toPixel(std::max(a.x, b.x) * scale.x), toPixel(std::max(a.y, b.y) * scale.y)};
+}
+
+Rect pixelBoxOnPicture(const PdfRectangle& rect, const PdfPageFrame& page, double dpi)
+{
+    return pixelBoxOnPicture(rect, page, pictureScaleAtDpi(dpi));
 }
 
 DefaultAppearance parseDefaultAppearance(const std::string& da)
@@ -140,10 +160,15 @@ DefaultAppearance parseDefaultAppearance(const std::string& da)
 
 ProposedField proposedField(const PdfWidget& widget, const PdfPageFrame& page, double dpi)
 {
+    return proposedField(widget, page, pictureScaleAtDpi(dpi));
+}
+
+ProposedField proposedField(const PdfWidget& widget, const PdfPageFrame& page, const PdfPictureScale& scale)
+{
     ProposedField proposed;
     proposed.kind = widget.kind;
     FieldDef& field = proposed.field;
-    field.box = pixelBoxOnPicture(widget.rect, page, dpi);
+    field.box = pixelBoxOnPicture(widget.rect, page, scale);
     field.name = widget.name;
 
     const DefaultAppearance da = parseDefaultAppearance(widget.defaultAppearance);
@@ -167,6 +192,7 @@ ProposedField proposedField(const PdfWidget& widget, const PdfPageFrame& page, d
         field.alignment = 1;
         field.font.name = "Arial";
         field.font.style = 0;
+        field.setKind(FieldKind::CheckBox);
         if (widget.kind == PdfFieldKind::CheckBox) {
             proposed.note = PdfFieldTexts::kCheckBox;
         } else {
@@ -205,10 +231,21 @@ ProposedField proposedField(const PdfWidget& widget, const PdfPageFrame& page, d
 
 std::vector<ProposedField> proposedFields(const std::vector<PdfWidget>& widgets, const PdfPageFrame& page, double dpi)
 {
+    return proposedFields(widgets, page, pictureScaleAtDpi(dpi));
+}
+
+std::vector<ProposedField> proposedFields(const std::vector<PdfWidget>& widgets, const PdfPageFrame& page,
+                                          const PdfPictureScale& scale, std::vector<LeftOutPdfField>* leftOut)
+{
     std::vector<ProposedField> fields;
-    for (const PdfWidget& widget : widgets)
-        if (widget.kind != PdfFieldKind::Other && !widget.name.empty())
-            fields.push_back(proposedField(widget, page, dpi));
+    for (const PdfWidget& widget : widgets) {
+        if (widget.kind != PdfFieldKind::Other && !widget.name.empty()) {
+            fields.push_back(proposedField(widget, page, scale));
+        } else if (leftOut) {
+            leftOut->push_back({widget.name, widget.name.empty() ? std::string(PdfFieldTexts::kLeftOutNameless)
+                                                                 : std::string(PdfFieldTexts::kLeftOutButton)});
+        }
+    }
     return fields;
 }
 
@@ -226,7 +263,5 @@ std::string unusedFieldName(const std::string& name, const std::vector<std::stri
 
 bool valueChecksButton(const std::string& value, const std::string& onState)
 {
-    const std::string v = lowercase(trimmed(value));
-    return v == "x" || v == "1" || v == "ja" || v == "on" || v == "yes" || v == "true" ||
-           (!onState.empty() && trimmed(value) == onState);
+    return valueTicksCheckBox(value) || (!onState.empty() && trimmed(value) == onState);
 }

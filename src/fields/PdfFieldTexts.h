@@ -31,6 +31,12 @@ inline std::string combTooLong(int cells)
     return text(FW_TEXT("PdfFieldTexts", "Kammfeld mit %1 Zeichen: ohne Kästchen übernommen"), {std::to_string(cells)});
 }
 
+// Why a widget of the page is not taken over.
+inline constexpr UiText kLeftOutButton =
+    FW_TEXT("PdfFieldTexts", "Schaltfläche oder Unterschriftsfeld: nimmt keinen Wert auf");
+inline constexpr UiText kLeftOutNameless = FW_TEXT("PdfFieldTexts", "Feld ohne Namen: kein Wert kann es erreichen");
+inline constexpr UiText kLeftOutOffPicture = FW_TEXT("PdfFieldTexts", "liegt nicht auf dem Bild der Seite");
+
 // The dialog.
 inline constexpr UiText kDialogTitle = FW_TEXT("PdfFieldTexts", "Formularfelder aus der PDF-Datei");
 inline constexpr UiText kDialogIntro = FW_TEXT("PdfFieldTexts", "Diese Felder der PDF-Seite werden als Formularfelder übernommen. "
@@ -48,6 +54,11 @@ inline std::string sizeInPoints(int points)
     return text(FW_TEXT("PdfFieldTexts", "%1 pt"), {std::to_string(points)});
 }
 inline constexpr UiText kSizeAuto = FW_TEXT("PdfFieldTexts", "automatisch");
+
+// The button on "Formularfelder" that offers the fields of the PDF page the picture came from.
+inline constexpr UiText kTakeOverButton = FW_TEXT("PdfFieldTexts", "&PDF-Felder übernehmen…");
+inline constexpr UiText kTakeOverButtonHint = FW_TEXT("PdfFieldTexts",
+    "Übernimmt die Formularfelder der PDF-Seite, aus der das Bild stammt, als Felder dieses Formulars.");
 
 // The undo step.
 inline constexpr UiText kTakeOverStep = FW_TEXT("PdfFieldTexts", "Felder aus PDF übernehmen");

@@ -306,7 +306,7 @@ void FormHistory::begin(const FormDocument& doc, std::string label, FormPage pag
         }
         pending_ = std::move(p);
     } catch (const std::bad_alloc&) {
-        pending_.emplace();
+        pending_ = Pending{};  // (clang cannot emplace a nested class with member initialisers here)
         pending_->failed = true;
     }
 }

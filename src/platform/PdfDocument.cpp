@@ -12,6 +12,8 @@ OpenedPdf openPdf(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile() || !info.isReadable())
         return {nullptr, PdfOpenStatus::CannotRead};
+    if (info.size() == 0)
+        return {nullptr, PdfOpenStatus::Empty};
     if (!looksLikePdf(path))
         return {nullptr, PdfOpenStatus::NotAPdf};
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
@@ -33,6 +35,8 @@ std::string pdfOpenMessage(PdfOpenStatus status, const std::string& path)
         return {};
     case PdfOpenStatus::CannotRead:
         return PdfTexts::cannotOpen(path) + text(PdfTexts::kMissing);
+    case PdfOpenStatus::Empty:
+        return PdfTexts::cannotOpen(path) + text(PdfTexts::kEmpty);
     case PdfOpenStatus::NotAPdf:
         return PdfTexts::cannotOpen(path) + text(PdfTexts::kNotAPdf);
     case PdfOpenStatus::Encrypted:

@@ -15,6 +15,7 @@ class Document;
 enum class PdfOpenStatus {
     Ok,
     CannotRead,   // missing, unreadable, a folder
+    Empty,        // no byte at all
     NotAPdf,      // no PDF at all, or too damaged for poppler to read
     Encrypted,    // needs a password to open
     NoPages,

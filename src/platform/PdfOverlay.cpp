@@ -38,25 +38,31 @@ int normalisedRotation(QPDFPageObjectHelper& page)
 
 } // namespace
 
-std::optional<PdfPageFrame> pdfPageFrame(const std::string& sourcePath, int page)
+std::optional<PdfShownPage> pdfShownPage(const std::string& sourcePath, int page, PdfOverlayStatus& why)
 {
+    why = PdfOverlayStatus::SourceUnreadable;
     const auto pdf = openQuietly(sourcePath);
     if (!pdf)
         return std::nullopt;
     try {
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
-        if (page < 1 || static_cast<std::size_t>(page) > pages.size())
+        if (page < 1 || static_cast<std::size_t>(page) > pages.size()) {
+            why = PdfOverlayStatus::NoSuchPage;
             return std::nullopt;
+        }
         QPDFPageObjectHelper& p = pages[static_cast<std::size_t>(page - 1)];
         const QPDFObjectHandle::Rectangle box = p.getTrimBox().getArrayAsRectangle();
-        PdfPageFrame frame;
+        PdfShownPage frame;
         frame.rotation = normalisedRotation(p);
         const double w = std::fabs(box.urx - box.llx), h = std::fabs(box.ury - box.lly);
         const bool turned = frame.rotation == 90 || frame.rotation == 270;
         frame.widthPoints = turned ? h : w;
         frame.heightPoints = turned ? w : h;
-        if (!(frame.widthPoints > 0) || !(frame.heightPoints > 0))
+        if (!(frame.widthPoints > 0) || !(frame.heightPoints > 0)) {
+            why = PdfOverlayStatus::NoSize;
             return std::nullopt;
+        }
+        why = PdfOverlayStatus::Ok;
         return frame;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -149,6 +155,8 @@ std::string pdfOverlayMessage(PdfOverlayStatus status, const std::string& source
         return PdfTexts::cannotPrintOnto(sourcePath) + text(PdfTexts::kNotAPdf);
     case PdfOverlayStatus::NoSuchPage:
         return PdfTexts::cannotPrintOnto(sourcePath) + PdfTexts::noSuchPage(page);
+    case PdfOverlayStatus::NoSize:
+        return PdfTexts::cannotPrintOnto(sourcePath) + PdfTexts::sourcePageWithoutSize(page);
     case PdfOverlayStatus::ValuesUnreadable:
         return PdfTexts::cannotPrintOnto(sourcePath) + text(PdfTexts::kComposedPagesUnreadable);
     }

@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-// A page as viewers show it: its size in points after its /Rotate, and that rotation.
-struct PdfPageFrame {
+// A page as viewers show it: its size in points after its /Rotate, and that rotation. (Not the
+// field mapping's PdfPageFrame, which is the page's crop box.)
+struct PdfShownPage {
     double widthPoints = 0;
     double heightPoints = 0;
     int rotation = 0;  // 0, 90, 180 or 270
@@ -21,11 +22,12 @@ enum class PdfOverlayStatus {
     Ok,
     SourceUnreadable,  // missing, not a PDF, encrypted, damaged
     NoSuchPage,
+    NoSize,            // the page is 0 points wide or high
     ValuesUnreadable,  // the composed pages are not a PDF (should not happen)
 };
 
-// The frame of page `page` (from 1) of `sourcePath`; nothing when it cannot be read.
-std::optional<PdfPageFrame> pdfPageFrame(const std::string& sourcePath, int page);
+// Page `page` (from 1) of `sourcePath` as shown; nothing when it cannot be used, `why` says why.
+std::optional<PdfShownPage> pdfShownPage(const std::string& sourcePath, int page, PdfOverlayStatus& why);
 
 // Lays every page of `values` over a copy of page `page` of `sourcePath`, in order, into `out`.
 PdfOverlayStatus overlayOntoSourcePage(const std::string& sourcePath, int page, std::string_view values, std::string& out);

@@ -3,6 +3,7 @@
 
 #include "text/UiText.h"
 
+#include <cstdint>
 #include <string>
 
 // A page as the form's picture: rendering it, and choosing it ("Seite wählen").
@@ -37,6 +38,24 @@ inline std::string pageNotDrawn(int page)
     return text(FW_TEXT("PdfTexts", "Seite %1 der PDF-Datei lässt sich nicht darstellen."), {std::to_string(page)});
 }
 
+// A page that poppler would draw wrongly or not find.
+inline std::string pageAnnotsNotAList(int page)
+{
+    return text(FW_TEXT("PdfTexts", "Seite %1 der PDF-Datei ist fehlerhaft: ihre Anmerkungen (/Annots) sind keine Liste."),
+                {std::to_string(page)});
+}
+inline std::string pageWithoutSize(int page)
+{
+    return text(FW_TEXT("PdfTexts", "Seite %1 der PDF-Datei hat keine Größe (ihr /MediaBox ist 0 breit oder 0 hoch)."),
+                {std::to_string(page)});
+}
+inline std::string pageImageImpossible(int page, int64_t width, int64_t height)
+{
+    return text(FW_TEXT("PdfTexts", "Seite %1 der PDF-Datei enthält ein Bild von %2 × %3 Bildpunkten, das sich nicht "
+                                    "darstellen lässt; die Seite würde ohne es gezeigt."),
+                {std::to_string(page), std::to_string(width), std::to_string(height)});
+}
+
 // The page chooser shown before a PDF page becomes the form's picture.
 inline constexpr UiText kPageChooserTitle = FW_TEXT("PdfTexts", "Seite wählen");
 inline constexpr UiText kPageChooserPages = FW_TEXT("PdfTexts", "&Seite:");
@@ -66,6 +85,7 @@ inline std::string cannotOpen(const std::string& path)
 }
 inline constexpr UiText kMissing = FW_TEXT("PdfTexts", "Sie fehlt oder ist nicht lesbar.");
 inline constexpr UiText kNotAPdf = FW_TEXT("PdfTexts", "Sie ist beschädigt oder keine PDF-Datei.");
+inline constexpr UiText kEmpty = FW_TEXT("PdfTexts", "Sie ist leer (0 Bytes).");
 inline constexpr UiText kEncrypted =
     FW_TEXT("PdfTexts", "Sie ist verschlüsselt und lässt sich nur mit einem Kennwort öffnen.");
 inline constexpr UiText kNoPages = FW_TEXT("PdfTexts", "Sie hat keine Seiten.");
@@ -78,6 +98,10 @@ inline std::string cannotPrintOnto(const std::string& path)
 inline std::string noSuchPage(int page)
 {
     return text(FW_TEXT("PdfTexts", "Sie hat keine Seite %1."), {std::to_string(page)});
+}
+inline std::string sourcePageWithoutSize(int page)
+{
+    return text(FW_TEXT("PdfTexts", "Ihre Seite %1 hat keine Größe (0 Punkte breit oder hoch)."), {std::to_string(page)});
 }
 inline constexpr UiText kOnlyIntoPdfFiles = FW_TEXT("PdfTexts", "Das geht nur beim Drucken in eine PDF-Datei.");
 inline constexpr UiText kComposedPagesUnreadable =
@@ -97,9 +121,26 @@ inline std::string noSuchPageOfFile(const std::string& path, int page, int pages
     return text(FW_TEXT("PdfTexts", "Die PDF-Datei \"%1\" hat keine Seite %2 (Seiten: %3)."),
                 {path, std::to_string(page), std::to_string(pages)});
 }
+inline std::string fieldTreeTooDeep(const std::string& path, int levels)
+{
+    return text(FW_TEXT("PdfTexts", "Die Felder der PDF-Datei \"%1\" sind tiefer als %2 Ebenen ineinander geschachtelt; "
+                                    "so eine Datei liest Feldwerk nicht."),
+                {path, std::to_string(levels)});
+}
+inline std::string tooManyFields(const std::string& path, int most)
+{
+    return text(FW_TEXT("PdfTexts", "Die PDF-Datei \"%1\" hat mehr als %2 Formularfelder; so viele liest Feldwerk nicht."),
+                {path, std::to_string(most)});
+}
 inline std::string noFillableFields(const std::string& path)
 {
     return text(FW_TEXT("PdfTexts", "Die PDF-Datei \"%1\" hat keine ausfüllbaren Felder."), {path});
+}
+inline std::string changesForbidden(const std::string& path)
+{
+    return text(FW_TEXT("PdfTexts", "Das Kennwort des Eigentümers der PDF-Datei \"%1\" verbietet Änderungen; Feldwerk füllt "
+                                    "ihre Felder trotzdem aus, die Datei bleibt verschlüsselt."),
+                {path});
 }
 inline std::string unknownFieldName(const std::string& name)
 {

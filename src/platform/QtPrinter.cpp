@@ -161,9 +161,10 @@ std::string QtPrinter::printOntoPdfPage(const std::string& path, int32_t page)
 {
     if (!writesPdf())
         return PdfTexts::cannotPrintOnto(path) + text(PdfTexts::kOnlyIntoPdfFiles);
-    const std::optional<PdfPageFrame> frame = pdfPageFrame(path, page);
+    PdfOverlayStatus why = PdfOverlayStatus::Ok;
+    const std::optional<PdfShownPage> frame = pdfShownPage(path, page, why);
     if (!frame)
-        return pdfOverlayMessage(PdfOverlayStatus::SourceUnreadable, path, page);
+        return pdfOverlayMessage(why, path, page);
     // The sheets are the source page as viewers show it.
     if (sourcePdf_.empty())
         layoutBeforeSource_ = printer_.pageLayout();

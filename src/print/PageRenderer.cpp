@@ -25,7 +25,7 @@ std::vector<PageText> pageTexts(const FormDocument& doc, PrintData data, int32_t
     } else if (rec) {
         texts.reserve(rec->values.size());
         for (const FieldValue& f : rec->values)
-            texts.push_back({f.box, f.font, f.text, f.textLayout()});
+            texts.push_back({f.box, f.font, f.printed(), f.textLayout()});
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string* name = gridName(i);

@@ -76,6 +76,23 @@ inline constexpr UiText kFillPdfHint = FW_TEXT("PrintTexts",
 inline constexpr UiText kFillPdfCaption = FW_TEXT("PrintTexts", "Ausgefülltes PDF-Formular speichern");
 inline constexpr UiText kFillPdfFilter = FW_TEXT("PrintTexts", "PDF-Dateien (*.pdf)");
 inline constexpr const char* kFillPdfSuffix = "-ausgefuellt.pdf";
+// "PDF-Formular ausfüllen..." on a form without the values to fill in.
+inline constexpr UiText kFillPdfWithoutFields = FW_TEXT("PrintTexts",
+    "Das Formular hat keine Felder, deren Werte in die PDF-Datei gehen könnten. Übernehmen Sie zuerst die Felder der "
+    "PDF-Datei: „PDF-Felder übernehmen…“ auf der Seite „Formularfelder“; dann geben Sie unter „Daten eingeben“ "
+    "die Werte ein.");
+inline constexpr UiText kFillPdfWithoutRecord = FW_TEXT("PrintTexts",
+    "Das Formular hat noch keinen Datensatz mit Werten für die PDF-Datei. Legen Sie ihn unter „Daten eingeben“ mit "
+    "„Formularfelder übernehmen...“ an und geben Sie die Werte ein.");
+inline std::string filledValueDoesNotFit(const std::string& field)
+{
+    return text(FW_TEXT("PrintTexts", "Der Wert von „%1“ passt nicht in sein Feld und ist abgeschnitten."), {field});
+}
+inline std::string filledValueCannotShow(const std::string& field, const std::string& characters)
+{
+    return text(FW_TEXT("PrintTexts", "Im Wert von „%1“ fehlen Zeichen, die die PDF-Datei nicht zeigen kann: %2"),
+                {field, characters});
+}
 inline std::string filledPdfSaved(const std::string& file)
 {
     return text(FW_TEXT("PrintTexts", "Das ausgefüllte PDF-Formular wurde gespeichert:\n%1"), {file});

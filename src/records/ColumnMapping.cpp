@@ -240,8 +240,14 @@ std::vector<std::string> columnMappingSummary(const ColumnMapping& mapping, cons
     };
     if (!mapping.columnsWithoutField.empty())
         lines.push_back(text(RecordTexts::kColumnsWithoutField, {joined(mapping.columnsWithoutField, column)}));
-    if (!mapping.fieldsWithoutColumn.empty())
+    if (mapping.fieldsWithoutColumn.size() > kFieldsWithoutColumnNamed) {
+        // A form of hundreds of fields filled from a few columns: the count and the first names.
+        const std::vector<int32_t> first(mapping.fieldsWithoutColumn.begin(),
+                                         mapping.fieldsWithoutColumn.begin() + kFieldsWithoutColumnNamed);
+        lines.push_back(RecordTexts::manyFieldsWithoutColumn(mapping.fieldsWithoutColumn.size(), joined(first, field)));
+    } else if (!mapping.fieldsWithoutColumn.empty()) {
         lines.push_back(text(RecordTexts::kFieldsWithoutColumn, {joined(mapping.fieldsWithoutColumn, field)}));
+    }
     const int columns = static_cast<int>(mapping.fieldOfColumn.size());
     const int fields = static_cast<int>(fieldNames.size());
     switch (mapping.problem) {

@@ -87,6 +87,9 @@ ColumnOverrideParse parseColumnOverrides(const std::vector<std::string>& texts, 
 // The values of a row for the fields, in field order: the cell of the field's column, or empty.
 std::vector<std::string> fieldValuesOfRow(TableRow&& row, const ColumnMapping& mapping, std::size_t fieldCount);
 
+// The summary names at most this many fields without a column, and counts the rest.
+inline constexpr std::size_t kFieldsWithoutColumnNamed = 10;
+
 // The summary in German, one line each: the header decision, which column went to which field,
 // the columns without a field, the fields without a column, and the problem.
 std::vector<std::string> columnMappingSummary(const ColumnMapping& mapping, const TableRow& firstRow,

@@ -216,8 +216,10 @@ std::optional<RecordBook::Measuring> RecordBook::measuring() const
     return Measuring{std::move(dc), *page, setup.dotsPerInchY};
 }
 
-bool RecordBook::tooLong(const Measuring& m, const FieldValue& field, const std::string& text)
+bool RecordBook::tooLong(const Measuring& m, const FieldValue& field, const std::string& typed)
 {
+    // Measured as it prints: a check box prints its mark, whatever the value's length.
+    const std::string text = printedText(field.kind(), typed);
     if (text.empty())
         return false;
     return !fitFieldText(*m.dc, field.font, printFontHeight(field.font.size, m.dotsPerInchY), text,

@@ -125,6 +125,10 @@ inline constexpr UiText kTableWithoutHeader =
     FW_TEXT("RecordTexts", "Ohne Kopfzeile: Die Spalten gehen der Reihe nach in die Felder.");
 inline constexpr UiText kColumnsWithoutField = FW_TEXT("RecordTexts", "Spalten ohne Feld: %1");
 inline constexpr UiText kFieldsWithoutColumn = FW_TEXT("RecordTexts", "Felder ohne Spalte: %1");
+inline std::string manyFieldsWithoutColumn(std::size_t count, const std::string& firstNames)
+{
+    return text(FW_TEXT("RecordTexts", "%1 Felder ohne Spalte, die ersten zehn: %2, …"), {std::to_string(count), firstNames});
+}
 // Column 2, or column 2 with its header „IBAN“.
 inline std::string tableColumn(int column, const std::string& header)
 {

@@ -3,6 +3,7 @@
 #include "document/FormFile.h"
 #include "files/OpenRegularFile.h"
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -32,6 +33,15 @@ DroppedFileKind droppedFileKind(const std::filesystem::path& file)
     }
     if (std::string_view(bytes, count).find("%PDF-") != std::string_view::npos)
         return DroppedFileKind::Pdf;
+    // An empty file has no bytes to tell by: named .pdf, it is an empty PDF file, and the PDF reader
+    // says so (rather than a damaged picture).
+    if (count == 0) {
+        std::string extension = file.extension().string();
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == ".pdf")
+            return DroppedFileKind::Pdf;
+    }
     return DroppedFileKind::Picture;
 }
 

@@ -2,6 +2,7 @@
 // table, read back as viewers and tools read it: the fields' values (qpdf --json), the text
 // (pdftotext), and the ink of every value inside its box when poppler and Ghostscript draw the page.
 
+#include "app/batch/BatchTexts.h"
 #include "batch/BatchRun.h"
 #include "records/RecordBook.h"
 #include "support/PdfFormFixtures.h"
@@ -410,6 +411,157 @@ TEST(FillPdfBatch, FilesThatCannotBeFilledWriteNothing)
     EXPECT_NE(fill({dir.file("geheim.pdf").string(), out.string(), "--form", form.string()}).errors.find("verschlüsselt"),
               std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+std::string fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> errorLines(const PeerRun& run)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : run.errors) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return lines;
+}
+
+TEST(FillPdfBatch, WhatAValueLosesIsNamedAsPrintNamesItAndStrictWritesNothing)
+{
+    if (!peerAvailable("qpdf") || !peerAvailable("pdftotext") || !peerAvailable("pdffonts"))
+        GTEST_SKIP() << "qpdf or poppler-utils missing";
+    TempDir dir;
+    ASSERT_TRUE(writePdfFixture(dir.file("leer.pdf"), everyKindOfField()));
+    // PLZ: six characters for five cells; Bemerkung: more lines than its box; Kunde.Name: characters
+    // beyond Windows-1252 that DejaVu Sans has; Kunde.Ort: characters no font of the file has.
+    std::string remark;
+    for (int i = 0; i < 150; ++i)  // some 12 lines of 9 points for a box of 80 points
+        remark += "Zeile " + std::to_string(i) + " ";
+    std::ofstream(dir.file("daten.csv")) << "Kunde.Name;Kunde.Ort;PLZ;Bemerkung\n"
+                                         << "Nr. № 5 ≈ 6 Ωμ;漢字 Ort;123456;" << remark << "\n";
+    const std::vector<std::string> args = {dir.file("leer.pdf").string(), dir.file("voll.pdf").string(), "--csv",
+                                           dir.file("daten.csv").string()};
+
+    std::vector<std::string> strictArgs = args;
+    strictArgs.push_back("--strict");
+    const PeerRun strict = fill(strictArgs);
+    EXPECT_EQ(strict.exitCode, 1);
+    const std::vector<std::string> expected = {
+        "record 1, field \"Kunde.Ort\": characters the PDF cannot show: 漢字",
+        "record 1, field \"Bemerkung\": does not fit",
+        "record 1, field \"PLZ\": does not fit",
+    };
+    // After the table's column report: the lines, and the refusal.
+    std::vector<std::string> lines = errorLines(strict);
+    std::vector<std::string> told;
+    for (const std::string& line : lines)
+        if (line.rfind("record ", 0) == 0)
+            told.push_back(line);
+    EXPECT_EQ(told, expected) << strict.errors;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "feldwerk-batch: " + std::string(BatchTexts::kFillValuesDoNotFitStrict));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("voll.pdf"))) << "--strict: nothing written";
+
+    const PeerRun run = fill(args);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    lines = errorLines(run);
+    for (const std::string& line : expected)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << " in\n" << run.errors;
+    const auto values = fieldValues(dir.file("voll.pdf"));
+    EXPECT_EQ(values.at("PLZ"), "12345") << "not beyond /MaxLen";
+    EXPECT_EQ(values.at("Kunde.Name"), "Nr. № 5 ≈ 6 Ωμ");
+    // The characters beyond Windows-1252 are drawn in an embedded subset of DejaVu Sans and read
+    // back as text.
+    const std::string text = pdfText(dir.file("voll.pdf"));
+    EXPECT_NE(text.find("Nr. № 5 ≈ 6 Ωμ"), std::string::npos) << text;
+    const PeerRun fonts = runPeer({"pdffonts", dir.file("voll.pdf").string()});
+    const std::string fontList(fonts.output.begin(), fonts.output.end());
+    EXPECT_NE(fontList.find("+DejaVuSans"), std::string::npos) << fontList;
+    EXPECT_NE(fontList.find("CID TrueType"), std::string::npos) << fontList;
+    EXPECT_LT(std::filesystem::file_size(dir.file("voll.pdf")), 64u * 1024) << "a subset, not the whole font";
+    const PeerRun check = runPeer({"qpdf", "--check", dir.file("voll.pdf").string()});
+    EXPECT_EQ(check.exitCode, 0) << std::string(check.output.begin(), check.output.end());
+    expectInkInBoxes(dir.file("leer.pdf"), dir.file("voll.pdf"), 1, {fixtureField(everyKindOfField(), "Name")});
+}
+
+TEST(FillPdfBatch, NumberedOutputsAreReplacedOnlyWhenAskedAndNoInputEver)
+{
+    if (!peerAvailable("qpdf"))
+        GTEST_SKIP() << "qpdf missing";
+    TempDir dir;
+    ASSERT_TRUE(writePdfFixture(dir.file("q.pdf"), everyKindOfField()));
+    std::filesystem::copy_file(dir.file("q.pdf"), dir.file("q-002.pdf"));
+    const std::string blank = fileBytes(dir.file("q-002.pdf"));
+    std::ofstream(dir.file("drei.csv")) << "Kunde.Name\nEins\nZwei\nDrei\n";
+    const std::string csv = dir.file("drei.csv").string();
+
+    // The blank form named like the second output is the input: never written over.
+    for (const char* overwrite : {"", "--overwrite"}) {
+        std::vector<std::string> args = {"fill-pdf", dir.file("q-002.pdf").string(), dir.file("q.pdf").string(), "--csv", csv};
+        if (*overwrite)
+            args.push_back(overwrite);
+        expectBatchFailure(args);
+        EXPECT_NE(batch(args).errors.find("q-002.pdf"), std::string::npos);
+        EXPECT_EQ(fileBytes(dir.file("q-002.pdf")), blank);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("q-001.pdf"))) << "nothing written";
+    }
+    // A link to the input under the output's name is the input too.
+    std::filesystem::create_hard_link(dir.file("q.pdf"), dir.file("verweis.pdf"));
+    expectBatchFailure({"fill-pdf", dir.file("q.pdf").string(), dir.file("verweis.pdf").string(), "--csv", csv, "--record", "1"});
+    EXPECT_EQ(fileBytes(dir.file("q.pdf")), blank);
+
+    // Another file of a numbered output's name stays unless --overwrite says otherwise.
+    std::ofstream(dir.file("aus-002.pdf")) << "alt";
+    const std::vector<std::string> args = {"fill-pdf", dir.file("q.pdf").string(), dir.file("aus.pdf").string(), "--csv", csv};
+    expectBatchFailure(args);
+    EXPECT_EQ(fileBytes(dir.file("aus-002.pdf")), "alt");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("aus-001.pdf")));
+    std::vector<std::string> replacing = args;
+    replacing.erase(replacing.begin());
+    replacing.push_back("--overwrite");
+    ASSERT_EQ(fill(replacing).exitCode, 0);
+    EXPECT_EQ(fieldValues(dir.file("aus-002.pdf")).at("Kunde.Name"), "Zwei");
+    EXPECT_EQ(fieldValues(dir.file("aus-003.pdf")).at("Kunde.Name"), "Drei");
+}
+
+TEST(FillPdfBatch, UsageRightsGoAndAnOwnersBanOnChangesIsNamed)
+{
+    if (!peerAvailable("qpdf"))
+        GTEST_SKIP() << "qpdf missing";
+    TempDir dir;
+    PdfFixture extended = everyKindOfField();
+    extended.usageRights = true;
+    ASSERT_TRUE(writePdfFixture(dir.file("rechte.pdf"), extended));
+    std::ofstream(dir.file("daten.csv")) << "Kunde.Name\nAnna\n";
+    const PeerRun run = fill({dir.file("rechte.pdf").string(), dir.file("aus.pdf").string(), "--csv", dir.file("daten.csv").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const PeerRun plain = runPeer({"qpdf", "--qdf", "--object-streams=disable", dir.file("aus.pdf").string(), "-"});
+    const std::string bytes(plain.output.begin(), plain.output.end());
+    EXPECT_EQ(bytes.find("/UR3"), std::string::npos) << "the signed usage rights no longer hold";
+    EXPECT_EQ(bytes.find("/Perms"), std::string::npos);
+    EXPECT_EQ(fieldValues(dir.file("aus.pdf")).at("Kunde.Name"), "Anna");
+
+    // An owner password that forbids changes: filled all the same, and said in one line.
+    ASSERT_TRUE(writePdfFixture(dir.file("form.pdf"), everyKindOfField()));
+    const PeerRun lock = runPeer({"qpdf", "--encrypt", "", "chef", "256", "--modify=none", "--annotate=n", "--form=n", "--",
+                                  dir.file("form.pdf").string(), dir.file("gesperrt.pdf").string()});
+    ASSERT_EQ(lock.exitCode, 0);
+    const PeerRun locked = fill({dir.file("gesperrt.pdf").string(), dir.file("voll.pdf").string(), "--csv", dir.file("daten.csv").string()});
+    ASSERT_EQ(locked.exitCode, 0) << locked.errors;
+    const std::vector<std::string> lines = errorLines(locked);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("verbietet Änderungen") != std::string::npos; }),
+              1)
+        << locked.errors;
+    EXPECT_EQ(fieldValues(dir.file("voll.pdf")).at("Kunde.Name"), "Anna");
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "BatchRun.h"
 
 #include "document/FormDocument.h"
+#include "support/PdfFormFixtures.h"
 #include "support/PdfReadBack.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <filesystem>
 
@@ -127,7 +130,16 @@ TEST(BatchPrintOntoSource, RefusalsAreOneLine)
     expectBatchFailure({"print", f.form.string(), "--pdf", out.string(), "--onto-source", "--with-image"});
     expectBatchFailure({"print", f.form.string(), "--pdf", out.string(), "--onto-source", "--paper", "A5"});
     expectBatchFailure({"print", f.form.string(), "--printer", "Laser", "--onto-source"});
+    // A source page of no size is named as such, not as a damaged file.
+    std::ofstream(f.source, std::ios::binary) << pdfOfObjects(
+        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 0 0] >>"});
+    const std::vector<std::string> args = {"print", f.form.string(), "--pdf", out.string(), "--onto-source"};
+    expectBatchFailure(args);
+    const std::string said = print({f.form.string(), "--pdf", out.string(), "--onto-source"}).errors;
+    EXPECT_NE(said.find("Ihre Seite 1 hat keine Größe"), std::string::npos) << said;
+    EXPECT_EQ(said.find("beschädigt"), std::string::npos) << said;
     std::filesystem::remove(f.source);
-    expectBatchFailure({"print", f.form.string(), "--pdf", out.string(), "--onto-source"});
+    expectBatchFailure(args);
     EXPECT_FALSE(std::filesystem::exists(out));
 }

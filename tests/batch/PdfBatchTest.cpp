@@ -5,7 +5,10 @@
 #include "batch/BatchRun.h"
 #include "raster/ImageFiles.h"
 #include "raster/ImageLibrary.h"
+#include "support/PdfFormFixtures.h"
 #include "support/PdfPageWriter.h"
+#include "support/PdfReadBack.h"
+#include "support/PeerTool.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +31,18 @@ std::filesystem::path twoPagePdf(const TempDir& dir)
 }
 
 std::string text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// A file of one page with `entries` in its dictionary, drawing `content`; `more` objects from 5 on.
+std::string onePage(const std::string& entries, const std::string& content = "0 0 m 100 100 l S",
+                    const std::vector<std::string>& more = {}, const std::string& mediaBox = "[0 0 595 842]")
+{
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Contents 4 0 R " + entries + " >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+    objects.insert(objects.end(), more.begin(), more.end());
+    return pdfOfObjects(objects);
+}
 
 TEST(PdfBatch, FromPdfMakesANewFormOfThePageWithItsGeometryAndItsSource)
 {
@@ -73,6 +88,71 @@ TEST(PdfBatch, FromPdfMakesANewFormOfThePageWithItsGeometryAndItsSource)
     const PeerRun info = batch({"info", dir.file("b.frm").string()});
     EXPECT_NE(text(info.output).find("\"source_pdf\""), std::string::npos) << text(info.output);
     EXPECT_NE(text(info.output).find("\"path\": \"" + pdf.string() + "\""), std::string::npos) << text(info.output);
+}
+
+std::vector<std::string> linesOf(const std::vector<uint8_t>& bytes)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (uint8_t c : bytes) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    return lines;
+}
+
+TEST(PdfBatch, FromPdfTakesThePagesFieldsOverSoThatTableDataPrintsOntoThePage)
+{
+    if (!peerAvailable("pdftotext"))
+        GTEST_SKIP() << "poppler-utils missing";
+    TempDir dir;
+    PdfFixture fixture = everyKindOfField();
+    // A field beside the page is left out, with its reason.
+    fixture.fields.push_back({.name = "Daneben", .x0 = 700, .y0 = 100, .x1 = 800, .y1 = 120});
+    ASSERT_TRUE(writePdfFixture(dir.file("antrag.pdf"), fixture));
+    const auto form = dir.file("antrag.frm");
+    const PeerRun run = batch({"from-pdf", dir.file("antrag.pdf").string(), form.string(), "--dpi", "150"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(run.errors.empty()) << run.errors;
+    const std::vector<std::string> lines = linesOf(run.output);
+    ASSERT_EQ(lines.size(), 9u) << text(run.output);
+    EXPECT_EQ(lines[0], "Feld\tKunde.Name\tTextfeld\t\t208,254,625,296");
+    EXPECT_EQ(lines[4].rfind("Feld\tZustimmung\tKontrollkästchen\t", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[8], "ausgelassen\tDaneben\tliegt nicht auf dem Bild der Seite");
+
+    // Every field kept, the first empty record made: the form takes a table at once.
+    const FormDocument taken = readForm(form);
+    ASSERT_EQ(taken.fieldCount(), 8);
+    ASSERT_EQ(taken.recordCount(), 1);
+    EXPECT_EQ(taken.field(5).name, "Zustimmung");
+    EXPECT_EQ(taken.field(5).kind(), FieldKind::CheckBox);
+    std::ofstream(dir.file("daten.csv")) << "Kunde.Name;Zustimmung;PLZ\nAnna;1;98765\n";
+    ASSERT_EQ(batch({"import-csv", form.string(), dir.file("daten.csv").string(), dir.file("importiert.frm").string()}).exitCode, 0);
+
+    // Onto the page itself: the name, the cells, and the check box's mark where the box is.
+    const auto onto = dir.file("ausgefuellt.pdf");
+    const PeerRun printed =
+        batch({"print", form.string(), "--pdf", onto.string(), "--csv", dir.file("daten.csv").string(), "--onto-source"});
+    ASSERT_EQ(printed.exitCode, 0) << printed.errors;
+    const std::vector<PdfWord> words = pdfWords(onto);
+    EXPECT_NE(findWord(words, "Anna"), nullptr);
+    EXPECT_EQ(findWord(words, "1"), nullptr) << "a check box never prints the digit";
+    const PdfWord* mark = findWord(words, "X");
+    ASSERT_NE(mark, nullptr);
+    const double mm = 25.4 / 72;
+    EXPECT_NEAR((mark->xMin + mark->xMax) / 2, 107 * mm, 1.5);
+    EXPECT_NEAR((mark->yMin + mark->yMax) / 2, (842 - 487) * mm, 1.5);
+
+    // --no-fields: the page alone, as before.
+    const PeerRun bare = batch({"from-pdf", dir.file("antrag.pdf").string(), dir.file("leer.frm").string(), "--no-fields"});
+    ASSERT_EQ(bare.exitCode, 0) << bare.errors;
+    EXPECT_TRUE(bare.output.empty());
+    EXPECT_EQ(readForm(dir.file("leer.frm")).fieldCount(), 0);
+    EXPECT_EQ(readForm(dir.file("leer.frm")).recordCount(), 0);
 }
 
 TEST(PdfBatch, ConvertRendersPageOneAt300DpiUnlessToldOtherwise)
@@ -132,7 +212,8 @@ TEST(PdfBatch, AnUnusableFileOrPageIsRefusedWithItsReasonAndNothingIsWritten)
     };
     std::vector<Case> cases = {
         {{"from-pdf", truncated, frm}, cannotOpen(truncated) + "Sie ist beschädigt oder keine PDF-Datei."},
-        {{"from-pdf", empty, frm}, cannotOpen(empty) + "Sie ist beschädigt oder keine PDF-Datei."},
+        {{"from-pdf", empty, frm}, cannotOpen(empty) + "Sie ist leer (0 Bytes)."},
+        {{"convert", empty, png}, cannotOpen(empty) + "Sie ist leer (0 Bytes)."},
         {{"convert", textFile, png}, ""},   // not a PDF by its contents: refused as a picture
         {{"from-pdf", textFile, frm}, cannotOpen(textFile) + "Sie ist beschädigt oder keine PDF-Datei."},
         {{"from-pdf", missing, frm}, cannotOpen(missing) + "Sie fehlt oder ist nicht lesbar."},
@@ -147,6 +228,17 @@ TEST(PdfBatch, AnUnusableFileOrPageIsRefusedWithItsReasonAndNothingIsWritten)
          "Seite 1 ist bei 600 dpi zu groß für ein Bild (19867 × 28084 Bildpunkte). Wählen Sie eine kleinere "
          "Auflösung oder weniger Farben."},
         {{"convert", "--dpi", "150", dir.file("x.bmp").string(), png}, "convert: --page, --dpi und --depth gelten nur für PDF-Dateien"},
+        // What poppler would skip or replace without a word.
+        {{"convert", write("anmerkungen.pdf", onePage("/Annots 7")), png},
+         "Seite 1 der PDF-Datei ist fehlerhaft: ihre Anmerkungen (/Annots) sind keine Liste."},
+        {{"convert", write("bild.pdf", onePage("/Resources << /XObject << /Im1 5 0 R >> >>", "q 100 0 0 100 0 0 cm /Im1 Do Q",
+                                               {"<< /Type /XObject /Subtype /Image /Width 2000000000 /Height 2000000000 "
+                                                "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Length 3 >>\nstream\nabc\nendstream"})),
+          png},
+         "Seite 1 der PDF-Datei enthält ein Bild von 2000000000 × 2000000000 Bildpunkten, das sich nicht darstellen "
+         "lässt; die Seite würde ohne es gezeigt."},
+        {{"from-pdf", write("null.pdf", onePage("", "0 0 m 1 1 l S", {}, "[0 0 0 0]")), frm},
+         "Seite 1 der PDF-Datei hat keine Größe (ihr /MediaBox ist 0 breit oder 0 hoch)."},
     };
     if (peerAvailable("qpdf")) {
         const std::string locked = dir.file("verschlossen.pdf").string();

@@ -1,10 +1,14 @@
 // A PDF page's form fields as the program's fields: the box on the upright picture for every page
 // rotation, the font size of the default appearance, and what the flags make of a field.
 
+#include "document/FormFile.h"
 #include "fields/PdfFieldMapping.h"
 #include "fields/PdfFieldTakeOver.h"
 #include "fields/PdfFieldTexts.h"
 #include "history/FormHistory.h"
+#include "records/RecordBook.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -160,19 +164,101 @@ TEST(PdfFieldTakeOver, KeptFieldsAreAppendedAsOneStepWithFreeNamesAndBoxesOnTheP
     FormHistory history;
     EXPECT_EQ(appendPdfFields(doc, kept, &history), 3);
     ASSERT_EQ(doc.fieldCount(), 4);
+    // The form had no record: the take-over makes its first, empty one with every field.
+    ASSERT_EQ(doc.recordCount(), 1);
+    ASSERT_EQ(doc.record(1).valueCount(), 4);
+    EXPECT_EQ(doc.record(1).values[1].name, "Name 2");
+    EXPECT_EQ(doc.record(1).values[1].field, doc.field(2).identity);
+    EXPECT_EQ(doc.currentRecordNumber(), 1);
     EXPECT_EQ(doc.field(2).name, "Name 2");
     EXPECT_EQ(doc.field(3).name, "Ort");
     EXPECT_EQ(doc.field(3).box, (Rect{250, 180, 320, 200})) << "cut to the picture";
     EXPECT_EQ(doc.field(4).name, "Name 3") << "the field wholly off the picture is left out";
     EXPECT_NE(doc.field(2).identity, doc.field(4).identity);
-    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+    EXPECT_FALSE(doc.fieldsChangedSinceTakeOver) << "the record has the fields as they are";
     EXPECT_EQ(doc.selectedFieldNumber(), 4);
     EXPECT_EQ(history.undoLabel(), PdfFieldTexts::kTakeOverStep);
 
     history.undo(doc);
     EXPECT_EQ(doc.fields, before);
+    EXPECT_EQ(doc.recordCount(), 0) << "the record goes with the same step";
     EXPECT_EQ(appendPdfFields(doc, {}, &history), 0);
     EXPECT_FALSE(history.canUndo()) << "nothing kept, no step";
+
+    // A form with records keeps them as they are; the fields wait for "Formularfelder übernehmen".
+    doc.records.push_back(recordFromFields(doc.fields));
+    doc.records.back().values[0].text = "Anna";
+    const std::vector<Record> records = doc.records;
+    EXPECT_EQ(appendPdfFields(doc, {proposed("Ort", {10, 100, 90, 120})}, &history), 1);
+    EXPECT_EQ(doc.records, records);
+    EXPECT_TRUE(doc.fieldsChangedSinceTakeOver);
+
+    // Fields found on the picture make no record.
+    FormDocument found;
+    EXPECT_EQ(appendProposedFields(found, {proposed("Feld 1", {10, 10, 90, 30})}, nullptr, "Felder erkennen"), 1);
+    EXPECT_EQ(found.recordCount(), 0);
+}
+
+TEST(PdfFieldMapping, EachAxisOfTheRoundedUpPictureHasItsOwnScale)
+{
+    // An A4 page (595.276 × 841.890 pt) rendered at a resolution is rounded up to whole pixels on
+    // each side, by different fractions: a field near the bottom lies where the same fraction of
+    // the picture's height is, within half a pixel, at every resolution.
+    const PdfPageFrame a4{{0, 0, 595.276, 841.89}, 0};
+    const PdfRectangle corner{480, 12, 585, 40};
+    for (int dpi : {150, 300, 600}) {
+        SCOPED_TRACE(dpi);
+        const auto side = [dpi](double points) { return static_cast<int32_t>(std::ceil(points / 72 * dpi - 1e-6)); };
+        const int32_t width = side(595.276), height = side(841.89);
+        const Rect box = pixelBoxOnPicture(corner, a4, pictureScaleOf(a4, width, height));
+        EXPECT_NEAR(box.left, corner.x0 / 595.276 * width, 0.5);
+        EXPECT_NEAR(box.right, corner.x1 / 595.276 * width, 0.5);
+        EXPECT_NEAR(box.top, (841.89 - corner.y1) / 841.89 * height, 0.5);
+        EXPECT_NEAR(box.bottom, (841.89 - corner.y0) / 841.89 * height, 0.5);
+        // Turned by a quarter, the page's height is the picture's width.
+        const PdfPageFrame turned{a4.cropBox, 90};
+        const Rect across = pixelBoxOnPicture(corner, turned, pictureScaleOf(turned, height, width));
+        EXPECT_NEAR(across.right, corner.y1 / 841.89 * height, 0.5);
+        EXPECT_NEAR(across.bottom, corner.x1 / 595.276 * width, 0.5);
+    }
+}
+
+TEST(PdfFieldMapping, CheckBoxesPrintTheirMarkForTheValuesThatTickThemWhenFilled)
+{
+    // Taken over, a check box and a radio button are check-box fields, and their values print as
+    // the filler sets the box: its mark, or nothing.
+    const PdfPageFrame page;
+    for (PdfFieldKind kind : {PdfFieldKind::CheckBox, PdfFieldKind::RadioButton}) {
+        const ProposedField p = proposedField({.name = "Zustimmung", .kind = kind, .rect = {100, 480, 114, 494}, .onState = "Yes"}, page, 72);
+        EXPECT_EQ(p.field.kind(), FieldKind::CheckBox);
+        FieldValue value = valueFromField(p.field);
+        for (const char* v : {"X", "x", " 1 ", "ja", "JA", "on", "yes", "true", "", "0", "nein", "off", "xx", "2"}) {
+            value.text = v;
+            EXPECT_EQ(value.printed(), valueChecksButton(v, "") ? "X" : "") << v;
+        }
+    }
+    EXPECT_EQ(proposedField({.name = "Name", .kind = PdfFieldKind::Text}, page, 72).field.kind(), FieldKind::Text);
+
+    // The kind lives in the field's second spare member, marked, beside another program's value.
+    FieldDef field;
+    field.reserved2 = 77;
+    EXPECT_EQ(field.kind(), FieldKind::Text);
+    field.setKind(FieldKind::CheckBox);
+    EXPECT_EQ(field.kind(), FieldKind::CheckBox);
+    field.setKind(FieldKind::Text);
+    EXPECT_EQ(field.reserved2, 0);
+    EXPECT_EQ(fieldKindFromStored(static_cast<int32_t>(0x464B0002)), FieldKind::Text) << "not ours";
+
+    // A form file keeps it for the field and its values.
+    FormDocument doc;
+    appendPdfFields(doc, {proposedField({.name = "Zustimmung", .kind = PdfFieldKind::CheckBox, .rect = {10, 800, 24, 814}}, page, 72)},
+                    nullptr);
+    ASSERT_EQ(doc.recordCount(), 1);
+    doc.record(1).values[0].text = "ja";
+    FormReadResult read = readFormBytes(formBytes(doc), false);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.form->fields.at(0).kind(), FieldKind::CheckBox);
+    EXPECT_EQ(read.form->records.at(0).values.at(0).printed(), "X");
 }
 
 } // namespace

@@ -206,6 +206,26 @@ TEST_F(PrintFixture, ChangedFieldsAreTakenOverOnRequestBeforePrinting)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(PrintFixture, ACheckBoxFieldPrintsItsMarkOrNothingAsTheFillerTicksIt)
+{
+    // A field taken over from a PDF check box holds "1" in record 1, "nein" in record 2 and "ja"
+    // in record 3: the page, the preview and the printer show the mark, never the digit.
+    doc.fields[0].setKind(FieldKind::CheckBox);
+    const char* values[] = {"1", "nein", "ja"};
+    for (int r = 0; r < 3; ++r) {
+        doc.records[static_cast<std::size_t>(r)].values[0].reserved2 = doc.fields[0].reserved2;
+        doc.records[static_cast<std::size_t>(r)].values[0].text = values[r];
+    }
+    EXPECT_EQ(pageTexts(doc, PrintData::CurrentRecord, 1, "heute")[0].text, "X");
+    EXPECT_EQ(pageTexts(doc, PrintData::CurrentRecord, 2, "heute")[0].text, "");
+    EXPECT_EQ(pageTexts(doc, PrintData::CurrentRecord, 3, "heute")[0].text, "X");
+    EXPECT_EQ(pageTexts(doc, PrintData::FieldNames, 1, "heute")[0].text, "Name") << "the names stay names";
+    doc.selectRecord(1);
+    ASSERT_TRUE(printRecord(ctx, PrintChoice{}));
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(texts(*printer.jobs[0])[0].text, "X");
+}
+
 TEST_F(PrintFixture, CalibrationAndShiftMoveThePrintout)
 {
     struct Case {

@@ -211,4 +211,24 @@ TEST(ColumnMapping, SummaryNamesWhatWentWhere)
                      RecordTexts::firstRowNamesNoField(2, 4)}));
 }
 
+TEST(ColumnMapping, SummaryCountsManyFieldsWithoutColumnAndNamesTheFirstTen)
+{
+    // A PDF form of 728 fields filled from two columns: one short line, not 728 names.
+    Names fields;
+    for (int i = 1; i <= 728; ++i)
+        fields.push_back("Feld" + std::to_string(i));
+    const TableRow header = {"Feld3", "Feld700"};
+    const ColumnMapping m = mapColumns(header, 2, fields, TableFormat::Spreadsheet, HeaderChoice::Auto);
+    const Names summary = columnMappingSummary(m, header, fields);
+    ASSERT_EQ(summary.size(), 4u);
+    EXPECT_EQ(summary[3], "726 Felder ohne Spalte, die ersten zehn: „Feld1“, „Feld2“, „Feld4“, „Feld5“, „Feld6“, "
+                          "„Feld7“, „Feld8“, „Feld9“, „Feld10“, „Feld11“, …");
+    // Ten are all named, as before.
+    const Names eleven(fields.begin(), fields.begin() + 11);
+    const ColumnMapping few = mapColumns({"Feld1"}, 1, eleven, TableFormat::Spreadsheet, HeaderChoice::Auto);
+    EXPECT_EQ(columnMappingSummary(few, {"Feld1"}, eleven).back(),
+              "Felder ohne Spalte: „Feld2“, „Feld3“, „Feld4“, „Feld5“, „Feld6“, „Feld7“, „Feld8“, „Feld9“, „Feld10“, "
+              "„Feld11“");
+}
+
 } // namespace

@@ -40,7 +40,10 @@ TEST(DroppedFile, APdfFileIsKnownByItsStartWhateverItsName)
     EXPECT_EQ(droppedFileKind(writeFile(dir, "vorspann.pdf", std::string(900, 'x') + "%PDF-1.4\n")), DroppedFileKind::Pdf);
     EXPECT_EQ(droppedFileKind(writeFile(dir, "spaet.pdf", std::string(1030, 'x') + "%PDF-1.4\n")), DroppedFileKind::Picture);
     EXPECT_EQ(droppedFileKind(writeFile(dir, "text.pdf", "Hallo")), DroppedFileKind::Picture);
-    EXPECT_EQ(droppedFileKind(writeFile(dir, "leer.pdf", "")), DroppedFileKind::Picture);
+    // An empty file has nothing to tell by: named .pdf, it goes to the PDF reader, which calls it empty.
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "leer.pdf", "")), DroppedFileKind::Pdf);
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "LEER.PDF", "")), DroppedFileKind::Pdf);
+    EXPECT_EQ(droppedFileKind(writeFile(dir, "leer.png", "")), DroppedFileKind::Picture);
     // A form whose first kilobyte happens to hold the mark is still a form.
     EXPECT_EQ(droppedFileKind(writeFile(dir, "formular.frm", std::string("\xFF\xE1\xF5\x0F", 4) + "%PDF-")),
               DroppedFileKind::Form);

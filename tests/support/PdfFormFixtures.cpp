@@ -255,9 +255,66 @@ std::string pdfFixtureBytes(const PdfFixture& fixture)
         }
         acroForm += " >>";
     }
+    if (fixture.usageRights) {
+        const int signature = objects.add("<< /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached "
+                                          "/Contents <00> /ByteRange [0 0 0 0] /Reference [<< /Type /SigRef "
+                                          "/TransformMethod /UR3 /TransformParams << /Type /TransformParams /V /2.2 "
+                                          "/Form [/FillIn] >> >>] >>");
+        acroForm += " /Perms << /UR3 " + ref(signature) + " >>";
+    }
     objects.set(catalog, "<< /Type /Catalog /Pages " + ref(pagesNode) + acroForm +
                              (fixture.xfa == PdfFixtureXfa::XfaOnly ? " /NeedsRendering true" : "") + " >>");
     return objects.file(catalog);
+}
+
+namespace {
+// A file of one A4 page whose /Annots and /AcroForm /Fields are given; `objects` come after the
+// catalog (1), the page tree (2) and the page (3).
+std::string pageWithFields(const std::string& fields, const std::string& annots, std::vector<std::string> bodies)
+{
+    ObjectList objects;
+    objects.add("<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [" + fields + "] >> >>");
+    objects.add("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    objects.add("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [" + annots + "] >>");
+    for (std::string& body : bodies)
+        objects.add(std::move(body));
+    return objects.file(1);
+}
+} // namespace
+
+std::string pdfOfObjects(const std::vector<std::string>& bodies)
+{
+    ObjectList objects;
+    for (const std::string& body : bodies)
+        objects.add(body);
+    return objects.file(1);
+}
+
+std::string pdfWithFieldChain(int levels)
+{
+    std::vector<std::string> bodies;
+    for (int i = 0; i < levels; ++i)
+        bodies.push_back("<< /T (n" + std::to_string(i) + ")" + (i ? " /Parent " + ref(i + 3) : "") + " /Kids [" +
+                         ref(i + 5) + "] >>");
+    bodies.push_back("<< /Type /Annot /Subtype /Widget /FT /Tx /T (d) /Parent " + ref(levels + 3) +
+                     " /Rect [10 10 90 30] >>");
+    return pageWithFields(ref(4), ref(levels + 4), std::move(bodies));
+}
+
+std::string pdfWithFieldCount(int count)
+{
+    std::string fields;
+    for (int i = 0; i < count; ++i)
+        fields += "<</T(f" + std::to_string(i) + ")/FT/Tx>>";
+    return pageWithFields(fields, "", {});
+}
+
+std::string pdfWithFieldCycle()
+{
+    return pageWithFields(ref(4), ref(5),
+                          {"<< /T (a) /Kids [" + ref(5) + " " + ref(4) + "] >>",
+                           "<< /Type /Annot /Subtype /Widget /FT /Tx /T (b) /Parent " + ref(4) + " /Kids [" + ref(4) +
+                               "] /Rect [10 10 90 30] >>"});
 }
 
 bool writePdfFixture(const std::filesystem::path& file, const PdfFixture& fixture)

@@ -45,6 +45,7 @@ struct PdfFixture {
     std::vector<PdfFixtureField> fields;
     bool needAppearances = false;
     PdfFixtureXfa xfa = PdfFixtureXfa::None;
+    bool usageRights = false;  // /Perms /UR3 in the catalog, as Adobe's "Reader extensions" leave it
 };
 
 // The file's bytes.
@@ -56,6 +57,16 @@ bool writePdfFixture(const std::filesystem::path& file, const PdfFixture& fixtur
 // (auto size, centred), "Bemerkung" (multi-line, right), "PLZ" (comb of 5), "Zustimmung" (check box),
 // "Zahlart" (radio: "bar", "karte"), "Land" (combo list), and "Seite2" (on page 2).
 PdfFixture everyKindOfField();
+
+// Hostile field trees, small files: one field under `levels` nameless-but-named parents ("n0.n1.…"),
+// a /Fields list of `count` fields, and a tree whose kid is its own parent.
+std::string pdfWithFieldChain(int levels);
+std::string pdfWithFieldCount(int count);
+std::string pdfWithFieldCycle();
+
+// A file of the objects `bodies` (numbered from 1; object 1 is the catalog) with a correct
+// cross-reference table.
+std::string pdfOfObjects(const std::vector<std::string>& bodies);
 
 // Encrypts `in` into `out` with qpdf (AES-256, user password `user`); false when qpdf is missing or fails.
 bool encryptPdfFixture(const std::filesystem::path& in, const std::filesystem::path& out,

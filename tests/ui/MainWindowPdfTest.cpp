@@ -10,6 +10,7 @@
 #include "platform/PdfDocument.h"
 #include "raster/ImageLibrary.h"
 #include "shell/TabWarnings.h"
+#include "fields/ui/FieldsPage.h"
 #include "fields/ui/PdfFieldsDialog.h"
 #include "support/Patience.h"
 #include "support/PdfFormFixtures.h"
@@ -316,6 +317,19 @@ private slots:
             QVERIFY(field.box.top >= 0 && field.box.bottom <= bitmapHeight(doc.image));
         }
         QVERIFY(named);
+        // The first record comes with the fields, so that values can be typed or imported at once.
+        QCOMPARE(doc.recordCount(), 1);
+        QCOMPARE(doc.record(1).valueCount(), offered);
+        // "PDF-Felder übernehmen…" on "Formularfelder" offers them again.
+        QVERIFY(w->fieldsPage->pdfFieldsButton->isEnabled());
+        int again = 0;
+        whenShown<PdfFieldsDialog>([&](PdfFieldsDialog* dialog) {
+            again = dialog->table->rowCount();
+            dialog->reject();
+        });
+        w->fieldsPage->pdfFieldsButton->click();
+        QCOMPARE(again, offered);
+        QCOMPARE(doc.fieldCount(), offered);
     }
 };
 

@@ -63,7 +63,7 @@ void PdfFieldsDialogTest::uncheckedFieldsStayOutAndTheRestIsOneStep()
         QCOMPARE(dialog->table->item(2, 0)->checkState(), Qt::Unchecked);
         QTest::keyClick(dialog->table, Qt::Key_Return);  // the table has the focus after the click
     });
-    const int added = offerPdfFormFields(nullptr, pathOf(dir.file("form.pdf")), 1, 72, doc, &history);
+    const int added = offerPdfFormFields(nullptr, pathOf(dir.file("form.pdf")), 1, doc, &history);
 
     QCOMPARE(shownNames, (QStringList{"Kunde.Name", "Kunde.Ort", "Bemerkung", "PLZ", "Zustimmung", "Zahlart.bar",
                                       "Zahlart.karte", "Land"}));
@@ -75,8 +75,13 @@ void PdfFieldsDialogTest::uncheckedFieldsStayOutAndTheRestIsOneStep()
     QCOMPARE(doc.field(4).name, std::string("PLZ 2"));
     QCOMPARE(doc.field(4).fitting().cells, 5);
     QCOMPARE(QString::fromStdString(history.undoLabel()), qs(PdfFieldTexts::kTakeOverStep));
+    // The form had no record: its first one comes in the same step, with every field.
+    QCOMPARE(doc.recordCount(), 1);
+    QCOMPARE(doc.record(1).valueCount(), 8);
+    QCOMPARE(doc.field(6).kind(), FieldKind::CheckBox);
     history.undo(doc);
     QCOMPARE(doc.fieldCount(), 1);
+    QCOMPARE(doc.recordCount(), 0);
 }
 
 void PdfFieldsDialogTest::noneKeepsNothing()
@@ -90,7 +95,7 @@ void PdfFieldsDialogTest::noneKeepsNothing()
         QTest::mouseClick(dialog->noneButton, Qt::LeftButton);
         QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     });
-    QCOMPARE(offerPdfFormFields(nullptr, pathOf(dir.file("form.pdf")), 1, 72, doc, &history), 0);
+    QCOMPARE(offerPdfFormFields(nullptr, pathOf(dir.file("form.pdf")), 1, doc, &history), 0);
     QCOMPARE(doc.fieldCount(), 0);
     QVERIFY(!history.canUndo());
 }
@@ -107,7 +112,7 @@ void PdfFieldsDialogTest::xfaOnlyFormIsNamed()
         said = box->text();
         box->accept();
     });
-    QCOMPARE(offerPdfFormFields(nullptr, pathOf(dir.file("xfa.pdf")), 1, 150, doc, nullptr), 0);
+    QCOMPARE(offerPdfFormFields(nullptr, pathOf(dir.file("xfa.pdf")), 1, doc, nullptr), 0);
     QVERIFY2(said.contains("XFA-Formular"), qPrintable(said));
     QCOMPARE(doc.fieldCount(), 0);
 }

@@ -298,6 +298,32 @@ private slots:
         QCOMPARE(value, QStringLiteral("Jürgen Müller „Süd“ €"));
     }
 
+    // Without fields or records, "PDF-Formular ausfüllen..." says what is missing and where to get it.
+    void fillingWithoutFieldsOrRecordsSaysHowToGetThem()
+    {
+        Setup s;
+        const auto source = s.dir.file("ausfuellbar.pdf");
+        QVERIFY(writePdfFixture(source, everyKindOfField()));
+        s.doc.sourcePdf = SourcePdf{source.string(), 1};
+        s.doc.clearRecords();
+        s.page.refresh();
+        bool asked = false;
+        s.wiring.chooseFilledPdf = [&](const QString&) {
+            asked = true;
+            return QString();
+        };
+        s.page.attach(s.wiring);
+        QTest::mouseClick(s.fillPdfButton(), Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(s.dialogs.shown[0].text, std::string(PrintTexts::kFillPdfWithoutRecord));
+        s.doc.clearFields();
+        QTest::mouseClick(s.fillPdfButton(), Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.size(), std::size_t{2});
+        QCOMPARE(s.dialogs.shown[1].text, std::string(PrintTexts::kFillPdfWithoutFields));
+        QVERIFY(s.dialogs.shown[1].text.find("PDF-Felder übernehmen") != std::string::npos);
+        QVERIFY2(!asked, "no file is asked for");
+    }
+
     void previewShowsThePageAtTrueSizeOrEnlarged()
     {
         Setup s;

@@ -1,6 +1,7 @@
 #include "app/batch/BatchPdf.h"
 
 #include "platform/PdfDocument.h"
+#include "platform/PdfPageCheck.h"
 #include "text/UiText.h"
 
 #include <poppler-qt6.h>
@@ -56,6 +57,11 @@ std::optional<PdfPagePicture> readInputPdfPage(const std::string& path, const Pd
     OpenedPdf opened = openPdf(absolutePath);
     if (!opened.document) {
         batchFail(pdfOpenMessage(opened.status, path));
+        return std::nullopt;
+    }
+    // What poppler would leave out or replace without a word is said instead.
+    if (const PdfPageCheck check = checkPdfPage(absolutePath, request.page); check.defect != PdfPageDefect::None) {
+        batchFail(pdfPageDefectMessage(check, request.page));
         return std::nullopt;
     }
     RenderedPdfPage rendered;

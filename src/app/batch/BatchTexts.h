@@ -17,6 +17,25 @@ inline std::string doesNotFitLine(int32_t record, const std::string& field)
 }
 inline constexpr UiText kValuesDoNotFitStrict =
     FW_TEXT("BatchTexts", "print: Werte passen nicht in ihre Felder (--strict)");
+
+// --- fill-pdf ---
+// The same line for a value fill-pdf cut, and one for characters no font of the PDF shows:
+// `record 3, field "Nr": characters the PDF cannot show: №`.
+inline std::string cannotShowLine(int32_t record, const std::string& field, const std::string& characters)
+{
+    return "record " + std::to_string(record) + ", field \"" + field + "\": characters the PDF cannot show: " + characters;
+}
+inline constexpr UiText kFillValuesDoNotFitStrict =
+    FW_TEXT("BatchTexts", "fill-pdf: Werte passen nicht in ihre Felder oder haben Zeichen, die die PDF-Datei nicht zeigen "
+                          "kann (--strict)");
+inline std::string numberedOutputExists(const std::string& file)
+{
+    return text(FW_TEXT("BatchTexts", "fill-pdf: %1 gibt es schon; mit --overwrite wird es ersetzt"), {file});
+}
+inline std::string outputIsInput(const std::string& file)
+{
+    return text(FW_TEXT("BatchTexts", "fill-pdf: %1 ist eine der Eingabedateien und wird nicht überschrieben"), {file});
+}
 inline constexpr UiText kOntoSourceAlone =
     FW_TEXT("BatchTexts", "print: --onto-source druckt in eine PDF-Datei (--pdf) auf die Seite der PDF-Vorlage; --with-image, --landscape, "
     "--paper und --calibration passen nicht dazu");

@@ -3,6 +3,8 @@
 #include "document/FormDocument.h"
 #include "fields/FieldDetectionTexts.h"
 #include "fields/FieldTexts.h"
+#include "fields/PdfFieldTexts.h"
+#include "fields/ui/PdfFieldsDialog.h"
 #include "fields/ui/FieldCanvasBox.h"
 #include "fields/ui/RenameFieldDialog.h"
 #include "fields/ui/FieldBoxDialog.h"
@@ -71,11 +73,16 @@ FieldsPage::FieldsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     detectFieldsButton = new QPushButton(qs(FieldDetectionTexts::kDetectFields));
     detectFieldsButton->setObjectName(QStringLiteral("DetectFieldsBtn"));
     detectFieldsButton->setToolTip(qs(FieldDetectionTexts::kDetectFieldsHint));
+    pdfFieldsButton = new QPushButton(qs(PdfFieldTexts::kTakeOverButton));
+    pdfFieldsButton->setObjectName(QStringLiteral("PdfFieldsBtn"));
+    pdfFieldsButton->setToolTip(qs(PdfFieldTexts::kTakeOverButtonHint));
+    pdfFieldsButton->setEnabled(false);
     auto* left = new QVBoxLayout;
     left->setContentsMargins(4, 4, 4, 4);
     left->addWidget(fieldListButton);
     left->addWidget(defaultFontButton);
     left->addWidget(detectFieldsButton);
+    left->addWidget(pdfFieldsButton);
     left->addStretch(1);
 
     scrollArea = new QScrollArea;
@@ -104,6 +111,7 @@ FieldsPage::FieldsPage(FormDocument& doc, Dialogs& dialogs, QWidget* parent)
     connect(fieldListButton, &QPushButton::clicked, this, [this] { canvas_.openFieldList(); });
     connect(defaultFontButton, &QPushButton::clicked, this, [this] { canvas_.chooseDefaultFont(); });
     connect(detectFieldsButton, &QPushButton::clicked, this, &FieldsPage::detectFields);
+    connect(pdfFieldsButton, &QPushButton::clicked, this, &FieldsPage::takeOverPdfFields);
 
     canvas_.setHost(this);
     canvas_.updateNameBox();
@@ -265,7 +273,19 @@ bool FieldsPage::eventFilter(QObject* watched, QEvent* event)
 
 void FieldsPage::applyZoomAndGrid() { canvas_.applyZoomAndGrid(zoomBox->value(), gridBox->value()); }
 
-void FieldsPage::refresh() { canvas_.refresh(); }
+void FieldsPage::refresh()
+{
+    pdfFieldsButton->setEnabled(!doc_.sourcePdf.empty());
+    canvas_.refresh();
+}
+
+void FieldsPage::takeOverPdfFields()
+{
+    if (doc_.sourcePdf.empty())
+        return;
+    if (offerPdfFormFields(this, QString::fromStdString(doc_.sourcePdf.path), doc_.sourcePdf.page, doc_, canvas_.history) > 0)
+        canvas_.refresh();
+}
 
 void FieldsPage::detectFields()
 {

@@ -49,6 +49,8 @@ public:
     FieldDetectionTools& fieldDetection() { return detection_; }
     // "Felder erkennen…": proposes the printed boxes of the picture as fields.
     void detectFields();
+    // "PDF-Felder übernehmen…": offers the fields of the PDF page the picture came from.
+    void takeOverPdfFields();
 
     QToolButton* fieldToolButton = nullptr;
     QToolButton* zoomToolButton = nullptr;
@@ -61,6 +63,7 @@ public:
     QPushButton* fieldListButton = nullptr;
     QPushButton* defaultFontButton = nullptr;
     QPushButton* detectFieldsButton = nullptr;
+    QPushButton* pdfFieldsButton = nullptr;  // enabled for a form whose picture came from a PDF page
     QScrollArea* scrollArea = nullptr;
     FieldCanvasBox* canvasBox = nullptr;
     QMenu* fieldMenu = nullptr;

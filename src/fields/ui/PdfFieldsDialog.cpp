@@ -6,6 +6,7 @@
 #include "platform/PdfFormFields.h"
 #include "platform/QtText.h"
 #include "platform/widgets/QtDialogs.h"
+#include "raster/ImageLibrary.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -120,10 +121,10 @@ std::vector<ProposedField> PdfFieldsDialog::keptFields() const
     return kept;
 }
 
-int offerPdfFormFields(QWidget* parent, const QString& pdfPath, int page, double dpi, FormDocument& doc,
-                       FormHistory* history)
+int offerPdfFormFields(QWidget* parent, const QString& pdfPath, int page, FormDocument& doc, FormHistory* history)
 {
-    const PdfFieldProposal proposal = proposePdfPageFields(pdfPath, page, dpi);
+    const PdfFieldProposal proposal =
+        proposePdfPageFields(pdfPath, page, bitmapWidth(doc.image), bitmapHeight(doc.image));
     if (proposal.status != PdfFormStatus::Ok) {
         QtDialogs(parent).messageBox(proposal.message, {}, MsgIcon::Warning, MsgButtons::Ok);
         return 0;

@@ -31,9 +31,9 @@ private:
     std::vector<ProposedField> fields_;
 };
 
-// Offers the form fields of page `page` (from 1) of the PDF file for the picture rendered from it at
-// `dpi`, and appends the kept ones to `doc` as one step of `history` (see appendPdfFields). A page
-// without fields offers nothing; a file whose fields cannot be read (an XFA-only form) is named in a
-// message box. Answers how many fields were appended.
-int offerPdfFormFields(QWidget* parent, const QString& pdfPath, int page, double dpi, FormDocument& doc,
-                       FormHistory* history);
+// Offers the form fields of page `page` (from 1) of the PDF file for the form's picture rendered
+// from it (each axis at the scale of the picture's size), and appends the kept ones to `doc` as one
+// step of `history` (see appendPdfFields). A page without fields offers nothing; a file whose
+// fields cannot be read (an XFA-only form) is named in a message box. Answers how many fields were
+// appended.
+int offerPdfFormFields(QWidget* parent, const QString& pdfPath, int page, FormDocument& doc, FormHistory* history);

@@ -285,6 +285,12 @@ void PrintPage::fillSourcePdf()
         dialogs.messageBox(PrintTexts::kNoSourcePdf, "", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
+    // Without fields or records there is nothing to fill in: say what is missing and where to get it.
+    if (doc_.recordCount() == 0) {
+        dialogs.messageBox(doc_.fieldCount() == 0 ? PrintTexts::kFillPdfWithoutFields : PrintTexts::kFillPdfWithoutRecord,
+                           "", MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
     const int32_t record = doc_.currentRecordNumber();
     if (record < 1 || record > doc_.recordCount()) {
         dialogs.messageBox(PrintTexts::kInvalidRecord, "", MsgIcon::Error, MsgButtons::Ok);
@@ -305,13 +311,21 @@ void PrintPage::fillSourcePdf()
                                                            qs(PrintTexts::kFillPdfFilter));
     if (out.isEmpty())
         return;
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings = filler.notes();
+    std::vector<PdfValueProblem> problems;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = filler.writeFilled(pdfFieldValuesOf(doc_.record(record), todayShortDate()), false, out, warnings, message);
+    const bool written = filler.writeFilled(pdfFieldValuesOf(doc_.record(record), todayShortDate()), false, out, warnings,
+                                            message, &problems);
     QApplication::restoreOverrideCursor();
     if (!written) {
         dialogs.messageBox(message, "", MsgIcon::Error, MsgButtons::Ok);
         return;
+    }
+    for (const PdfValueProblem& problem : problems) {
+        if (problem.doesNotFit)
+            warnings.push_back(PrintTexts::filledValueDoesNotFit(problem.field));
+        if (!problem.unshownCharacters.empty())
+            warnings.push_back(PrintTexts::filledValueCannotShow(problem.field, problem.unshownCharacters));
     }
     std::string saved = PrintTexts::filledPdfSaved(out.toStdString());
     for (const std::string& warning : warnings)
