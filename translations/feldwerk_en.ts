@@ -1835,7 +1835,7 @@ The points are saved with the form. Before printing, Feldwerk checks whether the
     </message>
     <message>
         <source>&amp;PDF-Felder übernehmen…</source>
-        <translation>Take over <translation>Take over the &amp;PDF form fields…</translation>amp;PDF fields…</translation>
+        <translation>Take over &amp;PDF fields…</translation>
     </message>
     <message>
         <source>Übernimmt die Formularfelder der PDF-Seite, aus der das Bild stammt, als Felder dieses Formulars.</source>
