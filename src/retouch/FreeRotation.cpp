@@ -176,6 +176,15 @@ Bitmap rotateByAngleSmoothly(const Bitmap& source, long double angle, int32_t di
     const float darkLuminance = twoColours ? luminance(table[darker]) : 0;
     const float lightLuminance = twoColours ? luminance(table[1 - darker]) : 0;
 
+    // True colour and a grey ramp of 256 entries blend their bytes themselves, without the table.
+    bool greyRamp = bits == 8 && source.logicalPalette.entryCount == 256;
+    for (int i = 0; greyRamp && i < 256; ++i) {
+        const PaletteEntry& e = source.logicalPalette.entries[static_cast<std::size_t>(i)];
+        greyRamp = e.red == i && e.green == i && e.blue == i;
+    }
+    const bool blendBytes = bits == 24 || greyRamp;
+    const int bytesPerPixel = bits == 24 ? 3 : 1;
+
     const auto colourAt = [&](int64_t x, int64_t y) -> Rgb {
         if (x < 0 || x >= W || y < 0 || y >= H)
             return fill;
@@ -204,6 +213,20 @@ Bitmap rotateByAngleSmoothly(const Bitmap& source, long double angle, int32_t di
                     const double fx = std::floor(sx), fy = std::floor(sy);
                     const auto x0 = static_cast<int64_t>(fx), y0 = static_cast<int64_t>(fy);
                     const auto ax = static_cast<float>(sx - fx), ay = static_cast<float>(sy - fy);
+                    if (blendBytes && x0 >= 0 && y0 >= 0 && x0 + 1 < W && y0 + 1 < H) {
+                        // Inside: the four bytes of each channel, weighed in 256ths.
+                        const auto wx = static_cast<uint32_t>(ax * 256.0f + 0.5f);
+                        const auto wy = static_cast<uint32_t>(ay * 256.0f + 0.5f);
+                        const uint8_t* above = pictureRow(source, static_cast<int32_t>(y0)) + x0 * bytesPerPixel;
+                        const uint8_t* below = above - source.stride;
+                        uint8_t* q = d + static_cast<std::ptrdiff_t>(i) * bytesPerPixel;
+                        for (int k = 0; k < bytesPerPixel; ++k) {
+                            const uint32_t upper = above[k] * (256 - wx) + above[k + bytesPerPixel] * wx;
+                            const uint32_t lower = below[k] * (256 - wx) + below[k + bytesPerPixel] * wx;
+                            q[k] = static_cast<uint8_t>((upper * (256 - wy) + lower * wy + 32768) >> 16);
+                        }
+                        continue;
+                    }
                     Rgb c;
                     if (x0 + 1 < 0 || x0 >= W || y0 + 1 < 0 || y0 >= H) {
                         c = fill;
@@ -224,6 +247,8 @@ Bitmap rotateByAngleSmoothly(const Bitmap& source, long double angle, int32_t di
                         p[0] = byte(c.blue);
                         p[1] = byte(c.green);
                         p[2] = byte(c.red);
+                    } else if (greyRamp) {
+                        d[i] = byte(luminance(c));
                     } else if (twoColours) {
                         const float span = lightLuminance - darkLuminance;
                         const bool ink = span > 0 && (lightLuminance - luminance(c)) >= kInkShare * span;

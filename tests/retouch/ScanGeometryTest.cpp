@@ -37,7 +37,7 @@ TEST(ScanGeometry, MeasuresTheSkewOfTurnedScans)
             setup.bits = bits;
             setup.angle = angle;
             setup.bed = bits == 1 ? 20 : (seed % 2 ? 25 : 120);
-            setup.dpi = seed % 3 == 0 ? 300 : 150;
+            setup.dpi = seed % 6 == 3 ? 300 : 150;   // one angle of each depth at 300 dpi
             setup.jpegQuality = bits == 24 && seed % 2 == 0 ? 35 : 0;   // blocks and ringing of a cheap JPEG
             setup.seed = seed++;
             const ScannedPage scan = scanPage(setup);
